@@ -315,14 +315,17 @@ Item {
                 { tag: "starting", button: "sitemap_generate", part: "button_busy", y: 9, running: 7 },
                 { tag: "open file", button: "sitemap_open_file", part: "button_icon", y: 8.5 },
                 { tag: "open folder", button: "sitemap_open_folder", part: "button_icon", y: 8.5 },
+                { tag: "view progress", button: "sitemap_progress_button", part: "button_icon", y: 8.5, job: true },
             ]
         }
         function test_button_icon_places(row) {
             UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             UiState.sitemap_running_site = row.running || 0
+            if (row.job) { UiState.job_kind = "sitemap"; UiState.job_running = true }
             var page = sized(1100, root.sample_sites)
             var holder = row.button === "sitemap_generate" ? placed_cards(page, 2)[0] : page
             var button = findChild(holder, row.button)
+            if (row.job) button = button.item
             var part = findChild(button, row.part)
             verify(part.active, row.part + " shown")
             tryCompare(button, "height", 32)

@@ -35,6 +35,8 @@ Column {
                 height: 32
                 icon: Icons.activity
                 icon_color: Theme.text_primary
+                // The icon keeps its half-pixel place in the face.
+                snap_to_pixels: false
                 text: Tr.t("Voir la progression")
                 onClicked: UiState.open_page("progress")
             }
