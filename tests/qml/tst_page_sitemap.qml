@@ -351,6 +351,34 @@ Item {
             if (expected > 0) compare(UiState.sitemap_selected_site, 8)
         }
 
+        // The small buttons' icon (15 px) sits on its half pixel in the
+        // 32 px face, 12 px in; the starting button's 14 px spinner at y 9.
+        function test_button_icon_places_data() {
+            return [
+                { tag: "refresh", button: "sitemap_refresh", part: "button_icon", y: 8.5 },
+                { tag: "generate", button: "sitemap_generate", part: "button_icon", y: 8.5 },
+                { tag: "starting", button: "sitemap_generate", part: "button_busy", y: 9, running: 7 },
+                { tag: "open file", button: "sitemap_open_file", part: "button_icon", y: 8.5 },
+                { tag: "open folder", button: "sitemap_open_folder", part: "button_icon", y: 8.5 },
+                { tag: "view progress", button: "sitemap_progress_button", part: "button_icon", y: 8.5, job: true },
+            ]
+        }
+        function test_button_icon_places(row) {
+            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
+            UiState.sitemap_running_site = row.running || 0
+            if (row.job) { UiState.job_kind = "sitemap"; UiState.job_running = true }
+            var page = sized(1100, root.sample_sites)
+            var holder = row.button === "sitemap_generate" ? placed_cards(page, 2)[0] : page
+            var button = findChild(holder, row.button)
+            if (row.job) button = button.item
+            var part = findChild(button, row.part)
+            verify(part.active, row.part + " shown")
+            tryCompare(button, "height", 32)
+            var at = part.mapToItem(button, 0, 0)
+            compare(at.y, row.y)
+            compare(at.x, 12)
+        }
+
         function test_last_result_buttons() {
             UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             var page = sized(1100, root.sample_sites)
