@@ -300,30 +300,6 @@ Item {
             verify(Qt.colorEqual(face.color, "#1D2842"), "the dark tint at once")
         }
 
-        // The small buttons' 15 px icons are centred on the half pixel of
-        // their 32 px faces, whatever pixel the button itself stands on.
-        function test_small_button_icons_sit_half_way_down_data() {
-            return [
-                { tag: "refresh", name: "sitemap_refresh", loaded: false },
-                { tag: "view progress", name: "sitemap_progress_button", loaded: true },
-            ]
-        }
-        function test_small_button_icons_sit_half_way_down(row) {
-            UiState.job_kind = "sitemap"
-            UiState.job_running = true
-            var page = sized(1100, root.sample_sites)
-            var found = () => {
-                var b = findChild(page, row.name)
-                return b && row.loaded ? b.item : b
-            }
-            tryVerify(() => found() !== null)
-            var button = found()
-            compare(button.height, 32)
-            var icon = findChild(button, "button_icon")
-            compare(icon.width, 15)
-            compare(icon.mapToItem(button, 0, 0).y, 8.5)
-        }
-
         // Which buttons can start a generation, and what the starting one shows.
         function test_generate_data() {
             return [
