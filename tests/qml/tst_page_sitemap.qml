@@ -300,30 +300,6 @@ Item {
             verify(Qt.colorEqual(face.color, "#1D2842"), "the dark tint at once")
         }
 
-        // The small buttons' 15 px icons are centred on the half pixel of
-        // their 32 px faces, whatever pixel the button itself stands on.
-        function test_small_button_icons_sit_half_way_down_data() {
-            return [
-                { tag: "refresh", name: "sitemap_refresh", loaded: false },
-                { tag: "view progress", name: "sitemap_progress_button", loaded: true },
-            ]
-        }
-        function test_small_button_icons_sit_half_way_down(row) {
-            UiState.job_kind = "sitemap"
-            UiState.job_running = true
-            var page = sized(1100, root.sample_sites)
-            var found = () => {
-                var b = findChild(page, row.name)
-                return b && row.loaded ? b.item : b
-            }
-            tryVerify(() => found() !== null)
-            var button = found()
-            compare(button.height, 32)
-            var icon = findChild(button, "button_icon")
-            compare(icon.width, 15)
-            compare(icon.mapToItem(button, 0, 0).y, 8.5)
-        }
-
         // Which buttons can start a generation, and what the starting one shows.
         function test_generate_data() {
             return [
@@ -349,6 +325,34 @@ Item {
             var expected = row.enabled.filter(e => e).length
             compare(start_spy.count, expected)
             if (expected > 0) compare(UiState.sitemap_selected_site, 8)
+        }
+
+        // The small buttons' icon (15 px) sits on its half pixel in the
+        // 32 px face, 12 px in; the starting button's 14 px spinner at y 9.
+        function test_button_icon_places_data() {
+            return [
+                { tag: "refresh", button: "sitemap_refresh", part: "button_icon", y: 8.5 },
+                { tag: "generate", button: "sitemap_generate", part: "button_icon", y: 8.5 },
+                { tag: "starting", button: "sitemap_generate", part: "button_busy", y: 9, running: 7 },
+                { tag: "open file", button: "sitemap_open_file", part: "button_icon", y: 8.5 },
+                { tag: "open folder", button: "sitemap_open_folder", part: "button_icon", y: 8.5 },
+                { tag: "view progress", button: "sitemap_progress_button", part: "button_icon", y: 8.5, job: true },
+            ]
+        }
+        function test_button_icon_places(row) {
+            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
+            UiState.sitemap_running_site = row.running || 0
+            if (row.job) { UiState.job_kind = "sitemap"; UiState.job_running = true }
+            var page = sized(1100, root.sample_sites)
+            var holder = row.button === "sitemap_generate" ? placed_cards(page, 2)[0] : page
+            var button = findChild(holder, row.button)
+            if (row.job) button = button.item
+            var part = findChild(button, row.part)
+            verify(part.active, row.part + " shown")
+            tryCompare(button, "height", 32)
+            var at = part.mapToItem(button, 0, 0)
+            compare(at.y, row.y)
+            compare(at.x, 12)
         }
 
         function test_last_result_buttons() {

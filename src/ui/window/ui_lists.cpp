@@ -15,6 +15,9 @@ void reset_account_lists(UiState& ui) {
     ui.visit_journal_rows_list().replace({});
     ui.majauto_sites_list().replace({});
     ui.sitemap_sites_list().replace({});
+    // A sitemap start still out belongs to the account that leaves: the next
+    // one's site cards start ready.
+    ui.set_sitemap_running_site(0);
     ui.activity_feed_list().replace({});
     // No dashboard fetch belongs to the next account yet: its first refresh
     // shows the placeholders, the lists being empty.

@@ -190,11 +190,13 @@ TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
     ui.set_open_mail_id(4);
     ui.set_mail_view_images({QStringLiteral("https://exemple.fr/logo.png")});
     ui.set_analytics_pdf_busy(true);
+    ui.set_sitemap_running_site(7);
 
     reset_account_lists(ui);
     EXPECT_EQ(ui.dashboard_alerts()->rowCount(), 0);
     EXPECT_EQ(ui.majauto_sites()->rowCount(), 0);
     EXPECT_EQ(ui.sitemap_sites()->rowCount(), 0);
+    EXPECT_EQ(ui.sitemap_running_site(), 0) << "no site card of the next account shows a pending start";
     EXPECT_EQ(ui.activity_feed()->rowCount(), 0);
     EXPECT_EQ(ui.mail_rows()->rowCount(), 0);
     EXPECT_EQ(ui.mail_page(), 1);

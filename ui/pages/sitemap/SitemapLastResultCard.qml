@@ -53,6 +53,7 @@ Rectangle {
         }
     }
     TextMetrics { id: path_ellipsis; font: path_line.font; text: "…" }
+    // Both buttons keep their icons on the half pixel that centres them.
     PageButton {
         id: open_button
         objectName: "sitemap_open_file"
@@ -61,6 +62,7 @@ Rectangle {
         width: implicitWidth
         icon: Icons.file_code
         icon_color: Theme.text_primary
+        snap_to_pixels: false
         text: Tr.t("Ouvrir")
         onClicked: UiState.open_sitemap_or_folder()
     }
@@ -73,6 +75,7 @@ Rectangle {
         width: implicitWidth
         icon: Icons.folder_open
         icon_color: Theme.text_primary
+        snap_to_pixels: false
         text: Tr.t("Dossier")
         onClicked: UiState.open_sitemaps_folder()
     }

@@ -89,6 +89,8 @@ Rectangle {
         width: implicitWidth
         height: 32
         busy_size: 14
+        // The icon keeps its half-pixel place in the face.
+        snap_to_pixels: false
         enabled: card.can_generate
         opacity: card.can_generate ? 1 : 0.5
         busy: card.launching
