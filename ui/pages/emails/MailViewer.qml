@@ -69,6 +69,8 @@ PageCard {
         PageButton {
             objectName: "mail_viewer_mode"
             kind: "outline"
+            // The icons keep their half-pixel places: 15 px centred in 32 px.
+            snap_to_pixels: false
             icon: Icons.square_pen
             icon_color: Theme.text_primary
             text: viewer.selection_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
@@ -77,6 +79,7 @@ PageCard {
         PageButton {
             objectName: "mail_viewer_copy"
             kind: "outline"
+            snap_to_pixels: false
             icon: Icons.copy
             icon_color: Theme.text_primary
             text: Tr.t("Copier")
@@ -91,6 +94,8 @@ PageCard {
             width: 34
             height: 34
             kind: "plain"
+            // The 17 px icon centred in 34 px, at 8.5 px.
+            snap_to_pixels: false
             icon: Icons.x
             icon_size: 17
             Accessible.name: Tr.t("Fermer")
