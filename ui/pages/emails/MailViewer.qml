@@ -68,6 +68,8 @@ PageCard {
             objectName: "mail_viewer_mode"
             kind: "outline"
             theme_fades: false
+            // The icons keep their half-pixel places: 15 px centred in 32 px.
+            snap_to_pixels: false
             icon: Icons.square_pen
             icon_color: Theme.text_primary
             text: viewer.select_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
@@ -77,6 +79,7 @@ PageCard {
             objectName: "mail_viewer_copy"
             kind: "outline"
             theme_fades: false
+            snap_to_pixels: false
             icon: Icons.copy
             icon_color: Theme.text_primary
             text: Tr.t("Copier")
@@ -92,6 +95,8 @@ PageCard {
             height: 34
             kind: "plain"
             theme_fades: false
+            // The 17 px icon centred in 34 px, at 8.5 px.
+            snap_to_pixels: false
             icon: Icons.x
             icon_size: 17
             Accessible.name: Tr.t("Fermer")
