@@ -316,6 +316,34 @@ Item {
             compare(spy.signalArguments[0][0], "2024-11")
         }
 
+        // A download's start and end reach the lines already shown: the same
+        // year, month and line follow their row; a group opened or closed is
+        // built again.
+        function test_download_state_updates_the_lines_in_place() {
+            UiState.invoice_rows = grouped_rows()
+            var page = make()
+            var list = findChild(page, "invoices_years")
+            tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
+            var year = findChild(list.item, "year_header")
+            var line = findChild(list.item, "invoice_name").parent.parent.parent
+            compare(line.invoice.id, 1)
+            function with_row(change) {
+                return grouped_rows().map(function(row) {
+                    return row.id === 1 ? Object.assign({}, row, change) : row
+                })
+            }
+            UiState.invoice_rows = with_row({ downloading: true })
+            compare(findChild(list.item, "year_header"), year)
+            compare(findChild(list.item, "invoice_name").parent.parent.parent, line)
+            compare(findChild(line, "invoice_spinner").active, true)
+            UiState.invoice_rows = with_row({ saved: true })
+            compare(findChild(list.item, "invoice_name").parent.parent.parent, line)
+            compare(findChild(line, "invoice_button_label").text, "Ouvrir")
+            compare(findChild(line, "invoice_saved_badge").active, true)
+            UiState.invoice_rows = with_row({ saved: true, month_open: false })
+            tryVerify(function() { return findChild(list.item, "invoice_name") === null })
+        }
+
         // The history heading starts 6 px in and takes the row up to the
         // refresh button, which ends the row.
         function test_history_header() {

@@ -15,6 +15,10 @@ PageScrollView {
     readonly property int count: UiState.invoice_rows.length
     readonly property string count_text: count + Tr.t(count > 1 ? " factures au total" : " facture au total")
     readonly property var years: group_rows(UiState.invoice_rows)
+    // The groups last built and the shape of the rows they were built from:
+    // a download's state changes no shape, so the years, months and lines
+    // shown stay in place and each line reads its row again.
+    readonly property var built_groups: ({ shape: "", years: [] })
     // The labels of the page's three buttons.
     readonly property string account_label: Tr.t("Gérer mon compte")
     readonly property string folder_label: Tr.t("Dossier")
@@ -23,9 +27,14 @@ PageScrollView {
     // The rows come newest year and month first: consecutive rows of one
     // year, then of one month, make a group.
     function group_rows(rows) {
+        var shape = JSON.stringify(rows.map(function(row) {
+            return [row.id, row.name, row.date, row.year, row.month_key, row.month_label,
+                    row.year_open === true, row.month_open === true]
+        }))
+        if (shape === built_groups.shape) return built_groups.years
         var out = []
         for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i]
+            var row = Object.assign({ row_index: i }, rows[i])
             var year = out.length > 0 ? out[out.length - 1] : null
             if (!year || year.label !== row.year) {
                 year = { label: row.year, count: 0, expanded: row.year_open === true, months: [] }
@@ -41,6 +50,8 @@ PageScrollView {
             month.count += 1
             year.count += 1
         }
+        built_groups.shape = shape
+        built_groups.years = out
         return out
     }
 

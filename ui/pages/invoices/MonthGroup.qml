@@ -40,7 +40,9 @@ Column {
                     required property var modelData
                     required property int index
                     width: parent.width
-                    invoice: modelData
+                    // The invoice's row as it is now (its download state).
+                    invoice: modelData.row_index !== undefined && UiState.invoice_rows[modelData.row_index]
+                             ? UiState.invoice_rows[modelData.row_index] : modelData
                     is_last: index === group.month_row.invoices.length - 1
                 }
             }
