@@ -66,6 +66,7 @@ PageCard {
         spacing: 8
         PageButton {
             objectName: "mail_viewer_mode"
+            snap_to_pixels: false
             kind: "outline"
             theme_fades: false
             icon: Icons.square_pen
@@ -75,6 +76,7 @@ PageCard {
         }
         PageButton {
             objectName: "mail_viewer_copy"
+            snap_to_pixels: false
             kind: "outline"
             theme_fades: false
             icon: Icons.copy
@@ -88,6 +90,7 @@ PageCard {
         }
         PageButton {
             objectName: "mail_viewer_close"
+            snap_to_pixels: false
             width: 34
             height: 34
             kind: "plain"
