@@ -180,6 +180,28 @@ Item {
             verify(Qt.colorEqual(face.color, row.dark), String(face.color))
         }
 
+        // Each icon stands at its frame's exact centre, half pixels kept
+        // (a 15 px icon 8.5 px below the top of a 32 px face).
+        function test_button_icons_sit_at_the_exact_centre_data() {
+            return [
+                { tag: "search", button: "mails_search_button", x: null, y: 11.5 },
+                { tag: "mode", button: "mail_viewer_mode", x: null, y: 8.5 },
+                { tag: "copy", button: "mail_viewer_copy", x: null, y: 8.5 },
+                { tag: "close", button: "mail_viewer_close", x: 8.5, y: 8.5 },
+            ]
+        }
+        function test_button_icons_sit_at_the_exact_centre(row) {
+            var page = make()
+            UiState.open_mail_id = 3
+            tryVerify(function() { return findChild(page, row.button) !== null })
+            var button = findChild(page, row.button)
+            var icon = findChild(button, "button_icon")
+            tryVerify(function() { return icon.item !== null && button.width > 0 })
+            var at = icon.mapToItem(button, 0, 0)
+            compare(at.y, row.y)
+            if (row.x !== null) compare(at.x, row.x)
+        }
+
         function test_enter_in_the_search_field_searches() {
             var page = make()
             spy.signalName = "search_mails"

@@ -409,11 +409,13 @@ Item {
             tryCompare(line, "color", Theme.surface_raised)
         }
 
-        // A group told nothing draws its bottom divider; only the last of
-        // its list leaves it out.
+        // A year told nothing counts as the last of its list and a month
+        // told nothing as one with a month below; only a group that is not
+        // last draws its bottom divider.
         function test_group_heights_data() {
             return [
-                { tag: "year, not told", component: "year", props: {}, height: 59 },
+                { tag: "year, not told", component: "year", props: {}, height: 58 },
+                { tag: "year, not last", component: "year", props: { is_last: false }, height: 59 },
                 { tag: "year, last", component: "year", props: { is_last: true }, height: 58 },
                 { tag: "month, not told", component: "month", props: {}, height: 47 },
                 { tag: "month, last", component: "month", props: { is_last: true }, height: 46 },
@@ -467,10 +469,10 @@ Item {
 
         function test_invoice_line_by_state_data() {
             return [
-                { tag: "to download", downloading: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1 },
-                { tag: "saved", downloading: false, saved: true, label: "Ouvrir", badge: true, spinner: false, clicks: 1 },
-                { tag: "downloading", downloading: true, saved: false, label: "Téléchargement…", badge: false, spinner: true, clicks: 0 },
-                { tag: "downloading again", downloading: true, saved: true, label: "Téléchargement…", badge: true, spinner: true, clicks: 0 },
+                { tag: "to download", downloading: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1, lead_y: 8.5 },
+                { tag: "saved", downloading: false, saved: true, label: "Ouvrir", badge: true, spinner: false, clicks: 1, lead_y: 8.5 },
+                { tag: "downloading", downloading: true, saved: false, label: "Téléchargement…", badge: false, spinner: true, clicks: 0, lead_y: 9 },
+                { tag: "downloading again", downloading: true, saved: true, label: "Téléchargement…", badge: true, spinner: true, clicks: 0, lead_y: 9 },
             ]
         }
         function test_invoice_line_by_state(row) {
@@ -483,6 +485,9 @@ Item {
             spy.signalName = "download_invoice"
             var button = findChild(line, "invoice_button")
             tryVerify(function() { return button.width > 0 })
+            // The spinner (14 px) or the icon (15 px) centred in the 32 px face.
+            var lead = findChild(line, row.spinner ? "invoice_spinner" : "invoice_button_icon")
+            compare(lead.mapToItem(button, 0, 0).y, row.lead_y)
             mouseClick(button)
             compare(spy.count, row.clicks)
             if (row.clicks) compare(spy.signalArguments[0][0], 7)

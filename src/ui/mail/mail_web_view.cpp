@@ -124,8 +124,8 @@ void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int ema
     MailWebOwner& state = owner();
     state.window = WeakWindow(&window);
     state.email_id = email_id;
-    // Nothing is downloaded for a view that cannot be had.
-    if (!obtain_view()) return;
+    // The view itself is made when the page is ready; without one the
+    // formatted body stays.
     window.ui().set_mail_view_preparing(true);
     run_session_worker(
         window, ctx,

@@ -204,7 +204,7 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     EXPECT_NE(ss(ui().mail_view_rich_text()), "") << "a failure shows its message in the viewer";
 }
 
-TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsNotPreparedAndTheFormattedBodyStays) {
+TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsPreparedThenKeepsItsFormattedBody) {
     const test::ScopedEnv no_x("DISPLAY", std::nullopt);
     const test::ScopedEnv no_wayland("WAYLAND_DISPLAY", std::nullopt);
     show_mail_page(*window, ctx, two_mails(), true);
@@ -214,10 +214,10 @@ TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsNotPreparedAndTheFormattedBodySta
     show_mail_detail(*window, ctx, 1, detail_of(item), true);
     EXPECT_FALSE(ui().mail_view_preparing()) << "a text e-mail has no original view";
 
-    item.html = "<p>Bonjour</p><img src=\"https://pics.example/logo.png\">";
+    item.html = "<p>Bonjour</p>";
     load_mail_detail(*window, ctx, 1);
     show_mail_detail(*window, ctx, 1, detail_of(item), true);
-    EXPECT_FALSE(ui().mail_view_preparing()) << "no view can be had: nothing is downloaded for it";
+    EXPECT_TRUE(ui().mail_view_preparing()) << "an HTML e-mail is prepared for its original view";
     EXPECT_FALSE(ui().mail_view_web_shown());
     EXPECT_NE(ss(ui().mail_view_rich_text()).find("Bonjour"), std::string::npos);
 

@@ -67,6 +67,7 @@ PageScrollView {
                 PageButton {
                     id: search_button
                     objectName: "mails_search_button"
+                    snap_to_pixels: false
                     x: parent.width - width
                     height: 40
                     kind: "primary"

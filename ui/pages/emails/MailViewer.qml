@@ -66,6 +66,7 @@ PageCard {
         spacing: 8
         PageButton {
             objectName: "mail_viewer_mode"
+            snap_to_pixels: false
             kind: "outline"
             theme_fades: false
             // The icons keep their half-pixel places: 15 px centred in 32 px.
@@ -77,6 +78,7 @@ PageCard {
         }
         PageButton {
             objectName: "mail_viewer_copy"
+            snap_to_pixels: false
             kind: "outline"
             theme_fades: false
             snap_to_pixels: false
@@ -91,6 +93,7 @@ PageCard {
         }
         PageButton {
             objectName: "mail_viewer_close"
+            snap_to_pixels: false
             width: 34
             height: 34
             kind: "plain"

@@ -115,6 +115,8 @@ Rectangle {
                     active: !line.downloading
                     visible: active
                     anchors.verticalCenter: parent.verticalCenter
+                    // Its 15 px stand 8.5 px below the face's top, not on a whole pixel.
+                    anchors.alignWhenCentered: false
                     sourceComponent: Icon {
                         width: 15
                         height: 15

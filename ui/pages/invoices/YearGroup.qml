@@ -7,7 +7,8 @@ import Pivomark
 Column {
     id: group
     property var year: ({ label: "", count: 0, expanded: false, months: [] })
-    property bool is_last: false
+    // A year told nothing is the last of its list: no bottom divider.
+    property bool is_last: true
 
     InvoiceGroupHeader {
         objectName: "year_header"
