@@ -184,10 +184,10 @@ Item {
         // (a 15 px icon 8.5 px below the top of a 32 px face).
         function test_button_icons_sit_at_the_exact_centre_data() {
             return [
-                { tag: "search", button: "mails_search_button", x: null, y: 11.5 },
-                { tag: "mode", button: "mail_viewer_mode", x: null, y: 8.5 },
-                { tag: "copy", button: "mail_viewer_copy", x: null, y: 8.5 },
-                { tag: "close", button: "mail_viewer_close", x: 8.5, y: 8.5 },
+                { tag: "search", button: "mails_search_button", x: null, y: 11.5, size: 17 },
+                { tag: "mode", button: "mail_viewer_mode", x: 12, y: 8.5, size: 15 },
+                { tag: "copy", button: "mail_viewer_copy", x: 12, y: 8.5, size: 15 },
+                { tag: "close", button: "mail_viewer_close", x: 8.5, y: 8.5, size: 17 },
             ]
         }
         function test_button_icons_sit_at_the_exact_centre(row) {
@@ -200,6 +200,8 @@ Item {
             var at = icon.mapToItem(button, 0, 0)
             compare(at.y, row.y)
             if (row.x !== null) compare(at.x, row.x)
+            compare(icon.width, row.size)
+            compare(icon.height, row.size)
         }
 
         function test_enter_in_the_search_field_searches() {
@@ -314,28 +316,6 @@ Item {
             tryVerify(function() { return !shown(page, "mail_viewer") })
         }
     
-        // The icons keep their half-pixel places: 15 px centred in the 32 px
-        // frames, 17 px in the 34 px close button.
-        function test_viewer_button_icons_data() {
-            return [
-                { tag: "mode", name: "mail_viewer_mode", x: 12, y: 8.5, size: 15 },
-                { tag: "copy", name: "mail_viewer_copy", x: 12, y: 8.5, size: 15 },
-                { tag: "close", name: "mail_viewer_close", x: 8.5, y: 8.5, size: 17 },
-            ]
-        }
-        function test_viewer_button_icons(row) {
-            var page = make()
-            UiState.open_mail_id = 3
-            tryVerify(function() { return shown(page, "mail_viewer") })
-            var button = findChild(page, row.name)
-            var icon = findChild(button, "button_icon")
-            var at = icon.mapToItem(button, 0, 0)
-            compare(at.x, row.x)
-            compare(at.y, row.y)
-            compare(icon.width, row.size)
-            compare(icon.height, row.size)
-        }
-
         function open_formatted(page) {
             UiState.open_mail_id = 3
             UiState.mail_view_subject = "Votre rapport mensuel"

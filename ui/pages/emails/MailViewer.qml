@@ -66,7 +66,6 @@ PageCard {
         spacing: 8
         PageButton {
             objectName: "mail_viewer_mode"
-            snap_to_pixels: false
             kind: "outline"
             theme_fades: false
             // The icons keep their half-pixel places: 15 px centred in 32 px.
@@ -78,7 +77,6 @@ PageCard {
         }
         PageButton {
             objectName: "mail_viewer_copy"
-            snap_to_pixels: false
             kind: "outline"
             theme_fades: false
             snap_to_pixels: false
@@ -93,7 +91,6 @@ PageCard {
         }
         PageButton {
             objectName: "mail_viewer_close"
-            snap_to_pixels: false
             width: 34
             height: 34
             kind: "plain"
