@@ -317,11 +317,15 @@ Item {
             return [
                 { tag: "refresh", name: "sitemap_refresh", loaded: false },
                 { tag: "view progress", name: "sitemap_progress_button", loaded: true },
+                { tag: "generate", name: "sitemap_generate", loaded: false },
+                { tag: "open file", name: "sitemap_open_file", loaded: false },
+                { tag: "open folder", name: "sitemap_open_folder", loaded: false },
             ]
         }
         function test_small_button_icons_sit_half_way_down(row) {
             UiState.job_kind = "sitemap"
             UiState.job_running = true
+            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             var page = sized(1100, root.sample_sites)
             var found = () => {
                 var b = findChild(page, row.name)

@@ -61,6 +61,8 @@ Rectangle {
         width: implicitWidth
         icon: Icons.file_code
         icon_color: Theme.text_primary
+        // Its 15 px icon is centred on the half pixel of the 32 px face.
+        snap_to_pixels: false
         text: Tr.t("Ouvrir")
         onClicked: UiState.open_sitemap_or_folder()
     }
@@ -73,6 +75,8 @@ Rectangle {
         width: implicitWidth
         icon: Icons.folder_open
         icon_color: Theme.text_primary
+        // Its 15 px icon is centred on the half pixel of the 32 px face.
+        snap_to_pixels: false
         text: Tr.t("Dossier")
         onClicked: UiState.open_sitemaps_folder()
     }

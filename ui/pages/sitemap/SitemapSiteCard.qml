@@ -93,6 +93,8 @@ Rectangle {
         opacity: card.can_generate ? 1 : 0.5
         busy: card.launching
         icon: Icons.file_code
+        // Its 15 px icon is centred on the half pixel of the 32 px face.
+        snap_to_pixels: false
         text: card.launching ? Tr.t("Lancement…") : Tr.t("Générer le sitemap")
         onClicked: {
             UiState.sitemap_selected_site = card.site.id
