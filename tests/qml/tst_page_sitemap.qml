@@ -69,6 +69,17 @@ Item {
             folder_spy.clear()
             page_spy.clear()
         }
+        // Shown before the program has its first sitemap state, the page
+        // waits on its placeholders rather than on an empty account.
+        function initTestCase() {
+            var page = createTemporaryObject(sized_component, root, { width: 1100 })
+            layouts.settle(page)
+            verify(shown(page, "sitemap_credits_loading"))
+            verify(shown(page, "sitemap_loading_rows"))
+            verify(!shown(page, "sitemap_quota"))
+            verify(!shown(page, "sitemap_empty"))
+            verify(!shown(page, "sitemap_site_list"))
+        }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
         function sized(width, sites) {
             var page = createTemporaryObject(sized_component, root, { width: width })

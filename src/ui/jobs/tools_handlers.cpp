@@ -286,6 +286,21 @@ std::string sitemap_site_thumb(const UiState& ui, const SitemapSiteDto& site) {
     return usable_sitemap_thumb(site.thumb) ? site.thumb : site_screenshot(ui, site.url);
 }
 
+SitemapSiteRow sitemap_site_row(const UiState& ui, const SitemapSiteDto& site) {
+    SitemapSiteRow row;
+    row.id = site.id;
+    row.title = tr_qs(site.title);
+    row.url = qs(site.url);
+    const std::string_view address = without_scheme_and_www(site.url);
+    row.address = qs(std::string(address));
+    // The domain keeps the address as written, only cut before its path.
+    row.domain = qs(std::string(address.substr(0, address.find('/'))));
+    row.last_sitemap = tr_qs(site.last_sitemap);
+    row.thumbnail = qs(sitemap_site_thumb(ui, site));
+    row.has_thumbnail = !row.thumbnail.isEmpty();
+    return row;
+}
+
 void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_sitemap_message(QString());
@@ -301,18 +316,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
             state.set_sitemap_credits_total(std::max(result->credits_total, result->credits));
             state.set_sitemap_crawl_limit(result->crawl_limit);
             std::vector<SitemapSiteRow> rows;
-            for (const SitemapSiteDto& site : result->sites) {
-                SitemapSiteRow row;
-                row.id = site.id;
-                row.title = tr_qs(site.title);
-                row.url = qs(site.url);
-                row.address = qs(std::string(without_scheme_and_www(site.url)));
-                row.domain = qs(site_host(site.url));
-                row.last_sitemap = tr_qs(site.last_sitemap);
-                row.thumbnail = qs(sitemap_site_thumb(state, site));
-                row.has_thumbnail = !row.thumbnail.isEmpty();
-                rows.push_back(std::move(row));
-            }
+            for (const SitemapSiteDto& site : result->sites) rows.push_back(sitemap_site_row(state, site));
             state.sitemap_sites_list().replace(std::move(rows));
         });
 }

@@ -9,6 +9,7 @@
 
 #include "api/records_sites.h"
 #include "api/records_tools.h"
+#include "ui/window/ui_rows.h"
 #include "text/format.h"
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
@@ -66,6 +67,11 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx);
 // The picture of a sitemap site's row: the service's thumbnail, or the
 // site's own screenshot when the thumbnail is blank or has no file name.
 std::string sitemap_site_thumb(const UiState& ui, const SitemapSiteDto& site);
+
+// One site of the sitemap page's list, from the service's record: its
+// title, its address whole and short (no scheme, no leading "www."), the
+// short form cut before its path as the domain, its last sitemap and picture.
+SitemapSiteRow sitemap_site_row(const UiState& ui, const SitemapSiteDto& site);
 
 // The generation of a site's sitemap, once at a time.
 void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id);

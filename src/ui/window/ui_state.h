@@ -604,7 +604,7 @@ public:
     PM_PROPERTY(int, sitemap_running_site, 0)
     PM_PROPERTY(int, sitemap_selected_site, 0)
     PM_PROPERTY(QString, sitemap_message, "")
-    PM_PROPERTY(bool, sitemap_loading, false)
+    PM_PROPERTY(bool, sitemap_loading, true)  // until the first sitemap tool state is applied
     PM_PROPERTY(QString, sitemap_notice, "")
     PM_LIST(LogLineRow, sitemap_console)
     PM_PROPERTY(QString, sitemap_saved_path, "")

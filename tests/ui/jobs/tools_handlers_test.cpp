@@ -207,6 +207,30 @@ TEST_F(ToolsUi, ASitemapSiteWithoutAThumbnailShowsItsScreenshot) {
     ui().set_demo_mode(false);
 }
 
+// A site without a title shows its domain: the address as the service
+// writes it, without scheme and "www.", cut before its path only.
+TEST_F(ToolsUi, ASitemapSitesDomainIsItsAddressCutBeforeThePath) {
+    struct Case {
+        const char* url;
+        const char* address;
+        const char* domain;
+    } cases[] = {
+        {"https://www.garage.fr/", "garage.fr/", "garage.fr"},
+        {"http://Boulangerie-Martin.FR/pains?x=1", "Boulangerie-Martin.FR/pains?x=1", "Boulangerie-Martin.FR"},
+        {"https://atelier.fr:8443/", "atelier.fr:8443/", "atelier.fr:8443"},
+        {"www.cafe.fr", "cafe.fr", "cafe.fr"},
+    };
+    for (const Case& c : cases) {
+        SitemapSiteDto site;
+        site.id = 4;
+        site.url = c.url;
+        const SitemapSiteRow row = sitemap_site_row(ui(), site);
+        EXPECT_EQ(row.url, c.url);
+        EXPECT_EQ(row.address, c.address) << c.url;
+        EXPECT_EQ(row.domain, c.domain) << c.url;
+    }
+}
+
 TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {
     struct Case {
         const char* name;
