@@ -483,6 +483,32 @@ Item {
             compare(findChild(card, "engine_badge").item.kind, "primary", "the same card, its pill swapped")
         }
 
+        // Opened while a job runs, the page is laid out after its engine
+        // cards were made: each bar shows its share at once, and a share
+        // that changes later still glides.
+        function test_engine_bars_show_their_share_at_once_when_the_page_opens() {
+            add_engines()
+            UiState.job_running = true
+            var page = createTemporaryObject(page_component, root)
+            var flow = part(page, "engines_flow")
+            tryCompare(flow.children, "length", 4)
+            var bars = []
+            for (var i = 0; i < flow.children.length; ++i)
+                if (flow.children[i].engine_state !== undefined) bars.push(findChild(flow.children[i], "engine_bar"))
+            compare(bars.length, 3)
+            for (var pass = 0; pass < 2; ++pass) {
+                for (var bar of bars) {
+                    verify(bar.width > 0)
+                    compare(findChild(bar, "progress_fill").width, bar.width * bar.value)
+                }
+                waitForRendering(page)
+            }
+            engine_rows.setProperty(0, "done", 3)
+            var fill = findChild(bars[0], "progress_fill")
+            verify(fill.width < bars[0].width * 0.75, "the new share is glided to, not jumped to")
+            tryCompare(fill, "width", bars[0].width * 0.75)
+        }
+
         function test_three_cards_a_line_beyond_1100_px() {
             add_engines()
             UiState.job_running = true

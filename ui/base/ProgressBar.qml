@@ -3,7 +3,8 @@ import Pivomark
 
 // A slim rounded progress bar: the fill is width × clamp(value, 0, 1) and
 // glides to each new width over 350 ms (ease-out), in the fill colour or the
-// brand gradient.
+// brand gradient. A bar that gets its first width only once created (a page
+// sized after it was loaded) shows that first fill at once.
 Item {
     id: bar
     property real value: 0
@@ -11,6 +12,10 @@ Item {
     property bool gradient: false
     readonly property real fill_width: width * Math.min(1, Math.max(0, value))
     implicitHeight: 8
+
+    property bool laid_out: false
+    Component.onCompleted: if (width > 0) laid_out = true
+    onWidthChanged: if (width > 0 && !laid_out) Qt.callLater(function() { bar.laid_out = true })
 
     Rectangle {
         objectName: "progress_track"
@@ -31,6 +36,7 @@ Item {
             color: bar.fill_color
             gradient: bar.gradient ? Theme.brand_gradient : ({})
             Behavior on width {
+                enabled: bar.laid_out
                 NumberAnimation { duration: 350; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
             }
         }
