@@ -93,7 +93,6 @@ PageCard {
             kind: "plain"
             icon: Icons.x
             icon_size: 17
-            Accessible.name: Tr.t("Fermer")
             onClicked: UiState.open_mail_id = 0
         }
     }
