@@ -17,13 +17,14 @@ namespace pm {
 
 namespace {
 
-// The alternatives are tried in this order at each position: a BAR, a
-// CHART with its four fields, an ACTION with a target (two colons after
-// its kind) before an ACTION notice, a PREFILL, and last the markers that
-// show nothing (INTENT, a CHART that lacks a field).
+// The alternatives are tried in this order at each position: a BAR, an
+// ACTION with a target (two colons after its kind) before an ACTION
+// notice, a PREFILL, and last the markers that show nothing (INTENT and
+// CHART: a message draws no chart). The chart's place is kept, never
+// matching, so the groups are numbered as in an answer's pattern.
 constexpr std::string_view MARKER_PATTERN =
     R"re((?i)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
-    R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
+    R"re(|\A([^\]]*)([^\]]*)([^\]]*))re"
     R"re(|ACTION:([a-z_-]+):([^\]:]+):([^\]]+))re"
     R"re(|ACTION:([a-z_-]+):([^\]]*))re"
     R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)re"
@@ -312,18 +313,15 @@ private:
         add(std::move(block));
     }
 
-    // A chart is its title in bold on one line, then one bar per label,
-    // each filled in proportion to the largest value (at least 1). An
-    // answer's chart keeps its heading even when the title is blank.
+    // An answer's chart is its title as a heading, even a blank one, then
+    // one bar per label, each filled in proportion to the largest value (at
+    // least 1) and showing its own value.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
-        const std::string heading = collapse_white_space(strip_html_tags(title));
-        if (!heading.empty() || assistant_reader()) {
-            MarkupBlock block;
-            if (prose_ == MarkupProse::html_sections) block.kind = MarkupKind::heading;
-            block.plain_text = heading;
-            block.styled_text = "<b>" + escape_markup(heading) + "</b>";
-            add(std::move(block));
-        }
+        MarkupBlock block;
+        block.kind = MarkupKind::heading;
+        block.plain_text = collapse_white_space(strip_html_tags(title));
+        block.styled_text = "<b>" + escape_markup(block.plain_text) + "</b>";
+        add(std::move(block));
         std::vector<double> numbers;
         for (std::string_view piece : split_at(values)) {
             const std::string_view number = trim_white_space(piece);
@@ -338,7 +336,7 @@ private:
         for (size_t i = 0; i < names.size(); ++i) {
             const double v = i < numbers.size() ? numbers[i] : 0;
             bar(strip_html_tags(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
-                std::string(), assistant_reader() ? chart_value_text(static_cast<float>(v)) : std::string());
+                std::string(), chart_value_text(static_cast<float>(v)));
         }
     }
 

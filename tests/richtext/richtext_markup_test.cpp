@@ -95,8 +95,9 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
         {"[PREFILL:url: <br> ]", {}},
         {"Un<br>[CHART:bar:Titre]<br>Deux", {"text|Un", "text|Deux"}},
         {"Fin [INTENT:seo]", {"text|Fin"}},
-        {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]", {"text|Visites", "bar|Lun|100|", "bar|Mar|63|", "bar|Mer|0|"}},
-        {"[CHART:bar:Parts:a,b:0.5,x]", {"text|Parts", "bar|a|50|", "bar|b|0|"}},
+        // A message draws no chart, whole or short.
+        {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]", {}},
+        {"Avant [chart:bar:Parts:a,b:0.5,x] après", {"text|Avant", "text|après"}},
         {"[BAR:unclosed:5", {"text|[BAR:unclosed:5"}},
         {"<p>a</p>[BAR:x:1]<img src='https://exemple.fr/i.png'>", {"text|a", "bar|x|1|"}},
     };
