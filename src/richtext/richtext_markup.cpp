@@ -368,9 +368,13 @@ private:
     }
 
     void link(std::string_view kind_text, std::string_view label_text, std::string_view target_text) {
-        const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
         std::string label = strip_html_tags(label_text);
         const std::string target = decode_html_entities(trim_white_space(target_text));
+        if (!assistant_reader()) {
+            message_link(std::move(label), target);
+            return;
+        }
+        const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
         const bool apply_all = kind == "applyall" || target == "#applyall";
         if (apply_all) {
             if (prefill_flag_) action(std::move(label), "#applyall");
@@ -386,18 +390,18 @@ private:
             return;
         // The assistant's button opens whatever it names: what the target
         // does is the chat action's to decide.
-        if (assistant_reader()) {
-            action(action_button_label(target, std::move(label)), target);
+        action(action_button_label(target, std::move(label)), target);
+    }
+
+    // A message's link marker, whatever its kind: a web address (its scheme
+    // as written) is a button, normalised when the link rules take it and
+    // as written when they do not; anything else leaves its label as a
+    // note.
+    void message_link(std::string label, const std::string& target) {
+        if (target.starts_with("http://") || target.starts_with("https://")) {
+            action(std::move(label), normalize_message_link(target).value_or(target));
             return;
         }
-        if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
-            if (std::optional<std::string> url = normalize_message_link(target)) {
-                action(action_button_label(target, std::move(label)), std::move(*url));
-                return;
-            }
-        }
-        // Anything else cannot be followed from a message: its label stays
-        // as a note.
         note(std::move(label), "info");
     }
 
