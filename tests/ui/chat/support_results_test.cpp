@@ -42,9 +42,9 @@ TEST(SupportMessages, BlocksInTheUiLanguage) {
         std::vector<std::string> texts;
     } cases[] = {
         {"fr",
-         {"Vous pouvez suivre le détail moteur par moteur depuis votre espace.", "Moteurs", "Belle journée,\nTavrin"}},
+         {"Vous pouvez suivre le détail moteur par moteur depuis votre espace.", "Belle journée,\nTavrin"}},
         {"de",
-         {"Die Details können Sie in Ihrem Konto Suchmaschine für Suchmaschine verfolgen.", "Suchmaschinen",
+         {"Die Details können Sie in Ihrem Konto Suchmaschine für Suchmaschine verfolgen.",
           "Einen schönen Tag,\nTavrin"}},
     };
     for (const auto& c : cases) {

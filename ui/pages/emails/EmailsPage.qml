@@ -83,6 +83,7 @@ PageScrollView {
                     // for the icon and clicks are refused.
                     busy: UiState.mail_list_loading
                     enabled: !UiState.mail_list_loading
+                    hand_while_disabled: true
                     onClicked: page.search()
                 }
             }
@@ -106,7 +107,9 @@ PageScrollView {
             active: UiState.open_mail_id !== 0
             visible: active
             width: parent.width
-            sourceComponent: MailViewer { width: column.width; inner_width: page.content_width }
+            // The pictures are bounded by the visible width, not by the width
+            // the footnote may give the page.
+            sourceComponent: MailViewer { width: column.width; inner_width: page.width - 2 * page.side }
         }
 
         Loader {

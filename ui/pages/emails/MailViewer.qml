@@ -99,7 +99,6 @@ PageCard {
             snap_to_pixels: false
             icon: Icons.x
             icon_size: 17
-            Accessible.name: Tr.t("Fermer")
             onClicked: UiState.open_mail_id = 0
         }
     }
