@@ -96,7 +96,7 @@ Item {
             var page = make()
             var line = findChild(page, "mails_status_line")
             var card = findChild(page, "mails_header_card")
-            compare(line.font.pointSize, 12 * 72 / 96)
+            compare(line.font.pointSize, 14 * 72 / 96)
             var card_height = card.height, line_height = line.height
             UiState.mail_list_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
             verify(line.lineCount > 1)
@@ -157,19 +157,20 @@ Item {
             compare(Array.prototype.slice.call(spy.signalArguments[0]), row.args)
         }
 
-        // A theme switch gives every button of the page its new face at once;
-        // only the pointer's hover fades.
-        function test_buttons_take_a_new_theme_at_once_data() {
+        // A theme switch fades the faces of the viewer's and the pager's
+        // buttons over the 120 ms of their hover; the search button's face is
+        // the same in both themes, the close button's transparent in both.
+        function test_button_faces_on_a_theme_switch_data() {
             return [
-                { tag: "search", button: "mails_search_button", light: "#4f46e5", dark: "#4f46e5" },
-                { tag: "previous", button: "mails_pager_previous", light: "#ffffff", dark: "#121a2b" },
-                { tag: "next", button: "mails_pager_next", light: "#ffffff", dark: "#121a2b" },
-                { tag: "mode", button: "mail_viewer_mode", light: "#ffffff", dark: "#121a2b" },
-                { tag: "copy", button: "mail_viewer_copy", light: "#ffffff", dark: "#121a2b" },
-                { tag: "close", button: "mail_viewer_close", light: "#00000000", dark: "#00000000" },
+                { tag: "search", button: "mails_search_button", light: "#4f46e5", dark: "#4f46e5", fades: false },
+                { tag: "previous", button: "mails_pager_previous", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "next", button: "mails_pager_next", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "mode", button: "mail_viewer_mode", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "copy", button: "mail_viewer_copy", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "close", button: "mail_viewer_close", light: "#00000000", dark: "#00000000", fades: false },
             ]
         }
-        function test_buttons_take_a_new_theme_at_once(row) {
+        function test_button_faces_on_a_theme_switch(row) {
             UiState.mail_page = 2
             UiState.mail_page_count = 3
             var page = make()
@@ -178,7 +179,8 @@ Item {
             var face = findChild(findChild(page, row.button), "button_face")
             verify(Qt.colorEqual(face.color, row.light))
             UiState.dark = true
-            verify(Qt.colorEqual(face.color, row.dark), String(face.color))
+            compare(Qt.colorEqual(face.color, row.dark), !row.fades, String(face.color))
+            tryVerify(function() { return Qt.colorEqual(face.color, row.dark) }, 1000, String(face.color))
         }
 
         // Each icon stands at its frame's exact centre, half pixels kept
@@ -269,16 +271,18 @@ Item {
             compare(findChild(page, "mail_viewer_separator").height, 1)
             compare(findChild(page, "mail_viewer_footnote").text,
                     "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
-            // On a narrow window the footnote wraps inside the card, which
-            // grows by its lines; the page keeps the window's width.
+            // On a narrow window the footnote keeps its one line: the card
+            // asks the page for its width and the page scrolls sideways.
             root.width = 480
             var footnote = findChild(page, "mail_viewer_footnote")
             var viewer = findChild(page, "mail_viewer").item
-            tryVerify(function() { return footnote.lineCount > 1 })
+            tryVerify(function() { return page.contentWidth > page.width })
+            compare(footnote.lineCount, 1)
             compare(footnote.width, viewer.width - 32)
-            verify(page.contentWidth <= page.width)
+            verify(footnote.width >= footnote.implicitWidth, footnote.width + " < " + footnote.implicitWidth)
+            compare(page.contentWidth, 2 * Theme.page_inset + footnote.implicitWidth + 32)
             tryVerify(function() { return viewer.height === footnote.parent.y + footnote.y + footnote.height + 14 },
-                      1000, "the card ends 14 px under the footnote's last line")
+                      1000, "the card ends 14 px under the footnote")
             root.width = 1032
 
             UiState.mail_view_loading = false
@@ -379,10 +383,10 @@ Item {
             var holder = findChild(page, "mail_body_image").parent
             // The pictures stay inside what the window shows.
             compare(holder.limit, Math.min(520, page.width - 2 * Theme.page_inset - 40))
-            // Each picture stands centred under the text.
+            // Each picture stands at the left edge of the text.
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)
-            compare(holder.x, (stack.width - holder.width) / 2)
+            compare(holder.x, 0)
         }
 
         function test_row_colours_change_at_once_data() {

@@ -67,7 +67,6 @@ PageCard {
         PageButton {
             objectName: "mail_viewer_mode"
             kind: "outline"
-            theme_fades: false
             // The icons keep their half-pixel places: 15 px centred in 32 px.
             snap_to_pixels: false
             icon: Icons.square_pen
@@ -78,7 +77,6 @@ PageCard {
         PageButton {
             objectName: "mail_viewer_copy"
             kind: "outline"
-            theme_fades: false
             snap_to_pixels: false
             icon: Icons.copy
             icon_color: Theme.text_primary
@@ -94,7 +92,6 @@ PageCard {
             width: 34
             height: 34
             kind: "plain"
-            theme_fades: false
             // The 17 px icon centred in 34 px, at 8.5 px.
             snap_to_pixels: false
             icon: Icons.x
@@ -199,7 +196,6 @@ PageCard {
                 model: UiState.mail_view_images
                 MailImageTile {
                     required property string modelData
-                    x: (picture_list.width - width) / 2
                     address: modelData
                     limit: Math.min(520, viewer.inner_width - 40)
                 }
@@ -215,10 +211,12 @@ PageCard {
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
             color: Theme.text_tertiary
-            wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
     }
+    // The least width the card asks of the page: the footnote on one line,
+    // or the buttons beside an empty title, inside the 16 px paddings.
+    readonly property real least_width: Math.max(footnote.implicitWidth, buttons.width + 8) + 32
     function open_menu(item, x, y) {
         const menu = menu_component.createObject(item)
         menu.popup(x, y)
