@@ -96,7 +96,7 @@ Item {
             var page = make()
             var line = findChild(page, "mails_status_line")
             var card = findChild(page, "mails_header_card")
-            compare(line.font.pointSize, 14 * 72 / 96)
+            compare(line.font.pointSize, 12 * 72 / 96)
             var card_height = card.height, line_height = line.height
             UiState.mail_list_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
             verify(line.lineCount > 1)
@@ -271,18 +271,16 @@ Item {
             compare(findChild(page, "mail_viewer_separator").height, 1)
             compare(findChild(page, "mail_viewer_footnote").text,
                     "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
-            // On a narrow window the footnote keeps its one line: the card
-            // asks the page for its width and the page scrolls sideways.
+            // On a narrow window the footnote wraps inside the card, which
+            // grows by its lines; the page keeps the window's width.
             root.width = 480
             var footnote = findChild(page, "mail_viewer_footnote")
             var viewer = findChild(page, "mail_viewer").item
-            tryVerify(function() { return page.contentWidth > page.width })
-            compare(footnote.lineCount, 1)
+            tryVerify(function() { return footnote.lineCount > 1 })
             compare(footnote.width, viewer.width - 32)
-            verify(footnote.width >= footnote.implicitWidth, footnote.width + " < " + footnote.implicitWidth)
-            compare(page.contentWidth, 2 * Theme.page_inset + footnote.implicitWidth + 32)
+            verify(page.contentWidth <= page.width)
             tryVerify(function() { return viewer.height === footnote.parent.y + footnote.y + footnote.height + 14 },
-                      1000, "the card ends 14 px under the footnote")
+                      1000, "the card ends 14 px under the footnote's last line")
             root.width = 1032
 
             UiState.mail_view_loading = false

@@ -19,9 +19,7 @@ PageScrollView {
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
     content_height: column.y + column.height + page.bottom_space
-    // The open e-mail's footnote keeps one line: a narrow window scrolls
-    // sideways to it.
-    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.least_width : 0)
+    content_min_width: 2 * side + 320
 
     // While an e-mail is open, the band of the window the page covers, every
     // 60 ms: the web view's window of the e-mail's original stays inside it
@@ -96,7 +94,7 @@ PageScrollView {
                 y: search_row.y + search_row.height + 10
                 width: parent.width - 32
                 text: page.status_text
-                px: 14
+                px: 12
                 color: UiState.mail_list_error !== "" ? Theme.danger_text : Theme.text_tertiary
                 // A long error goes on over further lines; the card grows.
                 wrapMode: Text.WordWrap
@@ -105,7 +103,6 @@ PageScrollView {
         }
 
         Loader {
-            id: viewer_slot
             objectName: "mail_viewer"
             active: UiState.open_mail_id !== 0
             visible: active
