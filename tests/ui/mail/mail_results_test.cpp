@@ -165,11 +165,13 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     } cases[] = {
         {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
         {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
-        // The notice stands in the formatted body only: the copy holds the
-        // subject and the date, nothing after the blank line.
-        {"", "", "", "Seuls le sujet"},
-        // An HTML part with no words of its own gives way to the text.
-        {"<p> </p>", "Texte seul", "Texte seul", ""},
+        // An e-mail that kept neither: the copy holds the notice the body shows.
+        {"", "", "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la "
+                 "date sont disponibles.",
+         "Seuls le sujet"},
+        // The body comes from the HTML, however few words it has: so does the
+        // copy, the text left aside.
+        {"<p> </p>", "Texte seul", "", ""},
     };
     for (const Case& c : cases) {
         MailItem item = mail_item(1, "Votre rapport mensuel");
