@@ -43,7 +43,7 @@ Item {
             UiState.dark = false
             UiState.right_to_left = false
             UiState.support_loading = false
-            UiState.support_composer_error = ""
+            UiState.support_notice = ""
             UiState.current_page = "dashboard"
             UiState.assistant_busy = false
             link_spy.clear()
@@ -747,7 +747,7 @@ Item {
             var page = createTemporaryObject(page_component, root, { messages: [] })
             var composer = findChild(page, "support_draft")
             compare(findChild(page, "support_notice").active, false)
-            UiState.support_composer_error = "Merci d’indiquer votre message"
+            UiState.support_notice = "Merci d’indiquer votre message"
             var notice = findChild(page, "support_notice")
             compare(notice.active, true)
             compare(notice.item.text, "Merci d’indiquer votre message")

@@ -37,8 +37,7 @@ Item {
             UiState.support_draft = ""
             UiState.support_sending = false
             UiState.support_loading = false
-            UiState.support_error = ""
-            UiState.support_composer_error = ""
+            UiState.support_notice = ""
         }
         function init() { reset(); send_spy.clear(); refresh_spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -212,11 +211,15 @@ Item {
 
         function test_refresh_and_failures() {
             failOnWarning(/TypeError/)
-            UiState.support_error = "Service indisponible"
-            UiState.support_composer_error = "Merci d’indiquer votre message"
+            // A failed load says so on the line above the composer, like a
+            // refused empty message: nothing is added under the header card.
+            UiState.support_notice = "Service indisponible"
             var page = make()
-            compare(findChild(page, "support_error").item.text, "Service indisponible")
-            compare(findChild(page, "support_notice").item.text, "Merci d’indiquer votre message")
+            verify(!findChild(page, "support_error"))
+            var header = findChild(page, "support_header_card")
+            var empty = findChild(page, "support_empty_state")
+            compare(empty.y, header.y + header.height + 12)
+            compare(findChild(page, "support_notice").item.text, "Service indisponible")
             // The notice stands 6 px under the bar's top, 8 px above the
             // composer card, which keeps 20 px below it; the send button is 40 px high.
             var bar = findChild(page, "support_composer_bar")
@@ -229,16 +232,16 @@ Item {
             compare(findChild(page, "support_draft").error, "")
             mouseClick(findChild(page, "support_refresh_button"))
             compare(refresh_spy.count, 1)
-            // The notice goes and comes back with the composer's error.
-            UiState.support_composer_error = ""
+            // The notice goes and comes back with its text.
+            UiState.support_notice = ""
             tryCompare(notice, "height", 0)
-            UiState.support_composer_error = "Merci d’indiquer votre message"
+            UiState.support_notice = "Merci d’indiquer votre message"
             tryVerify(function() { return notice.item && notice.height === notice.item.implicitHeight + 8 })
         }
 
         // A long notice keeps one line, cut with "…" inside its width.
         function test_a_long_notice_keeps_one_line() {
-            UiState.support_composer_error = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
+            UiState.support_notice = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
             var page = make()
             var notice = findChild(page, "support_notice")
             compare(notice.item.lineCount, 1)

@@ -18,6 +18,8 @@ Item {
     // the handler keeps the flag down while it refreshes a shown conversation.
     readonly property bool conversation_visible: !UiState.support_loading && message_count > 0
     readonly property alias conversation: view
+    // Where the skeleton, the welcome or the conversation starts, under the header card.
+    readonly property real content_top: header_card.y + header_card.height + 12
 
     PageScrollView {
         id: view
@@ -30,7 +32,7 @@ Item {
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
                          : empty_loader.active ? empty_loader.y + empty_loader.height
-                         : notices.y + notices.height) + 18
+                         : screen.content_top) + 18
 
         // The newest message stays in view: a conversation taller than the
         // view shows its end, a shorter one its top. Only a change of either
@@ -143,27 +145,13 @@ Item {
             }
         }
 
-        Column {
-            id: notices
-            x: screen.side
-            y: header_card.y + header_card.height + 12
-            width: screen.content_width
-            Loader {
-                objectName: "support_error"
-                active: UiState.support_error !== ""
-                visible: active
-                width: parent.width
-                sourceComponent: StatusNotice { kind: "danger"; text: UiState.support_error }
-            }
-        }
-
         Loader {
             id: skeleton_loader
             objectName: "support_skeleton"
             active: UiState.support_loading
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: Column {
                 spacing: 12
@@ -191,7 +179,7 @@ Item {
             active: !UiState.support_loading && screen.message_count === 0
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: EmptyState {
                 icon: Icons.message_square
@@ -206,7 +194,7 @@ Item {
             active: screen.conversation_visible
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: Rectangle {
                 // 14 px above the first message, 16 px between messages,
@@ -249,7 +237,7 @@ Item {
         Loader {
             id: notice_loader
             objectName: "support_notice"
-            active: UiState.support_composer_error !== ""
+            active: UiState.support_notice !== ""
             visible: active
             x: screen.side
             y: 6
@@ -257,7 +245,7 @@ Item {
             // Its item comes a moment after it turns active.
             height: active && item ? item.implicitHeight + 8 : 0
             sourceComponent: TextLabel {
-                text: UiState.support_composer_error
+                text: UiState.support_notice
                 px: 12.5
                 color: Theme.danger_text
                 horizontalAlignment: Theme.align_start
