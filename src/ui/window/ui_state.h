@@ -432,10 +432,11 @@ public:
     // --- Support conversation: its messages, oldest first
     PM_LIST(SupportMessageRow, support_messages)
     PM_PROPERTY(bool, support_loading, false)
-    PM_PROPERTY(QString, support_error, "")
     PM_PROPERTY(QString, support_draft, "")
     PM_PROPERTY(bool, support_sending, false)
-    PM_PROPERTY(QString, support_composer_error, "")
+    // The line above the composer: why a message was not sent or the
+    // conversation not loaded.
+    PM_PROPERTY(QString, support_notice, "")
 
     // --- Dialogs area: the search palette's results, the confirmations'
     // texts and busy flags, and the assistant panel

@@ -2,8 +2,7 @@ import QtQuick
 import Pivomark
 
 // The support chat (page "support"): the header card (title, message
-// counter, refresh), the conversation kept scrolled to its newest message,
-// and the composer bar with the draft and the send button. The screen keeps
+// counter, refresh), the conversation, and the composer bar with the draft and the send button. The screen keeps
 // its own vertical offset. The composer ends before the assistant launcher's
 // lane, so the launcher floating at the bottom right covers none of it.
 Item {
@@ -30,15 +29,10 @@ Item {
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
                          : empty_loader.active ? empty_loader.y + empty_loader.height
-                         : notices.y + notices.height) + 18
+                         : header_card.y + header_card.height) + 18
 
-        // The newest message stays in view: a conversation taller than the
-        // view shows its end, a shorter one its top. Only a change of either
-        // height moves it; the user's own scrolling is left alone.
-        function show_newest() { contentY = Math.max(contentHeight - height, 0) }
-        onContentHeightChanged: show_newest()
-        onHeightChanged: show_newest()
-        Component.onCompleted: show_newest()
+        // The view opens at its top and moves only when the user scrolls it:
+        // arriving messages and a resize leave the offset where it is.
 
         // A flat card: no shadow under it, like the conversation card.
         Rectangle {
@@ -143,27 +137,13 @@ Item {
             }
         }
 
-        Column {
-            id: notices
-            x: screen.side
-            y: header_card.y + header_card.height + 12
-            width: screen.content_width
-            Loader {
-                objectName: "support_error"
-                active: UiState.support_error !== ""
-                visible: active
-                width: parent.width
-                sourceComponent: StatusNotice { kind: "danger"; text: UiState.support_error }
-            }
-        }
-
         Loader {
             id: skeleton_loader
             objectName: "support_skeleton"
             active: UiState.support_loading
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: header_card.y + header_card.height + 12
             width: screen.content_width
             sourceComponent: Column {
                 spacing: 12
@@ -191,7 +171,7 @@ Item {
             active: !UiState.support_loading && screen.message_count === 0
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: header_card.y + header_card.height + 12
             width: screen.content_width
             sourceComponent: EmptyState {
                 icon: Icons.message_square
@@ -206,7 +186,7 @@ Item {
             active: screen.conversation_visible
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: header_card.y + header_card.height + 12
             width: screen.content_width
             sourceComponent: Rectangle {
                 // 14 px above the first message, 16 px between messages,
@@ -249,15 +229,16 @@ Item {
         Loader {
             id: notice_loader
             objectName: "support_notice"
-            active: UiState.support_composer_error !== ""
+            active: UiState.support_notice !== ""
             visible: active
             x: screen.side
             y: 6
-            width: screen.content_width
+            // As wide as the composer card under it.
+            width: composer.width
             // Its item comes a moment after it turns active.
             height: active && item ? item.implicitHeight + 8 : 0
             sourceComponent: TextLabel {
-                text: UiState.support_composer_error
+                text: UiState.support_notice
                 px: 12.5
                 color: Theme.danger_text
                 horizontalAlignment: Theme.align_start
