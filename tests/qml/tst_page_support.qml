@@ -211,12 +211,15 @@ Item {
 
         function test_refresh_and_failures() {
             failOnWarning(/TypeError/)
-            UiState.support_notice = "Merci d’indiquer votre message"
+            // A failed load says so on the line above the composer, like a
+            // refused empty message: nothing is added under the header card.
+            UiState.support_notice = "Service indisponible"
             var page = make()
-            compare(findChild(page, "support_notice").item.text, "Merci d’indiquer votre message")
-            // Load and send failures share that one line above the composer:
-            // the scrolling column holds no banner of its own.
-            compare(findChild(page, "support_error"), null)
+            verify(!findChild(page, "support_error"))
+            var header = findChild(page, "support_header_card")
+            var empty = findChild(page, "support_empty_state")
+            compare(empty.y, header.y + header.height + 12)
+            compare(findChild(page, "support_notice").item.text, "Service indisponible")
             // The notice stands 6 px under the bar's top, 8 px above the
             // composer card, which keeps 20 px below it; the send button is 40 px high.
             var bar = findChild(page, "support_composer_bar")
@@ -232,7 +235,7 @@ Item {
             compare(findChild(page, "support_draft").error, "")
             mouseClick(findChild(page, "support_refresh_button"))
             compare(refresh_spy.count, 1)
-            // The notice goes and comes back with the composer's error.
+            // The notice goes and comes back with its text.
             UiState.support_notice = ""
             tryCompare(notice, "height", 0)
             UiState.support_notice = "Merci d’indiquer votre message"

@@ -316,3 +316,31 @@ TEST_F(PageOpener, ClearingEmptiesTheHistory) {
     EXPECT_FALSE(ui().nav_restoring());
     EXPECT_EQ(ui().previous_label(), "Précédent");
 }
+
+// A step to an e-mail entry of the page already shown whose search is not
+// the one typed since: the list of that search is asked for again, then
+// its e-mail opened, as when the step comes from another page.
+TEST_F(PageOpener, AStepToAnotherSearchOfTheEmailsPageLoadsItsList) {
+    const auto shown_list = [&] {
+        MailRow row;
+        row.id = 5;
+        row.subject = "Votre facture";
+        ui().mail_rows_list().replace({row});
+    };
+    open_page(*window, ctx, "emails");
+    shown_list();
+    ui().set_mail_search("");
+    ui().set_open_mail_id(5);
+    nav_record_current(*window);
+    ui().set_open_mail_id(0);
+    nav_record_current(*window);
+    ui().set_mail_search("relance");
+    shown_list();
+    raised();
+
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().mail_search(), "");
+    EXPECT_EQ(raised(), (Names{"show_mail_page"})) << "the emptied list is loaded again";
+    ui().set_mail_search("");
+    ui().mail_rows_list().replace({});
+}

@@ -176,7 +176,9 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             ui.set_mail_search(query);
             ui.mail_rows_list().replace({});
         }
-        if (!same_page) open_page(window, ctx, "emails");
+        // Through the page opener even when the page is shown: a search put
+        // back has emptied the list, and the opener asks for it again.
+        open_page(window, ctx, "emails");
         const int mail_page = std::max(nav_state_int(st, "ml-page"), 1);
         if (mail_page != ui.mail_page() && !ui.mail_list_loading()) emit ui.show_mail_page(mail_page);
         if (const int id = nav_state_int(st, "ml-open-id"); id > 0)

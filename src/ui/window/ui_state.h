@@ -434,8 +434,8 @@ public:
     PM_PROPERTY(bool, support_loading, false)
     PM_PROPERTY(QString, support_draft, "")
     PM_PROPERTY(bool, support_sending, false)
-    // The line above the composer: why a message was not sent or the
-    // conversation not loaded.
+    // The line above the composer: an empty message refused, or why the
+    // last load or send failed; emptied when either starts.
     PM_PROPERTY(QString, support_notice, "")
 
     // --- Dialogs area: the search palette's results, the confirmations'

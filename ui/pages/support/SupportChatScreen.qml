@@ -17,6 +17,8 @@ Item {
     // the handler keeps the flag down while it refreshes a shown conversation.
     readonly property bool conversation_visible: !UiState.support_loading && message_count > 0
     readonly property alias conversation: view
+    // Where the skeleton, the welcome or the conversation starts, under the header card.
+    readonly property real content_top: header_card.y + header_card.height + 12
 
     PageScrollView {
         id: view
@@ -29,7 +31,7 @@ Item {
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
                          : empty_loader.active ? empty_loader.y + empty_loader.height
-                         : header_card.y + header_card.height) + 18
+                         : screen.content_top) + 18
 
         // The view opens at its top and moves only when the user scrolls it:
         // arriving messages and a resize leave the offset where it is.
@@ -143,7 +145,7 @@ Item {
             active: UiState.support_loading
             visible: active
             x: screen.side
-            y: header_card.y + header_card.height + 12
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: Column {
                 spacing: 12
@@ -171,7 +173,7 @@ Item {
             active: !UiState.support_loading && screen.message_count === 0
             visible: active
             x: screen.side
-            y: header_card.y + header_card.height + 12
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: EmptyState {
                 icon: Icons.message_square
@@ -186,7 +188,7 @@ Item {
             active: screen.conversation_visible
             visible: active
             x: screen.side
-            y: header_card.y + header_card.height + 12
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: Rectangle {
                 // 14 px above the first message, 16 px between messages,
