@@ -188,6 +188,26 @@ Item {
             compare(send_spy.count, row.sent)
         }
 
+        // The parts of both buttons sit centred in their bodies to the half
+        // pixel: the 15 px refresh icon in 32 px, the 17 px send icon and the
+        // 16 px busy indicator in 40 px.
+        function test_button_parts_centred_data() {
+            return [
+                { tag: "refresh icon", button: "support_refresh_button", part: "button_icon", sending: false, y: 8.5 },
+                { tag: "send icon", button: "support_send_button", part: "button_icon", sending: false, y: 11.5 },
+                { tag: "send busy", button: "support_send_button", part: "button_busy", sending: true, y: 12 },
+            ]
+        }
+        function test_button_parts_centred(row) {
+            UiState.support_draft = "Bonjour"
+            UiState.support_sending = row.sending
+            var page = make()
+            var button = findChild(page, row.button)
+            var part = findChild(button, row.part)
+            tryVerify(function() { return part.visible && part.height > 0 })
+            compare(part.mapToItem(button, 0, 0).y, row.y)
+        }
+
         // On one open screen the cursor and the state follow each change of
         // the draft and of the sending flag, not only those found at opening.
         function test_send_button_follows_the_draft_and_sending() {
@@ -265,8 +285,9 @@ Item {
             var lock = findChild(page, "support_security_icon"), note = findChild(page, "support_security_line")
             var send = findChild(page, "support_send_button")
             compare(lock.x, 0)
-            verify(note.x >= lock.x + lock.width)
-            verify(note.x + note.width <= send.x)
+            // 8 px between the cells of the footer row, on both sides of the note.
+            compare(note.x, lock.x + lock.width + 8)
+            compare(note.x + note.width, send.x - 8)
             compare(findChild(page, "support_counter_number").horizontalAlignment, Text.AlignHCenter)
         }
 

@@ -132,6 +132,8 @@ Item {
                 x: parent.width - 16 - width
                 y: 14
                 kind: "outline"
+                // The 15 px icon sits 8.5 px down the 32 px body, not on a whole pixel.
+                snap_to_pixels: false
                 icon: Icons.refresh_cw
                 icon_color: Theme.text_primary
                 text: Tr.t("Actualiser")
@@ -300,7 +302,7 @@ Item {
                 TextLabel {
                     objectName: "support_security_line"
                     x: 13 + 8
-                    width: send_button.x - 12 - x
+                    width: send_button.x - 8 - x
                     height: footer.height
                     text: Tr.t("Échanges sécurisés et confidentiels")
                     px: 12
@@ -314,6 +316,8 @@ Item {
                     x: footer.width - width
                     height: 40
                     kind: "primary"
+                    // Icon and indicator centred exactly in the 40 px body (11.5 and 12 px down).
+                    snap_to_pixels: false
                     radius: 10
                     padding: 16
                     icon_size: 17
