@@ -22,8 +22,8 @@ Item {
         SupportChatScreen { width: 1024 - 248; height: 680 }
     }
 
-    SignalSpy { id: send_spy; target: UiState; signalName: "send_support_message" }
-    SignalSpy { id: refresh_spy; target: UiState; signalName: "load_support_messages" }
+    SignalSpy { id: send_spy; target: UiState; signalName: "support_send" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "support_refresh" }
 
     TestCase {
         name: "PageSupport"

@@ -137,7 +137,7 @@ Item {
                 icon: Icons.refresh_cw
                 icon_color: Theme.text_primary
                 text: Tr.t("Actualiser")
-                onClicked: UiState.load_support_messages()
+                onClicked: UiState.support_refresh()
             }
         }
 
@@ -328,7 +328,7 @@ Item {
                     text: Tr.t("Envoyer")
                     opacity: screen.can_send ? 1 : 0.5
                     enabled: screen.can_send && !UiState.support_sending
-                    onClicked: UiState.send_support_message()
+                    onClicked: UiState.support_send()
                 }
             }
         }
