@@ -778,6 +778,8 @@ Item {
             compare(plain.active, true)
             compare(plain.item.text, "Bonjour\n\nGoogle : 80 %")
             compare(plain.item.readOnly, true)
+            // Half a pixel larger than the selectable text's own 14 px.
+            compare(plain.item.font.pointSize, 14.5 * 72 / 96)
             plain.item.selectAll()
             compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
         }

@@ -85,7 +85,7 @@ Item {
                 width: parent.width
                 sourceComponent: SelectableText {
                     text: body.message.text || ""
-                    px: 14.5
+                    font_size: 14.5
                     color: body.message_text
                 }
             }
