@@ -15,7 +15,7 @@ Item {
     readonly property bool can_send: UiState.support_draft !== "" && !UiState.support_sending
     // While the conversation loads only the skeleton shows under the header;
     // the handler keeps the flag down while it refreshes a shown conversation.
-    readonly property bool conversation_visible: !UiState.support_loading && message_count > 0
+    readonly property bool history_visible: !UiState.support_loading && message_count > 0
     readonly property alias conversation: view
     // Where the skeleton, the welcome or the conversation starts, under the header card.
     readonly property real content_top: header_card.y + header_card.height + 12
@@ -187,7 +187,7 @@ Item {
         Loader {
             id: conversation_loader
             objectName: "support_conversation"
-            active: screen.conversation_visible
+            active: screen.history_visible
             visible: active
             x: screen.side
             y: screen.content_top
