@@ -152,6 +152,50 @@ Item {
             compare(bar.y, 50)
         }
 
+        // The text area is 80 px until the message needs more, then as tall
+        // as the message + 20 px, the composer growing and the conversation
+        // giving way; typing line after line never scrolls the box while it
+        // grows. Past 50 px of conversation the box stops and scrolls.
+        function test_the_composer_grows_with_the_message() {
+            var page = make(messages(2))
+            var view = page.conversation, bar = findChild(page, "support_composer_bar")
+            var area = findChild(page, "support_draft")
+            compare(area.box_height, 80)
+            var start = view.height
+            mouseClick(findChild(area, "area_input"))
+            for (var i = 0; i < 6; ++i) { keyClick("a"); keyClick(Qt.Key_Return) }
+            keyClick("a")
+            tryVerify(function() { return area.box_height > 80 })
+            compare(area.box_height, area.content_height + 20)
+            compare(area.scroll_y, 0)
+            tryCompare(view, "height", start - (area.box_height - 80))
+            compare(bar.y + bar.height, page.height)
+            UiState.support_draft = new Array(200).join("ligne\n")
+            tryCompare(view, "height", 50)
+            verify(area.box_height < area.content_height + 20)
+            compare(bar.y + bar.height, page.height)
+            UiState.support_draft = ""
+            tryCompare(area, "box_height", 80)
+            tryCompare(view, "height", start)
+        }
+
+        // Screen readers meet the send button's pictogram as a picture; the
+        // refresh button's pictogram is not announced, its label names it.
+        function test_button_pictograms_for_screen_readers_data() {
+            return [
+                { tag: "refresh", button: "support_refresh_button", announced: false },
+                { tag: "send", button: "support_send_button", announced: true },
+            ]
+        }
+        function test_button_pictograms_for_screen_readers(row) {
+            var page = make()
+            var icon = findChild(findChild(page, row.button), "button_icon")
+            tryVerify(function() { return icon.item !== null })
+            var picture = icon.item.children[0]
+            compare(picture.Accessible.role, Accessible.Graphic)
+            compare(picture.Accessible.ignored, !row.announced)
+        }
+
         function test_counter_counts_the_messages_data() {
             return [{ tag: "none", n: 0 }, { tag: "one", n: 1 }, { tag: "many", n: 125 }]
         }

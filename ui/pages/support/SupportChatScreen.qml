@@ -136,6 +136,8 @@ Item {
                 snap_to_pixels: false
                 icon: Icons.refresh_cw
                 icon_color: Theme.text_primary
+                // The label names the button; its pictogram is not announced.
+                icon_announced: false
                 text: Tr.t("Actualiser")
                 onClicked: UiState.support_refresh()
             }
@@ -276,7 +278,11 @@ Item {
                 x: 10
                 y: 10
                 width: composer.width - 20
+                // At least 80 px, otherwise as tall as the message; past the
+                // height that keeps 50 px of conversation above the composer
+                // it scrolls inside, so the send button stays on screen.
                 input_height: 80
+                grow_to: screen.height - 50 - (6 + notice_loader.height + 10 + 8 + footer.height + 10 + 20)
                 enabled: !UiState.support_sending
                 placeholder: Tr.t("Écrivez votre message ici...")
                 text: UiState.support_draft
