@@ -136,6 +136,29 @@ Item {
             compare(block.height, paragraph.height)
         }
 
+        // In the support chat a paragraph and the select-mode text stand on
+        // the side of their own text's direction, whatever the UI language.
+        function test_support_texts_follow_their_own_direction_data() {
+            return [
+                { tag: "French text, Hebrew UI", rtl: true, text: "Bonjour à vous", right: false },
+                { tag: "Hebrew text, French UI", rtl: false, text: "שלום לכם", right: true },
+                { tag: "Hebrew text, Hebrew UI", rtl: true, text: "שלום לכם", right: true },
+            ]
+        }
+        function test_support_texts_follow_their_own_direction(data) {
+            UiState.right_to_left = data.rtl
+            var side = data.right ? Text.AlignRight : Text.AlignLeft
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "text", markdown: data.text, text: data.text }), support_style: true })
+            compare(findChild(block, "text_block_paragraph").effectiveHorizontalAlignment, side)
+            var shown = message(true)
+            shown.text = data.text
+            var body = createTemporaryObject(body_component, root, { message: shown, select_mode: true })
+            var plain = findChild(body, "message_plain_text")
+            tryVerify(function() { return plain.item !== null })
+            compare(plain.item.effectiveHorizontalAlignment, side)
+        }
+
         // A heading is bold and larger than a paragraph; a list item's text
         // sits beside its bullet, which stays on the left in right to left;
         // code is plain monospaced text on a muted box, never markup; a table
@@ -757,6 +780,8 @@ Item {
             compare(plate.height, data.plate)
             compare(picture.x, (data.plate - data.shown) / 2)
             compare(plate.radius, data.dark ? 8 : 0)
+            // Read as a picture, with no name of its own.
+            compare(picture.Accessible.role, Accessible.Graphic)
             verify(Qt.colorEqual(plate.color, data.dark ? "#ffffff" : "transparent"))
         }
 

@@ -16,7 +16,6 @@ TextEdit {
     // The indigo at 40 %: the selected words stay readable through it.
     selectionColor: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.4)
     selectedTextColor: Theme.white
-    horizontalAlignment: Theme.align_start
     Accessible.role: Accessible.EditableText
     Accessible.name: text
 }
