@@ -136,6 +136,29 @@ Item {
             compare(block.height, paragraph.height)
         }
 
+        // In the support chat a paragraph and the select-mode text stand on
+        // the side of their own text's direction, whatever the UI language.
+        function test_support_texts_follow_their_own_direction_data() {
+            return [
+                { tag: "French text, Hebrew UI", rtl: true, text: "Bonjour à vous", right: false },
+                { tag: "Hebrew text, French UI", rtl: false, text: "שלום לכם", right: true },
+                { tag: "Hebrew text, Hebrew UI", rtl: true, text: "שלום לכם", right: true },
+            ]
+        }
+        function test_support_texts_follow_their_own_direction(data) {
+            UiState.right_to_left = data.rtl
+            var side = data.right ? Text.AlignRight : Text.AlignLeft
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "text", markdown: data.text, text: data.text }), support_style: true })
+            compare(findChild(block, "text_block_paragraph").effectiveHorizontalAlignment, side)
+            var shown = message(true)
+            shown.text = data.text
+            var body = createTemporaryObject(body_component, root, { message: shown, select_mode: true })
+            var plain = findChild(body, "message_plain_text")
+            tryVerify(function() { return plain.item !== null })
+            compare(plain.item.effectiveHorizontalAlignment, side)
+        }
+
         // A heading is bold and larger than a paragraph; a list item's text
         // sits beside its bullet, which stays on the left in right to left;
         // code is plain monospaced text on a muted box, never markup; a table
@@ -431,6 +454,82 @@ Item {
             compare(apply_spy.signalArguments[0][3], data.number || 0, "the proposal's number goes with it")
         }
 
+        // The support chat's proposal: green with "➕ " only for the exact
+        // word "green", indigo for any other, the same colours in both
+        // themes; the name, the value and the copy button stacked 6 px apart
+        // inside 10 px above and below, 12 px from the left and 10 px from
+        // the right whatever the language; the button is its caption plus
+        // 10 px each side and 5 px above and below, lights up at once under
+        // the pointer and copies the value as stored.
+        function test_support_prefill_card_data() {
+            return [
+                { tag: "green", color: "green", title: "\u2795 Titre SEO", bg: "#f0fdf4", border: "#86efac", ink: "#16a34a" },
+                { tag: "capitalised word, dark", color: "Green", dark: true, title: "Titre SEO", bg: "#eef2ff", border: "#c7d2fe", ink: "#4f46e5" },
+                { tag: "other word", color: "vert", title: "Titre SEO", bg: "#eef2ff", border: "#c7d2fe", ink: "#4f46e5" },
+                { tag: "empty word, right to left", color: "", rtl: true, title: "Titre SEO", bg: "#eef2ff", border: "#c7d2fe", ink: "#4f46e5" },
+            ]
+        }
+        function test_support_prefill_card(data) {
+            UiState.dark = data.dark === true
+            UiState.right_to_left = data.rtl === true
+            var block = createTemporaryObject(block_component, root, { support_style: true, block: row({
+                kind: "prefill", label: "Titre SEO", text: " Boulangerie Martin ", color: data.color }) })
+            var box = findChild(block, "prefill_box"), title = findChild(block, "prefill_label")
+            var value = findChild(block, "prefill_value"), button = findChild(block, "prefill_copy")
+            var caption = findChild(block, "prefill_copy_label")
+            compare(findChild(block, "prefill_apply_slot"), null, "support proposes no apply button")
+            compare(title.text, data.title)
+            compare(String(box.color), data.bg)
+            compare(String(box.border.color), data.border)
+            compare(box.border.width, 1)
+            compare(box.radius, 10)
+            compare(String(title.color), data.ink)
+            compare(title.font.weight, Font.Bold)
+            compare(title.font.pointSize, 11.5 * 72 / 96)
+            compare(title.wrapMode, Text.NoWrap)
+            compare(title.elide, Text.ElideNone)
+            compare(value.font.pointSize, 14 * 72 / 96)
+            compare(String(value.color), "#1e293b")
+            compare(caption.text, "📋 Copier")
+            compare(caption.font.pointSize, 12 * 72 / 96)
+            compare(caption.font.weight, Font.DemiBold)
+            compare(String(caption.color), "#4f46e5")
+            for (var part of [title, value, button]) {
+                compare(part.x, 12)
+                if (part !== button) compare(part.width, box.width - 22)
+            }
+            compare(title.y, 10)
+            compare(value.y, title.y + title.height + 6)
+            compare(button.y, value.y + value.height + 6)
+            compare(box.height, button.y + button.height + 10)
+            compare(block.height, box.height, "no margin round the card")
+            compare(button.width, caption.implicitWidth + 20)
+            compare(button.height, caption.implicitHeight + 10)
+            compare(button.radius, 6)
+            compare(String(button.border.color), "#c7d2fe")
+            compare(title.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(String(button.color), "#ffffff")
+            mouseMove(button, 3, 3)
+            compare(String(button.color), "#e0e7ff")
+            mouseMove(root, 790, 690)
+            compare(String(button.color), "#ffffff")
+            mouseClick(button)
+            compare(copy_spy.count, 1)
+            compare(copy_spy.signalArguments[0][0], " Boulangerie Martin ", "the value as stored, never the name")
+        }
+
+        // A value longer than the card wraps and the card grows with it.
+        function test_support_prefill_value_wraps() {
+            var words = "Boulangerie Martin, pains au levain, viennoiseries et gâteaux de fête à Lyon depuis 1987"
+            var block = createTemporaryObject(block_component, root, { support_style: true, width: 240,
+                block: row({ kind: "prefill", label: "Description", text: words }) })
+            var value = findChild(block, "prefill_value"), box = findChild(block, "prefill_box")
+            verify(value.lineCount > 1)
+            compare(value.width, 240 - 22)
+            compare(box.height, findChild(block, "prefill_copy").y + findChild(block, "prefill_copy").height + 10)
+        }
+
         // A proposal button is its icon and label with 12 px on each side
         // and 8 px between; without a label, the icon alone in 39 px.
         Component { id: prefill_button_component; PrefillButton { icon: Icons.copy } }
@@ -641,6 +740,11 @@ Item {
             verify(date.x < copy.x && copy.x < mode.x)
             compare(footer.x === 0, data.support)
             if (!data.dark) compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
+            // The bubble's shadow follows its corners: the small one is
+            // support's bottom-left, the user's bottom-right.
+            var shadow = findChild(body, "message_shadow")
+            compare([shadow.top_left_radius, shadow.top_right_radius, shadow.bottom_left_radius, shadow.bottom_right_radius],
+                    data.support ? [12, 12, 2, 12] : [12, 12, 12, 2])
             // The formatted blocks and the text to select from share one colour.
             verify(Qt.colorEqual(findChild(body, "text_block").item.color, data.text))
             // Only support's dark bubble is a dark surface for the bars; the
@@ -676,6 +780,8 @@ Item {
             compare(plate.height, data.plate)
             compare(picture.x, (data.plate - data.shown) / 2)
             compare(plate.radius, data.dark ? 8 : 0)
+            // Read as a picture, with no name of its own.
+            compare(picture.Accessible.role, Accessible.Graphic)
             verify(Qt.colorEqual(plate.color, data.dark ? "#ffffff" : "transparent"))
         }
 
@@ -697,6 +803,8 @@ Item {
             compare(plain.active, true)
             compare(plain.item.text, "Bonjour\n\nGoogle : 80 %")
             compare(plain.item.readOnly, true)
+            // Half a pixel larger than the selectable text's own 14 px.
+            compare(plain.item.font.pointSize, 14.5 * 72 / 96)
             plain.item.selectAll()
             compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
         }

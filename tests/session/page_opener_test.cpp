@@ -23,7 +23,7 @@ namespace {
 // The callbacks a page may raise to get its content loaded.
 const char* const LOADERS[] = {
     "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
-    "refresh_job_history", "refresh_account",     "refresh_invoices",  "load_support_messages",
+    "refresh_job_history", "refresh_account",     "refresh_invoices",  "support_refresh",
     "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "show_mail_page",
     "open_site_update",  "search_admin_clients",  "refresh_admin_live_view", "reload_analytics_page",
 };
@@ -84,7 +84,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"history", "history", {"refresh_job_history"}},
         {"account", "account", {"refresh_account"}},
         {"invoices", "invoices", {"refresh_invoices"}},
-        {"support", "support", {"load_support_messages"}},
+        {"support", "support", {"support_refresh"}},
         {"majauto", "majauto", {"load_majauto_info"}},
         {"analytics", "analytics", {"reload_analytics_page"}},  // no site list yet: the first load
         {"seostats", "seostats", {"refresh_seo_audit"}},

@@ -62,7 +62,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
         case PageAction::job_history: emit ui.refresh_job_history(); break;
         case PageAction::account_details: emit ui.refresh_account(); break;
         case PageAction::invoices: emit ui.refresh_invoices(); break;
-        case PageAction::support: emit ui.load_support_messages(); break;
+        case PageAction::support: emit ui.support_refresh(); break;
         case PageAction::mail_list:
             ui.set_open_mail_id(0);
             if (ui.mail_rows_list().rows().empty() && !ui.mail_list_loading()) emit ui.show_mail_page(1);

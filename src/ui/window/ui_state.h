@@ -769,8 +769,8 @@ public:
     Q_SIGNAL void toggle_invoice_month(QString month_key);
 
     // --- Callbacks: support and e-mails
-    Q_SIGNAL void send_support_message();
-    Q_SIGNAL void load_support_messages();
+    Q_SIGNAL void support_send();
+    Q_SIGNAL void support_refresh();
     Q_SIGNAL void search_mails();
     Q_SIGNAL void show_mail_page(int page);
     Q_SIGNAL void open_mail(int id);

@@ -11,6 +11,7 @@
 
 #include "api/errors.h"
 #include "event_wait.h"
+#include "offline_window.h"
 #include "files/images.h"
 #include "offline_window.h"
 #include "test_support.h"
@@ -189,6 +190,45 @@ TEST(SupportPictures, EachPictureObtainedGoesBackToTheConversation) {
     close_ui_dispatch();
     forget_cached_image("demo://avocat");
     forget_cached_image("demo://nulle-part");
+}
+
+// Why a message was not sent and why the conversation did not load both
+// stand in the one notice above the composer: a blank draft names itself
+// and sends nothing, a new load or send clears the line, and a failed load
+// keeps the messages shown.
+TEST(SupportNotice, LoadAndSendFailuresShareTheLineAboveTheComposer) {
+    test::ScopedLang lang("fr");
+    AppWindow window(nullptr, UiState::instance());
+    const HandlerContext ctx = test::offline_context();
+    UiState& ui = window.ui();
+    SupportResponse conversation;
+    conversation.messages = {support_line(1, false, "Bonjour.")};
+    refresh_support_messages(window, conversation);
+    const ApiError failure = ApiNetworkError{"délai dépassé"};
+
+    ui.set_support_draft(QStringLiteral(" \n\t "));
+    submit_support_message(window, ctx);
+    EXPECT_EQ(ui.support_notice().toStdString(), "Merci d’indiquer votre message");
+    EXPECT_FALSE(ui.support_sending()) << "a blank draft sends nothing";
+
+    load_support_messages(window, ctx);
+    EXPECT_TRUE(ui.support_notice().isEmpty()) << "a load clears the notice";
+    EXPECT_FALSE(ui.support_loading()) << "a shown conversation stays on screen";
+    apply_support_messages(window, ctx, ApiResult<SupportResponse>(failure), true);
+    EXPECT_FALSE(ui.support_notice().isEmpty()) << "a failed load says why above the composer";
+    EXPECT_EQ(ui.support_messages_list().rows().size(), 1u) << "a failed load keeps the messages";
+
+    ui.set_support_draft(QStringLiteral("Mon sitemap ?"));
+    submit_support_message(window, ctx);
+    EXPECT_TRUE(ui.support_notice().isEmpty()) << "a send clears the notice";
+    apply_support_message_sent(window, ctx, ApiResult<SupportResponse>(failure), true);
+    EXPECT_FALSE(ui.support_sending());
+    EXPECT_FALSE(ui.support_notice().isEmpty());
+    EXPECT_EQ(ui.support_draft().toStdString(), "Mon sitemap ?") << "a failed send keeps the draft";
+
+    ui.set_support_draft(QString());
+    ui.set_support_notice(QString());
+    ui.support_messages_list().replace({});
 }
 
 }  // namespace

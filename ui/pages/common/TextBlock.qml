@@ -24,7 +24,8 @@ TextLabel {
     color: text_color
     linkColor: accent_color
     wrapMode: Text.Wrap
-    horizontalAlignment: Theme.align_start
+    // The support chat leaves the paragraph to the text's own direction.
+    horizontalAlignment: support_style ? undefined : Theme.align_start
     Accessible.name: block.text || ""
     onLinkActivated: (link) => follow_link(link)
 

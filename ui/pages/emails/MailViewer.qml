@@ -183,7 +183,7 @@ PageCard {
             sourceComponent: SelectableText {
                 width: body_column.width
                 text: UiState.mail_view_copy_text
-                px: 14.5
+                font_size: 14.5
             }
         }
         Column {
