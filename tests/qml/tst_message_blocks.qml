@@ -486,6 +486,51 @@ Item {
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
         }
 
+        // The buttons of an answer take the new theme's colours at once,
+        // resting or under the pointer; only the pointer's changes fade.
+        function test_answer_buttons_follow_the_theme_at_once_data() {
+            return [
+                { tag: "copy, resting", button: "prefill_copy", face: "prefill_button_frame", hover: false,
+                  light: "#ffffff", dark: "#121a2b" },
+                { tag: "copy, hovered", button: "prefill_copy", face: "prefill_button_frame", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+                { tag: "apply, hovered", button: "prefill_apply", face: "prefill_button_frame", hover: true,
+                  light: "#4338ca", dark: "#4338ca" },
+                { tag: "action, resting", button: "action_button", face: "button_face", hover: false,
+                  light: "#eef0ff", dark: "#2e4f46e5" },
+                { tag: "action, hovered", button: "action_button", face: "button_face", hover: true,
+                  light: "#e0e3ff", dark: "#444f46e5" },
+                { tag: "message copy, hovered", button: "assistant_copy", face: "action_button_background", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+            ]
+        }
+        function test_answer_buttons_follow_the_theme_at_once(data) {
+            UiState.current_page = "add"
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+                row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }),
+                row({ kind: "action", label: "Voir", target: "#a" }) ] })
+            var button = findChild(message, data.button)
+            var face = findChild(button, data.face)
+            // How far the face has gone towards its hover look.
+            var level = () => data.face === "action_button_background" ? face.opacity : face.hover_level
+            if (data.hover) {
+                waitForRendering(message)
+                mouseMove(root, root.width - 1, root.height - 1)
+                mouseMove(button, button.width / 2, button.height / 2)
+                verify(level() < 1, "the hover look fades in")
+                tryVerify(() => level() === 1)
+            }
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, data.dark), "dark at once: " + face.color)
+            UiState.dark = false
+            verify(Qt.colorEqual(face.color, data.light), "light at once: " + face.color)
+            if (data.hover) {
+                mouseMove(root, root.width - 1, root.height - 1)
+                verify(level() > 0, "the hover look fades out")
+                tryVerify(() => level() === 0)
+            }
+        }
+
         // A bubble is as wide as its content plus 24, never narrower than
         // the buttons under it, at most 300 and never past the room beside
         // the picture; an empty answer with nothing under it is 24 x 18.
@@ -565,7 +610,10 @@ Item {
             var all = ["assistant_edit", "assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"]
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(message, all[i]) !== null, data.parts.indexOf(all[i]) >= 0, all[i])
-            compare(findChild(message, "assistant_avatar") !== null, !data.from_user, "the assistant's picture")
+            var avatar = findChild(message, "assistant_avatar")
+            compare(avatar !== null, !data.from_user, "the assistant's picture")
+            // The picture is decoration: a screen reader does not meet it.
+            if (avatar) compare(avatar.Accessible.role, Accessible.NoRole)
             if (data.parts.indexOf("assistant_time") >= 0) compare(findChild(message, "assistant_time").text, data.time)
         }
 

@@ -19,6 +19,8 @@ Item {
         width: Math.max(action_block.least_width, Math.min(implicitWidth, action_block.width))
         height: 32
         kind: "soft"
+        // The pointer's changes fade; a theme switch recolours the card at once.
+        theme_fades: false
         icon: Icons.arrow_up_right
         icon_after: true
         text: action_block.block.label || ""
