@@ -658,6 +658,23 @@ Item {
             verify(bubble.width <= 300)
         }
 
+        // A question is one paragraph as wide as the bubble's inside: under
+        // buttons wider than it, it keeps to the reading side.
+        function test_question_keeps_to_the_reading_side_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_question_keeps_to_the_reading_side(data) {
+            UiState.right_to_left = data.rtl
+            var message = createTemporaryObject(assistant_component, root,
+                { from_user: true, id: 4, text: "ok", time: "10:02", blocks: [] })
+            var bubble = findChild(message, "assistant_bubble")
+            var body = findChild(message, "assistant_message_text")
+            tryCompare(bubble, "width", findChild(message, "assistant_actions").width)
+            compare(body.width, bubble.width - 24)
+            verify(body.width > body.contentWidth + 10, "buttons wider than the question")
+            compare(body.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+        }
+
         function message(from_support) {
             return { id: 1, from_support: from_support, author: "SUPPORT", date_label: "12/05 10:00",
                      text: "Bonjour\n\nGoogle : 80 %",

@@ -52,7 +52,9 @@ Item {
             objectName: "assistant_message_text"
             x: 12
             y: 9
-            width: Math.min(implicitWidth, message.column_width - 24)
+            // The bubble's full inner width, so that in right to left a
+            // question narrower than the buttons under it sits at the right.
+            width: Math.max(0, message.column_width - 24)
             visible: message.from_user
             text: message.text
             px: 13.5
