@@ -96,7 +96,7 @@ Item {
             compare(column.visible, !data.from_user)
             var shown = []
             for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i].block !== undefined) shown.push(column.children[i])
+                if (column.children[i].preferred_width !== undefined) shown.push(column.children[i])
             compare(shown.length, data.blocks)
             compare(findChild(message, "assistant_message_text").visible, data.from_user)
             if (!data.from_user) {
@@ -480,6 +480,10 @@ Item {
             else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
+            // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
+            var arrow = findChild(card, "button_icon")
+            compare(arrow.mapToItem(card, 0, 0).y, 8.5)
+            fuzzyCompare(arrow.mapToItem(card, 0, 0).x + arrow.width, card.width - 12, 0.01)
             if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
             mouseClick(card)
             compare(link_spy.count, 1)
@@ -529,6 +533,26 @@ Item {
                 verify(level() > 0, "the hover look fades out")
                 tryVerify(() => level() === 0)
             }
+        }
+        // Blocks stand 7 px apart, a block of a kind with nothing to show
+        // (0 high) keeping its gaps: the bubble is the blocks' heights, 7 px
+        // between each two and 18 px of padding.
+        function test_answer_block_gaps_data() {
+            return [
+                { tag: "two paragraphs", kinds: ["text", "text"] },
+                { tag: "nothing to show between", kinds: ["text", "unknown", "text"] },
+                { tag: "nothing to show first", kinds: ["", "text"] },
+                { tag: "nothing to show last", kinds: ["text", "unknown"] },
+            ]
+        }
+        function test_answer_block_gaps(data) {
+            var blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 0, blocks: blocks })
+            var line = findChild(message, "text_block_paragraph").height
+            var shown = data.kinds.filter((kind) => kind === "text").length
+            var expected = shown * line + 7 * (data.kinds.length - 1)
+            compare(findChild(message, "assistant_message_blocks").height, expected)
+            compare(findChild(message, "assistant_bubble").height, expected + 18)
         }
 
         // A bubble is as wide as its content plus 24, never narrower than
