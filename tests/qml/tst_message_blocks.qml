@@ -96,7 +96,7 @@ Item {
             compare(column.visible, !data.from_user)
             var shown = []
             for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i].block !== undefined) shown.push(column.children[i])
+                if (column.children[i].preferred_width !== undefined) shown.push(column.children[i])
             compare(shown.length, data.blocks)
             compare(findChild(message, "assistant_message_text").visible, data.from_user)
             if (!data.from_user) {
@@ -480,10 +480,79 @@ Item {
             else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
+            // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
+            var arrow = findChild(card, "button_icon")
+            compare(arrow.mapToItem(card, 0, 0).y, 8.5)
+            fuzzyCompare(arrow.mapToItem(card, 0, 0).x + arrow.width, card.width - 12, 0.01)
             if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
             mouseClick(card)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
+        }
+
+        // The buttons of an answer take the new theme's colours at once,
+        // resting or under the pointer; only the pointer's changes fade.
+        function test_answer_buttons_follow_the_theme_at_once_data() {
+            return [
+                { tag: "copy, resting", button: "prefill_copy", face: "prefill_button_frame", hover: false,
+                  light: "#ffffff", dark: "#121a2b" },
+                { tag: "copy, hovered", button: "prefill_copy", face: "prefill_button_frame", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+                { tag: "apply, hovered", button: "prefill_apply", face: "prefill_button_frame", hover: true,
+                  light: "#4338ca", dark: "#4338ca" },
+                { tag: "action, resting", button: "action_button", face: "button_face", hover: false,
+                  light: "#eef0ff", dark: "#2e4f46e5" },
+                { tag: "action, hovered", button: "action_button", face: "button_face", hover: true,
+                  light: "#e0e3ff", dark: "#444f46e5" },
+                { tag: "message copy, hovered", button: "assistant_copy", face: "action_button_background", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+            ]
+        }
+        function test_answer_buttons_follow_the_theme_at_once(data) {
+            UiState.current_page = "add"
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+                row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }),
+                row({ kind: "action", label: "Voir", target: "#a" }) ] })
+            var button = findChild(message, data.button)
+            var face = findChild(button, data.face)
+            // How far the face has gone towards its hover look.
+            var level = () => data.face === "action_button_background" ? face.opacity : face.hover_level
+            if (data.hover) {
+                waitForRendering(message)
+                mouseMove(root, root.width - 1, root.height - 1)
+                mouseMove(button, button.width / 2, button.height / 2)
+                verify(level() < 1, "the hover look fades in")
+                tryVerify(() => level() === 1)
+            }
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, data.dark), "dark at once: " + face.color)
+            UiState.dark = false
+            verify(Qt.colorEqual(face.color, data.light), "light at once: " + face.color)
+            if (data.hover) {
+                mouseMove(root, root.width - 1, root.height - 1)
+                verify(level() > 0, "the hover look fades out")
+                tryVerify(() => level() === 0)
+            }
+        }
+        // Blocks stand 7 px apart, a block of a kind with nothing to show
+        // (0 high) keeping its gaps: the bubble is the blocks' heights, 7 px
+        // between each two and 18 px of padding.
+        function test_answer_block_gaps_data() {
+            return [
+                { tag: "two paragraphs", kinds: ["text", "text"] },
+                { tag: "nothing to show between", kinds: ["text", "unknown", "text"] },
+                { tag: "nothing to show first", kinds: ["", "text"] },
+                { tag: "nothing to show last", kinds: ["text", "unknown"] },
+            ]
+        }
+        function test_answer_block_gaps(data) {
+            var blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 0, blocks: blocks })
+            var line = findChild(message, "text_block_paragraph").height
+            var shown = data.kinds.filter((kind) => kind === "text").length
+            var expected = shown * line + 7 * (data.kinds.length - 1)
+            compare(findChild(message, "assistant_message_blocks").height, expected)
+            compare(findChild(message, "assistant_bubble").height, expected + 18)
         }
 
         // A bubble is as wide as its content plus 24, never narrower than
@@ -565,7 +634,10 @@ Item {
             var all = ["assistant_edit", "assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"]
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(message, all[i]) !== null, data.parts.indexOf(all[i]) >= 0, all[i])
-            compare(findChild(message, "assistant_avatar") !== null, !data.from_user, "the assistant's picture")
+            var avatar = findChild(message, "assistant_avatar")
+            compare(avatar !== null, !data.from_user, "the assistant's picture")
+            // The picture is decoration: a screen reader does not meet it.
+            if (avatar) compare(avatar.Accessible.role, Accessible.NoRole)
             if (data.parts.indexOf("assistant_time") >= 0) compare(findChild(message, "assistant_time").text, data.time)
         }
 
@@ -608,6 +680,23 @@ Item {
             compare(bubble.top_right_radius, data.right)
             compare(bubble.x + bubble.width, data.from_user ? message.width : 36 + bubble.width)
             verify(bubble.width <= 300)
+        }
+
+        // A question is one paragraph as wide as the bubble's inside: under
+        // buttons wider than it, it keeps to the reading side.
+        function test_question_keeps_to_the_reading_side_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_question_keeps_to_the_reading_side(data) {
+            UiState.right_to_left = data.rtl
+            var message = createTemporaryObject(assistant_component, root,
+                { from_user: true, id: 4, text: "ok", time: "10:02", blocks: [] })
+            var bubble = findChild(message, "assistant_bubble")
+            var body = findChild(message, "assistant_message_text")
+            tryCompare(bubble, "width", findChild(message, "assistant_actions").width)
+            compare(body.width, bubble.width - 24)
+            verify(body.width > body.contentWidth + 10, "buttons wider than the question")
+            compare(body.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
         function message(from_support) {

@@ -52,7 +52,9 @@ Item {
             objectName: "assistant_message_text"
             x: 12
             y: 9
-            width: Math.min(implicitWidth, message.column_width - 24)
+            // The bubble's full inner width, so that in right to left a
+            // question narrower than the buttons under it sits at the right.
+            width: Math.max(0, message.column_width - 24)
             visible: message.from_user
             text: message.text
             px: 13.5
@@ -69,7 +71,6 @@ Item {
             y: 9
             width: bubble.width - 24
             visible: !message.from_user
-            spacing: 7
             property int block_revision: 0
             readonly property real widest_block: {
                 block_revision // read again when a block view comes or goes
@@ -85,13 +86,25 @@ Item {
                 model: message.from_user ? [] : message.blocks
                 onItemAdded: ++answer.block_revision
                 onItemRemoved: ++answer.block_revision
-                MessageBlock {
+                // Every block after the first stands 7 px below the one
+                // before, a block with nothing to show (0 high) included.
+                Item {
+                    id: block_slot
                     required property var modelData
+                    required property int index
+                    readonly property real gap: index > 0 ? 7 : 0
+                    readonly property real preferred_width: shown_block.preferred_width
                     width: answer.width
-                    block: modelData
-                    light_surface: !Theme.dark
-                    assistant: true
-                    follow_link: (link) => UiState.follow_assistant_link(link)
+                    height: gap + shown_block.height
+                    MessageBlock {
+                        id: shown_block
+                        y: block_slot.gap
+                        width: block_slot.width
+                        block: block_slot.modelData
+                        light_surface: !Theme.dark
+                        assistant: true
+                        follow_link: (link) => UiState.follow_assistant_link(link)
+                    }
                 }
             }
         }
