@@ -203,6 +203,25 @@ Item {
             compare(table_row.height, row_box.height)
         }
 
+        // The support chat's text shows an I-beam; an answer's paragraphs,
+        // headings and list items leave the pointer alone.
+        function test_text_cursor_data() {
+            return [
+                { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph", cursor: true },
+                { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph", cursor: false },
+                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text", cursor: false },
+                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text", cursor: false },
+            ]
+        }
+        function test_text_cursor(data) {
+            var block = createTemporaryObject(data.assistant ? assistant_block_component : block_component, root,
+                { block: row({ kind: data.kind, markdown: "Texte", text: "Texte" }) })
+            var handler = findChild(findChild(block, data.part), "text_block_cursor")
+            verify(handler)
+            compare(handler.enabled, data.cursor)
+            if (data.cursor) compare(handler.cursorShape, Qt.IBeamCursor)
+        }
+
         function test_bar_fill_data() {
             return [
                 { tag: "half green", percent: 50, color: "green", fill: 200, start: "#22c55e" },
