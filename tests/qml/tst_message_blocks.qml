@@ -577,6 +577,55 @@ Item {
         // A bubble is as wide as its content plus 24, never narrower than
         // the buttons under it, at most 300 and never past the room beside
         // the picture; an empty answer with nothing under it is 24 x 18.
+        // The message's row written again (a rating, a new id) keeps every
+        // block view and its part; a block whose fields changed shows them
+        // in place, one whose kind changed gets the new kind's part, and the
+        // list grows and shrinks from its end.
+        function test_answer_blocks_kept_when_the_row_is_written_again() {
+            var first = [row({ kind: "bar", label: "Score", percent: 40, color: "success" }),
+                         row({ kind: "action", label: "Voir", target: "#a" }),
+                         row({ kind: "text", markdown: "Fin", text: "Fin" })]
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: first })
+            var column = findChild(message, "assistant_message_blocks")
+            // The part each block view shows, in order.
+            function parts() {
+                var out = []
+                for (var i = 0; i < column.children.length; ++i) {
+                    var slot = column.children[i]
+                    if (slot.preferred_width === undefined) continue
+                    var view = slot.children[0]
+                    for (var j = 0; j < view.children.length; ++j)
+                        if (view.children[j].active) out.push(view.children[j].item)
+                }
+                return out
+            }
+            var before = parts()
+            compare(before.length, 3)
+            message.feedback = 1
+            message.blocks = JSON.parse(JSON.stringify(first))
+            var same = parts()
+            for (var i = 0; i < 3; ++i) compare(same[i], before[i], "block " + i + " kept")
+
+            var second = JSON.parse(JSON.stringify(first))
+            second[0].percent = 80
+            second[1] = row({ kind: "text", markdown: "Autre", text: "Autre" })
+            second.push(row({ kind: "heading", markdown: "Titre", text: "Titre" }))
+            message.blocks = second
+            var after = parts()
+            compare(after.length, 4)
+            compare(after[0], before[0], "the bar shows its new fill in place")
+            fuzzyCompare(findChild(after[0], "bar_fill").width, after[0].width * 0.8, 0.01)
+            compare(after[1].objectName, "text_block_paragraph")
+            compare(after[1].text, "Autre")
+            compare(after[2], before[2])
+            compare(after[3].objectName, "heading_block_text")
+
+            message.blocks = [second[0]]
+            var last = parts()
+            compare(last.length, 1)
+            compare(last[0], before[0])
+        }
+
         function test_bubble_fits_its_content_data() {
             var long_text = "Votre fiche Google est complète, mais trois avis restent sans réponse depuis plus d'un mois."
             return [
