@@ -591,15 +591,13 @@ void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std
 
 namespace {
 
-// The shown end of a saved file: its toast, then the file or the export
-// folder opened (the folder when no application opens the file, with a WARN
-// line naming it by `what`); a failure after the session-expiry handling.
+// The shown end of a saved file: its toast, then what `open` opens; a
+// failure after the session-expiry handling.
 void show_file_saved(AppWindow& window, const HandlerContext& ctx, const ApiResult<FileSaved>& result,
-                     const std::string& success, std::string_view failure, const std::string& opened,
-                     const std::string& what) {
+                     const std::string& success, std::string_view failure, const std::function<void()>& open) {
     if (result) {
         show_toast(window, success, "success");
-        open_saved_file(opened, get_analytics_export_dir(), what);
+        open();
     } else if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
         show_toast(window, std::string(failure) + *text, "error");
     }
@@ -630,8 +628,15 @@ void finish_analytics_download(AppWindow& window, const HandlerContext& ctx, con
                                const ApiResult<FileSaved>& result, bool current) {
     record.done(window);
     if (!current) return;
-    show_file_saved(window, ctx, result, record.success, "Téléchargement impossible : ",
-                    record.open_folder ? get_analytics_export_dir() : record.path, "");
+    // The export folder when the job asks for it (a folder that does not open
+    // is only logged), else the file, the folder standing in when it does
+    // not open.
+    show_file_saved(window, ctx, result, record.success, "Téléchargement impossible : ", [&record] {
+        if (record.open_folder)
+            open_with_system(get_analytics_export_dir());
+        else
+            open_saved_file(record.path, get_analytics_export_dir(), "");
+    });
 }
 
 void finish_analytics_csv_save(AppWindow& window, const HandlerContext& ctx, const std::string& path,
@@ -639,7 +644,7 @@ void finish_analytics_csv_save(AppWindow& window, const HandlerContext& ctx, con
     end_guarded_download(window.ui(), GuardedDownload::AnalyticsCsv);
     if (!current) return;
     show_file_saved(window, ctx, result, "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.",
-                    "Export impossible : ", path, "de l'export");
+                    "Export impossible : ", [&path] { open_saved_file(path, get_analytics_export_dir(), "de l'export"); });
 }
 
 std::string analytics_file_name(std::string_view prefix, std::string_view slug, std::string_view extension) {
