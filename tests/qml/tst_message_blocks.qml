@@ -254,6 +254,36 @@ Item {
             }
         }
 
+        // A support bar's fill stays inside the track's rounded outline: a
+        // fill narrower than the two corners takes the track's curve at its
+        // left end instead of poking out past it.
+        function test_support_fill_stays_in_the_track_data() {
+            return [
+                { tag: "2 %", percent: 2, corner_outside: true },
+                { tag: "1 %", percent: 1, corner_outside: true },
+                { tag: "half", percent: 50, corner_outside: true },
+                { tag: "assistant bar, 2 %", percent: 2, assistant: true, corner_outside: false },
+            ]
+        }
+        function test_support_fill_stays_in_the_track(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "bar", label: "Google", percent: data.percent }),
+                  support_style: !data.assistant, assistant: data.assistant === true })
+            var fill = findChild(block, "bar_fill")
+            var track = findChild(block, "bar_track")
+            compare(fill.width, data.percent * 4)
+            waitForRendering(block)
+            var image = grabImage(block)
+            var at = track.mapToItem(block, 0, 0)
+            function near_fill(x, y) {
+                var c = image.pixel(at.x + x, at.y + y)
+                return Math.abs(c.r - 0x4F / 255) + Math.abs(c.g - 0x46 / 255) + Math.abs(c.b - 0xE5 / 255) < 0.3
+            }
+            verify(near_fill(0, Math.floor(track.height / 2)), "the fill shows in the middle of its left end")
+            // The track's own 6 px corner leaves this pixel outside it.
+            compare(!near_fill(1, 1), data.corner_outside)
+        }
+
         // In the support chat the surface alone picks the bar's text and
         // track colours, whatever the theme.
         function test_support_bar_colours_data() {
