@@ -36,6 +36,7 @@ Item {
             UiState.assistant_failed_question = ""
             UiState.assistant_suggestions = []
             UiState.assistant_edit_message_id = 0
+            UiState.ui_lang = "fr"
             send_spy.clear()
             reset_spy.clear()
             toggle_spy.clear()
@@ -135,6 +136,8 @@ Item {
             var p = make()
             var box = findChild(p, "assistant_input_box")
             var input = findChild(p, "assistant_input")
+            verify(!input.activeFocus, "opening the panel leaves the focus where it was")
+            verify(Qt.colorEqual(box.border.color, "#E7EAF1"))
             input.forceActiveFocus()
             verify(Qt.colorEqual(box.border.color, "#4F46E5"))
             findChild(p, "assistant_send").forceActiveFocus()
@@ -240,8 +243,24 @@ Item {
             compare(text.lineCount, 1)
             compare(bubble.width, Math.ceil(text.implicitWidth) + 49)
             UiState.assistant_progress_text = ""
+        }
+
+        // The loading row is 30 px round its one-line text, which in some
+        // languages' fonts is taller than the 18 px spinner.
+        function test_loading_row_height_data() {
+            return [ { tag: "fr", lang: "fr" }, { tag: "ja", lang: "ja" }, { tag: "he", lang: "he" } ]
+        }
+        function test_loading_row_height(row) {
+            UiState.ui_lang = row.lang
             UiState.assistant_loading = true
-            verify(findChild(p, "assistant_loading"))
+            var p = make()
+            var loading = findChild(p, "assistant_loading")
+            var text = findChild(loading, "assistant_loading_text")
+            compare(text.lineCount, 1)
+            compare(loading.height, Math.max(18, text.height) + 60)
+            verify(text.mapToItem(loading, 0, 0).y >= 30 - 0.5, "the text keeps the padding above")
+            verify(text.mapToItem(loading, 0, text.height).y <= loading.height - 30 + 0.5, "and below")
+            UiState.ui_lang = "fr"
         }
 
         function test_disclaimer() {
@@ -345,21 +364,23 @@ Item {
             compare(suggestion_spy.signalArguments[0][0], row.text, "the whole text, even when elided")
         }
 
-        function test_the_conversation_follows_its_end() {
+        function test_only_the_reader_scrolls_the_conversation() {
             var many = []
             for (var i = 0; i < 30; ++i) many.push("Question suggérée " + i)
+            UiState.assistant_suggestions = many
             var p = make({ width: 400, height: 600 })
             var flick = findChild(p, "assistant_scroller")
-            compare(flick.contentY, 0, "a short conversation stays at the top")
-            UiState.assistant_suggestions = many
             tryVerify(() => flick.contentHeight > flick.height)
-            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
-            flick.contentY = 0
-            p.height = 500
-            waitForRendering(p)
-            compare(flick.contentY, 0, "a smaller window leaves the reader where he is")
+            compare(flick.contentY, 0, "a new panel shows the top of a long conversation")
+            var before = flick.contentHeight
             UiState.assistant_suggestions = many.concat(["Une de plus"])
-            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+            tryVerify(() => flick.contentHeight > before)
+            compare(flick.contentY, 0, "a row added later does not scroll the view")
+            flick.contentY = 120
+            before = flick.contentHeight
+            UiState.assistant_failed_question = "Quels mots-clés viser ?"
+            tryVerify(() => flick.contentHeight > before)
+            compare(flick.contentY, 120, "nor does a new row move a reader who scrolled")
         }
 
         function test_the_conversation_drags_with_the_mouse() {
@@ -370,7 +391,7 @@ Item {
             var flick = scroller
             UiState.assistant_suggestions = many
             tryVerify(() => flick.contentHeight > flick.height)
-            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+            flick.contentY = flick.contentHeight - flick.height
             verify(flick.interactive, "drag and flick")
             var end = flick.contentY
             // A press on the conversation's gap, dragged down, scrolls it back.
