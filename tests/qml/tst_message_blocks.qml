@@ -27,6 +27,7 @@ Item {
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
     SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
     SignalSpy { id: copied_toast_spy; target: UiState; signalName: "show_copied_toast" }
+    SignalSpy { id: answer_copy_spy; target: UiState; signalName: "copy_answer_text" }
 
     function row(fields) {
         var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
@@ -48,6 +49,7 @@ Item {
             UiState.assistant_busy = false
             link_spy.clear()
             copy_spy.clear()
+            answer_copy_spy.clear()
             assistant_link_spy.clear()
             apply_spy.clear()
             edit_spy.clear()
@@ -487,6 +489,22 @@ Item {
             compare(assistant_link_spy.signalArguments[0][0], "#applyall")
             compare(assistant_link_spy.signalArguments[1][0], "https://exemple.fr")
             compare(link_spy.count, 0)
+        }
+
+        // A proposal's "Copier" in an answer goes to the assistant's copy,
+        // whose toast is the panel's; in the support chat to the shared one.
+        function test_proposal_copy_goes_to_its_screen() {
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+                row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }) ] })
+            mouseClick(findChild(message, "prefill_copy"))
+            compare(answer_copy_spy.count, 1)
+            compare(answer_copy_spy.signalArguments[0][0], "Boulangerie Martin")
+            compare(copy_spy.count, 0)
+            var support = createTemporaryObject(block_component, root, { support_style: true, block: row({
+                kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }) })
+            mouseClick(findChild(support, "prefill_copy"))
+            compare(copy_spy.count, 1)
+            compare(answer_copy_spy.count, 1)
         }
 
         // An answer's button is a tinted card that hugs its label and arrow:
