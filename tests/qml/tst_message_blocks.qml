@@ -248,6 +248,7 @@ Item {
             var value = findChild(block, "bar_value")
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft, "the value aligns as the caption")
             // A right-aligned caption would touch the value: the support
             // chat's bar keeps 8 px between them.
             if (!data.assistant) {

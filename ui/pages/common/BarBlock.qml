@@ -67,6 +67,7 @@ Item {
         px: 12
         font.weight: bar_block.assistant ? Font.Bold : Font.DemiBold
         color: bar_block.assistant ? Theme.text_primary : bar_block.caption_color
+        horizontalAlignment: Theme.align_start
     }
     Rectangle {
         id: track
