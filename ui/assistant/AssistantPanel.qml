@@ -168,6 +168,7 @@ Item {
                         // least as high as the 18 px spinner.
                         Item {
                             objectName: "assistant_loading"
+                            implicitWidth: Math.ceil(loading_text.implicitWidth) + 86
                             height: Math.max(18, loading_text.implicitHeight) + 60
                             Row {
                                 anchors.centerIn: parent
@@ -179,6 +180,7 @@ Item {
                                     text: Tr.t("Chargement de la conversation…")
                                     px: 12.5
                                     color: Theme.text_tertiary
+                                    horizontalAlignment: Theme.align_start
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
                             }
@@ -231,7 +233,12 @@ Item {
             visible: active
             y: separator.y + 1
             width: parent.width
-            sourceComponent: Component { AssistantEditBanner {} }
+            sourceComponent: Component {
+                AssistantEditBanner {
+                    action_label: Tr.t("Annuler")
+                    onAction_clicked: UiState.clear_assistant_input()
+                }
+            }
         }
         // The composer row: 12 px round the input box and the send button,
         // 8 px between them, right above the disclaimer.
@@ -344,6 +351,16 @@ Item {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
+        }
+        // The card's outline drawn over its content: the header's gradient
+        // and the rows end inside the 1 px border, as if clipped to it.
+        Rectangle {
+            objectName: "assistant_panel_outline"
+            anchors.fill: parent
+            radius: panel.radius
+            color: "transparent"
+            border.width: 1
+            border.color: panel.border.color
         }
     }
 }
