@@ -27,6 +27,7 @@ Item {
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
     SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
     SignalSpy { id: copied_toast_spy; target: UiState; signalName: "show_copied_toast" }
+    SignalSpy { id: answer_copy_spy; target: UiState; signalName: "copy_answer_text" }
 
     function row(fields) {
         var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
@@ -48,6 +49,7 @@ Item {
             UiState.assistant_busy = false
             link_spy.clear()
             copy_spy.clear()
+            answer_copy_spy.clear()
             assistant_link_spy.clear()
             apply_spy.clear()
             edit_spy.clear()
@@ -246,12 +248,43 @@ Item {
             var value = findChild(block, "bar_value")
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft, "the value aligns as the caption")
             // A right-aligned caption would touch the value: the support
             // chat's bar keeps 8 px between them.
             if (!data.assistant) {
                 var caption = findChild(block, "bar_caption")
                 compare(value.x - (caption.x + caption.width), 8)
             }
+        }
+
+        // A support bar's fill stays inside the track's rounded outline: a
+        // fill narrower than the two corners takes the track's curve at its
+        // left end instead of poking out past it.
+        function test_support_fill_stays_in_the_track_data() {
+            return [
+                { tag: "2 %", percent: 2, corner_outside: true },
+                { tag: "1 %", percent: 1, corner_outside: true },
+                { tag: "half", percent: 50, corner_outside: true },
+                { tag: "assistant bar, 2 %", percent: 2, assistant: true, corner_outside: false },
+            ]
+        }
+        function test_support_fill_stays_in_the_track(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "bar", label: "Google", percent: data.percent }),
+                  support_style: !data.assistant, assistant: data.assistant === true })
+            var fill = findChild(block, "bar_fill")
+            var track = findChild(block, "bar_track")
+            compare(fill.width, data.percent * 4)
+            waitForRendering(block)
+            var image = grabImage(block)
+            var at = track.mapToItem(block, 0, 0)
+            function near_fill(x, y) {
+                var c = image.pixel(at.x + x, at.y + y)
+                return Math.abs(c.r - 0x4F / 255) + Math.abs(c.g - 0x46 / 255) + Math.abs(c.b - 0xE5 / 255) < 0.3
+            }
+            verify(near_fill(0, Math.floor(track.height / 2)), "the fill shows in the middle of its left end")
+            // The track's own 6 px corner leaves this pixel outside it.
+            compare(!near_fill(1, 1), data.corner_outside)
         }
 
         // In the support chat the surface alone picks the bar's text and
@@ -457,6 +490,22 @@ Item {
             compare(assistant_link_spy.signalArguments[0][0], "#applyall")
             compare(assistant_link_spy.signalArguments[1][0], "https://exemple.fr")
             compare(link_spy.count, 0)
+        }
+
+        // A proposal's "Copier" in an answer goes to the assistant's copy,
+        // whose toast is the panel's; in the support chat to the shared one.
+        function test_proposal_copy_goes_to_its_screen() {
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+                row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }) ] })
+            mouseClick(findChild(message, "prefill_copy"))
+            compare(answer_copy_spy.count, 1)
+            compare(answer_copy_spy.signalArguments[0][0], "Boulangerie Martin")
+            compare(copy_spy.count, 0)
+            var support = createTemporaryObject(block_component, root, { support_style: true, block: row({
+                kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }) })
+            mouseClick(findChild(support, "prefill_copy"))
+            compare(copy_spy.count, 1)
+            compare(answer_copy_spy.count, 1)
         }
 
         // An answer's button is a tinted card that hugs its label and arrow:

@@ -92,6 +92,8 @@ Item {
                     light_surface: !Theme.dark
                     assistant: true
                     follow_link: (link) => UiState.follow_assistant_link(link)
+                    // The panel confirms a copied proposal with its own toast.
+                    copy_text: (text) => UiState.copy_answer_text(text)
                 }
             }
         }

@@ -754,6 +754,7 @@ public:
     Q_SIGNAL void toggle_music_mute();
     Q_SIGNAL void set_music_volume(double volume);
     Q_SIGNAL void copy_text(QString text);
+    Q_SIGNAL void copy_answer_text(QString text);  // a value an assistant's answer offers to copy
     Q_SIGNAL void show_copied_toast();
     Q_SIGNAL void copy_tracking_script();  // the chosen site's script_tag
 

@@ -19,6 +19,8 @@ Column {
     property bool assistant: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
+    // Where a copy the message offers goes.
+    property var copy_text: (text) => UiState.copy_text(text)
     readonly property string kind: block && block.kind ? block.kind : ""
     // The width the block would take unwrapped, in whole pixels: what a
     // bubble that fits its content is sized from.
@@ -119,6 +121,10 @@ Column {
         active: message_block.kind === "prefill"
         visible: active
         width: message_block.width
-        sourceComponent: PrefillBlock { block: message_block.block; assistant: message_block.assistant }
+        sourceComponent: PrefillBlock {
+            block: message_block.block
+            assistant: message_block.assistant
+            copy_text: message_block.copy_text
+        }
     }
 }

@@ -10,6 +10,8 @@ Item {
     // In the assistant's answers the card has no margin of its own: the
     // bubble's spacing is all there is between it and its neighbours.
     property bool assistant: false
+    // Where the "Copier" button sends the value.
+    property var copy_text: (text) => UiState.copy_text(text)
     readonly property bool adds: block.mode === "add"
     readonly property bool on_site_form: UiState.current_page === "add" || UiState.current_page === "update"
     implicitWidth: Math.max(label.implicitWidth, value.implicitWidth, buttons.implicitWidth) + 24
@@ -59,7 +61,7 @@ Item {
                     label_text: Tr.t("Copier")
                     icon: Icons.copy
                     // The copy handler's own toast says whether it went through.
-                    onClicked: UiState.copy_text(prefill_block.block.text || "")
+                    onClicked: prefill_block.copy_text(prefill_block.block.text || "")
                 }
                 Loader {
                     objectName: "prefill_apply_slot"
