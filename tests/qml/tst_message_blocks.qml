@@ -350,8 +350,9 @@ Item {
 
         // The support chat's action: a filled indigo button 14 px wider and
         // 8 px taller than its caption on each side, 6 px clear above and
-        // below, deeper under the pointer; an empty label still gives a
-        // 28 px button that follows its (empty) target.
+        // below, fading deeper under the pointer (through colours between
+        // the two, not in one step); an empty label still gives a 28 px
+        // button that follows its (empty) target.
         function test_support_action_button_data() {
             return [{ tag: "label", label: "Voir mes sites", target: "sites" }, { tag: "empty", label: "", target: "" }]
         }
@@ -368,10 +369,19 @@ Item {
             compare(block.height, caption.height + 28)
             verify(Qt.colorEqual(caption.color, "#ffffff"))
             verify(Qt.colorEqual(button.color, "#4f46e5"))
+            var between = 0
+            var watch = function() {
+                if (!Qt.colorEqual(button.color, "#4338ca") && !Qt.colorEqual(button.color, "#4f46e5")) ++between
+            }
+            button.colorChanged.connect(watch)
             mouseMove(button, 2, 2)
             tryVerify(function() { return Qt.colorEqual(button.color, "#4338ca") })
+            verify(between > 0, "the hover colour fades in")
+            between = 0
             mouseMove(root, 790, 690)
             tryVerify(function() { return Qt.colorEqual(button.color, "#4f46e5") })
+            verify(between > 0, "the hover colour fades out")
+            button.colorChanged.disconnect(watch)
             mouseClick(button)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], data.target)
