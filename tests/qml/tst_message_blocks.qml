@@ -288,12 +288,43 @@ Item {
             var value = findChild(block, "bar_value")
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft, "the value aligns as the caption")
             // A right-aligned caption would touch the value: the support
             // chat's bar keeps 8 px between them.
             if (!data.assistant) {
                 var caption = findChild(block, "bar_caption")
                 compare(value.x - (caption.x + caption.width), 8)
             }
+        }
+
+        // A support bar's fill stays inside the track's rounded outline: a
+        // fill narrower than the two corners takes the track's curve at its
+        // left end instead of poking out past it.
+        function test_support_fill_stays_in_the_track_data() {
+            return [
+                { tag: "2 %", percent: 2, corner_outside: true },
+                { tag: "1 %", percent: 1, corner_outside: true },
+                { tag: "half", percent: 50, corner_outside: true },
+                { tag: "assistant bar, 2 %", percent: 2, assistant: true, corner_outside: false },
+            ]
+        }
+        function test_support_fill_stays_in_the_track(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "bar", label: "Google", percent: data.percent }),
+                  support_style: !data.assistant, assistant: data.assistant === true })
+            var fill = findChild(block, "bar_fill")
+            var track = findChild(block, "bar_track")
+            compare(fill.width, data.percent * 4)
+            waitForRendering(block)
+            var image = grabImage(block)
+            var at = track.mapToItem(block, 0, 0)
+            function near_fill(x, y) {
+                var c = image.pixel(at.x + x, at.y + y)
+                return Math.abs(c.r - 0x4F / 255) + Math.abs(c.g - 0x46 / 255) + Math.abs(c.b - 0xE5 / 255) < 0.3
+            }
+            verify(near_fill(0, Math.floor(track.height / 2)), "the fill shows in the middle of its left end")
+            // The track's own 6 px corner leaves this pixel outside it.
+            compare(!near_fill(1, 1), data.corner_outside)
         }
 
         // In the support chat the surface alone picks the bar's text and
@@ -359,8 +390,9 @@ Item {
 
         // The support chat's action: a filled indigo button 14 px wider and
         // 8 px taller than its caption on each side, 6 px clear above and
-        // below, deeper under the pointer; an empty label still gives a
-        // 28 px button that follows its (empty) target.
+        // below, fading deeper under the pointer (through colours between
+        // the two, not in one step); an empty label still gives a 28 px
+        // button that follows its (empty) target.
         function test_support_action_button_data() {
             return [{ tag: "label", label: "Voir mes sites", target: "sites" }, { tag: "empty", label: "", target: "" }]
         }
@@ -377,10 +409,19 @@ Item {
             compare(block.height, caption.height + 28)
             verify(Qt.colorEqual(caption.color, "#ffffff"))
             verify(Qt.colorEqual(button.color, "#4f46e5"))
+            var between = 0
+            var watch = function() {
+                if (!Qt.colorEqual(button.color, "#4338ca") && !Qt.colorEqual(button.color, "#4f46e5")) ++between
+            }
+            button.colorChanged.connect(watch)
             mouseMove(button, 2, 2)
             tryVerify(function() { return Qt.colorEqual(button.color, "#4338ca") })
+            verify(between > 0, "the hover colour fades in")
+            between = 0
             mouseMove(root, 790, 690)
             tryVerify(function() { return Qt.colorEqual(button.color, "#4f46e5") })
+            verify(between > 0, "the hover colour fades out")
+            button.colorChanged.disconnect(watch)
             mouseClick(button)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], data.target)

@@ -59,8 +59,8 @@ TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
 }
 
 // A copy asked by a screen (a support message's or the tracking script's
-// "Copier") puts the text on the clipboard without its outer blanks and
-// says so in a toast.
+// "Copier", or a proposal of an assistant's answer) puts the text on the
+// clipboard without its outer blanks and says so in that screen's toast.
 TEST(Wiring, ACopyTellsTheUser) {
     AppWindow window(nullptr, UiState::instance());
     wire_window_callbacks(window, make_handler_context("https://example.test/api/v1", ApiContext{}));
@@ -73,13 +73,21 @@ TEST(Wiring, ACopyTellsTheUser) {
         {"<script src=\"https://a.fr/t.js\"></script>", "<script src=\"https://a.fr/t.js\"></script>"},
         {"", ""},
     };
-    for (const auto& c : cases) {
-        ui.set_toast_visible(false);
-        ui.set_toast_message("");
-        emit ui.copy_text(QString::fromUtf8(c.text));
-        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied) << c.text;
-        EXPECT_TRUE(ui.toast_visible()) << c.text;
-        EXPECT_EQ(ui.toast_message(), "Texte copié : collez-le avec Ctrl+V.") << c.text;
-        EXPECT_EQ(ui.toast_kind(), "success") << c.text;
-    }
+    const struct {
+        void (UiState::*copy)(QString);
+        const char* toast;
+    } screens[] = {
+        {&UiState::copy_text, "Texte copié : collez-le avec Ctrl+V."},
+    };
+    for (const auto& screen : screens)
+        for (const auto& c : cases) {
+            QGuiApplication::clipboard()->setText("avant");
+            ui.set_toast_visible(false);
+            ui.set_toast_message("");
+            emit (ui.*screen.copy)(QString::fromUtf8(c.text));
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied) << c.text;
+            EXPECT_TRUE(ui.toast_visible()) << c.text;
+            EXPECT_EQ(ui.toast_message(), screen.toast) << c.text;
+            EXPECT_EQ(ui.toast_kind(), "success") << c.text;
+        }
 }

@@ -19,6 +19,7 @@ Column {
     property bool assistant: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
+    // Where a copy the message offers goes.
     readonly property string kind: block && block.kind ? block.kind : ""
     // The width the block would take unwrapped, in whole pixels: what a
     // bubble that fits its content is sized from.

@@ -10,6 +10,7 @@ Item {
     // In the assistant's answers the card has no margin of its own: the
     // bubble's spacing is all there is between it and its neighbours.
     property bool assistant: false
+    // Where the "Copier" button sends the value.
     readonly property bool adds: block.mode === "add"
     readonly property bool on_site_form: UiState.current_page === "add" || UiState.current_page === "update"
     implicitWidth: Math.max(label.implicitWidth, value.implicitWidth, buttons.implicitWidth) + 24
