@@ -22,6 +22,7 @@ Item {
 
     SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
+    SignalSpy { id: copy_block_spy; target: UiState; signalName: "copy_block" }
     SignalSpy { id: assistant_link_spy; target: UiState; signalName: "follow_assistant_link" }
     SignalSpy { id: apply_spy; target: UiState; signalName: "apply_assistant_proposal" }
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
@@ -48,6 +49,7 @@ Item {
             UiState.assistant_busy = false
             link_spy.clear()
             copy_spy.clear()
+            copy_block_spy.clear()
             assistant_link_spy.clear()
             apply_spy.clear()
             edit_spy.clear()
@@ -429,6 +431,51 @@ Item {
             compare(apply_spy.signalArguments[0][1], "Boulangerie Martin")
             compare(apply_spy.signalArguments[0][2], data.mode)
             compare(apply_spy.signalArguments[0][3], data.number || 0, "the proposal's number goes with it")
+        }
+
+        // An assistant's proposal is copied as a block of its answer (the
+        // panel's own confirmation), a support proposal through the copy
+        // handler; the card's tint follows the drawn theme, which stays light
+        // on the sign-in screen even when the dark choice is on.
+        function test_proposal_copy_and_tint_data() {
+            return [
+                { tag: "assistant, app, dark", component: assistant_block_component, state: "app", dark: true,
+                  as_block: true, box: "#2e4f46e5", border: "#664f46e5" },
+                { tag: "support, app, light", component: block_component, state: "app", dark: false,
+                  as_block: false, box: "#eef0ff", border: "#c7d2fe" },
+                { tag: "assistant, sign-in screen, dark choice", component: assistant_block_component, state: "login",
+                  dark: true, as_block: true, box: "#eef0ff", border: "#c7d2fe" },
+            ]
+        }
+        function test_proposal_copy_and_tint(data) {
+            UiState.app_state = data.state
+            UiState.dark = data.dark
+            var block = createTemporaryObject(data.component, root, { block: row({
+                kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }) })
+            compare(String(findChild(block, "prefill_box").color), data.box)
+            compare(String(findChild(block, "prefill_box").border.color), data.border)
+            mouseClick(findChild(block, "prefill_copy"))
+            compare(copy_block_spy.count, data.as_block ? 1 : 0)
+            compare(copy_spy.count, data.as_block ? 0 : 1)
+            var spy = data.as_block ? copy_block_spy : copy_spy
+            compare(spy.signalArguments[0][0], "Boulangerie Martin")
+        }
+
+        // A table row of an assistant's answer shows its text as written in
+        // right to left too; the support chat's reads its cells from the
+        // right (a right-to-left mark, each cell isolated).
+        function test_table_row_text_in_right_to_left_data() {
+            return [
+                { tag: "assistant", component: assistant_block_component, text: "Balise  \u00B7  absente" },
+                { tag: "support", component: block_component,
+                  text: "\u200F\u2068Balise\u2069  \u00B7  \u2068absente\u2069" },
+            ]
+        }
+        function test_table_row_text_in_right_to_left(data) {
+            UiState.right_to_left = true
+            var block = createTemporaryObject(data.component, root, { block: row({
+                kind: "row", markdown: "x", text: "Balise  \u00B7  absente" }) })
+            compare(findChild(block, "code_block_text").text, data.text)
         }
 
         // A proposal button is its icon and label with 12 px on each side
