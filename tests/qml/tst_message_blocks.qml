@@ -478,6 +478,25 @@ Item {
             compare(findChild(block, "code_block_text").text, data.text)
         }
 
+        // The assistant's picture keeps its proportions at the width it is
+        // given: the square sparkles fill 19.04 px both ways, a wide picture
+        // is lower, and one that did not load takes no room (no division).
+        Component { id: avatar_component; AssistantAvatarBadge {} }
+        function test_avatar_picture_size_data() {
+            return [
+                { tag: "sparkles", source: Icons.ai_sparkle, natural: 26, height: 19.04 },
+                { tag: "wide picture", source: Icons.logo_baidu, natural: 64, height: 22 * 19.04 / 64 },
+                { tag: "not loaded", source: "qrc:/Pivomark/assets/none.png", natural: 0, height: 0 },
+            ]
+        }
+        function test_avatar_picture_size(data) {
+            var avatar = createTemporaryObject(avatar_component, root, { source: data.source })
+            fuzzyCompare(avatar.picture_width, 19.04, 0.001)
+            tryCompare(avatar, "natural_width", data.natural)
+            fuzzyCompare(avatar.aspect_height, data.height, 0.001)
+            compare(findChild(avatar, "assistant_avatar_picture").height, avatar.aspect_height)
+        }
+
         // A proposal button is its icon and label with 12 px on each side
         // and 8 px between; without a label, the icon alone in 39 px.
         Component { id: prefill_button_component; PrefillButton { icon: Icons.copy } }
