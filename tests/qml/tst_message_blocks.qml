@@ -32,6 +32,8 @@ Item {
     function row(fields) {
         var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
         for (var k in fields) out[k] = fields[k]
+        // A bar's fraction, as the program's rows give it, unless the case names its own.
+        if (out.ratio === undefined) out.ratio = out.percent / 100
         return out
     }
 
@@ -224,12 +226,16 @@ Item {
                 { tag: "assistant danger", percent: 150, color: "danger", fill: 400, start: "#ef4444", assistant: true },
                 { tag: "assistant support word", percent: 25, color: "green", fill: 100, start: "#4f46e5", assistant: true },
                 { tag: "assistant capital", percent: 25, color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
+                // An answer's bar is filled by its exact fraction, not by its whole percent.
+                { tag: "assistant third", percent: 33, ratio: 1 / 3, color: "", fill: Math.fround(400 / 3), start: "#4f46e5", assistant: true },
+                { tag: "assistant below zero", percent: 0, ratio: -0.2, color: "", fill: 0, start: "#4f46e5", assistant: true },
+                { tag: "assistant not a number", percent: 0, ratio: NaN, color: "", fill: 400, start: "#4f46e5", assistant: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }),
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, ratio: data.ratio, color: data.color }),
                   support_style: data.support === true, assistant: data.assistant === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
