@@ -96,7 +96,7 @@ Item {
             compare(column.visible, !data.from_user)
             var shown = []
             for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i].block !== undefined) shown.push(column.children[i])
+                if (column.children[i].preferred_width !== undefined) shown.push(column.children[i])
             compare(shown.length, data.blocks)
             compare(findChild(message, "assistant_message_text").visible, data.from_user)
             if (!data.from_user) {
@@ -201,6 +201,25 @@ Item {
             compare(row_box.width, 400)
             compare(row_box.height, row_text.implicitHeight + 12)
             compare(table_row.height, row_box.height)
+        }
+
+        // The support chat's text shows an I-beam; an answer's paragraphs,
+        // headings and list items leave the pointer alone.
+        function test_text_cursor_data() {
+            return [
+                { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph", cursor: true },
+                { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph", cursor: false },
+                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text", cursor: false },
+                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text", cursor: false },
+            ]
+        }
+        function test_text_cursor(data) {
+            var block = createTemporaryObject(data.assistant ? assistant_block_component : block_component, root,
+                { block: row({ kind: data.kind, markdown: "Texte", text: "Texte" }) })
+            var handler = findChild(findChild(block, data.part), "text_block_cursor")
+            verify(handler)
+            compare(handler.enabled, data.cursor)
+            if (data.cursor) compare(handler.cursorShape, Qt.IBeamCursor)
         }
 
         function test_bar_fill_data() {
@@ -480,15 +499,133 @@ Item {
             else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
+            // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
+            var arrow = findChild(card, "button_icon")
+            compare(arrow.mapToItem(card, 0, 0).y, 8.5)
+            fuzzyCompare(arrow.mapToItem(card, 0, 0).x + arrow.width, card.width - 12, 0.01)
             if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
             mouseClick(card)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
         }
 
+        // The buttons of an answer take the new theme's colours at once,
+        // resting or under the pointer; only the pointer's changes fade.
+        function test_answer_buttons_follow_the_theme_at_once_data() {
+            return [
+                { tag: "copy, resting", button: "prefill_copy", face: "prefill_button_frame", hover: false,
+                  light: "#ffffff", dark: "#121a2b" },
+                { tag: "copy, hovered", button: "prefill_copy", face: "prefill_button_frame", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+                { tag: "apply, hovered", button: "prefill_apply", face: "prefill_button_frame", hover: true,
+                  light: "#4338ca", dark: "#4338ca" },
+                { tag: "action, resting", button: "action_button", face: "button_face", hover: false,
+                  light: "#eef0ff", dark: "#2e4f46e5" },
+                { tag: "action, hovered", button: "action_button", face: "button_face", hover: true,
+                  light: "#e0e3ff", dark: "#444f46e5" },
+                { tag: "message copy, hovered", button: "assistant_copy", face: "action_button_background", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+            ]
+        }
+        function test_answer_buttons_follow_the_theme_at_once(data) {
+            UiState.current_page = "add"
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+                row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }),
+                row({ kind: "action", label: "Voir", target: "#a" }) ] })
+            var button = findChild(message, data.button)
+            var face = findChild(button, data.face)
+            // How far the face has gone towards its hover look.
+            var level = () => data.face === "action_button_background" ? face.opacity : face.hover_level
+            if (data.hover) {
+                waitForRendering(message)
+                mouseMove(root, root.width - 1, root.height - 1)
+                mouseMove(button, button.width / 2, button.height / 2)
+                verify(level() < 1, "the hover look fades in")
+                tryVerify(() => level() === 1)
+            }
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, data.dark), "dark at once: " + face.color)
+            UiState.dark = false
+            verify(Qt.colorEqual(face.color, data.light), "light at once: " + face.color)
+            if (data.hover) {
+                mouseMove(root, root.width - 1, root.height - 1)
+                verify(level() > 0, "the hover look fades out")
+                tryVerify(() => level() === 0)
+            }
+        }
+        // Blocks stand 7 px apart, a block of a kind with nothing to show
+        // (0 high) keeping its gaps: the bubble is the blocks' heights, 7 px
+        // between each two and 18 px of padding.
+        function test_answer_block_gaps_data() {
+            return [
+                { tag: "two paragraphs", kinds: ["text", "text"] },
+                { tag: "nothing to show between", kinds: ["text", "unknown", "text"] },
+                { tag: "nothing to show first", kinds: ["", "text"] },
+                { tag: "nothing to show last", kinds: ["text", "unknown"] },
+            ]
+        }
+        function test_answer_block_gaps(data) {
+            var blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 0, blocks: blocks })
+            var line = findChild(message, "text_block_paragraph").height
+            var shown = data.kinds.filter((kind) => kind === "text").length
+            var expected = shown * line + 7 * (data.kinds.length - 1)
+            compare(findChild(message, "assistant_message_blocks").height, expected)
+            compare(findChild(message, "assistant_bubble").height, expected + 18)
+        }
+
         // A bubble is as wide as its content plus 24, never narrower than
         // the buttons under it, at most 300 and never past the room beside
         // the picture; an empty answer with nothing under it is 24 x 18.
+        // The message's row written again (a rating, a new id) keeps every
+        // block view and its part; a block whose fields changed shows them
+        // in place, one whose kind changed gets the new kind's part, and the
+        // list grows and shrinks from its end.
+        function test_answer_blocks_kept_when_the_row_is_written_again() {
+            var first = [row({ kind: "bar", label: "Score", percent: 40, color: "success" }),
+                         row({ kind: "action", label: "Voir", target: "#a" }),
+                         row({ kind: "text", markdown: "Fin", text: "Fin" })]
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: first })
+            var column = findChild(message, "assistant_message_blocks")
+            // The part each block view shows, in order.
+            function parts() {
+                var out = []
+                for (var i = 0; i < column.children.length; ++i) {
+                    var slot = column.children[i]
+                    if (slot.preferred_width === undefined) continue
+                    var view = slot.children[0]
+                    for (var j = 0; j < view.children.length; ++j)
+                        if (view.children[j].active) out.push(view.children[j].item)
+                }
+                return out
+            }
+            var before = parts()
+            compare(before.length, 3)
+            message.feedback = 1
+            message.blocks = JSON.parse(JSON.stringify(first))
+            var same = parts()
+            for (var i = 0; i < 3; ++i) compare(same[i], before[i], "block " + i + " kept")
+
+            var second = JSON.parse(JSON.stringify(first))
+            second[0].percent = 80
+            second[1] = row({ kind: "text", markdown: "Autre", text: "Autre" })
+            second.push(row({ kind: "heading", markdown: "Titre", text: "Titre" }))
+            message.blocks = second
+            var after = parts()
+            compare(after.length, 4)
+            compare(after[0], before[0], "the bar shows its new fill in place")
+            fuzzyCompare(findChild(after[0], "bar_fill").width, after[0].width * 0.8, 0.01)
+            compare(after[1].objectName, "text_block_paragraph")
+            compare(after[1].text, "Autre")
+            compare(after[2], before[2])
+            compare(after[3].objectName, "heading_block_text")
+
+            message.blocks = [second[0]]
+            var last = parts()
+            compare(last.length, 1)
+            compare(last[0], before[0])
+        }
+
         function test_bubble_fits_its_content_data() {
             var long_text = "Votre fiche Google est complète, mais trois avis restent sans réponse depuis plus d'un mois."
             return [
@@ -565,7 +702,10 @@ Item {
             var all = ["assistant_edit", "assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"]
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(message, all[i]) !== null, data.parts.indexOf(all[i]) >= 0, all[i])
-            compare(findChild(message, "assistant_avatar") !== null, !data.from_user, "the assistant's picture")
+            var avatar = findChild(message, "assistant_avatar")
+            compare(avatar !== null, !data.from_user, "the assistant's picture")
+            // The picture is decoration: a screen reader does not meet it.
+            if (avatar) compare(avatar.Accessible.role, Accessible.NoRole)
             if (data.parts.indexOf("assistant_time") >= 0) compare(findChild(message, "assistant_time").text, data.time)
         }
 
@@ -608,6 +748,23 @@ Item {
             compare(bubble.top_right_radius, data.right)
             compare(bubble.x + bubble.width, data.from_user ? message.width : 36 + bubble.width)
             verify(bubble.width <= 300)
+        }
+
+        // A question is one paragraph as wide as the bubble's inside: under
+        // buttons wider than it, it keeps to the reading side.
+        function test_question_keeps_to_the_reading_side_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_question_keeps_to_the_reading_side(data) {
+            UiState.right_to_left = data.rtl
+            var message = createTemporaryObject(assistant_component, root,
+                { from_user: true, id: 4, text: "ok", time: "10:02", blocks: [] })
+            var bubble = findChild(message, "assistant_bubble")
+            var body = findChild(message, "assistant_message_text")
+            tryCompare(bubble, "width", findChild(message, "assistant_actions").width)
+            compare(body.width, bubble.width - 24)
+            verify(body.width > body.contentWidth + 10, "buttons wider than the question")
+            compare(body.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
         function message(from_support) {

@@ -14,7 +14,6 @@ Rectangle {
     color: Theme.white
     border.width: 1
     border.color: "#E0E7FF"
-    Accessible.role: Accessible.Graphic
 
     Image {
         objectName: "assistant_avatar_picture"
