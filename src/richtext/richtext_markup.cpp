@@ -169,13 +169,14 @@ public:
     }
 
     void marker(const re2::StringPiece* g) {
-        if (took_part(g[BAR_LABEL]))
+        if (took_part(g[BAR_LABEL])) {
             // An answer's colour word is kept as written, a message's in
             // lower case.
-            bar(strip_html_tags(view(g[BAR_LABEL])),
-                assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE])),
+            const std::int32_t value =
+                assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE]));
+            bar(strip_html_tags(view(g[BAR_LABEL])), value, static_cast<float>(value) / 100,
                 assistant_reader() ? std::string(view(g[BAR_COLOUR])) : ascii_lowercase_copy(view(g[BAR_COLOUR])));
-        else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
+        } else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
         else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
         else if (took_part(g[NOTE_KIND])) note(strip_html_tags(view(g[NOTE_TEXT])), view(g[NOTE_KIND]));
         else if (took_part(g[PREFILL_FIELD]))
@@ -303,10 +304,11 @@ private:
         return error == std::errc() ? std::string(buffer, end) : std::string("0");
     }
 
-    void bar(std::string label, std::int32_t value, std::string colour, std::string value_text = {}) {
+    void bar(std::string label, std::int32_t value, float ratio, std::string colour, std::string value_text = {}) {
         MarkupBlock block;
         block.kind = MarkupKind::bar;
         block.value = value;
+        block.ratio = ratio;
         block.value_text = std::move(value_text);
         block.color = std::move(colour);
         block.label = std::move(label);
@@ -336,7 +338,7 @@ private:
         for (size_t i = 0; i < names.size(); ++i) {
             const double v = i < numbers.size() ? numbers[i] : 0;
             bar(strip_html_tags(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
-                std::string(), chart_value_text(static_cast<float>(v)));
+                static_cast<float>(v / scale), std::string(), chart_value_text(static_cast<float>(v)));
         }
     }
 

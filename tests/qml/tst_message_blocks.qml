@@ -22,6 +22,7 @@ Item {
 
     SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
+    SignalSpy { id: copy_block_spy; target: UiState; signalName: "copy_block" }
     SignalSpy { id: assistant_link_spy; target: UiState; signalName: "follow_assistant_link" }
     SignalSpy { id: apply_spy; target: UiState; signalName: "apply_assistant_proposal" }
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
@@ -31,6 +32,8 @@ Item {
     function row(fields) {
         var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
         for (var k in fields) out[k] = fields[k]
+        // A bar's fraction, as the program's rows give it, unless the case names its own.
+        if (out.ratio === undefined) out.ratio = out.percent / 100
         return out
     }
 
@@ -48,6 +51,7 @@ Item {
             UiState.assistant_busy = false
             link_spy.clear()
             copy_spy.clear()
+            copy_block_spy.clear()
             assistant_link_spy.clear()
             apply_spy.clear()
             edit_spy.clear()
@@ -241,12 +245,16 @@ Item {
                 { tag: "assistant danger", percent: 150, color: "danger", fill: 400, start: "#ef4444", assistant: true },
                 { tag: "assistant support word", percent: 25, color: "green", fill: 100, start: "#4f46e5", assistant: true },
                 { tag: "assistant capital", percent: 25, color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
+                // An answer's bar is filled by its exact fraction, not by its whole percent.
+                { tag: "assistant third", percent: 33, ratio: 1 / 3, color: "", fill: Math.fround(400 / 3), start: "#4f46e5", assistant: true },
+                { tag: "assistant below zero", percent: 0, ratio: -0.2, color: "", fill: 0, start: "#4f46e5", assistant: true },
+                { tag: "assistant not a number", percent: 0, ratio: NaN, color: "", fill: 400, start: "#4f46e5", assistant: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }),
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, ratio: data.ratio, color: data.color }),
                   support_style: data.support === true, assistant: data.assistant === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
@@ -448,6 +456,70 @@ Item {
             compare(apply_spy.signalArguments[0][1], "Boulangerie Martin")
             compare(apply_spy.signalArguments[0][2], data.mode)
             compare(apply_spy.signalArguments[0][3], data.number || 0, "the proposal's number goes with it")
+        }
+
+        // An assistant's proposal is copied as a block of its answer (the
+        // panel's own confirmation), a support proposal through the copy
+        // handler; the card's tint follows the drawn theme, which stays light
+        // on the sign-in screen even when the dark choice is on.
+        function test_proposal_copy_and_tint_data() {
+            return [
+                { tag: "assistant, app, dark", component: assistant_block_component, state: "app", dark: true,
+                  as_block: true, box: "#2e4f46e5", border: "#664f46e5" },
+                { tag: "support, app, light", component: block_component, state: "app", dark: false,
+                  as_block: false, box: "#eef0ff", border: "#c7d2fe" },
+                { tag: "assistant, sign-in screen, dark choice", component: assistant_block_component, state: "login",
+                  dark: true, as_block: true, box: "#eef0ff", border: "#c7d2fe" },
+            ]
+        }
+        function test_proposal_copy_and_tint(data) {
+            UiState.app_state = data.state
+            UiState.dark = data.dark
+            var block = createTemporaryObject(data.component, root, { block: row({
+                kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }) })
+            compare(String(findChild(block, "prefill_box").color), data.box)
+            compare(String(findChild(block, "prefill_box").border.color), data.border)
+            mouseClick(findChild(block, "prefill_copy"))
+            compare(copy_block_spy.count, data.as_block ? 1 : 0)
+            compare(copy_spy.count, data.as_block ? 0 : 1)
+            var spy = data.as_block ? copy_block_spy : copy_spy
+            compare(spy.signalArguments[0][0], "Boulangerie Martin")
+        }
+
+        // A table row of an assistant's answer shows its text as written in
+        // right to left too; the support chat's reads its cells from the
+        // right (a right-to-left mark, each cell isolated).
+        function test_table_row_text_in_right_to_left_data() {
+            return [
+                { tag: "assistant", component: assistant_block_component, text: "Balise  \u00B7  absente" },
+                { tag: "support", component: block_component,
+                  text: "\u200F\u2068Balise\u2069  \u00B7  \u2068absente\u2069" },
+            ]
+        }
+        function test_table_row_text_in_right_to_left(data) {
+            UiState.right_to_left = true
+            var block = createTemporaryObject(data.component, root, { block: row({
+                kind: "row", markdown: "x", text: "Balise  \u00B7  absente" }) })
+            compare(findChild(block, "code_block_text").text, data.text)
+        }
+
+        // The assistant's picture keeps its proportions at the width it is
+        // given: the square sparkles fill 19.04 px both ways, a wide picture
+        // is lower, and one that did not load takes no room (no division).
+        Component { id: avatar_component; AssistantAvatarBadge {} }
+        function test_avatar_picture_size_data() {
+            return [
+                { tag: "sparkles", source: Icons.ai_sparkle, natural: 26, height: 19.04 },
+                { tag: "wide picture", source: Icons.logo_baidu, natural: 64, height: 22 * 19.04 / 64 },
+                { tag: "not loaded", source: "qrc:/Pivomark/assets/none.png", natural: 0, height: 0 },
+            ]
+        }
+        function test_avatar_picture_size(data) {
+            var avatar = createTemporaryObject(avatar_component, root, { source: data.source })
+            fuzzyCompare(avatar.picture_width, 19.04, 0.001)
+            tryCompare(avatar, "natural_width", data.natural)
+            fuzzyCompare(avatar.aspect_height, data.height, 0.001)
+            compare(findChild(avatar, "assistant_avatar_picture").height, avatar.aspect_height)
         }
 
         // A proposal button is its icon and label with 12 px on each side

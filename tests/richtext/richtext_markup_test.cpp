@@ -155,6 +155,29 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
               "Visites\n\nLun : 2.5");
 }
 
+// A bar's fill is its exact fraction: a BAR's number over 100 (past 1 for
+// an answer), a chart's value over the chart's scale, never rounded to a
+// whole percent.
+TEST(AssistantMarkup, BarsCarryTheirExactFraction) {
+    const struct {
+        const char* text;
+        MarkupProse prose;
+        std::vector<float> ratios;
+    } cases[] = {
+        {"[BAR:Google:40]", MarkupProse::html_sections, {0.4f}},
+        {"[BAR:Google:170:danger]", MarkupProse::html_sections, {1.7f}},
+        {"[BAR:Google:170]", MarkupProse::html, {1.0f}},
+        {"[CHART:bar:Visites:a,b,c:1,3,x]", MarkupProse::html_sections, {1.0f / 3, 1.0f, 0.0f}},
+        {"[CHART:bar:Parts:a:0.25]", MarkupProse::html_sections, {0.25f}},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> ratios;
+        for (const MarkupBlock& b : parse_assistant_markup(c.text, c.prose).blocks)
+            if (b.kind == MarkupKind::bar) ratios.push_back(b.ratio);
+        EXPECT_EQ(ratios, c.ratios) << c.text;
+    }
+}
+
 TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
     const Case cases[] = {
         {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour\n\nSuite"}},

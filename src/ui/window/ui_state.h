@@ -754,6 +754,8 @@ public:
     Q_SIGNAL void toggle_music_mute();
     Q_SIGNAL void set_music_volume(double volume);
     Q_SIGNAL void copy_text(QString text);
+    // A block of an assistant answer copied (a proposal's value).
+    Q_SIGNAL void copy_block(QString text);
     Q_SIGNAL void show_copied_toast();
     Q_SIGNAL void copy_tracking_script();  // the chosen site's script_tag
 

@@ -14,7 +14,13 @@ Item {
     property bool light_surface: true
     property bool assistant: false
     readonly property int percent: block.percent || 0
-    readonly property real fill_width: Math.max(0, Math.min(100, percent)) * width / 100
+    // An answer's bar is filled by its exact fraction, kept within the
+    // track (a fraction that is not a number fills it); elsewhere by the
+    // whole percent.
+    readonly property real ratio: Number(block.ratio)
+    readonly property real fill_width: assistant
+                                       ? Math.fround((isNaN(ratio) ? 1 : Math.max(0, Math.min(1, ratio))) * width)
+                                       : Math.max(0, Math.min(100, percent)) * width / 100
     // In the support chat the surface alone picks the colours, whatever the
     // theme, and only the colour words green, orange and red tint the fill.
     // The assistant's answers have flat bars in one colour per level word,
