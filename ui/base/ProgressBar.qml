@@ -15,7 +15,9 @@ Item {
 
     property bool laid_out: false
     Component.onCompleted: if (width > 0) laid_out = true
-    onWidthChanged: if (width > 0 && !laid_out) Qt.callLater(function() { bar.laid_out = true })
+    // A bar destroyed before the next turn of the loop (a page left at once)
+    // is gone when the call comes.
+    onWidthChanged: if (width > 0 && !laid_out) Qt.callLater(function() { if (bar) bar.laid_out = true })
 
     Rectangle {
         objectName: "progress_track"

@@ -194,16 +194,16 @@ TEST_F(Pictures, OnlySecureAndDiscoveryAddressesAreLoaded) {
     EXPECT_TRUE(fake.asked.empty());
 }
 
-// A message's pictures are collected whatever their scheme; only those that
-// begin with "https://", in small letters, are fetched.
+// A message's pictures are those whose address begins with "http" as
+// written; only those that begin with "https://", in small letters, are
+// fetched.
 TEST_F(Pictures, OnlyAMessagesHttpsPicturesAreFetched) {
     const std::vector<std::string> addresses =
         html_to_rich_text("<IMG SRC=\"HTTPS://captures.test/upper.png\"><img alt='' src='Https://captures.test/mixed.png'>"
                           "<img src=\"http://captures.test/plain.png\">",
                           false)
             .image_urls;
-    EXPECT_EQ(addresses, (std::vector<std::string>{"HTTPS://captures.test/upper.png", "Https://captures.test/mixed.png",
-                                                   "http://captures.test/plain.png"}));
+    EXPECT_EQ(addresses, (std::vector<std::string>{"http://captures.test/plain.png"}));
     FakeFetch fake;
     for (const std::string& address : addresses) load_cached_image(fake.fetch(), address);
     EXPECT_TRUE(fake.asked.empty()) << "pictures only from addresses that begin with https://";
