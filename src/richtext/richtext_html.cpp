@@ -146,7 +146,7 @@ private:
                 const size_t close = text.find('>', i + 1);
                 if (close == std::string_view::npos) {
                     // The rest is text, its line feeds treated as any text's.
-                    if (!skipping()) handle_chunk(decode_html_entities(text.substr(i)));
+                    if (!skipping()) handle_chunk(decode_html_entities(text.substr(i), references()));
                     break;
                 }
                 handle_tag(text.substr(i + 1, close - i - 1));
@@ -154,7 +154,7 @@ private:
             } else {
                 size_t next = text.find('<', i);
                 if (next == std::string_view::npos) next = text.size();
-                if (!skipping()) handle_chunk(decode_html_entities(text.substr(i, next - i)));
+                if (!skipping()) handle_chunk(decode_html_entities(text.substr(i, next - i), references()));
                 i = next;
             }
         }
@@ -217,7 +217,7 @@ private:
             return;
         }
         if ((pre_depth_ > 0 || open_count_["code"] > 0) && name != "code" && name != "pre" && name != "br") {
-            handle_chunk("<" + decode_html_entities(inside) + ">");
+            handle_chunk("<" + decode_html_entities(inside, references()) + ">");
             return;
         }
         if (closing) close_element(name);
@@ -288,7 +288,7 @@ private:
             style.underline = true;
         } else if (name == "s" || name == "del" || name == "strike") {
             style.strikethrough = true;
-        } else if (is_heading(name)) {
+        } else if (is_section_heading(name)) {
             style.bold = true;
             finish();
             start_section(ProseKind::heading);
@@ -358,7 +358,7 @@ private:
                     break;
                 }
             }
-            if (name.size() == 2 && name[0] == 'h') {
+            if (name.size() == 2 && name[0] == 'h' && (!is_heading(name) || is_section_heading(name))) {
                 finish();
                 start_section(ProseKind::paragraph);
             }
@@ -367,6 +367,18 @@ private:
                 start_section(ProseKind::paragraph);
             }
         }
+    }
+
+    // Cut into sections, only the first four levels are headings: the
+    // text of a fifth or sixth level runs on in its paragraph.
+    // The sections are the assistant's answers, whose numeric references
+    // are read strictly.
+    NumericReferences references() const {
+        return sectioned_ ? NumericReferences::strict : NumericReferences::lenient;
+    }
+
+    bool is_section_heading(std::string_view name) const {
+        return is_heading(name) && (!sectioned_ || name[1] <= '4');
     }
 
     void finish() {

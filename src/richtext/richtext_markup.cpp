@@ -214,12 +214,14 @@ private:
 
     // The lines of a paragraph that start with "- ", "* " or "• " are list
     // items, as the assistant writes its lists in plain text; the lines
-    // between them stay paragraphs.
+    // between them stay paragraphs, and an empty line ends a paragraph.
     void add_paragraph_lines(MarkupBlock part) {
         const std::vector<std::string_view> plain = lines_of(part.plain_text, "\n");
         const std::vector<std::string_view> styled = lines_of(part.styled_text, "<br>");
-        if (plain.size() != styled.size() ||
-            std::none_of(plain.begin(), plain.end(), [](std::string_view l) { return list_mark_length(l) > 0; })) {
+        const auto cuts = [](std::string_view l) {
+            return list_mark_length(trim_white_space(l)) > 0 || trim_white_space(l).empty();
+        };
+        if (plain.size() != styled.size() || std::none_of(plain.begin(), plain.end(), cuts)) {
             add(std::move(part));
             return;
         }
@@ -232,6 +234,10 @@ private:
         };
         for (size_t i = 0; i < plain.size(); ++i) {
             const std::string_view line = trim_white_space(plain[i]);
+            if (line.empty()) {
+                flush();
+                continue;
+            }
             if (const size_t mark = list_mark_length(line); mark > 0) {
                 flush();
                 MarkupBlock item;

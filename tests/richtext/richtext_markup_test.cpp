@@ -144,8 +144,10 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
 
 TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
     const Case cases[] = {
-        {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour\n\nSuite"}},
+        {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour", "text|Suite"}},
+        {"Un\n\nDeux<br><br>Trois<br>quatre", {"text|Un", "text|Deux", "text|Trois\nquatre"}},
         {"<h3>Titre</h3><p>Texte</p>", {"heading|Titre", "text|Texte"}},
+        {"<h4>Quatre</h4><h5>Cinq</h5> suite <h6>six</h6>", {"heading|Quatre", "text|Cinq suite six"}},
         {"Avant<ul><li>un</li><li><b>deux</b></li></ul>Après", {"text|Avant", "item|un", "item|deux", "text|Après"}},
         {"<ol><li>a</li><li>b</li></ol>", {"item|1. a", "item|2. b"}},
         {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
@@ -164,6 +166,11 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"Intro<br>- un<br>* <b>deux</b><br>\u2022 trois<br>Fin", {"text|Intro", "item|un", "item|deux", "item|trois",
                                                                     "text|Fin"}},
         {"-x<br>-<br>- ", {"text|-x\n-\n-"}},
+        // Numeric references: a number that is no character goes, a
+        // capital X or a sign makes no reference.
+        {"&#233;t&#xE9; &#xe9;", {"text|été é"}},
+        {"a&#xD800;b&#1114112;c&#99999999999;d&#x;e", {"text|abcd&#x;e"}},
+        {"&#XE9; &#+65; &#1a; &#x1F600;", {"text|&#XE9; &#+65;  \U0001F600"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
     const MarkupMessage bold = parse_assistant_markup("<p><b>Un</b> **mot**<br>**x**</p>", MarkupProse::html_sections);
