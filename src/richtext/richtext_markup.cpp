@@ -157,7 +157,7 @@ public:
         if (took_part(g[BAR_LABEL]))
             // An answer's colour word is kept as written, a message's in
             // lower case.
-            bar(strip_html_tags(view(g[BAR_LABEL])),
+            bar(field_text(view(g[BAR_LABEL])),
                 assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE])),
                 assistant_reader() ? std::string(view(g[BAR_COLOUR])) : ascii_lowercase_copy(view(g[BAR_COLOUR])));
         else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
@@ -179,6 +179,14 @@ public:
 
 private:
     bool assistant_reader() const { return prose_ == MarkupProse::html_sections; }
+
+    // A marker's caption or value: in an answer its references read and
+    // the blanks at either end gone, its tags kept as written; in a
+    // message every tag removed as well.
+    std::string field_text(std::string_view text) const {
+        return assistant_reader() ? trimmed(decode_html_entities(text, NumericReferences::strict))
+                                  : strip_html_tags(text);
+    }
 
     // A link of an assistant's answer: a button for a web address, a path or
     // the telephone, else its text as prose.
@@ -376,8 +384,10 @@ private:
 
     void link(std::string_view kind_text, std::string_view label_text, std::string_view target_text) {
         const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
-        std::string label = strip_html_tags(label_text);
-        const std::string target = decode_html_entities(trim_white_space(target_text));
+        std::string label = field_text(label_text);
+        // An answer's target is taken as written.
+        const std::string target = assistant_reader() ? trimmed(target_text)
+                                                      : decode_html_entities(trim_white_space(target_text));
         const bool apply_all = kind == "applyall" || target == "#applyall";
         if (apply_all) {
             if (prefill_flag_) action(std::move(label), "#applyall");
@@ -430,8 +440,8 @@ private:
     }
 
     void prefill(std::string_view field, std::string_view value_text, bool add_mode, std::int32_t number) {
-        std::string value = strip_html_tags(value_text);
-        if (value.empty()) return;
+        std::string value = field_text(value_text);
+        if (value.empty() && !assistant_reader()) return;
         MarkupBlock block;
         block.kind = MarkupKind::prefill;
         block.key = trimmed(field);

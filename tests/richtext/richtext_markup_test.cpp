@@ -109,6 +109,12 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
 // buttons, others leave their text.
 TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
     const Case cases[] = {
+        // A caption or a value keeps its tags as written; references are
+        // read and blanks at either end go.
+        {"[BAR:<b>Vitesse</b> &amp; co:70:orange]", {"bar|<b>Vitesse</b> & co|70|orange"}},
+        {"[ACTION:link: <i>Voir</i> :https://a.fr/?a=1&amp;b=2 ]", {"action|<i>Voir</i>|https://a.fr/?a=1&amp;b=2"}},
+        {"[PREFILL:titre: <b>T</b> &amp; co ]", {"prefill|titre|Titre SEO|<b>T</b> & co"}},
+        {"[PREFILL:titre: ]", {"prefill|titre|Titre SEO|"}},
         {"[BAR:Google:150:GREEN]", {"bar|Google|150|GREEN"}},
         {"[BAR:Images:70:warning]", {"bar|Images|70|warning"}},
         {"[bar:Bing:12345678901]", {"bar|Bing|2147483647|"}},
