@@ -77,12 +77,52 @@ bool is_hex_colour(std::string_view text) {
 
 }  // namespace
 
-std::string decode_html_entities(std::string_view text) {
+namespace {
+
+// At text[at], the "&#" of a strict numeric reference: its length, with
+// its character when the number is a scalar value; nothing when the text
+// there is no reference.
+struct StrictReference {
+    size_t length = 0;
+    std::optional<char32_t> character;
+};
+std::optional<StrictReference> strict_numeric_reference(std::string_view text, size_t at) {
+    size_t p = at + 2;
+    const bool hex = p < text.size() && text[p] == 'x';
+    if (hex) ++p;
+    const size_t digits = p;
+    while (p < text.size() && digit_value(text[p], 16) >= 0) ++p;
+    // "&#x;" has no digits after its "x": its "x" is no hexadecimal digit.
+    if (p == digits || p >= text.size() || text[p] != ';') return std::nullopt;
+    std::uint64_t value = 0;
+    bool readable = true;
+    for (size_t d = digits; d < p && readable; ++d) {
+        const int v = digit_value(text[d], hex ? 16 : 10);
+        readable = v >= 0 && (value = value * (hex ? 16 : 10) + static_cast<unsigned>(v)) <= 0xFFFFFFFFu;
+    }
+    StrictReference r{p + 1 - at, std::nullopt};
+    if (readable && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF))
+        r.character = static_cast<char32_t>(value);
+    return r;
+}
+
+}  // namespace
+
+std::string decode_html_entities(std::string_view text, NumericReferences numbers) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
             out.push_back(text[i]);
+            continue;
+        }
+        if (numbers == NumericReferences::strict && i + 1 < text.size() && text[i + 1] == '#') {
+            if (const std::optional<StrictReference> r = strict_numeric_reference(text, i)) {
+                if (r->character) append_utf8(out, *r->character);
+                i += r->length - 1;
+            } else {
+                out.push_back('&');
+            }
             continue;
         }
         // The name has at most 9 bytes: only that far is looked at.

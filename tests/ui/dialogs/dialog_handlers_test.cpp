@@ -423,7 +423,9 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
                      {"user", "10:00", "Optimise tout", 4, 0},
                      {"bot", "10:01",
                       "<p>Voici :</p>[PREFILL:sites_titre:Corvel Lyon]\n[PREFILL_ADD:sites_keywords:brioche, Pain]"
-                      "[ACTION:applyall:✅ Tout appliquer:#applyall]",
+                      "[ACTION:applyall:✅ Tout appliquer:#applyall]"
+                      // shown as code, so no proposal of the answer
+                      "<code>[PREFILL:sites_titre:Faux titre]</code>",
                       5, 0}};
     const struct {
         const char* page;
@@ -650,6 +652,20 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
 }
 
+// Every rendering tells the panel a new one is there, also when the
+// conversation did not change; a reset renders once more.
+TEST_F(DialogFixture, AssistantRenderingsAreCounted) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "", std::string(welcome_text(false)), 0, 0}};
+    const int before = ui.assistant_render_count();
+    render_conversation(ui, chat);
+    EXPECT_EQ(ui.assistant_render_count(), before + 1);
+    render_conversation(ui, chat);
+    EXPECT_EQ(ui.assistant_render_count(), before + 2) << "the same conversation rendered again";
+    reset_chat(ui);
+    EXPECT_EQ(ui.assistant_render_count(), before + 3);
+}
+
 // An answer's headings, list items, code and table rows come as blocks of
 // their own; the program's own texts among them are shown in the UI
 // language, cell by cell in a table, code, paths and numbers never.
@@ -657,8 +673,8 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     ChatState& chat = chat_state();
     const std::string item = "raccourcir le titre à 60 caractères maximum ;";
     chat.messages = {{"bot", "10:01",
-                      "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><pre>" + item +
-                          "</pre><table><tr><th>À corriger</th><th>Contenu</th></tr>"
+                      "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><code>" + item +
+                          "</code><table><tr><th>À corriger</th><th>Contenu</th></tr>"
                           "<tr><td>/commander</td><td>64</td><td>Garder Corvel</td></tr></table>",
                       5, 0}};
     set_current_lang("en");
