@@ -347,10 +347,10 @@ private:
 
     // Cut into sections, only the first four levels are headings: the
     // text of a fifth or sixth level runs on in its paragraph.
-    // The sections are the assistant's answers, whose numeric references
+    // The sections are the assistant's answers, whose character references
     // are read strictly.
-    NumericReferences references() const {
-        return sectioned_ ? NumericReferences::strict : NumericReferences::lenient;
+    EntityReading references() const {
+        return sectioned_ ? EntityReading::strict : EntityReading::lenient;
     }
 
     bool is_section_heading(std::string_view name) const {

@@ -186,7 +186,7 @@ private:
     // the blanks at either end gone, its tags kept as written; in a
     // message every tag removed as well.
     std::string field_text(std::string_view text) const {
-        return assistant_reader() ? trimmed(decode_html_entities(text, NumericReferences::strict))
+        return assistant_reader() ? trimmed(decode_html_entities(text, EntityReading::strict))
                                   : strip_html_tags(text);
     }
 
@@ -206,7 +206,7 @@ private:
     void code(std::string_view text) {
         MarkupBlock block;
         block.kind = MarkupKind::code;
-        block.plain_text = decode_html_entities(text, NumericReferences::strict);
+        block.plain_text = decode_html_entities(text, EntityReading::strict);
         block.styled_text = plain_to_styled_text(block.plain_text);
         add(std::move(block));
     }

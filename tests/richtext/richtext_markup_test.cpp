@@ -114,6 +114,7 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"[ACTION:link: <i>Voir</i> :https://a.fr/?a=1&amp;b=2 ]", {"action|<i>Voir</i>|https://a.fr/?a=1&amp;b=2"}},
         {"[PREFILL:titre: <b>T</b> &amp; co ]", {"prefill|titre|Titre SEO|<b>T</b> & co"}},
         {"[PREFILL:titre: ]", {"prefill|titre|Titre SEO|"}},
+        {"[PREFILL:titre:Corvel &middot; Lyon &ndash; pain]", {"prefill|titre|Titre SEO|Corvel &middot; Lyon \u2013 pain"}},
         {"[BAR:Google:150:GREEN]", {"bar|Google|150|GREEN"}},
         {"[BAR:Images:70:warning]", {"bar|Images|70|warning"}},
         {"[bar:Bing:12345678901]", {"bar|Bing|2147483647|"}},
@@ -219,6 +220,10 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"&#233;t&#xE9; &#xe9;", {"text|été é"}},
         {"a&#xD800;b&#1114112;c&#99999999999;d&#x;e", {"text|abcd&#x;e"}},
         {"&#XE9; &#+65; &#1a; &#x1F600;", {"text|&#XE9; &#+65;  \U0001F600"}},
+        // Only the names the assistant writes are read; the e-mail footers'
+        // signs stay as written.
+        {"&eacute;t&eacute; &hellip; &copy; &middot; &bull; &reg; &trade; &amp;lt;",
+         {"text|été … &copy; &middot; &bull; &reg; &trade; &lt;"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
     const MarkupMessage bold = parse_assistant_markup("<p><b>Un</b> **mot**<br>**x**</p>", MarkupProse::html_sections);
