@@ -636,11 +636,12 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "", std::string(welcome_text(false)), 0, 0},
                      {"user", "10:00", "<b>moi</b>", 0, 0},
-                     {"bot", "10:01", "Oui<br>Non", 5, 1}};
+                     {"bot", "10:01", "Oui<br>Non", 5, 1},
+                     {"user", "10:02", " [BAR:SEO:80] et [PREFILL:titre:x]\n", 0, 0}};
     ui.set_ui_lang("en");
     render_conversation(ui, chat);
     const auto& rows = ui.assistant_messages_list().rows();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(rows[0].from_user);
     EXPECT_FALSE(rows[0].text.contains("<strong>")) << rows[0].text.toStdString();
     EXPECT_TRUE(rows[1].from_user);
@@ -648,6 +649,14 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_EQ(rows[2].text, "Oui\nNon");
     EXPECT_EQ(rows[2].feedback, 1);
     EXPECT_EQ(rows[2].index, 2);
+    // A user's message is one text block of its words as typed: no marker
+    // in it becomes a bar or a proposal.
+    for (int i : {1, 3}) {
+        ASSERT_EQ(rows[i].blocks.size(), 1) << i;
+        const QVariantMap block = rows[i].blocks[0].toMap();
+        EXPECT_EQ(block.value("kind").toString(), "text") << i;
+        EXPECT_EQ(ss(block.value("text").toString()), chat.messages[static_cast<size_t>(i)].content) << i;
+    }
     reset_chat(ui);
     EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
 }
