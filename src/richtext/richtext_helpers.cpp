@@ -12,15 +12,30 @@ namespace pm {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 33> NAMED_REFERENCES = {{
-    {"lt", "<"},          {"gt", ">"},          {"amp", "&"},         {"#39", "'"},         {"quot", "\""},
-    {"apos", "'"},        {"nbsp", " "},        {"euro", "\u20AC"},   {"copy", "\u00A9"},   {"eacute", "\u00E9"},
-    {"egrave", "\u00E8"}, {"agrave", "\u00E0"}, {"ugrave", "\u00F9"}, {"acirc", "\u00E2"},  {"ecirc", "\u00EA"},
-    {"icirc", "\u00EE"},  {"ocirc", "\u00F4"},  {"laquo", "\u00AB"},  {"raquo", "\u00BB"},  {"mdash", "\u2014"},
-    {"ndash", "\u2013"},  {"lsquo", "\u2018"},  {"rsquo", "\u2019"},  {"hellip", "\u2026"}, {"ccedil", "\u00E7"},
-    {"middot", "\u00B7"}, {"bull", "\u2022"},   {"reg", "\u00AE"},    {"trade", "\u2122"},  {"ucirc", "\u00FB"},
-    {"iuml", "\u00EF"},   {"euml", "\u00EB"},   {"Eacute", "\u00C9"},
+// The names every reader knows: those the assistant writes in its answers.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> NAMED_REFERENCES = {{
+    {"lt", "<"},          {"gt", ">"},          {"amp", "&"},         {"quot", "\""},        {"apos", "'"},
+    {"nbsp", " "},        {"euro", "\u20AC"},   {"eacute", "\u00E9"}, {"egrave", "\u00E8"}, {"agrave", "\u00E0"},
+    {"ugrave", "\u00F9"}, {"acirc", "\u00E2"},  {"ecirc", "\u00EA"},  {"icirc", "\u00EE"},  {"ocirc", "\u00F4"},
+    {"laquo", "\u00AB"},  {"raquo", "\u00BB"},  {"mdash", "\u2014"},  {"ndash", "\u2013"},  {"lsquo", "\u2018"},
+    {"rsquo", "\u2019"},  {"hellip", "\u2026"}, {"ccedil", "\u00E7"}, {"ucirc", "\u00FB"},  {"iuml", "\u00EF"},
+    {"euml", "\u00EB"},   {"Eacute", "\u00C9"},
 }};
+
+// The further names of e-mails and the support chat (their footers'
+// separators and signs); an assistant's answer shows them as written.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> MAIL_REFERENCES = {{
+    {"copy", "\u00A9"}, {"middot", "\u00B7"}, {"bull", "\u2022"}, {"reg", "\u00AE"}, {"trade", "\u2122"},
+}};
+
+std::optional<std::string_view> named_reference(std::string_view name, EntityReading reading) {
+    for (const auto& [reference, replacement] : NAMED_REFERENCES)
+        if (reference == name) return replacement;
+    if (reading == EntityReading::strict) return std::nullopt;
+    for (const auto& [reference, replacement] : MAIL_REFERENCES)
+        if (reference == name) return replacement;
+    return std::nullopt;
+}
 
 int digit_value(char c, int base) {
     int v = -1;
@@ -77,7 +92,38 @@ bool is_hex_colour(std::string_view text) {
 
 }  // namespace
 
-std::string decode_html_entities(std::string_view text) {
+namespace {
+
+// At text[at], the "&#" of a strict numeric reference: its length, with
+// its character when the number is a scalar value; nothing when the text
+// there is no reference.
+struct StrictReference {
+    size_t length = 0;
+    std::optional<char32_t> character;
+};
+std::optional<StrictReference> strict_numeric_reference(std::string_view text, size_t at) {
+    size_t p = at + 2;
+    const bool hex = p < text.size() && text[p] == 'x';
+    if (hex) ++p;
+    const size_t digits = p;
+    while (p < text.size() && digit_value(text[p], 16) >= 0) ++p;
+    // "&#x;" has no digits after its "x": its "x" is no hexadecimal digit.
+    if (p == digits || p >= text.size() || text[p] != ';') return std::nullopt;
+    std::uint64_t value = 0;
+    bool readable = true;
+    for (size_t d = digits; d < p && readable; ++d) {
+        const int v = digit_value(text[d], hex ? 16 : 10);
+        readable = v >= 0 && (value = value * (hex ? 16 : 10) + static_cast<unsigned>(v)) <= 0xFFFFFFFFu;
+    }
+    StrictReference r{p + 1 - at, std::nullopt};
+    if (readable && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF))
+        r.character = static_cast<char32_t>(value);
+    return r;
+}
+
+}  // namespace
+
+std::string decode_html_entities(std::string_view text, EntityReading reading) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -85,17 +131,24 @@ std::string decode_html_entities(std::string_view text) {
             out.push_back(text[i]);
             continue;
         }
+        if (reading == EntityReading::strict && i + 1 < text.size() && text[i + 1] == '#') {
+            if (const std::optional<StrictReference> r = strict_numeric_reference(text, i)) {
+                if (r->character) append_utf8(out, *r->character);
+                i += r->length - 1;
+            } else {
+                out.push_back('&');
+            }
+            continue;
+        }
         // The name has at most 9 bytes: only that far is looked at.
         const size_t semi = text.substr(i + 1, 10).find(';');
         if (semi != std::string_view::npos) {
             const std::string_view name = text.substr(i + 1, semi);
             bool known = false;
-            for (const auto& [reference, replacement] : NAMED_REFERENCES)
-                if (reference == name) {
-                    out += replacement;
-                    known = true;
-                    break;
-                }
+            if (const std::optional<std::string_view> replacement = named_reference(name, reading)) {
+                out += *replacement;
+                known = true;
+            }
             if (!known)
                 if (std::optional<char32_t> c = numeric_reference(name)) {
                     append_utf8(out, *c);

@@ -12,7 +12,14 @@ namespace pm {
 // (case-sensitive, "&nbsp;" as an ordinary blank) and decimal or
 // hexadecimal numbers that are Unicode scalar values. A reference is at
 // most 9 bytes between "&" and ";"; anything else stays as written.
-std::string decode_html_entities(std::string_view text);
+// `strict`, for the assistant's answers: only the names the assistant
+// writes (no "&copy;", "&middot;", "&bull;", "&reg;", "&trade;"), and a
+// numeric reference is "&#", an optional lower-case "x" and hexadecimal
+// digits, then ";"; its number (hexadecimal after the "x", else decimal)
+// gives its character when it is a scalar value, and the reference is
+// removed otherwise.
+enum class EntityReading { lenient, strict };
+std::string decode_html_entities(std::string_view text, EntityReading reading = EntityReading::lenient);
 
 // The value of attribute `name` (lower case) in what stands between "<"
 // and ">" of one tag, decoded; nothing when the attribute is absent.

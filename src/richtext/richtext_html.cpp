@@ -90,22 +90,6 @@ std::string replace_action_markers(std::string_view text) {
     return out;
 }
 
-// The lines as written, their indentation kept and the blank lines at
-// either end dropped: the text of a code box.
-std::string verbatim_text(const RichTextBuilder& builder) {
-    std::string out;
-    for (const RichLine& line : builder.lines) {
-        std::string text;
-        for (const StyledRun& run : line) text += run.text;
-        while (!text.empty() && is_ascii_space(text.back())) text.pop_back();
-        if (text.empty() && out.empty()) continue;
-        out += text;
-        out += '\n';
-    }
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
 class HtmlWalk {
 public:
     HtmlWalk(bool keep_blank_lines, bool tag_mode, bool sectioned)
@@ -147,7 +131,7 @@ private:
                 if (close == std::string_view::npos) {
                     // The rest is text, even inside an element being
                     // skipped, its line feeds treated as any text's.
-                    handle_chunk(decode_html_entities(text.substr(i)));
+                    handle_chunk(decode_html_entities(text.substr(i), references()));
                     break;
                 }
                 handle_tag(text.substr(i + 1, close - i - 1));
@@ -155,7 +139,7 @@ private:
             } else {
                 size_t next = text.find('<', i);
                 if (next == std::string_view::npos) next = text.size();
-                if (!skipping()) handle_chunk(decode_html_entities(text.substr(i, next - i)));
+                if (!skipping()) handle_chunk(decode_html_entities(text.substr(i, next - i), references()));
                 i = next;
             }
         }
@@ -172,7 +156,6 @@ private:
     void end_section() {
         new_line();
         RenderedRichText rendered = render_lines(builder_);
-        if (section_kind_ == ProseKind::code) rendered.plain_text = verbatim_text(builder_);
         builder_ = RichTextBuilder{};
         if (!trim_white_space(rendered.plain_text).empty())
             sections_.push_back(
@@ -217,8 +200,9 @@ private:
             if (closing && name == skipped_) skipped_.clear();
             return;
         }
-        if ((pre_depth_ > 0 || open_count_["code"] > 0) && name != "code" && name != "pre" && name != "br") {
-            handle_chunk("<" + decode_html_entities(inside) + ">");
+        if (!sectioned_ && (pre_depth_ > 0 || open_count_["code"] > 0) && name != "code" && name != "pre" &&
+            name != "br") {
+            handle_chunk("<" + decode_html_entities(inside, references()) + ">");
             return;
         }
         if (closing) close_element(name);
@@ -226,7 +210,8 @@ private:
     }
 
     void open_element(const std::string& name, std::string_view tag, bool self_closing) {
-        if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article", "blockquote"})) {
+        if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article", "blockquote"}) ||
+            (name == "pre" && sectioned_)) {
             finish();
             if (name == "tr" && sectioned_) {
                 start_section(ProseKind::row);
@@ -247,7 +232,6 @@ private:
             new_line();
         } else if (name == "pre") {
             finish();
-            if (pre_depth_ == 0) start_section(ProseKind::code);
             ++pre_depth_;
         } else if (name == "ul" || name == "ol") {
             finish();
@@ -289,7 +273,7 @@ private:
             style.underline = true;
         } else if (name == "s" || name == "del" || name == "strike") {
             style.strikethrough = true;
-        } else if (is_heading(name)) {
+        } else if (is_section_heading(name)) {
             style.bold = true;
             finish();
             start_section(ProseKind::heading);
@@ -299,11 +283,6 @@ private:
         }
         if (std::optional<std::string> css = html_attribute_value(tag, "style")) apply_css(style, *css);
         if (self_closing) return;
-        if (name == "code" && sectioned_ && pre_depth_ == 0 && open_count_[name] == 0 &&
-            section_kind_ == ProseKind::paragraph && !line_has_text()) {
-            start_section(ProseKind::code);
-            code_section_ = true;
-        }
         stack_.push_back(OpenElement{name, style_});
         ++open_count_[name];
         style_ = std::move(style);
@@ -344,9 +323,9 @@ private:
             if (!lists_.empty()) lists_.pop_back();
             start_section(ProseKind::paragraph);
         } else if (name == "pre") {
+            if (sectioned_) return;
             if (pre_depth_ > 0) --pre_depth_;
             finish();
-            if (pre_depth_ == 0) start_section(ProseKind::paragraph);
         } else {
             auto count = open_count_.find(name);
             if (count == open_count_.end() || count->second == 0) return;
@@ -359,15 +338,23 @@ private:
                     break;
                 }
             }
-            if (name.size() == 2 && name[0] == 'h') {
+            if (name.size() == 2 && name[0] == 'h' && (!is_heading(name) || is_section_heading(name))) {
                 finish();
                 start_section(ProseKind::paragraph);
             }
-            if (name == "code" && code_section_ && open_count_[name] == 0) {
-                code_section_ = false;
-                start_section(ProseKind::paragraph);
-            }
         }
+    }
+
+    // Cut into sections, only the first four levels are headings: the
+    // text of a fifth or sixth level runs on in its paragraph.
+    // The sections are the assistant's answers, whose character references
+    // are read strictly.
+    EntityReading references() const {
+        return sectioned_ ? EntityReading::strict : EntityReading::lenient;
+    }
+
+    bool is_section_heading(std::string_view name) const {
+        return is_heading(name) && (!sectioned_ || name[1] <= '4');
     }
 
     void finish() {
@@ -400,9 +387,8 @@ private:
     }
 
     void handle_chunk(const std::string& chunk) {
-        // Plain text, and a code box's preformatted text, keep every blank
-        // and line feed.
-        if (!tag_mode_ || (sectioned_ && pre_depth_ > 0)) {
+        // Plain text keeps every blank and line feed.
+        if (!tag_mode_) {
             size_t start = 0;
             bool first = true;
             while (true) {
@@ -453,7 +439,6 @@ private:
     bool tag_mode_;
     bool sectioned_;
     ProseKind section_kind_ = ProseKind::paragraph;
-    bool code_section_ = false;  // the code box was opened by <code>
     size_t row_cells_ = 0;       // cells opened in the table row being written
     size_t pending_separators_ = 0;
     std::vector<ProseSection> sections_;

@@ -18,16 +18,15 @@ inline constexpr size_t MAX_IMAGE_URLS = 6;
 // break; without it only a line that holds something is ended there.
 RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines);
 
-enum class ProseKind { paragraph, heading, item, code, row };
+enum class ProseKind { paragraph, heading, item, row };
 
 // Between two cells of a table row drawn on its own.
 inline constexpr std::string_view CELL_SEPARATOR = "  \u00B7  ";
 
 // One stretch of the text drawn on its own: a paragraph, a heading, one
 // list item (an ordered list's number starts its text, a bullet is left to
-// the drawing) or a code box (the content of <pre>, or of a <code> that
-// starts its own line) or one table row (its cells joined by a middle
-// dot, header and data cells alike).
+// the drawing) or one table row (its cells joined by a middle dot, header
+// and data cells alike).
 struct ProseSection {
     ProseKind kind = ProseKind::paragraph;
     std::string styled_text;
@@ -40,8 +39,10 @@ struct RenderedProse {
 };
 
 // The same conversion as html_to_rich_text with blank lines kept, cut into
-// sections where headings, list items, code boxes and table rows start
-// and end; an "[ACTION:kind:text]" stays text (it is no notice here).
+// sections where headings, list items and table rows start and end; an
+// "[ACTION:kind:text]" stays text (it is no notice here). A <pre> starts
+// a paragraph like <p> and, with <code>, keeps no tag of its own: its
+// text reads as the paragraph's.
 RenderedProse html_to_prose_sections(std::string_view text);
 
 }  // namespace pm

@@ -34,13 +34,16 @@ constexpr std::string_view MARKER_PATTERN =
 // fields, an ACTION of any kind with a label and a target, and a PREFILL.
 // Anything else in brackets (an ACTION notice, an INTENT, a short CHART) is
 // text of the answer. The notice's place is kept, never matching, so the
-// groups are numbered as above.
+// groups are numbered as above. A table, a link, a code element and a
+// picture are read in the same scan, so that brackets inside them are
+// their text and never a marker.
 constexpr std::string_view ANSWER_MARKER_PATTERN =
-    R"re((?i)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
+    R"re((?is)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
     R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
     R"re(|ACTION:([^:\]]+):([^:\]]+):([^\]]+))re"
     R"re(|\A([a-z_-]+)([^\]]*))re"
-    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)\])re";
+    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)\])re"
+    R"re(|(<table.*?</table>)|<a\s[^>]*href=["']([^"']+)["'][^>]*>(.*?)</a>|<code>(.*?)</code>|<img[^>]*>)re";
 
 enum Group {
     WHOLE,
@@ -59,6 +62,10 @@ enum Group {
     PREFILL_FIELD,
     PREFILL_VALUE,
     PREFILL_NUMBER,
+    TABLE,  // these four of an assistant's answer only
+    LINK_ADDRESS,
+    LINK_TEXT,
+    CODE_TEXT,
     GROUP_COUNT
 };
 
@@ -110,28 +117,7 @@ public:
     MarkupParser(std::string_view text, MarkupProse prose)
         : prose_(prose), prefill_flag_(text.find("[PREFILL") != std::string_view::npos) {}
 
-    // The assistant's answers: its links are buttons, a table's own links
-    // aside (the table is prose).
-    void text_segment(std::string_view raw) {
-        if (!assistant_reader()) {
-            prose_segment(raw);
-            return;
-        }
-        static const RE2 table_or_link(
-            R"re((?is)(<table.*?</table>)|<a\s[^>]*href=["']([^"']+)["'][^>]*>(.*?)</a>)re");
-        re2::StringPiece g[4];
-        size_t at = 0, prose_from = 0;
-        const re2::StringPiece whole(raw.data(), raw.size());
-        while (at < raw.size() && table_or_link.Match(whole, at, raw.size(), RE2::UNANCHORED, g, 4)) {
-            const size_t start = static_cast<size_t>(g[0].data() - raw.data());
-            at = start + std::max<size_t>(g[0].size(), 1);
-            if (took_part(g[1])) continue;
-            prose_segment(raw.substr(prose_from, start - prose_from));
-            prose_from = start + g[0].size();
-            answer_link(view(g[2]), strip_html_tags(view(g[3])));
-        }
-        prose_segment(raw.substr(std::min(prose_from, raw.size())));
-    }
+    void text_segment(std::string_view raw) { prose_segment(raw); }
 
     void prose_segment(std::string_view raw) {
         std::string segment(raw);
@@ -146,7 +132,7 @@ public:
                 part.kind = section_kind(section.kind);
                 part.styled_text = std::move(section.styled_text);
                 part.plain_text = std::move(section.plain_text);
-                if (section.kind != ProseKind::code && section.kind != ProseKind::row) {
+                if (section.kind != ProseKind::row) {
                     part.styled_text = without_bold_markers(part.styled_text, "<br>");
                     part.plain_text = without_bold_markers(part.plain_text, "\n");
                 }
@@ -174,7 +160,7 @@ public:
             // lower case.
             const std::int32_t value =
                 assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE]));
-            bar(strip_html_tags(view(g[BAR_LABEL])), value, static_cast<float>(value) / 100,
+            bar(field_text(view(g[BAR_LABEL])), value, static_cast<float>(value) / 100,
                 assistant_reader() ? std::string(view(g[BAR_COLOUR])) : ascii_lowercase_copy(view(g[BAR_COLOUR])));
         } else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
         else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
@@ -182,6 +168,10 @@ public:
         else if (took_part(g[PREFILL_FIELD]))
             prefill(view(g[PREFILL_FIELD]), view(g[PREFILL_VALUE]), took_part(g[PREFILL_ADD]),
                     number_of(view(g[PREFILL_NUMBER])));
+        // A table is prose cut into rows; a picture shows nothing.
+        else if (took_part(g[TABLE])) prose_segment(view(g[TABLE]));
+        else if (took_part(g[LINK_ADDRESS])) answer_link(view(g[LINK_ADDRESS]), strip_html_tags(view(g[LINK_TEXT])));
+        else if (took_part(g[CODE_TEXT])) code(view(g[CODE_TEXT]));
     }
 
     MarkupMessage finish() {
@@ -191,6 +181,14 @@ public:
 
 private:
     bool assistant_reader() const { return prose_ == MarkupProse::html_sections; }
+
+    // A marker's caption or value: in an answer its references read and
+    // the blanks at either end gone, its tags kept as written; in a
+    // message every tag removed as well.
+    std::string field_text(std::string_view text) const {
+        return assistant_reader() ? trimmed(decode_html_entities(text, EntityReading::strict))
+                                  : strip_html_tags(text);
+    }
 
     // A link of an assistant's answer: a button for a web address, a path or
     // the telephone, else its text as prose.
@@ -203,12 +201,21 @@ private:
         if (!text.empty()) prose_segment(escape_markup(text));
     }
 
+    // A code element's text as written, its references read and nothing
+    // trimmed, its tags included.
+    void code(std::string_view text) {
+        MarkupBlock block;
+        block.kind = MarkupKind::code;
+        block.plain_text = decode_html_entities(text, EntityReading::strict);
+        block.styled_text = plain_to_styled_text(block.plain_text);
+        add(std::move(block));
+    }
+
     static MarkupKind section_kind(ProseKind kind) {
         switch (kind) {
             case ProseKind::paragraph: return MarkupKind::text;
             case ProseKind::heading: return MarkupKind::heading;
             case ProseKind::item: return MarkupKind::item;
-            case ProseKind::code: return MarkupKind::code;
             case ProseKind::row: return MarkupKind::row;
         }
         return MarkupKind::text;
@@ -216,12 +223,14 @@ private:
 
     // The lines of a paragraph that start with "- ", "* " or "• " are list
     // items, as the assistant writes its lists in plain text; the lines
-    // between them stay paragraphs.
+    // between them stay paragraphs, and an empty line ends a paragraph.
     void add_paragraph_lines(MarkupBlock part) {
         const std::vector<std::string_view> plain = lines_of(part.plain_text, "\n");
         const std::vector<std::string_view> styled = lines_of(part.styled_text, "<br>");
-        if (plain.size() != styled.size() ||
-            std::none_of(plain.begin(), plain.end(), [](std::string_view l) { return list_mark_length(l) > 0; })) {
+        const auto cuts = [](std::string_view l) {
+            return list_mark_length(trim_white_space(l)) > 0 || trim_white_space(l).empty();
+        };
+        if (plain.size() != styled.size() || std::none_of(plain.begin(), plain.end(), cuts)) {
             add(std::move(part));
             return;
         }
@@ -234,6 +243,10 @@ private:
         };
         for (size_t i = 0; i < plain.size(); ++i) {
             const std::string_view line = trim_white_space(plain[i]);
+            if (line.empty()) {
+                flush();
+                continue;
+            }
             if (const size_t mark = list_mark_length(line); mark > 0) {
                 flush();
                 MarkupBlock item;
@@ -370,8 +383,10 @@ private:
     }
 
     void link(std::string_view kind_text, std::string_view label_text, std::string_view target_text) {
-        std::string label = strip_html_tags(label_text);
-        const std::string target = decode_html_entities(trim_white_space(target_text));
+        std::string label = field_text(label_text);
+        // An answer's target is taken as written.
+        const std::string target = assistant_reader() ? trimmed(target_text)
+                                                      : decode_html_entities(trim_white_space(target_text));
         if (!assistant_reader()) {
             message_link(std::move(label), target);
             return;
@@ -429,8 +444,8 @@ private:
     }
 
     void prefill(std::string_view field, std::string_view value_text, bool add_mode, std::int32_t number) {
-        std::string value = strip_html_tags(value_text);
-        if (value.empty()) return;
+        std::string value = field_text(value_text);
+        if (value.empty() && !assistant_reader()) return;
         MarkupBlock block;
         block.kind = MarkupKind::prefill;
         block.key = trimmed(field);
@@ -567,9 +582,10 @@ MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose) {
     const RE2& markers = prose == MarkupProse::html_sections ? answer_markers : message_markers;
     MarkupParser parser(text, prose);
     re2::StringPiece groups[GROUP_COUNT];
+    const int group_count = markers.NumberOfCapturingGroups() + 1;
     size_t at = 0;
     const re2::StringPiece whole(text.data(), text.size());
-    while (at <= text.size() && markers.Match(whole, at, text.size(), RE2::UNANCHORED, groups, GROUP_COUNT)) {
+    while (at <= text.size() && markers.Match(whole, at, text.size(), RE2::UNANCHORED, groups, group_count)) {
         const size_t start = static_cast<size_t>(groups[WHOLE].data() - text.data());
         parser.text_segment(text.substr(at, start - at));
         parser.marker(groups);

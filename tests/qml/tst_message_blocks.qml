@@ -596,6 +596,8 @@ Item {
             verify(value.lineCount > 1)
             compare(value.width, 240 - 22)
             compare(box.height, findChild(block, "prefill_copy").y + findChild(block, "prefill_copy").height + 10)
+        }
+
         // An assistant's proposal is copied as a block of its answer (the
         // panel's own confirmation), a support proposal through the copy
         // handler; the card's tint follows the drawn theme, which stays light

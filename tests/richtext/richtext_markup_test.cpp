@@ -108,6 +108,13 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
 // buttons, others leave their text.
 TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
     const Case cases[] = {
+        // A caption or a value keeps its tags as written; references are
+        // read and blanks at either end go.
+        {"[BAR:<b>Vitesse</b> &amp; co:70:orange]", {"bar|<b>Vitesse</b> & co|70|orange"}},
+        {"[ACTION:link: <i>Voir</i> :https://a.fr/?a=1&amp;b=2 ]", {"action|<i>Voir</i>|https://a.fr/?a=1&amp;b=2"}},
+        {"[PREFILL:titre: <b>T</b> &amp; co ]", {"prefill|titre|Titre SEO|<b>T</b> & co"}},
+        {"[PREFILL:titre: ]", {"prefill|titre|Titre SEO|"}},
+        {"[PREFILL:titre:Corvel &middot; Lyon &ndash; pain]", {"prefill|titre|Titre SEO|Corvel &middot; Lyon \u2013 pain"}},
         {"[BAR:Google:150:GREEN]", {"bar|Google|150|GREEN"}},
         {"[BAR:Images:70:warning]", {"bar|Images|70|warning"}},
         {"[bar:Bing:12345678901]", {"bar|Bing|2147483647|"}},
@@ -180,26 +187,43 @@ TEST(AssistantMarkup, BarsCarryTheirExactFraction) {
 
 TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
     const Case cases[] = {
-        {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour\n\nSuite"}},
+        {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour", "text|Suite"}},
+        {"Un\n\nDeux<br><br>Trois<br>quatre", {"text|Un", "text|Deux", "text|Trois\nquatre"}},
         {"<h3>Titre</h3><p>Texte</p>", {"heading|Titre", "text|Texte"}},
+        {"<h4>Quatre</h4><h5>Cinq</h5> suite <h6>six</h6>", {"heading|Quatre", "text|Cinq suite six"}},
         {"Avant<ul><li>un</li><li><b>deux</b></li></ul>Après", {"text|Avant", "item|un", "item|deux", "text|Après"}},
         {"<ol><li>a</li><li>b</li></ol>", {"item|1. a", "item|2. b"}},
         {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
         {"<ul><li> </li></ul>", {}},
-        {"<li>attribut <code>alt</code> manquant</li>", {"item|attribut alt manquant"}},
+        // A code element is a block of its own wherever it stands, its
+        // text as written: blanks, blank lines and tags kept.
+        {"<li>attribut <code>alt</code> manquant</li>", {"item|attribut", "code|alt", "text|manquant"}},
+        {"<code>  a\n\n</code>", {"code|  a\n\n"}},
+        {"<code><b>x</b> &lt;y&gt;</code>", {"code|<b>x</b> <y>"}},
         {"Ajoutez :<br><code>&lt;meta name=\"robots\"&gt;</code><br>puis publiez",
          {"text|Ajoutez :", "code|<meta name=\"robots\">", "text|puis publiez"}},
-        {"<pre>if (a)\n  b();</pre>fin", {"code|if (a)\n  b();", "text|fin"}},
+        // A <pre> starts a paragraph like <p>; its closing tag is only
+        // dropped.
+        {"<pre>if (a)\n  b();</pre>fin", {"text|if (a)\nb();fin"}},
         {"<pre><code>x = 1</code></pre>", {"code|x = 1"}},
         {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"heading|Score", "bar|SEO|80|", "item|Titre"}},
         {"[CHART:bar:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100||4"}},
         {"<p>Un **mot** et **deux**</p>", {"text|Un mot et deux"}},
         {"**début<br>fin**", {"text|**début\nfin**"}},
         {"<h3>**Score**</h3><ul><li>**Titre** : court</li></ul>", {"heading|Score", "item|Titre : court"}},
-        {"<pre>x**2** + y**2**</pre>", {"code|x**2** + y**2**"}},
+        {"<pre>x**2** + y**2**</pre>", {"text|x2 + y2"}},
         {"Intro<br>- un<br>* <b>deux</b><br>\u2022 trois<br>Fin", {"text|Intro", "item|un", "item|deux", "item|trois",
                                                                     "text|Fin"}},
         {"-x<br>-<br>- ", {"text|-x\n-\n-"}},
+        // Numeric references: a number that is no character goes, a
+        // capital X or a sign makes no reference.
+        {"&#233;t&#xE9; &#xe9;", {"text|été é"}},
+        {"a&#xD800;b&#1114112;c&#99999999999;d&#x;e", {"text|abcd&#x;e"}},
+        {"&#XE9; &#+65; &#1a; &#x1F600;", {"text|&#XE9; &#+65;  \U0001F600"}},
+        // Only the names the assistant writes are read; the e-mail footers'
+        // signs stay as written.
+        {"&eacute;t&eacute; &hellip; &copy; &middot; &bull; &reg; &trade; &amp;lt;",
+         {"text|été … &copy; &middot; &bull; &reg; &trade; &lt;"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
     const MarkupMessage bold = parse_assistant_markup("<p><b>Un</b> **mot**<br>**x**</p>", MarkupProse::html_sections);
@@ -287,8 +311,13 @@ TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
         {"<table><tr><td>ouvert", {"row|ouvert"}},
         {"<td>seul</td>suite", {"text|seul  suite"}},
         {"<ul><li>un<table><tr><td>1</td></tr></table></li></ul>", {"item|un", "row|1"}},
-        {"<pre><tr><td>x</td></tr></pre>", {"code|<tr><td>x</td></tr>"}},
-        {"<table><tr><td>Vitesse</td><td>[BAR:LCP:60]</td></tr></table>", {"row|Vitesse", "bar|LCP|60|"}},
+        {"<pre><b>x</b> &lt;y&gt;</pre>", {"text|x <y>"}},
+        // Brackets inside a table, a link, a code element or a picture are
+        // their text, never a marker.
+        {"<table><tr><td>Vitesse</td><td>[BAR:LCP:60]</td></tr></table>", {"row|Vitesse" + dot + "[BAR:LCP:60]"}},
+        {"<a href=\"https://x.fr\">[BAR:x:5]</a>", {"action|[BAR:x:5]|https://x.fr"}},
+        {"<code>[PREFILL:titre:T]</code>", {"code|[PREFILL:titre:T]"}},
+        {"<img src='https://a.fr/1.png' alt='[BAR:x:5]'>", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
     // Without sections a table stays lines of text.
@@ -330,7 +359,7 @@ TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
         {"<p>Un autre site : https://www.exemple.fr/tarifs</p>", {"text|Un autre site : https://www.exemple.fr/tarifs"}},
         {"<p>Sans chemin : https://www.pivomark.fr</p>", {"text|Sans chemin : https://www.pivomark.fr"}},
         {"<h3>https://www.pivomark.fr/tarifs</h3><pre>https://www.pivomark.fr/x</pre>",
-         {"heading|https://www.pivomark.fr/tarifs", "code|https://www.pivomark.fr/x"}},
+         {"heading|https://www.pivomark.fr/tarifs", "action|/x|https://www.pivomark.fr/x"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;

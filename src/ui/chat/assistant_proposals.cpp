@@ -80,7 +80,7 @@ void apply_all_assistant_proposals(AppWindow& window) {
     int applied = 0;
     int left_out = 0;
     // The texts applied are those the message shows.
-    for (const MarkupBlock& b : translated_markup(parse_assistant_markup(last->content, MarkupProse::html)).blocks) {
+    for (const MarkupBlock& b : translated_markup(parse_assistant_markup(last->content, MarkupProse::html_sections)).blocks) {
         if (b.kind != MarkupKind::prefill) continue;
         ++proposals;
         const ProposalOutcome outcome = apply_site_form_proposal(window, b.key, b.text, b.add ? "add" : "replace");

@@ -1,6 +1,7 @@
 #include "ui/chat/assistant_results.h"
 
 #include "chat/chat_actions.h"
+#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/message_blocks.h"
@@ -145,6 +146,18 @@ std::optional<std::string> whole_answer_in_ui_language(const std::string& conten
     return table ? lookup_in_table(*table, content) : std::nullopt;
 }
 
+// The user's own message as one text block: nothing in it is read as
+// markup, a bracketed marker included.
+MarkupMessage own_words_block(const std::string& content) {
+    MarkupBlock block;
+    block.plain_text = content;
+    block.styled_text = plain_to_styled_text(content);
+    MarkupMessage message;
+    message.blocks.push_back(std::move(block));
+    message.plain_text = content;
+    return message;
+}
+
 }  // namespace
 
 void render_conversation(UiState& ui, const ChatState& chat) {
@@ -155,7 +168,7 @@ void render_conversation(UiState& ui, const ChatState& chat) {
         // The user's own words are shown as typed.
         const std::optional<std::string> whole = user ? std::nullopt : whole_answer_in_ui_language(m.content);
         const std::string& content = whole ? *whole : m.content;
-        MarkupMessage blocks = user ? parse_assistant_markup(content, MarkupProse::plain)
+        MarkupMessage blocks = user ? own_words_block(content)
                                     : with_site_link_buttons(parse_assistant_markup(content, MarkupProse::html_sections));
         // An answer translated whole is not looked up again block by block.
         if (!user && !whole) blocks = translated_markup(std::move(blocks));
@@ -170,6 +183,7 @@ void render_conversation(UiState& ui, const ChatState& chat) {
         for (const std::string& q : chat_suggested_questions(current_page_word(ui), ui.keywords_min(), SUPPORT_PHONE))
             suggestions.append(qs(q));
     ui.set_assistant_suggestions(suggestions);
+    ui.set_assistant_render_count(ui.assistant_render_count() + 1);
 }
 
 bool conversation_reload_due(const std::optional<std::int64_t>& last_load_ms, std::int64_t now_ms) {

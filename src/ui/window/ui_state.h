@@ -454,6 +454,7 @@ public:
     PM_PROPERTY(int, assistant_edit_message_id, 0)       // the question being corrected; 0: none
     PM_PROPERTY(int, assistant_unread_count, 0)
     PM_PROPERTY(QStringList, assistant_suggestions, {})  // offered until the first question
+    PM_PROPERTY(int, assistant_render_count, 0)  // one more at the end of every rendering of the conversation
     // The company-number prompt: the service's nine texts, the typed number,
     // the step ("form", or "ok" once the number was accepted) and messages
     PM_PROPERTY(QString, company_number_title, "")

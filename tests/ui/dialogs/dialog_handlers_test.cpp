@@ -423,7 +423,9 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
                      {"user", "10:00", "Optimise tout", 4, 0},
                      {"bot", "10:01",
                       "<p>Voici :</p>[PREFILL:sites_titre:Corvel Lyon]\n[PREFILL_ADD:sites_keywords:brioche, Pain]"
-                      "[ACTION:applyall:✅ Tout appliquer:#applyall]",
+                      "[ACTION:applyall:✅ Tout appliquer:#applyall]"
+                      // shown as code, so no proposal of the answer
+                      "<code>[PREFILL:sites_titre:Faux titre]</code>",
                       5, 0}};
     const struct {
         const char* page;
@@ -634,11 +636,12 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "", std::string(welcome_text(false)), 0, 0},
                      {"user", "10:00", "<b>moi</b>", 0, 0},
-                     {"bot", "10:01", "Oui<br>Non", 5, 1}};
+                     {"bot", "10:01", "Oui<br>Non", 5, 1},
+                     {"user", "10:02", " [BAR:SEO:80] et [PREFILL:titre:x]\n", 0, 0}};
     ui.set_ui_lang("en");
     render_conversation(ui, chat);
     const auto& rows = ui.assistant_messages_list().rows();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(rows[0].from_user);
     EXPECT_FALSE(rows[0].text.contains("<strong>")) << rows[0].text.toStdString();
     EXPECT_TRUE(rows[1].from_user);
@@ -646,8 +649,30 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_EQ(rows[2].text, "Oui\nNon");
     EXPECT_EQ(rows[2].feedback, 1);
     EXPECT_EQ(rows[2].index, 2);
+    // A user's message is one text block of its words as typed: no marker
+    // in it becomes a bar or a proposal.
+    for (int i : {1, 3}) {
+        ASSERT_EQ(rows[i].blocks.size(), 1) << i;
+        const QVariantMap block = rows[i].blocks[0].toMap();
+        EXPECT_EQ(block.value("kind").toString(), "text") << i;
+        EXPECT_EQ(ss(block.value("text").toString()), chat.messages[static_cast<size_t>(i)].content) << i;
+    }
     reset_chat(ui);
     EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
+}
+
+// Every rendering tells the panel a new one is there, also when the
+// conversation did not change; a reset renders once more.
+TEST_F(DialogFixture, AssistantRenderingsAreCounted) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "", std::string(welcome_text(false)), 0, 0}};
+    const int before = ui.assistant_render_count();
+    render_conversation(ui, chat);
+    EXPECT_EQ(ui.assistant_render_count(), before + 1);
+    render_conversation(ui, chat);
+    EXPECT_EQ(ui.assistant_render_count(), before + 2) << "the same conversation rendered again";
+    reset_chat(ui);
+    EXPECT_EQ(ui.assistant_render_count(), before + 3);
 }
 
 // An answer's headings, list items, code and table rows come as blocks of
@@ -657,8 +682,8 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     ChatState& chat = chat_state();
     const std::string item = "raccourcir le titre à 60 caractères maximum ;";
     chat.messages = {{"bot", "10:01",
-                      "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><pre>" + item +
-                          "</pre><table><tr><th>À corriger</th><th>Contenu</th></tr>"
+                      "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><code>" + item +
+                          "</code><table><tr><th>À corriger</th><th>Contenu</th></tr>"
                           "<tr><td>/commander</td><td>64</td><td>Garder Corvel</td></tr></table>",
                       5, 0}};
     set_current_lang("en");
