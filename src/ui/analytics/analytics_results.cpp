@@ -162,7 +162,6 @@ void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alert
         rows.append(QVariantMap{{QStringLiteral("cle"), qs(alert.cle)},
                                 {QStringLiteral("libelle"), qs(translate(alert.libelle))},
                                 {QStringLiteral("aide"), qs(translate(alert.aide))},
-                                {QStringLiteral("droit"), alert.droit},
                                 {QStringLiteral("actif"), alert.actif}});
     UiState& ui = window.ui();
     ui.set_alert_settings(rows);

@@ -593,11 +593,13 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAc
 
 TEST_F(AnalyticsUi, AlertSettingsAreShownTranslatedAndAFailedReadOnlySaysThereAreNone) {
     test::ScopedLang english{"en"};
-    const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .actif = true};
+    const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .droit = true, .actif = true};
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{{alert}}, true);
     EXPECT_TRUE(ui().analytics_has_alerts());
     ASSERT_EQ(ui().alert_settings().size(), 1);
     const QVariantMap row = ui().alert_settings().at(0).toMap();
+    // A row is the help, the key, the label and the switch, nothing more.
+    EXPECT_EQ(row.keys(), (QStringList{"actif", "aide", "cle", "libelle"}));
     EXPECT_EQ(row.value("libelle").toString(), "Site offline or very slow");
     EXPECT_EQ(row.value("cle").toString(), "gardien");  // sent back as it came
     EXPECT_TRUE(row.value("actif").toBool());
