@@ -153,7 +153,7 @@ void show_analytics_alerts_result(AppWindow& window, const HandlerContext&, cons
     if (result)
         show_analytics_alerts(window, result->alertes);
     else
-        window.ui().set_analytics_has_alerts(false);
+        window.ui().set_alerts_present(false);
 }
 
 void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alerts) {
@@ -164,20 +164,20 @@ void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alert
                                 {QStringLiteral("aide"), qs(translate(alert.aide))},
                                 {QStringLiteral("actif"), alert.actif}});
     UiState& ui = window.ui();
-    ui.set_alert_settings(rows);
-    ui.set_analytics_has_alerts(!alerts.empty());
+    ui.set_alert_rows(rows);
+    ui.set_alerts_present(!alerts.empty());
 }
 
 void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
     UiState& ui = window.ui();
-    if (site.empty() || !ui.guardian_reactivating().isEmpty()) return;
-    ui.set_guardian_reactivating(qs(site));
+    if (site.empty() || !ui.guardian_reactivating_site().isEmpty()) return;
+    ui.set_guardian_reactivating_site(qs(site));
     run_session_worker(window, ctx, bind_task(reactivate_guardian_site_task, site), finish_guardian_reactivation);
 }
 
 void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
                                   bool current) {
-    window.ui().set_guardian_reactivating(QString());
+    window.ui().set_guardian_reactivating_site(QString());
     if (!current) return;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
@@ -443,8 +443,8 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_compare_to(QString());
     ui.set_analytics_summary_text(QString());
     ui.set_analytics_filter_chips({});
-    ui.set_alert_settings({});
-    ui.set_analytics_has_alerts(false);
+    ui.set_alert_rows({});
+    ui.set_alerts_present(false);
     ui.set_guardian_loaded(false);
     ui.set_guardian_droit(false);
     ui.set_guardian_emails_on(false);

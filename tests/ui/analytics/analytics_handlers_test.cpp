@@ -595,9 +595,9 @@ TEST_F(AnalyticsUi, AlertSettingsAreShownTranslatedAndAFailedReadOnlySaysThereAr
     test::ScopedLang english{"en"};
     const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .droit = true, .actif = true};
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{{alert}}, true);
-    EXPECT_TRUE(ui().analytics_has_alerts());
-    ASSERT_EQ(ui().alert_settings().size(), 1);
-    const QVariantMap row = ui().alert_settings().at(0).toMap();
+    EXPECT_TRUE(ui().alerts_present());
+    ASSERT_EQ(ui().alert_rows().size(), 1);
+    const QVariantMap row = ui().alert_rows().at(0).toMap();
     // A row is the help, the key, the label and the switch, nothing more.
     EXPECT_EQ(row.keys(), (QStringList{"actif", "aide", "cle", "libelle"}));
     EXPECT_EQ(row.value("libelle").toString(), "Site offline or very slow");
@@ -605,12 +605,12 @@ TEST_F(AnalyticsUi, AlertSettingsAreShownTranslatedAndAFailedReadOnlySaysThereAr
     EXPECT_TRUE(row.value("actif").toBool());
 
     show_analytics_alerts_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
-    EXPECT_FALSE(ui().analytics_has_alerts());
-    EXPECT_EQ(ui().alert_settings().size(), 1);
+    EXPECT_FALSE(ui().alerts_present());
+    EXPECT_EQ(ui().alert_rows().size(), 1);
 
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{}, true);
-    EXPECT_FALSE(ui().analytics_has_alerts());
-    EXPECT_TRUE(ui().alert_settings().isEmpty());
+    EXPECT_FALSE(ui().alerts_present());
+    EXPECT_TRUE(ui().alert_rows().isEmpty());
 }
 
 TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {
@@ -630,10 +630,10 @@ TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {
          "Impossible de réactiver la surveillance : Erreur du serveur (code 500). Réessayez dans un instant.", "error"},
     };
     for (const auto& c : cases) {
-        ui().set_guardian_reactivating("gd-2");
+        ui().set_guardian_reactivating_site("gd-2");
         ui().set_toast_message("");
         finish_guardian_reactivation(*window, ctx, c.result, true);
-        EXPECT_TRUE(ui().guardian_reactivating().isEmpty());
+        EXPECT_TRUE(ui().guardian_reactivating_site().isEmpty());
         EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
         EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
     }
