@@ -229,8 +229,8 @@ AnalyticsQuery default_analytics_query() {
     return query;
 }
 
-AnalyticsScreen& analytics_screen() {
-    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}, {}};
+AnalyticsState& analytics_state() {
+    static AnalyticsState screen{default_analytics_query(), {}, 0, {}, {}};
     return screen;
 }
 
@@ -412,7 +412,7 @@ std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_v
 }
 
 void reset_analytics_screen(AppWindow& window) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     screen.query = default_analytics_query();
     screen.sites.clear();
     screen.data = {};
@@ -460,7 +460,7 @@ void reset_analytics_screen(AppWindow& window) {
 }
 
 void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     const std::uint64_t generation = ++screen.generation;
     UiState& ui = window.ui();
     ui.set_analytics_error(QString());
@@ -486,7 +486,7 @@ void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool wh
 
 void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
                          const ApiResult<AnalyticsReplyView>& result, bool current) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     if (generation != screen.generation) return;  // a newer fetch answers for the screen
     UiState& ui = window.ui();
     ui.set_analytics_loading(false);
@@ -519,7 +519,7 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
 }
 
 void set_block_search(AppWindow& window, const std::string& block, const std::string& text) {
-    AnalyticsData& data = analytics_screen().data;
+    AnalyticsData& data = analytics_state().data;
     data.block_search[block] = text;
     refill_searched_block(window.ui(), data, block);
 }
@@ -531,7 +531,7 @@ void set_analytics_tab(AppWindow& window, const std::string& tab) {
 }
 
 void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days) {
-    AnalyticsQuery& query = analytics_screen().query;
+    AnalyticsQuery& query = analytics_state().query;
     set_query_period(query, days);
     UiState& ui = window.ui();
     ui.set_analytics_custom_range_active(false);
@@ -554,7 +554,7 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
     }
     const CheckedRange& range = std::get<CheckedRange>(checked);
     const CheckedComparison& compared = std::get<CheckedComparison>(comparison);
-    AnalyticsQuery& query = analytics_screen().query;
+    AnalyticsQuery& query = analytics_state().query;
     query.du = format_iso_date(range.from);
     query.au = format_iso_date(range.to);
     query.cmp_du = compared ? format_iso_date(compared->from) : std::string();
@@ -572,7 +572,7 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
 }
 
 void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     const std::size_t place = static_cast<std::size_t>(std::max(index, 0));
     if (place >= screen.sites.size() || !set_query_site(screen.query, screen.sites[place].slug)) return;
     UiState& ui = window.ui();
@@ -582,7 +582,7 @@ void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int ind
 }
 
 void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     UiState& ui = window.ui();
     // Another site's statistics never stand for this one's, not even while
     // they load or after a failed load.
@@ -659,7 +659,7 @@ std::string analytics_file_name(std::string_view prefix, std::string_view slug, 
 }
 
 void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
-    const AnalyticsQuery query = analytics_screen().query;
+    const AnalyticsQuery query = analytics_state().query;
     const std::string target = export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf"));
     save_analytics_file(
         window, ctx, GuardedDownload::AnalyticsPdf, target,
@@ -674,7 +674,7 @@ void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
-    const std::string slug = analytics_screen().query.site;
+    const std::string slug = analytics_state().query.site;
     const std::string target = export_target("pivomark-zeza-vevivozar.zip");
     save_analytics_file(
         window, ctx, GuardedDownload::WordPressExtension, target,
@@ -690,7 +690,7 @@ void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx) {
-    const AnalyticsQuery query = analytics_screen().query;
+    const AnalyticsQuery query = analytics_state().query;
     const std::string target = export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv"));
     save_analytics_file(
         window, ctx, GuardedDownload::AnalyticsCsv, target,

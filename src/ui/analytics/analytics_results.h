@@ -60,14 +60,14 @@ void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const Ap
 
 // --- The statistics screen: what the next request asks for, the site list
 // of the last reply and the number of fetches started (UI thread only).
-struct AnalyticsScreen {
+struct AnalyticsState {
     AnalyticsQuery query;
     std::vector<AnalyticsSiteDto> sites;
     std::uint64_t generation = 0;  // identifies the newest fetch; only grows
     AnalyticsData data;            // what the exports and row clicks read
     std::string capture_address;   // the screenshot of the site shown
 };
-AnalyticsScreen& analytics_screen();
+AnalyticsState& analytics_state();
 // Site empty, search empty, sorted by date descending, no ranges, no
 // filters, page 1, 10 rows a page, 30 days.
 AnalyticsQuery default_analytics_query();

@@ -20,7 +20,7 @@ protected:
         ui().set_alerts_present(false);
         ui().set_guardian_loaded(false);
         ui().set_stats_loaded(false);
-        analytics_screen().query = default_analytics_query();
+        analytics_state().query = default_analytics_query();
         server.on("GET", "/analytics/alertes",
                   fakeapi::json(200, R"({"alertes":[{"cle":"baisse","libelle":"Baisse","aide":"","droit":true,"actif":true}]})"));
         server.on("GET", "/analytics/gardien",
@@ -28,7 +28,7 @@ protected:
                        "sites":[{"site":"cafe.fr","stats":{"dispo":100}}],
                        "reactivables":[{"site":"bar.fr","site_ref":"r1"}]})"));
     }
-    void TearDown() override { ++analytics_screen().generation; }
+    void TearDown() override { ++analytics_state().generation; }
 
     void fetch() {
         start_analytics_fetch(*window, ctx, true);
