@@ -140,10 +140,10 @@ void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
     if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
         show_toast(window, "Impossible d'enregistrer l'alerte : " + *text, "error");
     // The switches show the service's state again.
-    reload_analytics_alerts(window, ctx);
+    start_alert_settings_fetch(window, ctx);
 }
 
-void reload_analytics_alerts(AppWindow& window, const HandlerContext& ctx) {
+void start_alert_settings_fetch(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_analytics_alerts_task, show_analytics_alerts_result);
 }
 
@@ -172,11 +172,12 @@ void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std
     UiState& ui = window.ui();
     if (site.empty() || !ui.guardian_reactivating_site().isEmpty()) return;
     ui.set_guardian_reactivating_site(qs(site));
-    run_session_worker(window, ctx, bind_task(reactivate_guardian_site_task, site), finish_guardian_reactivation);
+    run_session_worker(window, ctx, bind_task(reactivate_guardian_site_task, site),
+                       apply_guardian_reactivation_result);
 }
 
-void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
-                                  bool current) {
+void apply_guardian_reactivation_result(AppWindow& window, const HandlerContext& ctx,
+                                        const ApiResult<GdResp>& result, bool current) {
     window.ui().set_guardian_reactivating_site(QString());
     if (!current) return;
     if (!result) {
@@ -187,10 +188,10 @@ void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, 
     } else {
         show_toast(window, "La réactivation n'a pas pu se faire. Réessayez dans un instant.", "error");
     }
-    reload_guardian(window, ctx);
+    start_guardian_fetch(window, ctx);
 }
 
-void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
+void start_guardian_fetch(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_guardian_task, show_guardian_result);
 }
 
@@ -514,8 +515,8 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
     if (searches_changed)
         for (const auto& [key, text] : screen.data.block_search) refill_searched_block(ui, screen.data, key);
     set_visit_journal(ui, view.data.rows, view.visits_pages);
-    reload_analytics_alerts(window, ctx);
-    reload_guardian(window, ctx);
+    start_alert_settings_fetch(window, ctx);
+    start_guardian_fetch(window, ctx);
 }
 
 void set_block_search(AppWindow& window, const std::string& block, const std::string& text) {

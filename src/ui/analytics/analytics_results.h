@@ -43,7 +43,7 @@ void toggle_analytics_alert(AppWindow& window, const HandlerContext& ctx, const 
 void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<LaAlertesResp>& result, bool current);
 
-void reload_analytics_alerts(AppWindow& window, const HandlerContext& ctx);
+void start_alert_settings_fetch(AppWindow& window, const HandlerContext& ctx);
 // A failed read only says there are no alerts; the rows stay.
 void show_analytics_alerts_result(AppWindow& window, const HandlerContext& ctx,
                                   const ApiResult<LaAlertesResp>& result, bool current);
@@ -51,10 +51,10 @@ void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alert
 
 // The guardian's reactivate action; refused while an earlier one runs.
 void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std::string& site);
-void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
-                                  bool current);
+void apply_guardian_reactivation_result(AppWindow& window, const HandlerContext& ctx,
+                                        const ApiResult<GdResp>& result, bool current);
 
-void reload_guardian(AppWindow& window, const HandlerContext& ctx);
+void start_guardian_fetch(AppWindow& window, const HandlerContext& ctx);
 void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
                           bool current);
 

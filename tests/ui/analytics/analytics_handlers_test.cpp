@@ -632,7 +632,7 @@ TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {
     for (const auto& c : cases) {
         ui().set_guardian_reactivating_site("gd-2");
         ui().set_toast_message("");
-        finish_guardian_reactivation(*window, ctx, c.result, true);
+        apply_guardian_reactivation_result(*window, ctx, c.result, true);
         EXPECT_TRUE(ui().guardian_reactivating_site().isEmpty());
         EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
         EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
