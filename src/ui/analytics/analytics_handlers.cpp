@@ -62,7 +62,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::reload_analytics_page, ctx,
                     [](AppWindow& w, const HandlerContext& c) { start_analytics_fetch(w, c, true); });
     install_handler(window, &UiState::set_visit_journal_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) {
-        analytics_state().query.page = std::max(page, 1);
+        go_to_visits_page(analytics_state().query, page);
         start_analytics_fetch(w, c, false);
     });
     // A click on a breakdown row, under either callback: the row's item key
@@ -111,10 +111,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
         if (!w.ui().analytics_capture_ready()) show_stored_analytics_capture(w.ui(), analytics_state().capture_address);
     });
     install_handler(window, &UiState::clear_analytics_filters, ctx, [](AppWindow& w, const HandlerContext& c) {
-        refetch_after(w, c, [](AnalyticsQuery& q) {
-            q.filters.clear();
-            q.page = 1;
-        });
+        refetch_after(w, c, clear_click_filters);
     });
 }
 

@@ -276,6 +276,13 @@ void remove_click_filter(AnalyticsQuery& query, std::string_view key) {
     query.page = 1;
 }
 
+void clear_click_filters(AnalyticsQuery& query) {
+    query.filters.clear();
+    query.page = 1;
+}
+
+void go_to_visits_page(AnalyticsQuery& query, std::int32_t page) { query.page = std::max(page, 1); }
+
 bool add_click_filter(AnalyticsQuery& query, std::string_view block, std::string_view value) {
     const std::optional<std::string> key = click_filter_key(block, value);
     if (!key) return false;

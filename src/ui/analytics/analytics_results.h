@@ -84,6 +84,10 @@ std::optional<std::string> click_filter_key(std::string_view block, std::string_
 bool add_click_filter(AnalyticsQuery& query, std::string_view block, std::string_view value);
 // Every filter of that key removed, back to page 1.
 void remove_click_filter(AnalyticsQuery& query, std::string_view key);
+// No filter left, back to page 1.
+void clear_click_filters(AnalyticsQuery& query);
+// That page of the journal, 1 for anything below.
+void go_to_visits_page(AnalyticsQuery& query, std::int32_t page);
 // The journal's search, trimmed; false when it is the search already asked.
 bool set_visit_search(AnalyticsQuery& query, std::string_view text);
 // The journal sorted by a column: the column shown already flips its

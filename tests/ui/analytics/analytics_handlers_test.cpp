@@ -56,6 +56,21 @@ TEST(AnalyticsQueryEdits, AClickReplacesTheFilterOfItsKeyAndKeepsTheOthers) {
     EXPECT_EQ(query.page, 1);
     remove_click_filter(query, "detail");
     EXPECT_EQ(query.filters, (Filters{{"source", "social"}}));
+
+    add_click_filter(query, "pays", "FR");
+    query.page = 4;
+    clear_click_filters(query);
+    EXPECT_TRUE(query.filters.empty());
+    EXPECT_EQ(query.page, 1);
+}
+
+TEST(AnalyticsQueryEdits, AJournalPageBelowOneAsksForTheFirst) {
+    const std::pair<int, int> cases[] = {{3, 3}, {1, 1}, {0, 1}, {-2, 1}};
+    for (const auto& [page, asked] : cases) {
+        AnalyticsQuery query = default_analytics_query();
+        go_to_visits_page(query, page);
+        EXPECT_EQ(query.page, asked) << page;
+    }
 }
 
 TEST(AnalyticsQueryEdits, EachBlockFiltersByItsKey) {
