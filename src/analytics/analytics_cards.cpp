@@ -307,10 +307,15 @@ SpeedView speed_view(const LaStats& stats) {
     return view;
 }
 
+std::optional<std::pair<std::string, std::string>> custom_range(const AnalyticsQuery& query) {
+    if (query.du.empty()) return std::nullopt;
+    return std::make_pair(query.du, query.au);
+}
+
 StatsContext stats_context(const AnalyticsQuery& query, std::string_view site_address) {
     StatsContext context;
     context.site_address = std::string(site_address);
-    if (!query.du.empty()) context.custom_range = std::make_pair(query.du, query.au);
+    context.custom_range = custom_range(query);
     context.period_days = context.custom_range ? 0 : query.jours;  // no day count while a range is in force
     return context;
 }

@@ -60,6 +60,27 @@ TEST(AnalyticsTexts, DurationsDatesAndThePreviousPeriod) {
     for (const auto& [days, text] : words) EXPECT_EQ(previous_period_words(days), text) << days;
 }
 
+TEST(AnalyticsTexts, ACustomRangeIsInForceFromItsStartAlone) {
+    using Range = std::optional<std::pair<std::string, std::string>>;
+    const struct {
+        const char* from;
+        const char* to;
+        Range range;
+    } cases[] = {{"2025-01-05", "2025-02-04", Range({"2025-01-05", "2025-02-04"})},
+                 {"2025-01-05", "", Range({"2025-01-05", ""})},
+                 {"", "2025-02-04", std::nullopt},
+                 {"", "", std::nullopt}};
+    for (const auto& c : cases) {
+        AnalyticsQuery query;
+        query.du = c.from;
+        query.au = c.to;
+        query.jours = 7;
+        EXPECT_EQ(custom_range(query), c.range) << c.from << " " << c.to;
+        // While a range is in force the period has no day count of its own.
+        EXPECT_EQ(stats_context(query, "").period_days, c.range ? 0 : 7);
+    }
+}
+
 std::vector<LaPoint> days(std::size_t n, std::int64_t views = 1) {
     std::vector<LaPoint> points;
     for (std::size_t i = 0; i < n; ++i)
