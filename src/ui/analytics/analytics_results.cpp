@@ -419,6 +419,13 @@ std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_v
     return CheckedComparison(CheckedRange{*start, *end});
 }
 
+void set_analytics_custom_range(AnalyticsQuery& query, const CheckedRange& range, const CheckedComparison& comparison) {
+    query.du = format_iso_date(range.from);
+    query.au = format_iso_date(range.to);
+    query.cmp_du = comparison ? format_iso_date(comparison->from) : std::string();
+    query.cmp_au = comparison ? format_iso_date(comparison->to) : std::string();
+}
+
 void reset_analytics_screen(AppWindow& window) {
     AnalyticsState& screen = analytics_state();
     screen.query = default_analytics_query();
@@ -561,12 +568,7 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
         return;
     }
     const CheckedRange& range = std::get<CheckedRange>(checked);
-    const CheckedComparison& compared = std::get<CheckedComparison>(comparison);
-    AnalyticsQuery& query = analytics_state().query;
-    query.du = format_iso_date(range.from);
-    query.au = format_iso_date(range.to);
-    query.cmp_du = compared ? format_iso_date(compared->from) : std::string();
-    query.cmp_au = compared ? format_iso_date(compared->to) : std::string();
+    set_analytics_custom_range(analytics_state().query, range, std::get<CheckedComparison>(comparison));
     UiState& ui = window.ui();
     // The fields show the range as it was read (an empty end is today); the
     // comparison stays as typed.

@@ -135,6 +135,9 @@ void reset_analytics_screen(AppWindow& window);
 // compared with the main range nor with today).
 using CheckedComparison = std::optional<CheckedRange>;
 std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_view from, std::string_view to);
+// The checked range (and comparison, or none: emptied) into the query as
+// "%Y-%m-%d"; the period's days and the page stay.
+void set_analytics_custom_range(AnalyticsQuery& query, const CheckedRange& range, const CheckedComparison& comparison);
 
 // Starts the statistics request for the screen's query; `whole_screen`
 // marks the screen loading, otherwise only the journal is refreshed.

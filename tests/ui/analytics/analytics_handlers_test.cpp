@@ -64,6 +64,28 @@ TEST(AnalyticsQueryEdits, AClickReplacesTheFilterOfItsKeyAndKeepsTheOthers) {
     EXPECT_EQ(query.page, 1);
 }
 
+TEST(AnalyticsQueryEdits, ACustomRangeKeepsTheDaysAndThePageAndReplacesTheComparison) {
+    const CheckedRange range{{2025, 1, 5}, {2025, 2, 4}};
+    const struct {
+        CheckedComparison comparison;
+        const char* cmp_du;
+        const char* cmp_au;
+    } cases[] = {{CheckedRange{{2024, 12, 1}, {2024, 12, 31}}, "2024-12-01", "2024-12-31"}, {std::nullopt, "", ""}};
+    for (const auto& c : cases) {
+        AnalyticsQuery query = default_analytics_query();
+        query.jours = 90;
+        query.page = 3;
+        query.cmp_du = query.cmp_au = "2020-01-01";
+        set_analytics_custom_range(query, range, c.comparison);
+        EXPECT_EQ(query.du, "2025-01-05");
+        EXPECT_EQ(query.au, "2025-02-04");
+        EXPECT_EQ(query.cmp_du, c.cmp_du);
+        EXPECT_EQ(query.cmp_au, c.cmp_au);
+        EXPECT_EQ(query.jours, 90);
+        EXPECT_EQ(query.page, 3);
+    }
+}
+
 TEST(AnalyticsQueryEdits, AJournalPageBelowOneAsksForTheFirst) {
     const std::pair<int, int> cases[] = {{3, 3}, {1, 1}, {0, 1}, {-2, 1}};
     for (const auto& [page, asked] : cases) {
