@@ -307,10 +307,15 @@ SpeedView speed_view(const LaStats& stats) {
     return view;
 }
 
+std::optional<std::pair<std::string, std::string>> custom_range(const AnalyticsQuery& query) {
+    if (query.du.empty()) return std::nullopt;
+    return std::make_pair(query.du, query.au);
+}
+
 StatsContext stats_context(const AnalyticsQuery& query, std::string_view site_address) {
     StatsContext context;
     context.site_address = std::string(site_address);
-    if (!query.du.empty()) context.custom_range = std::make_pair(query.du, query.au);
+    context.custom_range = custom_range(query);
     context.period_days = context.custom_range ? 0 : query.jours;  // no day count while a range is in force
     return context;
 }
@@ -487,10 +492,10 @@ AnalyticsReplyView analytics_reply_view(AnalyticsInfo info, const AnalyticsQuery
     view.site = info.site;
     view.page = info.page;
     view.no_site = info.sites.empty();
-    // Titles read as on the sitemap and ping pages: a sample site's title in
-    // the UI language, a slug as it is.
+    // The titles as the service names the sites, in no other language; a
+    // site without a title is named by its slug, never by an empty entry.
     for (const AnalyticsSiteDto& site : info.sites)
-        view.site_titles.push_back(site.title.empty() ? site.slug : translate(site.title));
+        view.site_titles.push_back(site.title.empty() ? site.slug : site.title);
     const auto shown = std::find_if(info.sites.begin(), info.sites.end(),
                                     [&](const AnalyticsSiteDto& site) { return site.slug == info.site; });
     if (shown != info.sites.end()) view.site_index = static_cast<std::int32_t>(shown - info.sites.begin());

@@ -196,6 +196,9 @@ struct StatsContext {
     std::optional<std::pair<std::string, std::string>> custom_range;  // "%Y-%m-%d" each
     std::int32_t period_days = 30;
 };
+// The custom range in force (start, end), or none; only the start says
+// whether one is.
+std::optional<std::pair<std::string, std::string>> custom_range(const AnalyticsQuery& query);
 StatsContext stats_context(const AnalyticsQuery& query, std::string_view site_address);
 
 struct StatsView {

@@ -47,7 +47,7 @@ const BlockInfo* find_breakdown_block(std::string_view key);
 const std::vector<LaItem>& stats_items(const LaStats& stats, std::string_view key);
 
 // The name of a two-letter country code (any case) in the UI language, from
-// the country table of the billing form; the code as given for one the
+// the forty countries the statistics name; the code as given for one the
 // table does not hold.
 std::string country_name(std::string_view code);
 // The item's label, or its key when the label is blank, translated.

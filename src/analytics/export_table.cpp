@@ -235,8 +235,9 @@ std::string export_subtitle(const AnalyticsQuery& query, const AnalyticsData& da
     const std::string search(trim_white_space(journal ? query.search : block_search_text(data, key)));
     std::string text = site;
     if (!journal) {
-        text += " - " + (query.du.empty() ? period_label_text(query.jours)
-                                          : translate("Du " + date_text(query.du) + " au " + date_text(query.au)));
+        const auto range = custom_range(query);
+        text += " - " + (range ? translate("Du " + date_text(range->first) + " au " + date_text(range->second))
+                               : period_label_text(query.jours));
     }
     if (!search.empty()) text += " - " + translate("recherche : « " + search + " »");
     return text + " - " + date_time_text(now);

@@ -32,7 +32,7 @@ std::string score_text(const std::optional<std::int64_t>& score) {
 std::optional<GuardianLine> figures_line(const GdStats& stats) {
     std::vector<std::string> figures;
     if (stats.dispo) figures.push_back(translate("En ligne : " + percent_text(*stats.dispo) + " (30 jours)"));
-    if (stats.temps_moy) figures.push_back(translate("Réponse : " + guardian_duration_text(*stats.temps_moy)));
+    if (stats.temps_moy) figures.push_back(translate("Réponse : " + response_time_text(*stats.temps_moy)));
     if (stats.psi_mobile || stats.psi_rerezez)
         figures.push_back(translate("Google : mobile " + score_text(stats.psi_mobile) + ", ordinateur " +
                                     score_text(stats.psi_rerezez)));
@@ -55,7 +55,7 @@ std::optional<GuardianLine> curve_line(const std::vector<GdPoint>& points) {
     const std::int64_t largest = *std::max_element(ms.begin(), ms.end());
     return GuardianLine{"courbe", translate("Temps de réponse, 30 jours"),
                         translate("du " + measured.front()->court + " au " + measured.back()->court + ", au plus " +
-                                  guardian_duration_text(largest)),
+                                  response_time_text(largest)),
                         translate("Moyenne par jour. Une courbe qui monte : le serveur ralentit, parlez-en à votre "
                                   "hébergeur."),
                         guardian_curve_path(ms)};
@@ -97,9 +97,11 @@ void append_site(std::vector<GuardianLine>& lines, const GdSite& site) {
 
 }  // namespace
 
-std::string guardian_duration_text(std::int64_t ms) {
+std::string response_time_text(std::int64_t ms) {
     if (ms < 1000) return std::to_string(ms) + " ms";
-    return one_decimal_text(static_cast<double>(ms) / 1000.0) + " s";
+    std::string seconds = one_decimal_text(static_cast<double>(ms) / 1000.0);
+    std::replace(seconds.begin(), seconds.end(), '.', ',');
+    return seconds + " s";
 }
 
 std::string guardian_curve_path(const std::vector<std::int64_t>& ms) {

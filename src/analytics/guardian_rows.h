@@ -32,8 +32,9 @@ struct GuardianReactivable {
     bool operator==(const GuardianReactivable&) const = default;
 };
 
-// "850 ms" under one second, else the seconds with one decimal: "1,2 s".
-std::string guardian_duration_text(std::int64_t ms);
+// "850 ms" under one second, else the seconds with one decimal and a
+// decimal comma in every language: "1,2 s".
+std::string response_time_text(std::int64_t ms);
 
 // The days that have a measurement, drawn in a box 100 wide and 30 high
 // (y downwards): "M x y L x y ...", x from 0 to 100 in equal steps and

@@ -281,7 +281,8 @@ struct AnalyticsInfo {
     std::vector<AnalyticsSiteDto> sites;
     std::string site;  // the slug of the site described, chosen by the service when none was asked
     std::string site_url;
-    bool locked = false;
+    Reserved<bool> array_position_4;  // the array form's fourth and fifth elements
+    Reserved<bool> array_position_5;
     std::string script;
     std::int64_t total = 0;
     std::int32_t page = 0;
@@ -296,8 +297,7 @@ struct AnalyticsInfo {
     std::optional<LaStats> la;
     std::string la_resume;
     std::string script_ancien;
-    std::map<std::string, bool> la_options;
-    Reserved<bool> after_locked;  // the array form's fifth element
+    Reserved<std::map<std::string, bool>> array_position_20;  // the array form's last element
     bool operator==(const AnalyticsInfo&) const = default;
 };
 
@@ -609,8 +609,8 @@ struct RecordDecl<AnalyticsInfo> {
         Field{"sites", &AnalyticsInfo::sites},
         Field{"site", &AnalyticsInfo::site},
         Field{"site_url", &AnalyticsInfo::site_url},
-        Field{"locked", &AnalyticsInfo::locked},
-        Field{"", &AnalyticsInfo::after_locked},
+        Field{"", &AnalyticsInfo::array_position_4},
+        Field{"", &AnalyticsInfo::array_position_5},
         Field{"script", &AnalyticsInfo::script},
         Field{"total", &AnalyticsInfo::total},
         Field{"page", &AnalyticsInfo::page},
@@ -625,7 +625,7 @@ struct RecordDecl<AnalyticsInfo> {
         Field{"la", &AnalyticsInfo::la},
         Field{"la_resume", &AnalyticsInfo::la_resume},
         Field{"script_ancien", &AnalyticsInfo::script_ancien},
-        Field{"la_options", &AnalyticsInfo::la_options},
+        Field{"", &AnalyticsInfo::array_position_20},
     };
 };
 

@@ -60,6 +60,27 @@ TEST(AnalyticsTexts, DurationsDatesAndThePreviousPeriod) {
     for (const auto& [days, text] : words) EXPECT_EQ(previous_period_words(days), text) << days;
 }
 
+TEST(AnalyticsTexts, ACustomRangeIsInForceFromItsStartAlone) {
+    using Range = std::optional<std::pair<std::string, std::string>>;
+    const struct {
+        const char* from;
+        const char* to;
+        Range range;
+    } cases[] = {{"2025-01-05", "2025-02-04", Range({"2025-01-05", "2025-02-04"})},
+                 {"2025-01-05", "", Range({"2025-01-05", ""})},
+                 {"", "2025-02-04", std::nullopt},
+                 {"", "", std::nullopt}};
+    for (const auto& c : cases) {
+        AnalyticsQuery query;
+        query.du = c.from;
+        query.au = c.to;
+        query.jours = 7;
+        EXPECT_EQ(custom_range(query), c.range) << c.from << " " << c.to;
+        // While a range is in force the period has no day count of its own.
+        EXPECT_EQ(stats_context(query, "").period_days, c.range ? 0 : 7);
+    }
+}
+
 std::vector<LaPoint> days(std::size_t n, std::int64_t views = 1) {
     std::vector<LaPoint> points;
     for (std::size_t i = 0; i < n; ++i)
@@ -720,13 +741,14 @@ TEST(AnalyticsReply, SitesCodesAndPaging) {
     EXPECT_EQ(view.site_titles, (std::vector<std::string>{"Site A", "Site B"}));
     EXPECT_EQ(view.site_index, 1);
     {
-        // A title with a row reads in the UI language; a site without a title shows its slug.
+        // A title reads as received, even one the catalogue has a row for; a
+        // site without a title shows its slug.
         test::ScopedLang ja("ja");
         AnalyticsInfo sample = plain_reply();
         sample.sites = {{"corvel", "Boulangerie Corvel — pain artisanal à Lyon", "https://a.fr"},
                         {"boulangerie-corvel", "", "https://b.fr"}};
         EXPECT_EQ(analytics_reply_view(sample, {}, {}).site_titles,
-                  (std::vector<std::string>{"Boulangerie Corvel — リヨンの職人パン", "boulangerie-corvel"}));
+                  (std::vector<std::string>{"Boulangerie Corvel — pain artisanal à Lyon", "boulangerie-corvel"}));
     }
     EXPECT_EQ(view.script_tag, tracking_script_tag("https://b.fr"));
     EXPECT_EQ(view.pixel_tag,

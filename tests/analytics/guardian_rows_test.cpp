@@ -21,13 +21,16 @@ GuardianLine line(std::string etat, std::string libelle, std::string texte = "",
 
 GuardianLine heading(std::string name) { return line("groupe", std::move(name)); }
 
-TEST(GuardianRows, DurationsInMillisecondsThenSeconds) {
-    test::ScopedLang fr("fr");
+TEST(GuardianRows, DurationsInMillisecondsThenSecondsWithADecimalCommaInEveryLanguage) {
     const struct {
         std::int64_t ms;
         const char* text;
-    } cases[] = {{0, "0 ms"}, {999, "999 ms"}, {1000, "1,0 s"}, {1850, "1,9 s"}, {86'400'000, "86400,0 s"}};
-    for (const auto& c : cases) EXPECT_EQ(guardian_duration_text(c.ms), c.text) << c.ms;
+    } cases[] = {{0, "0 ms"},      {850, "850 ms"},     {999, "999 ms"},
+                 {1000, "1,0 s"},  {1260, "1,3 s"},     {1850, "1,9 s"}, {86'400'000, "86400,0 s"}};
+    for (const char* lang : {"fr", "en", "ja"}) {
+        test::ScopedLang scoped(lang);
+        for (const auto& c : cases) EXPECT_EQ(response_time_text(c.ms), c.text) << lang << " " << c.ms;
+    }
 }
 
 TEST(GuardianRows, CurvePathStaysInsideItsBox) {

@@ -219,16 +219,15 @@ TEST(AnalyticsRecords, EveryFieldReadsInObjectAndArrayForm) {
     expect_full_record<LaAlerte>(R"({"cle":"baisse","libelle":"Baisse","aide":"Moins de visites","droit":true,"actif":true})",
                                  LaAlerte{.cle = "baisse", .libelle = "Baisse", .aide = "Moins de visites",
                                           .droit = true, .actif = true});
-    AnalyticsInfo info{.sites = {{.slug = "b"}}, .site = "b", .site_url = "https://b.fr", .locked = true,
+    AnalyticsInfo info{.sites = {{.slug = "b"}}, .site = "b", .site_url = "https://b.fr",
                        .script = "<s>", .total = 2147483648, .page = 2, .pages = 3, .limit = 25, .total_24h = -1,
                        .devices = {{"1", 3}}, .countries = {{.code = "FR"}}, .top_pages = {{.url = "/"}},
                        .series = {{.count = 1}}, .rows = {{.row = 1}}, .la = LaStats{}, .la_resume = "Résumé",
-                       .script_ancien = "<img>", .la_options = {{"filtres", true}}};
+                       .script_ancien = "<img>"};
     expect_full_record<AnalyticsInfo>(
-        R"({"sites":[["b"]],"site":"b","site_url":"https://b.fr","locked":true,"script":"<s>","total":2147483648,
+        R"({"sites":[["b"]],"site":"b","site_url":"https://b.fr","script":"<s>","total":2147483648,
             "page":2,"pages":3,"limit":25,"total_24h":-1,"devices":{"1":3},"countries":[["FR"]],"top_pages":[{"url":"/"}],
-            "series":[{"count":1}],"rows":[[1]],"la":{},"la_resume":"Résumé","script_ancien":"<img>",
-            "la_options":{"filtres":true}})",
+            "series":[{"count":1}],"rows":[[1]],"la":{},"la_resume":"Résumé","script_ancien":"<img>"})",
         info);
 }
 
@@ -251,6 +250,8 @@ TEST(AnalyticsRecords, ShortArraysAndKeysOfNoFieldKeepTheDefaults) {
     expect_reads(R"({"la":null,"serie":[1,"x"],"rows":[[42,"12/03/2025"]]})",
                  AnalyticsInfo{.rows = {{.row = 42, .date = "12/03/2025"}}});
     expect_reads("{}\n\n", AnalyticsInfo{}, Forms::text_only);
+    // The array form's reserved positions have no key: such keys are skipped whatever they hold.
+    expect_reads(R"({"locked":"x","la_options":{"filtres":1}})", AnalyticsInfo{});
     // Within one object of the text, a map's key given twice keeps its later value.
     expect_reads(R"({"devices":{"1":3,"2":1,"1":4}})", AnalyticsInfo{.devices = {{"1", 4}, {"2", 1}}}, Forms::text_only);
 }
@@ -309,7 +310,6 @@ TEST(AnalyticsRecords, AWrongValueFailsTheWholeReply) {
         {R"({"devices":[1]})", "invalid type: sequence, expected a map"},
         {R"({"devices":null})", "invalid type: null, expected a map"},
         {R"({"devices":{"1":1.5}})", "invalid type: floating point `1.5`, expected i64"},
-        {R"({"la_options":{"filtres":1}})", "invalid type: integer `1`, expected a boolean"},
         {R"({"page":"2"})", "invalid type: string \"2\", expected i32"},
         {R"({"page":2147483648})", "invalid value: integer `2147483648`, expected i32"},
         {R"({"site":null})", "invalid type: null, expected a string"},

@@ -110,7 +110,8 @@ TEST_F(Analytics, TheFirstSiteByDefaultWithItsCountersAndSnippets) {
     EXPECT_EQ(info.script_ancien,
               "<img src=\"https://www.pivomark.fr/?referencement=www-boulangerie-martin-fr\" alt=\"Pivomark\" "
               "height=\"1\" width=\"1\" style=\"display:none\">");
-    EXPECT_EQ(info.la_options, (std::map<std::string, bool>{{"comparaison", true}, {"croisements", true}, {"filtres", true}}));
+    EXPECT_EQ(ok("GET", "/analytics")["la_options"],
+              (nlohmann::json{{"comparaison", true}, {"croisements", true}, {"filtres", true}}));
     ASSERT_TRUE(info.la);
     EXPECT_EQ(info.la->jours, 30);
     EXPECT_EQ(info.la_resume, demo_analytics_summary(BAKERY, 30, DEMO_NOW)) << "French in French";
@@ -126,7 +127,9 @@ TEST_F(Analytics, TheReplyReadsTheSameFromTextAsFromTheValue) {
     ASSERT_TRUE(twice.ok());
     EXPECT_EQ(twice.value().devices, (std::map<std::string, std::int64_t>{{"1", 4}, {"2", 1}}));
     EXPECT_FALSE(read_json_text<AnalyticsInfo>(R"({"devices": [1]})").ok());
-    EXPECT_FALSE(read_json_value<AnalyticsInfo>(nlohmann::json{{"la_options", {{"filtres", 1}}}}).ok());
+    // The options map has no key of its own: skipped from an object, checked by kind in the array form.
+    EXPECT_TRUE(read_json_value<AnalyticsInfo>(nlohmann::json{{"la_options", {{"filtres", 1}}}}).ok());
+    EXPECT_FALSE(read_json_text<AnalyticsInfo>(R"([[],"","",false,false,"",0,0,0,0,0,{},[],[],[],[],null,"","",{"filtres":1}])").ok());
 }
 
 TEST_F(Analytics, TheHomePageIsCountedUnderTheAddressAsStored) {

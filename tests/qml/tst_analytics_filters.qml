@@ -51,7 +51,7 @@ Item {
             UiState.paths_available = false
             UiState.cross_tables_shown = false
             UiState.guardian_loaded = false
-            UiState.analytics_has_alerts = false
+            UiState.alerts_present = false
             for (const spy of [period_spy, pdf_spy, excel_spy, copy_spy, apply_spy, reset_spy, remove_spy, clear_spy, tab_spy])
                 spy.clear()
         }
@@ -444,7 +444,7 @@ Item {
             UiState.paths_available = row.flags[1]
             UiState.cross_tables_shown = row.flags[2]
             UiState.guardian_loaded = row.flags[3]
-            UiState.analytics_has_alerts = row.flags[4]
+            UiState.alerts_present = row.flags[4]
             var bar = make(tabs_component, { shown_tab: "ensemble" })
             var repeater = findChild(bar, "analytics_tabs")
             compare(repeater.count, 10)

@@ -51,7 +51,7 @@ Item {
             UiState.paths_available = false
             UiState.cross_tables_shown = false
             UiState.guardian_loaded = false
-            UiState.analytics_has_alerts = false
+            UiState.alerts_present = false
             UiState.old_script_stats = false
             UiState.conversions_unavailable = false
             UiState.conversions_text = ""
@@ -90,7 +90,7 @@ Item {
             UiState.analytics_loading = row.loading === true
             if (row.sentences !== undefined) UiState.summary_sentences = row.sentences
             UiState.analytics_map_shown = row.map === true
-            UiState.analytics_has_alerts = row.alerts === true
+            UiState.alerts_present = row.alerts === true
             var container = make(container_component, { shown_tab: row.tab })
             compare(shown_slots(container), row.blocks)
         }
@@ -126,7 +126,7 @@ Item {
             UiState.analytics_script_mode = "aucun"
             UiState.analytics_map_shown = true
             UiState.guardian_loaded = true
-            UiState.analytics_has_alerts = true
+            UiState.alerts_present = true
             var container = make(container_component, { shown_tab: "ensemble" })
             for (const name of ["slot_live_map", "slot_guardian", "slot_email_alerts"])
                 verify(findChild(container, name).height >= 230, name + ": " + findChild(container, name).height)

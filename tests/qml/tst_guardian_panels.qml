@@ -56,7 +56,7 @@ Item {
             UiState.right_to_left = false
             UiState.guardian_emails_on = false
             UiState.guardian_message = ""
-            UiState.guardian_reactivating = ""
+            UiState.guardian_reactivating_site = ""
             reactivate_spy.clear()
             alert_spy.clear()
         }
@@ -376,7 +376,7 @@ Item {
             compare(reactivate_spy.count, 1)
             compare(reactivate_spy.signalArguments[0][0], "gd-2")
 
-            UiState.guardian_reactivating = "gd-2"
+            UiState.guardian_reactivating_site = "gd-2"
             layouts.settle(panel)
             for (var i = 0; i < rows.length; ++i) {
                 compare(findChild(rows[i], "reactivation_button").opacity, 0.5)
@@ -387,7 +387,7 @@ Item {
             mouseClick(findChild(rows[0], "reactivation_touch"))
             compare(reactivate_spy.count, 1)
 
-            UiState.guardian_reactivating = ""
+            UiState.guardian_reactivating_site = ""
             layouts.settle(panel)
             compare(button.opacity, 1)
             verify(!findChild(rows[1], "reactivation_spinner").active)

@@ -44,7 +44,7 @@ void copy_unless_blank(AppWindow& window, const std::string& text, const std::st
 void write_export(AppWindow& window, const std::string& key, const std::string& format, const std::string& title,
                   const std::string& subtitle, const ExportTable& table) {
     const ExportFile file =
-        export_file(key, format, analytics_screen().query.site, local_wall_clock_now(), title, subtitle, table);
+        export_file(key, format, analytics_state().query.site, local_wall_clock_now(), title, subtitle, table);
     save_export_file(window, file.name, file.bytes, file.message);
 }
 
@@ -68,7 +68,7 @@ void open_saved_export(const std::string& path) {
 
 void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const std::string& key,
                            const std::string& format) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     if (key != "journal") {
         const WallClockTime now = local_wall_clock_now();
         write_export(window, key, format, export_title(screen.data, key),
@@ -99,20 +99,20 @@ void apply_journal_export_result(AppWindow& window, const HandlerContext& ctx, c
             show_toast(window, "Export impossible : " + *text, "error");
         return;
     }
-    const AnalyticsScreen& screen = analytics_screen();
+    const AnalyticsState& screen = analytics_state();
     write_export(window, "journal", format, export_title(screen.data, "journal"),
                  export_subtitle(screen.query, screen.data, "journal", local_wall_clock_now()),
                  read_service_csv(*result));
 }
 
 void export_complete_workbook(AppWindow& window) {
-    const AnalyticsScreen& screen = analytics_screen();
+    const AnalyticsState& screen = analytics_state();
     const ExportFile file = complete_workbook_file(screen.query, screen.data, local_wall_clock_now());
     save_export_file(window, file.name, file.bytes, file.message);
 }
 
 void copy_analytics_block(AppWindow& window, const std::string& key) {
-    const AnalyticsScreen& screen = analytics_screen();
+    const AnalyticsState& screen = analytics_state();
     const ExportTable table = export_table(screen.query, screen.data, key, local_wall_clock_now());
     if (table.size() < 2) {
         show_toast(window, "Rien à copier dans ce bloc pour le moment.", "error");
@@ -132,7 +132,7 @@ void copy_tracking_script(AppWindow& window) {
 }
 
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
-    const AnalyticsScreen& screen = analytics_screen();
+    const AnalyticsState& screen = analytics_state();
     run_session_worker(
         window, ctx, bind_task(fetch_live_map_task, screen.query),
         [generation = screen.generation](AppWindow& w, const HandlerContext&, const ApiResult<LaCarteResp>& result,
@@ -141,7 +141,7 @@ void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
 
 void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
                            bool current) {
-    if (!current || generation != analytics_screen().generation || !result) return;
+    if (!current || generation != analytics_state().generation || !result) return;
     show_live_map(window.ui(), live_map_view(result->carte));
 }
 

@@ -22,7 +22,7 @@ CalendarDate local_today() {
 // A change of the query that asks for the whole screen again.
 template <class Edit>
 void refetch_after(AppWindow& window, const HandlerContext& ctx, Edit edit) {
-    edit(analytics_screen().query);
+    edit(analytics_state().query);
     start_analytics_fetch(window, ctx, true);
 }
 
@@ -53,7 +53,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::export_analytics, ctx, start_visits_csv_save);
     // The journal's search field, under either callback.
     const auto search_visits = [](AppWindow& w, const HandlerContext& c, const QString& text) {
-        if (set_visit_search(analytics_screen().query, ss(text))) start_analytics_fetch(w, c, false);
+        if (set_visit_search(analytics_state().query, ss(text))) start_analytics_fetch(w, c, false);
     };
     install_handler(window, &UiState::set_analytics_search, ctx, search_visits);
     install_handler(window, &UiState::set_visit_journal_filter, ctx, search_visits);
@@ -62,23 +62,23 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::reload_analytics_page, ctx,
                     [](AppWindow& w, const HandlerContext& c) { start_analytics_fetch(w, c, true); });
     install_handler(window, &UiState::set_visit_journal_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) {
-        analytics_screen().query.page = std::max(page, 1);
+        go_to_visits_page(analytics_state().query, page);
         start_analytics_fetch(w, c, false);
     });
     // A click on a breakdown row, under either callback: the row's item key
     // becomes the block's filter.
     const auto filter_by_row = [](AppWindow& w, const HandlerContext& c, const QString& block, const QString& key) {
-        if (add_click_filter(analytics_screen().query, ss(block), ss(key))) start_analytics_fetch(w, c, true);
+        if (add_click_filter(analytics_state().query, ss(block), ss(key))) start_analytics_fetch(w, c, true);
     };
     install_handler(window, &UiState::sort_visits_by, ctx, [](AppWindow& w, const HandlerContext& c, const QString& column) {
-        AnalyticsQuery& query = analytics_screen().query;
+        AnalyticsQuery& query = analytics_state().query;
         sort_visits_by(query, ss(column));
         w.ui().set_visits_sort_column(qs(query.sort_col));
         w.ui().set_visits_sort_ascending(query.sort_ascending);
         start_analytics_fetch(w, c, false);
     });
     install_handler(window, &UiState::choose_visits_page_size, ctx, [](AppWindow& w, const HandlerContext& c, int rows) {
-        w.ui().set_visits_page_size(set_visits_page_size(analytics_screen().query, rows));
+        w.ui().set_visits_page_size(set_visits_page_size(analytics_state().query, rows));
         start_analytics_fetch(w, c, false);
     });
     install_handler(window, &UiState::add_analytics_filter, ctx, filter_by_row);
@@ -108,13 +108,10 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     // of the site shown.
     static QMetaObject::Connection capture_watch;
     watch_arriving_pictures(window, capture_watch, [](AppWindow& w) {
-        if (!w.ui().analytics_capture_ready()) show_stored_analytics_capture(w.ui(), analytics_screen().capture_address);
+        if (!w.ui().analytics_capture_ready()) show_stored_analytics_capture(w.ui(), analytics_state().capture_address);
     });
     install_handler(window, &UiState::clear_analytics_filters, ctx, [](AppWindow& w, const HandlerContext& c) {
-        refetch_after(w, c, [](AnalyticsQuery& q) {
-            q.filters.clear();
-            q.page = 1;
-        });
+        refetch_after(w, c, clear_click_filters);
     });
 }
 

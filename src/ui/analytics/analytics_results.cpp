@@ -132,10 +132,10 @@ void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
     if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
         show_toast(window, "Impossible d'enregistrer l'alerte : " + *text, "error");
     // The switches show the service's state again.
-    reload_analytics_alerts(window, ctx);
+    start_alert_settings_fetch(window, ctx);
 }
 
-void reload_analytics_alerts(AppWindow& window, const HandlerContext& ctx) {
+void start_alert_settings_fetch(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_analytics_alerts_task, show_analytics_alerts_result);
 }
 
@@ -145,7 +145,7 @@ void show_analytics_alerts_result(AppWindow& window, const HandlerContext&, cons
     if (result)
         show_analytics_alerts(window, result->alertes);
     else
-        window.ui().set_analytics_has_alerts(false);
+        window.ui().set_alerts_present(false);
 }
 
 void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alerts) {
@@ -154,23 +154,23 @@ void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alert
         rows.append(QVariantMap{{QStringLiteral("cle"), qs(alert.cle)},
                                 {QStringLiteral("libelle"), qs(translate(alert.libelle))},
                                 {QStringLiteral("aide"), qs(translate(alert.aide))},
-                                {QStringLiteral("droit"), alert.droit},
                                 {QStringLiteral("actif"), alert.actif}});
     UiState& ui = window.ui();
-    ui.set_alert_settings(rows);
-    ui.set_analytics_has_alerts(!alerts.empty());
+    ui.set_alert_rows(rows);
+    ui.set_alerts_present(!alerts.empty());
 }
 
 void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
     UiState& ui = window.ui();
-    if (site.empty() || !ui.guardian_reactivating().isEmpty()) return;
-    ui.set_guardian_reactivating(qs(site));
-    run_session_worker(window, ctx, bind_task(reactivate_guardian_site_task, site), finish_guardian_reactivation);
+    if (site.empty() || !ui.guardian_reactivating_site().isEmpty()) return;
+    ui.set_guardian_reactivating_site(qs(site));
+    run_session_worker(window, ctx, bind_task(reactivate_guardian_site_task, site),
+                       apply_guardian_reactivation_result);
 }
 
-void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
-                                  bool current) {
-    window.ui().set_guardian_reactivating(QString());
+void apply_guardian_reactivation_result(AppWindow& window, const HandlerContext& ctx,
+                                        const ApiResult<GdResp>& result, bool current) {
+    window.ui().set_guardian_reactivating_site(QString());
     if (!current) return;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
@@ -180,10 +180,10 @@ void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, 
     } else {
         show_toast(window, "La réactivation n'a pas pu se faire. Réessayez dans un instant.", "error");
     }
-    reload_guardian(window, ctx);
+    start_guardian_fetch(window, ctx);
 }
 
-void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
+void start_guardian_fetch(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_guardian_task, show_guardian_result);
 }
 
@@ -222,8 +222,8 @@ AnalyticsQuery default_analytics_query() {
     return query;
 }
 
-AnalyticsScreen& analytics_screen() {
-    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}, {}};
+AnalyticsState& analytics_state() {
+    static AnalyticsState screen{default_analytics_query(), {}, 0, {}, {}};
     return screen;
 }
 
@@ -267,6 +267,13 @@ void remove_click_filter(AnalyticsQuery& query, std::string_view key) {
     std::erase_if(query.filters, [key](const auto& filter) { return filter.first == key; });
     query.page = 1;
 }
+
+void clear_click_filters(AnalyticsQuery& query) {
+    query.filters.clear();
+    query.page = 1;
+}
+
+void go_to_visits_page(AnalyticsQuery& query, std::int32_t page) { query.page = std::max(page, 1); }
 
 bool add_click_filter(AnalyticsQuery& query, std::string_view block, std::string_view value) {
     const std::optional<std::string> key = click_filter_key(block, value);
@@ -404,8 +411,15 @@ std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_v
     return CheckedComparison(CheckedRange{*start, *end});
 }
 
+void set_analytics_custom_range(AnalyticsQuery& query, const CheckedRange& range, const CheckedComparison& comparison) {
+    query.du = format_iso_date(range.from);
+    query.au = format_iso_date(range.to);
+    query.cmp_du = comparison ? format_iso_date(comparison->from) : std::string();
+    query.cmp_au = comparison ? format_iso_date(comparison->to) : std::string();
+}
+
 void reset_analytics_screen(AppWindow& window) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     screen.query = default_analytics_query();
     screen.sites.clear();
     screen.data = {};
@@ -436,8 +450,8 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_compare_to(QString());
     ui.set_analytics_summary_text(QString());
     ui.set_analytics_filter_chips({});
-    ui.set_alert_settings({});
-    ui.set_analytics_has_alerts(false);
+    ui.set_alert_rows({});
+    ui.set_alerts_present(false);
     ui.set_guardian_loaded(false);
     ui.set_guardian_droit(false);
     ui.set_guardian_emails_on(false);
@@ -453,7 +467,7 @@ void reset_analytics_screen(AppWindow& window) {
 }
 
 void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     const std::uint64_t generation = ++screen.generation;
     UiState& ui = window.ui();
     ui.set_analytics_error(QString());
@@ -479,7 +493,7 @@ void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool wh
 
 void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
                          const ApiResult<AnalyticsReplyView>& result, bool current) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     if (generation != screen.generation) return;  // a newer fetch answers for the screen
     UiState& ui = window.ui();
     ui.set_analytics_loading(false);
@@ -507,12 +521,12 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
     if (searches_changed)
         for (const auto& [key, text] : screen.data.block_search) refill_searched_block(ui, screen.data, key);
     set_visit_journal(ui, view.data.rows, view.visits_pages);
-    reload_analytics_alerts(window, ctx);
-    reload_guardian(window, ctx);
+    start_alert_settings_fetch(window, ctx);
+    start_guardian_fetch(window, ctx);
 }
 
 void set_block_search(AppWindow& window, const std::string& block, const std::string& text) {
-    AnalyticsData& data = analytics_screen().data;
+    AnalyticsData& data = analytics_state().data;
     data.block_search[block] = text;
     refill_searched_block(window.ui(), data, block);
 }
@@ -524,7 +538,7 @@ void set_analytics_tab(AppWindow& window, const std::string& tab) {
 }
 
 void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days) {
-    AnalyticsQuery& query = analytics_screen().query;
+    AnalyticsQuery& query = analytics_state().query;
     set_query_period(query, days);
     UiState& ui = window.ui();
     ui.set_analytics_custom_range_active(false);
@@ -546,12 +560,7 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
         return;
     }
     const CheckedRange& range = std::get<CheckedRange>(checked);
-    const CheckedComparison& compared = std::get<CheckedComparison>(comparison);
-    AnalyticsQuery& query = analytics_screen().query;
-    query.du = format_iso_date(range.from);
-    query.au = format_iso_date(range.to);
-    query.cmp_du = compared ? format_iso_date(compared->from) : std::string();
-    query.cmp_au = compared ? format_iso_date(compared->to) : std::string();
+    set_analytics_custom_range(analytics_state().query, range, std::get<CheckedComparison>(comparison));
     UiState& ui = window.ui();
     // The fields show the range as it was read (an empty end is today); the
     // comparison stays as typed.
@@ -565,7 +574,7 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
 }
 
 void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     const std::size_t place = static_cast<std::size_t>(std::max(index, 0));
     if (place >= screen.sites.size() || !set_query_site(screen.query, screen.sites[place].slug)) return;
     UiState& ui = window.ui();
@@ -575,7 +584,7 @@ void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int ind
 }
 
 void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address) {
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     UiState& ui = window.ui();
     // Another site's statistics never stand for this one's, not even while
     // they load or after a failed load.
@@ -657,7 +666,7 @@ std::string analytics_file_name(std::string_view prefix, std::string_view slug, 
 }
 
 void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
-    const AnalyticsQuery query = analytics_screen().query;
+    const AnalyticsQuery query = analytics_state().query;
     const std::string target = export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf"));
     save_analytics_file(
         window, ctx, GuardedDownload::AnalyticsPdf, target,
@@ -672,7 +681,7 @@ void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
-    const std::string slug = analytics_screen().query.site;
+    const std::string slug = analytics_state().query.site;
     const std::string target = export_target("pivomark-zeza-vevivozar.zip");
     save_analytics_file(
         window, ctx, GuardedDownload::WordPressExtension, target,
@@ -688,7 +697,7 @@ void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx) {
-    const AnalyticsQuery query = analytics_screen().query;
+    const AnalyticsQuery query = analytics_state().query;
     const std::string target = export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv"));
     save_analytics_file(
         window, ctx, GuardedDownload::AnalyticsCsv, target,

@@ -43,7 +43,7 @@ void toggle_analytics_alert(AppWindow& window, const HandlerContext& ctx, const 
 void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<LaAlertesResp>& result, bool current);
 
-void reload_analytics_alerts(AppWindow& window, const HandlerContext& ctx);
+void start_alert_settings_fetch(AppWindow& window, const HandlerContext& ctx);
 // A failed read only says there are no alerts; the rows stay.
 void show_analytics_alerts_result(AppWindow& window, const HandlerContext& ctx,
                                   const ApiResult<LaAlertesResp>& result, bool current);
@@ -51,23 +51,23 @@ void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alert
 
 // The guardian's reactivate action; refused while an earlier one runs.
 void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std::string& site);
-void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
-                                  bool current);
+void apply_guardian_reactivation_result(AppWindow& window, const HandlerContext& ctx,
+                                        const ApiResult<GdResp>& result, bool current);
 
-void reload_guardian(AppWindow& window, const HandlerContext& ctx);
+void start_guardian_fetch(AppWindow& window, const HandlerContext& ctx);
 void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
                           bool current);
 
 // --- The statistics screen: what the next request asks for, the site list
 // of the last reply and the number of fetches started (UI thread only).
-struct AnalyticsScreen {
+struct AnalyticsState {
     AnalyticsQuery query;
     std::vector<AnalyticsSiteDto> sites;
     std::uint64_t generation = 0;  // identifies the newest fetch; only grows
     AnalyticsData data;            // what the exports and row clicks read
     std::string capture_address;   // the screenshot of the site shown
 };
-AnalyticsScreen& analytics_screen();
+AnalyticsState& analytics_state();
 // Site empty, search empty, sorted by date descending, no ranges, no
 // filters, page 1, 10 rows a page, 30 days.
 AnalyticsQuery default_analytics_query();
@@ -84,6 +84,10 @@ std::optional<std::string> click_filter_key(std::string_view block, std::string_
 bool add_click_filter(AnalyticsQuery& query, std::string_view block, std::string_view value);
 // Every filter of that key removed, back to page 1.
 void remove_click_filter(AnalyticsQuery& query, std::string_view key);
+// No filter left, back to page 1.
+void clear_click_filters(AnalyticsQuery& query);
+// That page of the journal, 1 for anything below.
+void go_to_visits_page(AnalyticsQuery& query, std::int32_t page);
 // The journal's search, trimmed; false when it is the search already asked.
 bool set_visit_search(AnalyticsQuery& query, std::string_view text);
 // The journal sorted by a column: the column shown already flips its
@@ -131,6 +135,9 @@ void reset_analytics_screen(AppWindow& window);
 // compared with the main range nor with today).
 using CheckedComparison = std::optional<CheckedRange>;
 std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_view from, std::string_view to);
+// The checked range (and comparison, or none: emptied) into the query as
+// "%Y-%m-%d"; the period's days and the page stay.
+void set_analytics_custom_range(AnalyticsQuery& query, const CheckedRange& range, const CheckedComparison& comparison);
 
 // Starts the statistics request for the screen's query; `whole_screen`
 // marks the screen loading, otherwise only the journal is refreshed.

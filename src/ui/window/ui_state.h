@@ -301,13 +301,13 @@ public:
     PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
 
     // --- Statistics screen: e-mail alerts, site guardian, journal export
-    PM_PROPERTY(QVariantList, alert_settings, {})  // maps {cle, libelle, aide, droit, actif}
-    PM_PROPERTY(bool, analytics_has_alerts, false)
+    PM_PROPERTY(QVariantList, alert_rows, {})  // maps {aide, cle, libelle, actif}
+    PM_PROPERTY(bool, alerts_present, false)
     PM_PROPERTY(bool, guardian_loaded, false)
     PM_PROPERTY(bool, guardian_droit, false)  // the account may use the guardian
     PM_PROPERTY(bool, guardian_emails_on, false)  // the guardian's alert e-mails are on
     PM_PROPERTY(QString, guardian_message, "")
-    PM_PROPERTY(QString, guardian_reactivating, "")  // the site whose re-activation runs
+    PM_PROPERTY(QString, guardian_reactivating_site, "")  // the site whose re-activation runs
     PM_LIST(GuardianStatusRow, guardian_status_rows)
     PM_LIST(GuardianReacRow, guardian_reactivables)
 

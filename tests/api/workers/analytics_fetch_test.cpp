@@ -17,10 +17,10 @@ protected:
     AnalyticsFetch() : ServerWindowFixture("t", "r") {}
     void SetUp() override {
         ui().set_demo_mode(false);
-        ui().set_analytics_has_alerts(false);
+        ui().set_alerts_present(false);
         ui().set_guardian_loaded(false);
         ui().set_stats_loaded(false);
-        analytics_screen().query = default_analytics_query();
+        analytics_state().query = default_analytics_query();
         server.on("GET", "/analytics/alertes",
                   fakeapi::json(200, R"({"alertes":[{"cle":"baisse","libelle":"Baisse","aide":"","droit":true,"actif":true}]})"));
         server.on("GET", "/analytics/gardien",
@@ -28,7 +28,7 @@ protected:
                        "sites":[{"site":"cafe.fr","stats":{"dispo":100}}],
                        "reactivables":[{"site":"bar.fr","site_ref":"r1"}]})"));
     }
-    void TearDown() override { ++analytics_screen().generation; }
+    void TearDown() override { ++analytics_state().generation; }
 
     void fetch() {
         start_analytics_fetch(*window, ctx, true);
@@ -47,7 +47,7 @@ TEST_F(AnalyticsFetch, AGoodReplyFillsTheCardsThenReloadsTheAlertsAndTheGuardian
     EXPECT_TRUE(ui().stats_loaded());
     EXPECT_EQ(ui().views_text(), "12");
     EXPECT_EQ(ui().summary_sentences(), QStringList{"12 pages vues par 5 visiteurs sur la période."});
-    EXPECT_TRUE(test::run_events_until([&] { return ui().analytics_has_alerts() && ui().guardian_loaded(); }));
+    EXPECT_TRUE(test::run_events_until([&] { return ui().alerts_present() && ui().guardian_loaded(); }));
     EXPECT_EQ(ui().guardian_message(), "Surveillé");
     // The site, its figures, the outage heading and "Aucune panne".
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
@@ -91,8 +91,8 @@ TEST_F(AnalyticsFetch, AnAlertChangeShowsItsToastAndAFailureReadsTheSwitchesAgai
         EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
         EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
         // Saved: the reply's switches; refused: the service's own, read again.
-        ASSERT_TRUE(test::run_events_until([&] { return ui().alert_settings().size() == 1; }));
-        EXPECT_EQ(ui().alert_settings().at(0).toMap().value("actif").toBool(), c.status != 200);
+        ASSERT_TRUE(test::run_events_until([&] { return ui().alert_rows().size() == 1; }));
+        EXPECT_EQ(ui().alert_rows().at(0).toMap().value("actif").toBool(), c.status != 200);
         test::drain_events();
         EXPECT_EQ(test::requests_to(server, "/analytics/alertes", "GET") - reads_before, c.reads);
     }

@@ -239,8 +239,8 @@ TEST(AnalyticsFiles, TheServicesJournalIsDownloadedOnceAtATime) {
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    analytics_screen().query = default_analytics_query();
-    analytics_screen().query.site = "boulangerie";
+    analytics_state().query = default_analytics_query();
+    analytics_state().query.site = "boulangerie";
     ui.set_analytics_csv_busy(false);
 
     start_visits_csv_save(window, ctx);

@@ -222,8 +222,8 @@ fakeapi::Reply file_reply(const char* content_type, std::string body) {
 // The statistics screen on the bakery's site, no toast shown.
 void show_bakery_statistics(UiState& ui) {
     ui.set_toast_visible(false);
-    analytics_screen().query = default_analytics_query();
-    analytics_screen().query.site = "boulangerie";
+    analytics_state().query = default_analytics_query();
+    analytics_state().query.site = "boulangerie";
 }
 
 TEST_F(Results, TheJournalCsvIsSavedAndOpenedOrSaysWhyNot) {

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         ui().set_toast_message("");
         ui().set_toast_kind("");
-        AnalyticsScreen& screen = analytics_screen();
+        AnalyticsState& screen = analytics_state();
         screen.query = default_analytics_query();
         screen.query.site = "boulangerie";
         screen.data = AnalyticsData{};
@@ -43,7 +43,7 @@ protected:
         ui().set_script_tag("");
         QGuiApplication::clipboard()->setText("avant");
     }
-    void TearDown() override { ++analytics_screen().generation; }
+    void TearDown() override { ++analytics_state().generation; }
 
     UiState& ui() { return window->ui(); }
     static std::string clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(AnalyticsExports, ABlockIsCopiedOnlyWhenItHasRows) {
-    AnalyticsData& data = analytics_screen().data;
+    AnalyticsData& data = analytics_state().data;
     data.block_rows["pays"] = {{"France", 3}, {"Belgique", 1}};
     data.block_search["pays"] = "zzz";
     const struct {
@@ -87,8 +87,8 @@ TEST_F(AnalyticsExports, TheSummaryIsCopiedAsTheServiceWroteIt) {
     // The reply's summary is what the copy takes, blanks included.
     AnalyticsInfo info;
     info.la_resume = "  12 visites cette semaine. ";
-    show_analytics_info(*window, ctx, ++analytics_screen().generation,
-                        analytics_reply_view(info, analytics_screen().query, {}), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation,
+                        analytics_reply_view(info, analytics_state().query, {}), true);
     copy_analytics_summary(*window);
     EXPECT_EQ(toast(), "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V). [success]");
     EXPECT_EQ(clipboard(), "  12 visites cette semaine. ");
@@ -111,7 +111,7 @@ TEST_F(AnalyticsExports, TheTrackingScriptIsCopiedOnlyWhenThereIsOne) {
 
 TEST_F(AnalyticsExports, TheJournalSearchCallbackResetsThePageAndFetchesOnlyOnAChange) {
     install_analytics_handlers(*window, ctx);
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     screen.query.page = 4;
     const std::uint64_t before = screen.generation;
     emit ui().set_visit_journal_filter("  paris ");
@@ -128,7 +128,7 @@ TEST_F(AnalyticsExports, TheJournalSearchCallbackResetsThePageAndFetchesOnlyOnAC
 // its four fields hold.
 TEST_F(AnalyticsExports, TheRangeCallbackAppliesTheFourFieldTexts) {
     install_analytics_handlers(*window, ctx);
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     ui().set_analytics_range_from("01/01/2020");
     ui().set_analytics_range_to("31.01.2020");
     ui().set_analytics_compare_from("2019-12-01");
@@ -150,7 +150,7 @@ TEST_F(AnalyticsExports, TheRangeCallbackAppliesTheFourFieldTexts) {
 
 TEST_F(AnalyticsExports, ATableRowClickFiltersByTheRowsItemKey) {
     install_analytics_handlers(*window, ctx);
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     emit ui().select_analytics_table_item("pays", "FR");
     EXPECT_EQ(screen.query.filters, (std::vector<std::pair<std::string, std::string>>{{"pays", "FR"}}));
     const std::uint64_t before = screen.generation;
@@ -161,13 +161,13 @@ TEST_F(AnalyticsExports, ATableRowClickFiltersByTheRowsItemKey) {
 
 TEST_F(AnalyticsExports, ABlocksSearchFiltersOnlyThatBlocksCopyAndFetchesNothing) {
     install_analytics_handlers(*window, ctx);
-    AnalyticsData& data = analytics_screen().data;
+    AnalyticsData& data = analytics_state().data;
     data.block_rows["pays"] = {{"France", 3, "FR"}, {"Belgique", 1, "BE"}};
     data.block_rows["villes"] = {{"Bruxelles", 2, "Bruxelles"}};
-    const std::uint64_t before = analytics_screen().generation;
+    const std::uint64_t before = analytics_state().generation;
     emit ui().block_search_changed("pays", "BEL");
     emit ui().block_search_changed("x_villes", " lyon ");
-    EXPECT_EQ(analytics_screen().generation, before);
+    EXPECT_EQ(analytics_state().generation, before);
     EXPECT_EQ(data.block_search, (std::map<std::string, std::string>{{"pays", "BEL"}, {"x_villes", " lyon "}}));
     copy_analytics_block(*window, "pays");
     EXPECT_EQ(clipboard().find("France"), std::string::npos) << clipboard();
@@ -199,8 +199,8 @@ TEST_F(AnalyticsExports, FilesGoIntoTheAnalyticsFolderUnderASafeName) {
     test::TempDir home;
     test::ScopedEnv home_env("HOME", home.path());
     test::ScopedEnv config_env("XDG_CONFIG_HOME", home.file("config"));
-    analytics_screen().data.block_rows["pays"] = {{"France", 3}};
-    analytics_screen().query.site = "../../evil";
+    analytics_state().data.block_rows["pays"] = {{"France", 3}};
+    analytics_state().query.site = "../../evil";
     const std::string folder = home.path() + "/Pivomark/Analytics";
     namespace fs = std::filesystem;
     const struct {
@@ -321,15 +321,15 @@ TEST_F(AnalyticsExports, OnlyTheNewestFetchsLiveMapIsKept) {
     reply.carte.visiteurs = 3;
     reply.carte.actifs = 1;
     reply.carte.points = {{"Paris", "FR", 182.3f, 36.1f, 3, 1, 0}};
-    const std::uint64_t started = analytics_screen().generation;
-    ++analytics_screen().generation;  // a statistics fetch started meanwhile
+    const std::uint64_t started = analytics_state().generation;
+    ++analytics_state().generation;  // a statistics fetch started meanwhile
     apply_live_map_result(*window, started, reply, true);
     EXPECT_FALSE(ui().analytics_map_shown());
-    apply_live_map_result(*window, analytics_screen().generation, reply, false);  // another session's
+    apply_live_map_result(*window, analytics_state().generation, reply, false);  // another session's
     EXPECT_FALSE(ui().analytics_map_shown());
-    apply_live_map_result(*window, analytics_screen().generation, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
+    apply_live_map_result(*window, analytics_state().generation, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
     EXPECT_FALSE(ui().analytics_map_shown());
-    apply_live_map_result(*window, analytics_screen().generation, reply, true);
+    apply_live_map_result(*window, analytics_state().generation, reply, true);
     EXPECT_TRUE(ui().analytics_map_shown());
     ASSERT_EQ(ui().analytics_map_markers().size(), 1);
     const QVariantMap paris = ui().analytics_map_markers().front().toMap();

@@ -56,6 +56,43 @@ TEST(AnalyticsQueryEdits, AClickReplacesTheFilterOfItsKeyAndKeepsTheOthers) {
     EXPECT_EQ(query.page, 1);
     remove_click_filter(query, "detail");
     EXPECT_EQ(query.filters, (Filters{{"source", "social"}}));
+
+    add_click_filter(query, "pays", "FR");
+    query.page = 4;
+    clear_click_filters(query);
+    EXPECT_TRUE(query.filters.empty());
+    EXPECT_EQ(query.page, 1);
+}
+
+TEST(AnalyticsQueryEdits, ACustomRangeKeepsTheDaysAndThePageAndReplacesTheComparison) {
+    const CheckedRange range{{2025, 1, 5}, {2025, 2, 4}};
+    const struct {
+        CheckedComparison comparison;
+        const char* cmp_du;
+        const char* cmp_au;
+    } cases[] = {{CheckedRange{{2024, 12, 1}, {2024, 12, 31}}, "2024-12-01", "2024-12-31"}, {std::nullopt, "", ""}};
+    for (const auto& c : cases) {
+        AnalyticsQuery query = default_analytics_query();
+        query.jours = 90;
+        query.page = 3;
+        query.cmp_du = query.cmp_au = "2020-01-01";
+        set_analytics_custom_range(query, range, c.comparison);
+        EXPECT_EQ(query.du, "2025-01-05");
+        EXPECT_EQ(query.au, "2025-02-04");
+        EXPECT_EQ(query.cmp_du, c.cmp_du);
+        EXPECT_EQ(query.cmp_au, c.cmp_au);
+        EXPECT_EQ(query.jours, 90);
+        EXPECT_EQ(query.page, 3);
+    }
+}
+
+TEST(AnalyticsQueryEdits, AJournalPageBelowOneAsksForTheFirst) {
+    const std::pair<int, int> cases[] = {{3, 3}, {1, 1}, {0, 1}, {-2, 1}};
+    for (const auto& [page, asked] : cases) {
+        AnalyticsQuery query = default_analytics_query();
+        go_to_visits_page(query, page);
+        EXPECT_EQ(query.page, asked) << page;
+    }
 }
 
 TEST(AnalyticsQueryEdits, EachBlockFiltersByItsKey) {
@@ -209,17 +246,17 @@ protected:
         ui.set_analytics_loading(false);
         ui.set_analytics_refreshing(false);
         ui.set_analytics_error("");
-        analytics_screen().query = default_analytics_query();
-        analytics_screen().sites.clear();
+        analytics_state().query = default_analytics_query();
+        analytics_state().sites.clear();
     }
     // Replies of the fetches a test started are not the newest any more.
-    void TearDown() override { ++analytics_screen().generation; }
+    void TearDown() override { ++analytics_state().generation; }
 
     UiState& ui() { return window->ui(); }
 
     // The reply as the fetch's worker builds it for the screen's query.
     static ApiResult<AnalyticsReplyView> built(const AnalyticsInfo& info) {
-        return analytics_reply_view(info, analytics_screen().query, analytics_screen().data.block_search);
+        return analytics_reply_view(info, analytics_state().query, analytics_state().data.block_search);
     }
 
     static AnalyticsInfo two_sites_reply() {
@@ -239,58 +276,58 @@ protected:
 };
 
 TEST_F(AnalyticsUi, TheNewestReplyGivesTheSitesTheChosenSiteAndTheJournal) {
-    const std::uint64_t generation = ++analytics_screen().generation;
+    const std::uint64_t generation = ++analytics_state().generation;
     ui().set_analytics_loading(true);
     show_analytics_info(*window, ctx, generation, built(two_sites_reply()), true);
     EXPECT_FALSE(ui().analytics_loading());
     EXPECT_EQ(ui().analytics_site_names(), (QStringList{"Boulangerie Martin", "garage"}));
     EXPECT_EQ(ui().analytics_site_index(), 1);
-    EXPECT_EQ(analytics_screen().query.site, "garage");
-    EXPECT_EQ(analytics_screen().query.page, 2);
+    EXPECT_EQ(analytics_state().query.site, "garage");
+    EXPECT_EQ(analytics_state().query.page, 2);
     EXPECT_EQ(ui().visit_journal_rows_list().rows().size(), 3u);
     EXPECT_EQ(ui().visit_journal_page_count(), 4);
 }
 
 TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
-    const std::uint64_t older = ++analytics_screen().generation;
-    ++analytics_screen().generation;
+    const std::uint64_t older = ++analytics_state().generation;
+    ++analytics_state().generation;
     ui().set_analytics_loading(true);
     show_analytics_info(*window, ctx, older, built(two_sites_reply()), true);
     EXPECT_TRUE(ui().analytics_loading());
-    EXPECT_TRUE(analytics_screen().sites.empty());
-    EXPECT_TRUE(analytics_screen().query.site.empty());
+    EXPECT_TRUE(analytics_state().sites.empty());
+    EXPECT_TRUE(analytics_state().query.site.empty());
 }
 
 TEST_F(AnalyticsUi, AFailedReplyIsShownAndKeepsTheQuery) {
-    const std::uint64_t generation = ++analytics_screen().generation;
+    const std::uint64_t generation = ++analytics_state().generation;
     show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_error().isEmpty());
-    EXPECT_EQ(analytics_screen().query.page, 1);
+    EXPECT_EQ(analytics_state().query.page, 1);
 }
 
 TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
-    const std::uint64_t before = analytics_screen().generation;
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(two_sites_reply()), true);
+    const std::uint64_t before = analytics_state().generation;
     select_analytics_site(*window, ctx, 1);  // the site shown
     select_analytics_site(*window, ctx, 2);  // past the end
-    EXPECT_EQ(analytics_screen().generation, before);
+    EXPECT_EQ(analytics_state().generation, before);
     EXPECT_EQ(ui().analytics_site_index(), 1);
 
     ui().set_analytics_visit_search("paris");
     select_analytics_site(*window, ctx, -3);  // counts as the first
-    EXPECT_EQ(analytics_screen().generation, before + 1);
-    EXPECT_EQ(analytics_screen().query.site, "boulangerie");
+    EXPECT_EQ(analytics_state().generation, before + 1);
+    EXPECT_EQ(analytics_state().query.site, "boulangerie");
     EXPECT_EQ(ui().analytics_site_index(), 0);
     EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
     EXPECT_TRUE(ui().analytics_loading());
 }
 
 TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(two_sites_reply()), true);
     start_analytics_fetch(*window, ctx, false);
     EXPECT_TRUE(ui().analytics_refreshing());
     EXPECT_FALSE(ui().analytics_loading());
-    show_analytics_info(*window, ctx, analytics_screen().generation,
+    show_analytics_info(*window, ctx, analytics_state().generation,
                         ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_refreshing());
     EXPECT_TRUE(ui().analytics_error().startsWith("Impossible de charger vos statistiques : ")) << ui().analytics_error().toStdString();
@@ -305,7 +342,7 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
     AnalyticsInfo info = two_sites_reply();
     info.la = LaStats{};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}, {"source", "google", "Source", "Google"}};
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     const QVariantList chips = ui().analytics_filter_chips();
     ASSERT_EQ(chips.size(), 2);
     EXPECT_EQ(chips[0].toMap(), (QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}}));
@@ -314,12 +351,12 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
         // The chip names the filter and its value as the blocks do, in the UI language.
         test::ScopedLang german("de");
         info.la->filtres = {{"source", "direct", "Source", "Accès direct"}};
-        show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+        show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
         const QVariantMap chip = ui().analytics_filter_chips().value(0).toMap();
         EXPECT_EQ(chip.value("label").toString().toStdString(), "Quelle");
         EXPECT_EQ(chip.value("text").toString().toStdString(), "Direktzugriff");
     }
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(two_sites_reply()), true);
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
 }
 
@@ -333,7 +370,7 @@ TEST_F(AnalyticsUi, TheScriptModeIsStoredInTheUiLanguageWhereTheCatalogueHasIt) 
         AnalyticsInfo info = two_sites_reply();
         info.la = LaStats{};
         info.la->mode = c.mode;
-        show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+        show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
         EXPECT_EQ(ui().analytics_script_mode(), c.stored) << c.mode;
     }
 }
@@ -344,12 +381,12 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     info.la->pays = {LaItem{.cle = "FR", .total = 3}};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}};
     info.la->mode = "mixte";
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     ASSERT_TRUE(ui().stats_loaded());
     ASSERT_EQ(ui().analytics_script_mode(), "mixte");
     ui().set_analytics_script_open(true);
     ASSERT_EQ(ui().pays_items_list().rows().size(), 1u);
-    AnalyticsScreen& screen = analytics_screen();
+    AnalyticsState& screen = analytics_state();
     add_click_filter(screen.query, "pays", "FR");
     set_visit_search(screen.query, "paris");
     screen.data.block_search["pays"] = "fr";
@@ -389,25 +426,25 @@ TEST_F(AnalyticsUi, TwoSitesOfOneTitleArePickedByTheirPlace) {
     info.sites = {{"martin-paris", "Boulangerie Martin", "https://paris.fr"},
                   {"martin-lyon", "Boulangerie Martin", "https://lyon.fr"}};
     info.site = "martin-paris";
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     select_analytics_site(*window, ctx, 1);
-    EXPECT_EQ(analytics_screen().query.site, "martin-lyon");
+    EXPECT_EQ(analytics_state().query.site, "martin-lyon");
     EXPECT_EQ(ui().analytics_site_index(), 1);
 }
 
 TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
-    analytics_screen().query.site = "mon-cafe-ete";
-    analytics_screen().query.page = 3;
+    analytics_state().query.site = "mon-cafe-ete";
+    analytics_state().query.page = 3;
     ui().set_current_page("sites");
-    const std::uint64_t before = analytics_screen().generation;
+    const std::uint64_t before = analytics_state().generation;
     open_site_analytics(*window, ctx, "https://Mon Café/Été");
-    EXPECT_EQ(analytics_screen().query.page, 3);  // the same site keeps its page
+    EXPECT_EQ(analytics_state().query.page, 3);  // the same site keeps its page
     EXPECT_EQ(ui().current_page(), "analytics");
-    EXPECT_EQ(analytics_screen().generation, before + 1);
+    EXPECT_EQ(analytics_state().generation, before + 1);
 
     open_site_analytics(*window, ctx, "https://garage.fr");
-    EXPECT_EQ(analytics_screen().query.site, "garage-fr");
-    EXPECT_EQ(analytics_screen().query.page, 1);
+    EXPECT_EQ(analytics_state().query.site, "garage-fr");
+    EXPECT_EQ(analytics_state().query.page, 1);
 }
 
 // A card of another site drops the statistics of the site shown before its
@@ -421,18 +458,18 @@ TEST_F(AnalyticsUi, AnotherSitesCardDropsTheStatisticsShownTheSameSitesKeepsThem
         AnalyticsInfo info = two_sites_reply();
         info.la = LaStats{};
         info.la->pays = {LaItem{.cle = "FR", .total = 3}};
-        show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
-        analytics_screen().data.block_search["pays"] = "fr";
+        show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
+        analytics_state().data.block_search["pays"] = "fr";
         ASSERT_TRUE(ui().stats_loaded());
-        ASSERT_EQ(analytics_screen().query.site, "garage");
+        ASSERT_EQ(analytics_state().query.site, "garage");
 
         open_site_analytics(*window, ctx, c.address);
         EXPECT_TRUE(ui().analytics_loading()) << c.address;
         EXPECT_EQ(ui().stats_loaded(), c.kept) << c.address;
         EXPECT_EQ(ui().pays_items_list().rows().size(), c.kept ? 1u : 0u) << c.address;
-        EXPECT_EQ(analytics_screen().data.last_stats.has_value(), c.kept) << c.address;
-        EXPECT_EQ(analytics_screen().data.block_search.empty(), !c.kept) << c.address;
-        analytics_screen().query = default_analytics_query();
+        EXPECT_EQ(analytics_state().data.last_stats.has_value(), c.kept) << c.address;
+        EXPECT_EQ(analytics_state().data.block_search.empty(), !c.kept) << c.address;
+        analytics_state().query = default_analytics_query();
     }
 }
 
@@ -442,7 +479,7 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
     apply_analytics_date_range(*window, ctx, "20/06/2025", "", "", "", today);
     EXPECT_EQ(ui().toast_message(), "La date de fin doit être après la date de début, et le début avant aujourd'hui.");
     EXPECT_EQ(ui().analytics_period_days(), 7);
-    EXPECT_TRUE(analytics_screen().query.du.empty());
+    EXPECT_TRUE(analytics_state().query.du.empty());
 
     apply_analytics_date_range(*window, ctx, "31/02/2025", "", "", "", today);  // no such day
     EXPECT_EQ(ui().toast_message(), "Indiquez une date de début et de fin au format JJ/MM/AAAA.");
@@ -451,29 +488,29 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
     EXPECT_EQ(ui().analytics_range_from(), "01/06/2025");  // the fields show what was applied
     EXPECT_EQ(ui().analytics_range_to(), "15/06/2025");
-    EXPECT_EQ(analytics_screen().query.du, "2025-06-01");
-    EXPECT_EQ(analytics_screen().query.au, "2025-06-15");
-    EXPECT_EQ(analytics_screen().query.jours, 30);  // both are sent
+    EXPECT_EQ(analytics_state().query.du, "2025-06-01");
+    EXPECT_EQ(analytics_state().query.au, "2025-06-15");
+    EXPECT_EQ(analytics_state().query.jours, 30);  // both are sent
     EXPECT_TRUE(ui().analytics_custom_range_active());
     EXPECT_EQ(ui().analytics_period_days(), 0);
 
-    const std::uint64_t before = analytics_screen().generation;
+    const std::uint64_t before = analytics_state().generation;
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "", today);
     EXPECT_EQ(ui().toast_message(), "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide.");
-    EXPECT_EQ(analytics_screen().generation, before);
+    EXPECT_EQ(analytics_state().generation, before);
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "31/05/2025", today);
-    EXPECT_EQ(analytics_screen().query.cmp_du, "2025-05-01");
-    EXPECT_EQ(analytics_screen().query.cmp_au, "2025-05-31");
+    EXPECT_EQ(analytics_state().query.cmp_du, "2025-05-01");
+    EXPECT_EQ(analytics_state().query.cmp_au, "2025-05-31");
     EXPECT_EQ(ui().analytics_compare_from(), "01/05/2025");  // as typed
     EXPECT_EQ(ui().analytics_compare_to(), "31/05/2025");
-    EXPECT_EQ(analytics_screen().generation, before + 1);
+    EXPECT_EQ(analytics_state().generation, before + 1);
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
-    EXPECT_TRUE(analytics_screen().query.cmp_du.empty() && analytics_screen().query.cmp_au.empty());
+    EXPECT_TRUE(analytics_state().query.cmp_du.empty() && analytics_state().query.cmp_au.empty());
 
     set_analytics_period(*window, ctx, 14);
     EXPECT_FALSE(ui().analytics_custom_range_active());
     EXPECT_EQ(ui().analytics_period_days(), 30);
-    EXPECT_TRUE(analytics_screen().query.du.empty());
+    EXPECT_TRUE(analytics_state().query.du.empty());
 }
 
 TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
@@ -484,7 +521,7 @@ TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
     info.la->resume.vues = 50;
     info.la->precedent = LaPrecedent{};
     info.la->precedent->resume.vues = 40;
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     EXPECT_TRUE(ui().stats_loaded());
     EXPECT_EQ(ui().views_trend().kind, "bon");
     EXPECT_EQ(ui().views_trend().text, "+25 %");
@@ -492,12 +529,12 @@ TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
 
     // Another period with no views before it: no badge is left from the first.
     info.la->precedent->resume.vues = 0;
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     EXPECT_EQ(ui().views_trend(), TrendBadgeValue{});
     EXPECT_TRUE(ui().comparison_legend().startsWith("Flèches de comparaison")) << ui().comparison_legend().toStdString();
 
     // A reply without statistics hides what they showed.
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(two_sites_reply()), true);
     EXPECT_FALSE(ui().stats_loaded());
     EXPECT_FALSE(ui().comparison_shown());
     EXPECT_TRUE(ui().summary_sentences().isEmpty());
@@ -509,7 +546,7 @@ TEST_F(AnalyticsUi, ABlockSearchShowsThatBlockAgainWithItsItemsKeys) {
     info.la->pays = {{"FR", "", 30}, {"BE", "", 10}, {"CH", "", 5}};
     info.la->croisements.blocs = nlohmann::json::array(
         {{{"id", "x_villes"}, {"titre", "Villes"}, {"lignes", {{{"l", "Lyon"}, {"v", "3"}, {"r", 1}}, {{"l", "Paris"}, {"v", "2"}, {"r", 0.5}}}}}});
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     ASSERT_EQ(ui().pays_items_list().rows().size(), 3u);
     EXPECT_EQ(ui().pays_items_list().rows()[1].key, "BE");
 
@@ -530,7 +567,7 @@ TEST_F(AnalyticsUi, TheSiteScreenshotIsShownWhenStoredAndForgottenWithTheAccount
     info.site_url = "https://garage-capture.fr";
     const std::string shot = screenshot_url(info.site_url);
     store_refreshed_picture(shot, CachedImage{1, 1, std::make_shared<std::vector<std::uint8_t>>(4, 0xFF)});
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     EXPECT_TRUE(ui().analytics_capture_ready());
     EXPECT_EQ(ui().analytics_capture().toStdString(), shot);
     EXPECT_EQ(ui().site_address(), "https://garage-capture.fr");
@@ -593,22 +630,24 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAc
 
 TEST_F(AnalyticsUi, AlertSettingsAreShownTranslatedAndAFailedReadOnlySaysThereAreNone) {
     test::ScopedLang english{"en"};
-    const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .actif = true};
+    const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .droit = true, .actif = true};
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{{alert}}, true);
-    EXPECT_TRUE(ui().analytics_has_alerts());
-    ASSERT_EQ(ui().alert_settings().size(), 1);
-    const QVariantMap row = ui().alert_settings().at(0).toMap();
+    EXPECT_TRUE(ui().alerts_present());
+    ASSERT_EQ(ui().alert_rows().size(), 1);
+    const QVariantMap row = ui().alert_rows().at(0).toMap();
+    // A row is the help, the key, the label and the switch, nothing more.
+    EXPECT_EQ(row.keys(), (QStringList{"actif", "aide", "cle", "libelle"}));
     EXPECT_EQ(row.value("libelle").toString(), "Site offline or very slow");
     EXPECT_EQ(row.value("cle").toString(), "gardien");  // sent back as it came
     EXPECT_TRUE(row.value("actif").toBool());
 
     show_analytics_alerts_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
-    EXPECT_FALSE(ui().analytics_has_alerts());
-    EXPECT_EQ(ui().alert_settings().size(), 1);
+    EXPECT_FALSE(ui().alerts_present());
+    EXPECT_EQ(ui().alert_rows().size(), 1);
 
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{}, true);
-    EXPECT_FALSE(ui().analytics_has_alerts());
-    EXPECT_TRUE(ui().alert_settings().isEmpty());
+    EXPECT_FALSE(ui().alerts_present());
+    EXPECT_TRUE(ui().alert_rows().isEmpty());
 }
 
 TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {
@@ -628,10 +667,10 @@ TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {
          "Impossible de réactiver la surveillance : Erreur du serveur (code 500). Réessayez dans un instant.", "error"},
     };
     for (const auto& c : cases) {
-        ui().set_guardian_reactivating("gd-2");
+        ui().set_guardian_reactivating_site("gd-2");
         ui().set_toast_message("");
-        finish_guardian_reactivation(*window, ctx, c.result, true);
-        EXPECT_TRUE(ui().guardian_reactivating().isEmpty());
+        apply_guardian_reactivation_result(*window, ctx, c.result, true);
+        EXPECT_TRUE(ui().guardian_reactivating_site().isEmpty());
         EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
         EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
     }

@@ -42,7 +42,7 @@ PageScrollView {
         if (tab === "carte" && !UiState.analytics_map_shown) return "ensemble"
         if (tab === "parcours" && !UiState.paths_available) return "ensemble"
         if (tab === "croisements" && !UiState.cross_tables_shown) return "ensemble"
-        if (tab === "alertes" && !UiState.analytics_has_alerts) return "ensemble"
+        if (tab === "alertes" && !UiState.alerts_present) return "ensemble"
         if (tab === "gardien" && !UiState.guardian_loaded) return "ensemble"
         return tab
     }

@@ -20,7 +20,7 @@ Item {
         { id: "parcours", label: Tr.t("Parcours"), available: UiState.paths_available },
         { id: "croisements", label: Tr.t("Croisements"), available: UiState.cross_tables_shown },
         { id: "gardien", label: Tr.t("Gardien du site"), available: UiState.guardian_loaded },
-        { id: "alertes", label: Tr.t("Alertes"), available: UiState.analytics_has_alerts },
+        { id: "alertes", label: Tr.t("Alertes"), available: UiState.alerts_present },
     ]
 
     implicitWidth: row.implicitWidth

@@ -115,7 +115,7 @@ Item {
         }
         Slot {
             objectName: "slot_email_alerts"
-            shown: container.stats && UiState.analytics_has_alerts && container.on_tab("alertes")
+            shown: container.stats && UiState.alerts_present && container.on_tab("alertes")
             least_height: 230
             sourceComponent: EmailAlertsPanel { }
         }

@@ -11,7 +11,7 @@ DashboardCard {
     property string title: Tr.t("Alertes par e-mail")
     property string note: Tr.t("Les e-mails sont envoyés à l'adresse de votre compte. Une alerte n'est jamais envoyée deux fois pour la même chose.")
     // UiState's list of {cle, libelle, aide, actif}; tests give their own.
-    property var alerts: UiState.alert_settings
+    property var alerts: UiState.alert_rows
     implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
     // The least width the card keeps (the page scrolls sideways below it):
     // its header (the title down to "…") or its widest row, inside the

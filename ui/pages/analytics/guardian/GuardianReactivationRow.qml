@@ -9,8 +9,8 @@ RowLayout {
     id: reac
     property var row: ({})  // {site, site_ref}
     readonly property string site_ref: row && row.site_ref !== undefined ? row.site_ref : ""
-    readonly property bool idle: UiState.guardian_reactivating === ""
-    readonly property bool busy: UiState.guardian_reactivating === site_ref
+    readonly property bool idle: UiState.guardian_reactivating_site === ""
+    readonly property bool busy: UiState.guardian_reactivating_site === site_ref
     readonly property bool hot: touch.containsMouse && idle && !busy
     readonly property string label: Tr.t("Réactiver la surveillance")
     // "…" alone for the site, then the whole button.
