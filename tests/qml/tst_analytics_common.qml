@@ -503,6 +503,8 @@ Item {
 
         function test_picker_choice_and_current_row() {
             var p = make(picker_component, { sites: ["boulangerie.fr", "fleuriste.fr"], current_index: 0 })
+            // Worked with the pointer only: the box is no combo box to a screen reader.
+            compare(p.Accessible.role, Accessible.NoRole)
             var chosen = []
             p.site_selected.connect(function(i) { chosen.push(i) })
             mouseClick(findChild(p, "picker_touch"))

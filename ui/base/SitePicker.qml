@@ -75,9 +75,6 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: list.open()
     }
-    Accessible.role: Accessible.ComboBox
-    Accessible.name: current_text
-
     SitePickerList {
         id: list
         objectName: "picker_list"
