@@ -20,7 +20,7 @@ Item {
 
     ListModel { id: live_rows }
 
-    SignalSpy { id: filter_spy; target: UiState; signalName: "select_analytics_table_item" }
+    SignalSpy { id: filter_spy; target: UiState; signalName: "analytics_click_filter" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_analytics_block" }
     SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics_block" }
     SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }

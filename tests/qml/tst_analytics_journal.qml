@@ -93,6 +93,12 @@ Item {
             var header = createTemporaryObject(header_component, root, { key: data.key, label: "DATE" })
             var mark = findChild(header, "sort_header_mark")
             compare(mark.text, data.mark)
+            // Both texts are read out as they are shown.
+            for (var part of [findChild(header, "sort_header_label"), mark]) {
+                compare(part.Accessible.role, Accessible.StaticText)
+                compare(part.Accessible.name, part.text)
+                verify(!part.Accessible.ignored)
+            }
             verify(Qt.colorEqual(findChild(header, "sort_header_label").color, data.label))
             verify(Qt.colorEqual(mark.color, data.mark_colour))
             // A click past the mark counts as well; the header only reports.

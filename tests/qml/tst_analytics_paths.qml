@@ -54,9 +54,10 @@ Item {
                 var text = findChild(chip, "chip_text")
                 compare(text.text, row.text)
                 compare(text.px, 10)
-                // On its own the chip is as large as its text, with no margin.
-                compare(chip.width, Math.ceil(text.implicitWidth))
-                compare(chip.height, text.implicitHeight)
+                // The chip itself is of its fixed size, whatever its text
+                // measures, so any layout keeps it so.
+                compare(chip.implicitWidth, row.width)
+                compare(chip.implicitHeight, 15)
 
                 // In a path row it takes its fixed cell whatever its text
                 // measures, the text centred in it.
@@ -103,6 +104,35 @@ Item {
             compare(separator.height, 1)
             compare(separator.width, 400)
             compare(separator.y + 1, row.height)
+        }
+
+        // A list is never narrower than its rows' least widths: the caption
+        // line's text and chips, or the figure with its gap, whichever is
+        // wider; the path itself wraps.
+        function test_row_least_width_data() {
+            return [
+                { tag: "path only", row: { title: "/accueil › /contact" }, caption: false, figure: false },
+                { tag: "caption wider", row: { title: "/", subtitle: "10:42 · Google · Paris, France", figure: "3", ia: true },
+                  caption: true, figure: false },
+                { tag: "figure wider", row: { title: "/", subtitle: "10:42", figure: "1 234 visites · 45,6 %" },
+                  caption: false, figure: true },
+            ]
+        }
+        function test_row_least_width(data) {
+            var row = createTemporaryObject(row_component, root, { row: data.row })
+            waitForRendering(row)
+            var caption = loaded(row, "caption_line")
+            var figure = loaded(row, "path_figure")
+            var caption_width = caption ? caption.implicitWidth : 0
+            var figure_width = figure ? 8 + Math.ceil(figure.implicitWidth) : 0
+            compare(row.least_width, Math.max(caption_width, figure_width))
+            if (data.caption) verify(caption_width > figure_width)
+            if (data.figure) verify(figure_width > caption_width)
+            if (!data.caption && !data.figure) compare(row.least_width, 0)
+            // At that width the figure still ends inside the row.
+            row.width = row.least_width
+            waitForRendering(row)
+            if (figure) verify(figure.parent.x + figure.parent.width <= row.width + 0.5, "figure inside the row")
         }
 
         function test_row_wraps_and_keeps_its_figure() {

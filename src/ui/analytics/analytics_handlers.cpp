@@ -82,7 +82,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
         start_analytics_fetch(w, c, false);
     });
     install_handler(window, &UiState::add_analytics_filter, ctx, filter_by_row);
-    install_handler(window, &UiState::select_analytics_table_item, ctx, filter_by_row);
+    install_handler(window, &UiState::analytics_click_filter, ctx, filter_by_row);
     install_handler(window, &UiState::remove_analytics_filter, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& key) {
                         refetch_after(w, c, [&](AnalyticsQuery& q) { remove_click_filter(q, ss(key)); });

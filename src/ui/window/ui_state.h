@@ -875,7 +875,7 @@ public:
     Q_SIGNAL void reset_analytics_period();
     Q_SIGNAL void export_analytics_report_pdf();
     Q_SIGNAL void copy_analytics_summary();
-    Q_SIGNAL void select_analytics_table_item(QString block, QString key);  // the row's item key
+    Q_SIGNAL void analytics_click_filter(QString block, QString key);  // the row's item key
     Q_SIGNAL void copy_analytics_block(QString block);
     Q_SIGNAL void block_search_changed(QString block, QString text);  // a block's search field
     Q_SIGNAL void export_analytics_block(QString block, QString format);  // format "csv", "xlsx" or "pdf"

@@ -151,10 +151,10 @@ TEST_F(AnalyticsExports, TheRangeCallbackAppliesTheFourFieldTexts) {
 TEST_F(AnalyticsExports, ATableRowClickFiltersByTheRowsItemKey) {
     install_analytics_handlers(*window, ctx);
     AnalyticsState& screen = analytics_state();
-    emit ui().select_analytics_table_item("pays", "FR");
+    emit ui().analytics_click_filter("pays", "FR");
     EXPECT_EQ(screen.query.filters, (std::vector<std::pair<std::string, std::string>>{{"pays", "FR"}}));
     const std::uint64_t before = screen.generation;
-    emit ui().select_analytics_table_item("conversions", "Appel");  // a block that filters nothing
+    emit ui().analytics_click_filter("conversions", "Appel");  // a block that filters nothing
     EXPECT_EQ(screen.generation, before);
     EXPECT_EQ(screen.query.filters.size(), 1u);
 }

@@ -89,7 +89,7 @@ Rectangle {
     }
     TapHandler {
         enabled: row.clickable
-        onTapped: UiState.select_analytics_table_item(row.block_key, row.entry_key)
+        onTapped: UiState.analytics_click_filter(row.block_key, row.entry_key)
     }
     TooltipArea {
         objectName: "row_tooltip"

@@ -61,6 +61,6 @@ Rectangle {
         enabled: row.clickable
         hoverEnabled: true
         cursorShape: row.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: UiState.select_analytics_table_item(row.block_key, row.slice_key)
+        onClicked: UiState.analytics_click_filter(row.block_key, row.slice_key)
     }
 }

@@ -12,9 +12,11 @@ ColumnLayout {
     property var row: ({})
     readonly property string caption: row.subtitle || ""
     readonly property string figure: row.figure || ""
-    // The caption line is never narrower than its text and chips: they
-    // would cover each other.
-    readonly property real least_width: caption_line.item ? caption_line.item.implicitWidth : 0
+    // Never narrower than the caption line's text and chips, nor than the
+    // figure and its 8 px gap (the path itself wraps down to nothing):
+    // narrower, they would cover each other or pass the row's end.
+    readonly property real least_width: Math.max(caption_line.item ? caption_line.item.implicitWidth : 0,
+                                                 path_figure.item ? 8 + Math.ceil(path_figure.item.implicitWidth) : 0)
     spacing: 3
 
     Loader {
@@ -76,6 +78,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
         }
         Loader {
+            id: path_figure
             objectName: "path_figure"
             active: path_row.figure !== ""
             visible: active
