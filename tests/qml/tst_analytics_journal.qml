@@ -93,6 +93,7 @@ Item {
             var header = createTemporaryObject(header_component, root, { key: data.key, label: "DATE" })
             var mark = findChild(header, "sort_header_mark")
             compare(mark.text, data.mark)
+            compare(header.selected, data.mark !== "↕")
             verify(Qt.colorEqual(findChild(header, "sort_header_label").color, data.label))
             verify(Qt.colorEqual(mark.color, data.mark_colour))
             // A click past the mark counts as well; the header only reports.
@@ -130,6 +131,8 @@ Item {
             var mark = findChild(header, "sort_header_mark")
             compare(title.width, Math.ceil(title.implicitWidth))
             verify(title.width > 30)
+            // The title keeps the font's own letter spacing.
+            compare(title.font.letterSpacing, 0)
             compare(mark.x, title.width + 4)
             compare(header.implicitWidth, title.width + 4 + mark.width)
         }
