@@ -13,6 +13,7 @@ Item {
 
     Component { id: chip_component; VisitMarkerChip { } }
     Component { id: row_component; VisitorPathRow { width: 400 } }
+    Component { id: word_metrics; TextMetrics { } }
     Component { id: panel_component; VisitorPathsPanel { width: 1000 } }
 
     TestCase {
@@ -103,6 +104,33 @@ Item {
             compare(separator.height, 1)
             compare(separator.width, 400)
             compare(separator.y + 1, row.height)
+        }
+
+        // The row reports the least width at which nothing covers anything:
+        // the caption line whole, or the path's longest word beside the
+        // whole figure, whichever is wider.
+        function test_row_least_width_data() {
+            var path = "/a › /unetreslonguepagedeservices"
+            // A path may break after its slashes, so its longest word is a
+            // page name.
+            return [
+                { tag: "path word alone", row: { title: path }, word: "unetreslonguepagedeservices", wider: "path" },
+                { tag: "path word and figure", row: { title: path, figure: "42 · 12 %" },
+                  word: "unetreslonguepagedeservices", wider: "path" },
+                { tag: "caption wider than the path", row: { title: "/", subtitle: "lundi 10:42 · Google · Bordeaux · ordinateur",
+                                                             ia: true }, word: "/", wider: "caption" },
+            ]
+        }
+        function test_row_least_width(data) {
+            var row = createTemporaryObject(row_component, root, { row: data.row, width: 600 })
+            waitForRendering(row)
+            var word = createTemporaryObject(word_metrics, root, { font: findChild(row, "path_label").font, text: data.word })
+            var figure = loaded(row, "path_figure")
+            var path_least = Math.ceil(word.advanceWidth) + (figure ? 8 + Math.ceil(figure.implicitWidth) : 0)
+            var caption = loaded(row, "caption_line")
+            var caption_least = caption ? caption.implicitWidth : 0
+            verify(data.wider === "path" ? path_least > caption_least : caption_least > path_least)
+            compare(row.least_width, Math.max(path_least, caption_least))
         }
 
         function test_row_wraps_and_keeps_its_figure() {
