@@ -18,10 +18,18 @@ Rectangle {
     property int message_valign: wraps ? Text.AlignTop : Text.AlignVCenter
     signal retry_clicked()
     implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
-    // The least width of the one-line bar: the icon, "…" for the error and
-    // the whole button, with the paddings and the two gaps.
-    Layout.minimumWidth: wraps ? 0 : 18 + Math.ceil(ellipsis.advanceWidth) + retry.implicitWidth + 46
+    // The least width of the bar: the one-line bar's icon, "…" for the
+    // error and the whole button, with the paddings and the two gaps; the
+    // wrapped bar's paddings, the icon and its gap when shown, the error's
+    // longest word, the gap and the whole button. Only the one-line bar
+    // holds it as its own layout minimum: a page that scrolls sideways reads
+    // the wrapped one.
+    readonly property real minimum_width: wraps
+        ? 28 + (wrapped_icon ? 28 : 0) + Math.ceil(longest_word.advanceWidth) + 10 + Math.ceil(retry.implicitWidth)
+        : 18 + Math.ceil(ellipsis.advanceWidth) + retry.implicitWidth + 46
+    Layout.minimumWidth: wraps ? 0 : minimum_width
     TextMetrics { id: ellipsis; font: error_message.font; text: "…" }
+    TextMetrics { id: longest_word; font: error_message.font; text: Graphemes.longest_unbreakable(banner.message) }
     radius: 12
     color: Theme.danger_soft
 
