@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "text/format.h"
 #include "text/translate.h"
 #include "text/unicode.h"
+#include "text/view.h"
 
 namespace pm {
 namespace {
@@ -28,10 +28,6 @@ bool host_matches(std::string_view host, std::string_view pattern) {
     if (pattern.ends_with('.'))
         return host.starts_with(pattern) || host.find("." + std::string(pattern)) != std::string_view::npos;
     return host == pattern || host.ends_with("." + std::string(pattern));
-}
-
-std::string site_count_text(std::size_t n) {
-    return format_thousands(static_cast<std::int64_t>(n)) + " " + translate(n >= 2 ? "sites" : "site");
 }
 
 // The two "{}" of a translated pattern filled in order.
@@ -96,7 +92,7 @@ CheckOutcome check_outcome(const std::vector<AnalyticsStatusSite>& waiting, cons
                           "puis vérifiez de nouveau."),
                 "info"};
     return {fill_two(translate("✓ Les visites arrivent sur {}. Il reste {} à installer."), working,
-                     site_count_text(waiting.size())),
+                     site_count_text(static_cast<std::int64_t>(waiting.size()))),
             "success"};
 }
 

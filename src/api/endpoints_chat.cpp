@@ -36,7 +36,7 @@ ApiResult<nlohmann::json> fetch_seo_audit(const ApiContext& context, std::string
     return call_api_json(context, "GET", path, access_token);
 }
 
-ApiResult<nlohmann::json> push_history_entry(const ApiContext& context, std::string_view access_token,
+ApiResult<nlohmann::json> post_history_entry(const ApiContext& context, std::string_view access_token,
                                              const Entry& entry) {
     return call_api_json(context, "POST", "/history", access_token,
                          nlohmann::json{{"detail", entry.detail},

@@ -46,7 +46,7 @@ ApiResult<nlohmann::json> fetch_seo_audit(const ApiContext& context, std::string
 
 // POST /history with the entry's "detail", "kind", "result", "site" and
 // "ts" (not its account nor its pending mark).
-ApiResult<nlohmann::json> push_history_entry(const ApiContext& context, std::string_view access_token,
+ApiResult<nlohmann::json> post_history_entry(const ApiContext& context, std::string_view access_token,
                                              const Entry& entry);
 
 }  // namespace pm

@@ -55,7 +55,7 @@ HistorySyncOutcome sync_job_history_task(const HandlerContext& ctx, std::uint64_
     std::vector<Entry> accepted;
     for (const Entry& entry : pending) {
         if (session_epoch(*ctx.session) != epoch) return {account, std::move(accepted), session_detail::session_gone()};
-        const ApiResult<nlohmann::json> sent = call_with_session(ctx, epoch, push_history_entry, entry);
+        const ApiResult<nlohmann::json> sent = call_with_session(ctx, epoch, post_history_entry, entry);
         if (sent) accepted.push_back(entry);
     }
     ApiResult<HistoryResp> history = call_with_session(ctx, epoch, fetch_history);

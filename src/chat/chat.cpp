@@ -117,13 +117,15 @@ std::string conversation_sid(const nlohmann::json& reply) { return text_member(r
 bool same_conversation(const std::string& sid, const std::vector<ChatMessage>& local, const std::string& reply_sid,
                        const std::vector<ChatMessage>& reply) {
     if (sid != reply_sid) return false;
-    std::vector<std::int32_t> ours;
-    for (const ChatMessage& m : local)
-        if (m.id > 0) ours.push_back(m.id);
-    if (ours.size() != reply.size()) return false;
-    for (size_t i = 0; i < ours.size(); ++i)
-        if (ours[i] != reply[i].id) return false;
-    return true;
+    // Messages the service has no id for (welcomes, failure texts, on
+    // either side) are no part of what identifies the conversation.
+    auto service_ids = [](const std::vector<ChatMessage>& messages) {
+        std::vector<std::int32_t> ids;
+        for (const ChatMessage& m : messages)
+            if (m.id > 0) ids.push_back(m.id);
+        return ids;
+    };
+    return service_ids(local) == service_ids(reply);
 }
 
 ChatAnswer read_chat_answer(const nlohmann::json& reply) {

@@ -427,7 +427,7 @@ std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view a
 
 }  // namespace
 
-std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address) {
+std::optional<std::string> download_bytes(const HttpAgent& agent, std::string_view address) {
     return fetch_body(agent, address, false);
 }
 
@@ -443,7 +443,7 @@ std::optional<std::string> fetch_cached_bytes(std::string_view address, bool acc
 }
 
 CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent) {
-    return [agent = std::move(agent)](std::string_view address) { return download_capture(*agent, address); };
+    return [agent = std::move(agent)](std::string_view address) { return download_bytes(*agent, address); };
 }
 
 std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address) {

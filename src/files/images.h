@@ -122,7 +122,7 @@ inline constexpr std::size_t MAX_CAPTURE_BYTES = std::size_t{8} << 20;
 // GET of the address with the agent and no API header: the body, or nothing
 // on a transport failure, an error status, a "text/" content type (a reply
 // without one counts as "text/plain") or a body over MAX_CAPTURE_BYTES.
-std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address);
+std::optional<std::string> download_bytes(const HttpAgent& agent, std::string_view address);
 
 // Bytes of an "https://" address through the disk cache: a fresh copy as it
 // is, else a download with a new picture agent (its User-Agent replaced when
@@ -133,7 +133,7 @@ std::optional<std::string> download_capture(const HttpAgent& agent, std::string_
 std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,
                                               const std::optional<std::string>& user_agent = std::nullopt);
 
-// How a worker fetches picture bytes: download_capture with its agent.
+// How a worker fetches picture bytes: download_bytes with its agent.
 using CaptureFetch = std::function<std::optional<std::string>(std::string_view address)>;
 CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent);
 

@@ -159,12 +159,11 @@ std::optional<std::string> image_value(std::string_view written, SanitizedMail& 
     if (absolute_scheme != "http" && absolute_scheme != "https") return std::nullopt;
     // Pictures are only fetched over https.
     address = "https" + address.substr(absolute_scheme.size());
+    // Once the list is full no further picture is inlined, not even one
+    // already collected.
+    if (mail.image_urls.size() >= MAIL_IMAGE_LIMIT) return std::string("about:invalid");
     auto it = std::find(mail.image_urls.begin(), mail.image_urls.end(), address);
-    if (it == mail.image_urls.end()) {
-        // The limit is on distinct pictures: one already collected is reused.
-        if (mail.image_urls.size() >= MAIL_IMAGE_LIMIT) return std::string("about:invalid");
-        it = mail.image_urls.insert(it, address);
-    }
+    if (it == mail.image_urls.end()) it = mail.image_urls.insert(it, address);
     return "pmimg:" + std::to_string(it - mail.image_urls.begin());
 }
 

@@ -184,7 +184,7 @@ std::optional<std::string> accept_image_url(std::string_view src) {
     const std::string lower = ascii_lowercase_copy(src);
     if (lower.starts_with("data:") || lower.starts_with("javascript:") || is_tracking_link(lower)) return std::nullopt;
     std::optional<std::string> address = normalize_message_link(src);
-    if (!address || !ascii_lowercase_copy(*address).starts_with("http") || is_tracking_link(*address))
+    if (!address || !address->starts_with("http") || is_tracking_link(*address))
         return std::nullopt;
     return address;
 }

@@ -145,8 +145,9 @@ private:
             } else if (text[i] == '<') {
                 const size_t close = text.find('>', i + 1);
                 if (close == std::string_view::npos) {
-                    // The rest is text, its line feeds treated as any text's.
-                    if (!skipping()) handle_chunk(decode_html_entities(text.substr(i)));
+                    // The rest is text, even inside an element being
+                    // skipped, its line feeds treated as any text's.
+                    handle_chunk(decode_html_entities(text.substr(i)));
                     break;
                 }
                 handle_tag(text.substr(i + 1, close - i - 1));

@@ -17,13 +17,14 @@ namespace pm {
 
 namespace {
 
-// The alternatives are tried in this order at each position: a BAR, a
-// CHART with its four fields, an ACTION with a target (two colons after
-// its kind) before an ACTION notice, a PREFILL, and last the markers that
-// show nothing (INTENT, a CHART that lacks a field).
+// The alternatives are tried in this order at each position: a BAR, an
+// ACTION with a target (two colons after its kind) before an ACTION
+// notice, a PREFILL, and last the markers that show nothing (INTENT and
+// CHART: a message draws no chart). The chart's place is kept, never
+// matching, so the groups are numbered as in an answer's pattern.
 constexpr std::string_view MARKER_PATTERN =
     R"re((?i)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
-    R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
+    R"re(|\A([^\]]*)([^\]]*)([^\]]*))re"
     R"re(|ACTION:([a-z_-]+):([^\]:]+):([^\]]+))re"
     R"re(|ACTION:([a-z_-]+):([^\]]*))re"
     R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)re"
@@ -168,13 +169,14 @@ public:
     }
 
     void marker(const re2::StringPiece* g) {
-        if (took_part(g[BAR_LABEL]))
+        if (took_part(g[BAR_LABEL])) {
             // An answer's colour word is kept as written, a message's in
             // lower case.
-            bar(strip_html_tags(view(g[BAR_LABEL])),
-                assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE])),
+            const std::int32_t value =
+                assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE]));
+            bar(strip_html_tags(view(g[BAR_LABEL])), value, static_cast<float>(value) / 100,
                 assistant_reader() ? std::string(view(g[BAR_COLOUR])) : ascii_lowercase_copy(view(g[BAR_COLOUR])));
-        else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
+        } else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
         else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
         else if (took_part(g[NOTE_KIND])) note(strip_html_tags(view(g[NOTE_TEXT])), view(g[NOTE_KIND]));
         else if (took_part(g[PREFILL_FIELD]))
@@ -302,28 +304,26 @@ private:
         return error == std::errc() ? std::string(buffer, end) : std::string("0");
     }
 
-    void bar(std::string label, std::int32_t value, std::string colour, std::string value_text = {}) {
+    void bar(std::string label, std::int32_t value, float ratio, std::string colour, std::string value_text = {}) {
         MarkupBlock block;
         block.kind = MarkupKind::bar;
         block.value = value;
+        block.ratio = ratio;
         block.value_text = std::move(value_text);
         block.color = std::move(colour);
         block.label = std::move(label);
         add(std::move(block));
     }
 
-    // A chart is its title in bold on one line, then one bar per label,
-    // each filled in proportion to the largest value (at least 1). An
-    // answer's chart keeps its heading even when the title is blank.
+    // An answer's chart is its title as a heading, even a blank one, then
+    // one bar per label, each filled in proportion to the largest value (at
+    // least 1) and showing its own value.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
-        const std::string heading = collapse_white_space(strip_html_tags(title));
-        if (!heading.empty() || assistant_reader()) {
-            MarkupBlock block;
-            if (prose_ == MarkupProse::html_sections) block.kind = MarkupKind::heading;
-            block.plain_text = heading;
-            block.styled_text = "<b>" + escape_markup(heading) + "</b>";
-            add(std::move(block));
-        }
+        MarkupBlock block;
+        block.kind = MarkupKind::heading;
+        block.plain_text = collapse_white_space(strip_html_tags(title));
+        block.styled_text = "<b>" + escape_markup(block.plain_text) + "</b>";
+        add(std::move(block));
         std::vector<double> numbers;
         for (std::string_view piece : split_at(values)) {
             const std::string_view number = trim_white_space(piece);
@@ -338,7 +338,7 @@ private:
         for (size_t i = 0; i < names.size(); ++i) {
             const double v = i < numbers.size() ? numbers[i] : 0;
             bar(strip_html_tags(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
-                std::string(), assistant_reader() ? chart_value_text(static_cast<float>(v)) : std::string());
+                static_cast<float>(v / scale), std::string(), chart_value_text(static_cast<float>(v)));
         }
     }
 
@@ -370,9 +370,13 @@ private:
     }
 
     void link(std::string_view kind_text, std::string_view label_text, std::string_view target_text) {
-        const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
         std::string label = strip_html_tags(label_text);
         const std::string target = decode_html_entities(trim_white_space(target_text));
+        if (!assistant_reader()) {
+            message_link(std::move(label), target);
+            return;
+        }
+        const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
         const bool apply_all = kind == "applyall" || target == "#applyall";
         if (apply_all) {
             if (prefill_flag_) action(std::move(label), "#applyall");
@@ -388,18 +392,18 @@ private:
             return;
         // The assistant's button opens whatever it names: what the target
         // does is the chat action's to decide.
-        if (assistant_reader()) {
-            action(action_button_label(target, std::move(label)), target);
+        action(action_button_label(target, std::move(label)), target);
+    }
+
+    // A message's link marker, whatever its kind: a web address (its scheme
+    // as written) is a button, normalised when the link rules take it and
+    // as written when they do not; anything else leaves its label as a
+    // note.
+    void message_link(std::string label, const std::string& target) {
+        if (target.starts_with("http://") || target.starts_with("https://")) {
+            action(std::move(label), normalize_message_link(target).value_or(target));
             return;
         }
-        if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
-            if (std::optional<std::string> url = normalize_message_link(target)) {
-                action(action_button_label(target, std::move(label)), std::move(*url));
-                return;
-            }
-        }
-        // Anything else cannot be followed from a message: its label stays
-        // as a note.
         note(std::move(label), "info");
     }
 

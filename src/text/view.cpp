@@ -203,7 +203,7 @@ void clear_job_log() {
 }
 
 std::string site_count_text(int64_t n) {
-    return format_thousands(n) + (n == 0 || n == 1 ? " site" : " sites");
+    return format_thousands(n) + " " + translate(n >= 2 ? "sites" : "site");
 }
 
 }  // namespace pm

@@ -21,19 +21,6 @@ bool starts_with_ascii_case(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-std::optional<std::string> attribute_value(std::string_view double_quoted, std::string_view single_quoted,
-                                           std::string_view bare) {
-    for (std::string_view group : {double_quoted, single_quoted, bare})
-        if (group.data() != nullptr) return std::string(group);
-    return std::nullopt;
-}
-
-std::string unescape_attribute(std::string_view text) {
-    std::string out(text);
-    replace_all(out, {{"&amp;", "&"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#x27;", "'"}});
-    return out;
-}
-
 std::string escape_attribute(std::string_view text) {
     std::string out(text);
     replace_all(out, {{"&", "&amp;"}, {"\"", "&quot;"}, {"<", "&lt;"}, {">", "&gt;"}});

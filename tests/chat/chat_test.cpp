@@ -59,6 +59,12 @@ TEST(ChatConversation, SameConversationComparesServiceIdsOnly) {
     EXPECT_FALSE(same_conversation("s", local, "t", reply));
     EXPECT_FALSE(same_conversation("s", local, "s", {reply[0]}));
     EXPECT_FALSE(same_conversation("s", local, "s", {{"user", "", "q", 10, 0}, {"bot", "", "a", 12, 0}}));
+    // A reply's own messages without an id count no more than ours: the
+    // same conversation stays the same, whatever texts stand between.
+    const std::vector<ChatMessage> reply_with_notes = {{"bot", "", "hello", 0, 0}, {"user", "", "q", 10, 0},
+                                                       {"bot", "", "note", -4, 0}, {"bot", "", "a", 11, 0}};
+    EXPECT_TRUE(same_conversation("s", local, "s", reply_with_notes));
+    EXPECT_FALSE(same_conversation("s", {local[1]}, "s", reply_with_notes));
 }
 
 TEST(ChatAnswerReading, SuccessAndFailure) {

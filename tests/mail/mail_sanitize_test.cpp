@@ -137,8 +137,9 @@ TEST(MailSanitiser, StopsCollectingAtTheLimits) {
     const SanitizedMail mail = sanitize_mail_html(html);
     EXPECT_EQ(mail.image_urls.size(), MAIL_IMAGE_LIMIT);
     EXPECT_EQ(mail.font_css_urls.size(), MAIL_FONT_SHEET_LIMIT);
-    // Past the limit a new address is not inlined; one already collected is.
-    EXPECT_TRUE(mail.html.ends_with("<img src=\"about:invalid\"><img src=\"pmimg:0\"><!--pmfont:0--><!--pmfont:1-->"
+    // Past the limit nothing more is inlined, not even an address already
+    // collected.
+    EXPECT_TRUE(mail.html.ends_with("<img src=\"about:invalid\"><img src=\"about:invalid\"><!--pmfont:0--><!--pmfont:1-->"
                                     "<!--pmfont:2--><!--pmfont:3-->"));
 }
 

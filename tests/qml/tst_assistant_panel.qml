@@ -13,12 +13,14 @@ Item {
     height: 800
 
     Component { id: panel_component; AssistantPanel { anchors.fill: parent } }
+    Component { id: banner_component; AssistantEditBanner { width: 400 } }
 
     SignalSpy { id: send_spy; target: UiState; signalName: "send_assistant_message" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "reset_assistant_conversation" }
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_assistant" }
     SignalSpy { id: retry_spy; target: UiState; signalName: "retry_assistant_question" }
     SignalSpy { id: suggestion_spy; target: UiState; signalName: "apply_assistant_suggestion" }
+    Component { id: signal_spy; SignalSpy {} }
     SignalSpy { id: cancel_edit_spy; target: UiState; signalName: "clear_assistant_input" }
 
     TestCase {
@@ -36,6 +38,7 @@ Item {
             UiState.assistant_failed_question = ""
             UiState.assistant_suggestions = []
             UiState.assistant_edit_message_id = 0
+            UiState.ui_lang = "fr"
             send_spy.clear()
             reset_spy.clear()
             toggle_spy.clear()
@@ -135,6 +138,8 @@ Item {
             var p = make()
             var box = findChild(p, "assistant_input_box")
             var input = findChild(p, "assistant_input")
+            verify(!input.activeFocus, "opening the panel leaves the focus where it was")
+            verify(Qt.colorEqual(box.border.color, "#E7EAF1"))
             input.forceActiveFocus()
             verify(Qt.colorEqual(box.border.color, "#4F46E5"))
             findChild(p, "assistant_send").forceActiveFocus()
@@ -239,9 +244,31 @@ Item {
             compare(text.text, UiState.assistant_progress_text)
             compare(text.lineCount, 1)
             compare(bubble.width, Math.ceil(text.implicitWidth) + 49)
+            compare(findChild(p, "assistant_typing").implicitWidth, bubble.width + 36, "the width it asks of the column")
             UiState.assistant_progress_text = ""
+        }
+
+        // The loading row is 30 px round its one-line text, which in some
+        // languages' fonts is taller than the 18 px spinner.
+        function test_loading_row_height_data() {
+            return [ { tag: "fr", lang: "fr" }, { tag: "ja", lang: "ja" }, { tag: "he", lang: "he", rtl: true } ]
+        }
+        function test_loading_row_height(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.rtl === true
             UiState.assistant_loading = true
-            verify(findChild(p, "assistant_loading"))
+            var p = make()
+            var loading = findChild(p, "assistant_loading")
+            var text = findChild(loading, "assistant_loading_text")
+            compare(text.lineCount, 1)
+            compare(loading.height, Math.max(18, text.height) + 60)
+            // One line however long: the row asks the text's width, the
+            // spinner, the gap and 30 px each side.
+            compare(loading.implicitWidth, Math.ceil(text.implicitWidth) + 86)
+            compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            verify(text.mapToItem(loading, 0, 0).y >= 30 - 0.5, "the text keeps the padding above")
+            verify(text.mapToItem(loading, 0, text.height).y <= loading.height - 30 + 0.5, "and below")
+            UiState.ui_lang = "fr"
         }
 
         function test_disclaimer() {
@@ -345,21 +372,23 @@ Item {
             compare(suggestion_spy.signalArguments[0][0], row.text, "the whole text, even when elided")
         }
 
-        function test_the_conversation_follows_its_end() {
+        function test_only_the_reader_scrolls_the_conversation() {
             var many = []
             for (var i = 0; i < 30; ++i) many.push("Question suggérée " + i)
+            UiState.assistant_suggestions = many
             var p = make({ width: 400, height: 600 })
             var flick = findChild(p, "assistant_scroller")
-            compare(flick.contentY, 0, "a short conversation stays at the top")
-            UiState.assistant_suggestions = many
             tryVerify(() => flick.contentHeight > flick.height)
-            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
-            flick.contentY = 0
-            p.height = 500
-            waitForRendering(p)
-            compare(flick.contentY, 0, "a smaller window leaves the reader where he is")
+            compare(flick.contentY, 0, "a new panel shows the top of a long conversation")
+            var before = flick.contentHeight
             UiState.assistant_suggestions = many.concat(["Une de plus"])
-            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+            tryVerify(() => flick.contentHeight > before)
+            compare(flick.contentY, 0, "a row added later does not scroll the view")
+            flick.contentY = 120
+            before = flick.contentHeight
+            UiState.assistant_failed_question = "Quels mots-clés viser ?"
+            tryVerify(() => flick.contentHeight > before)
+            compare(flick.contentY, 120, "nor does a new row move a reader who scrolled")
         }
 
         function test_the_conversation_drags_with_the_mouse() {
@@ -370,7 +399,7 @@ Item {
             var flick = scroller
             UiState.assistant_suggestions = many
             tryVerify(() => flick.contentHeight > flick.height)
-            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+            flick.contentY = flick.contentHeight - flick.height
             verify(flick.interactive, "drag and flick")
             var end = flick.contentY
             // A press on the conversation's gap, dragged down, scrolls it back.
@@ -379,6 +408,58 @@ Item {
             for (var step = 1; step <= 10; ++step) mouseMove(scroller, x, y + step * 15, -1, Qt.LeftButton)
             mouseRelease(scroller, x, y + 150)
             tryVerify(() => flick.contentY < end - 50, 5000, "the drag scrolled up")
+        }
+
+        // The band's button shows the label its user gives, aligned to the
+        // reading direction; with none it keeps its 24 px of padding, its
+        // hover background and its click.
+        function test_edit_band_button_data() {
+            return [
+                { tag: "label", label: "Annuler", rtl: false },
+                { tag: "label, right to left", label: "ביטול", rtl: true },
+                { tag: "no label", label: "" },
+            ]
+        }
+        function test_edit_band_button(row) {
+            UiState.right_to_left = row.rtl === true
+            var banner = createTemporaryObject(banner_component, root, { action_label: row.label })
+            var spy = createTemporaryObject(signal_spy, root, { target: banner, signalName: "action_clicked" })
+            var button = findChild(banner, "edit_banner_cancel")
+            var label = findChild(banner, "edit_banner_cancel_label")
+            if (row.label === "") {
+                compare(label, null, "no label element")
+                compare(button.width, 24)
+            } else {
+                compare(label.text, row.label)
+                compare(label.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+                compare(button.width, label.implicitWidth + 24)
+            }
+            var bg = findChild(banner, "edit_banner_cancel_background")
+            mouseMove(button, button.width / 2, 16)
+            tryVerify(function() { return Qt.colorEqual(bg.color, Theme.surface_muted) }, 1000, "hover background")
+            click(button)
+            compare(spy.count, 1)
+            compare(cancel_edit_spy.count, 0, "the band's user decides what a click does")
+            mouseMove(root, 5, 5)
+        }
+
+        // The card's 1 px border stays over its content: the header's
+        // gradient ends inside it, as the card's clip would have it.
+        function test_header_stays_inside_the_border_data() {
+            return [ { tag: "light", dark: false, border: "#E7EAF1" }, { tag: "dark", dark: true, border: "#232F49" } ]
+        }
+        function test_header_stays_inside_the_border(row) {
+            UiState.dark = row.dark
+            var p = make()
+            var card = findChild(p, "assistant_panel")
+            var image = grabImage(p)
+            var at = card.mapToItem(p, 0, 0)
+            for (var i = 0; i < 3; ++i) {
+                var x = at.x + 100 + i * 100
+                verify(Qt.colorEqual(image.pixel(x, at.y), row.border), "top edge at " + x + ": " + image.pixel(x, at.y))
+            }
+            verify(Qt.colorEqual(image.pixel(at.x, at.y + 33), row.border), "left edge beside the header")
+            verify(!Qt.colorEqual(image.pixel(at.x + 1, at.y + 33), row.border), "the gradient inside it")
         }
 
         function test_edit_band_takes_room_from_the_conversation() {
@@ -397,6 +478,7 @@ Item {
             verify(!text.truncated)
             verify(text.lineCount <= 2)
             compare(scroller.height, height_before - banner.height)
+            compare(findChild(banner, "edit_banner_cancel_label").text, "Annuler")
             click(findChild(banner, "edit_banner_cancel"))
             compare(cancel_edit_spy.count, 1)
             UiState.assistant_edit_message_id = 0

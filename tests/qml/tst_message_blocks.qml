@@ -22,6 +22,7 @@ Item {
 
     SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
+    SignalSpy { id: copy_block_spy; target: UiState; signalName: "copy_block" }
     SignalSpy { id: assistant_link_spy; target: UiState; signalName: "follow_assistant_link" }
     SignalSpy { id: apply_spy; target: UiState; signalName: "apply_assistant_proposal" }
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
@@ -31,6 +32,8 @@ Item {
     function row(fields) {
         var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
         for (var k in fields) out[k] = fields[k]
+        // A bar's fraction, as the program's rows give it, unless the case names its own.
+        if (out.ratio === undefined) out.ratio = out.percent / 100
         return out
     }
 
@@ -43,11 +46,12 @@ Item {
             UiState.dark = false
             UiState.right_to_left = false
             UiState.support_loading = false
-            UiState.support_composer_error = ""
+            UiState.support_notice = ""
             UiState.current_page = "dashboard"
             UiState.assistant_busy = false
             link_spy.clear()
             copy_spy.clear()
+            copy_block_spy.clear()
             assistant_link_spy.clear()
             apply_spy.clear()
             edit_spy.clear()
@@ -96,7 +100,7 @@ Item {
             compare(column.visible, !data.from_user)
             var shown = []
             for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i].block !== undefined) shown.push(column.children[i])
+                if (column.children[i].preferred_width !== undefined) shown.push(column.children[i])
             compare(shown.length, data.blocks)
             compare(findChild(message, "assistant_message_text").visible, data.from_user)
             if (!data.from_user) {
@@ -134,6 +138,29 @@ Item {
             compare(paragraph.height, Math.max(paragraph.implicitHeight, measure.implicitHeight + 2))
             if (data.floor) compare(paragraph.height, measure.implicitHeight + 2)
             compare(block.height, paragraph.height)
+        }
+
+        // In the support chat a paragraph and the select-mode text stand on
+        // the side of their own text's direction, whatever the UI language.
+        function test_support_texts_follow_their_own_direction_data() {
+            return [
+                { tag: "French text, Hebrew UI", rtl: true, text: "Bonjour à vous", right: false },
+                { tag: "Hebrew text, French UI", rtl: false, text: "שלום לכם", right: true },
+                { tag: "Hebrew text, Hebrew UI", rtl: true, text: "שלום לכם", right: true },
+            ]
+        }
+        function test_support_texts_follow_their_own_direction(data) {
+            UiState.right_to_left = data.rtl
+            var side = data.right ? Text.AlignRight : Text.AlignLeft
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "text", markdown: data.text, text: data.text }), support_style: true })
+            compare(findChild(block, "text_block_paragraph").effectiveHorizontalAlignment, side)
+            var shown = message(true)
+            shown.text = data.text
+            var body = createTemporaryObject(body_component, root, { message: shown, select_mode: true })
+            var plain = findChild(body, "message_plain_text")
+            tryVerify(function() { return plain.item !== null })
+            compare(plain.item.effectiveHorizontalAlignment, side)
         }
 
         // A heading is bold and larger than a paragraph; a list item's text
@@ -203,6 +230,25 @@ Item {
             compare(table_row.height, row_box.height)
         }
 
+        // The support chat's text shows an I-beam; an answer's paragraphs,
+        // headings and list items leave the pointer alone.
+        function test_text_cursor_data() {
+            return [
+                { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph", cursor: true },
+                { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph", cursor: false },
+                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text", cursor: false },
+                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text", cursor: false },
+            ]
+        }
+        function test_text_cursor(data) {
+            var block = createTemporaryObject(data.assistant ? assistant_block_component : block_component, root,
+                { block: row({ kind: data.kind, markdown: "Texte", text: "Texte" }) })
+            var handler = findChild(findChild(block, data.part), "text_block_cursor")
+            verify(handler)
+            compare(handler.enabled, data.cursor)
+            if (data.cursor) compare(handler.cursorShape, Qt.IBeamCursor)
+        }
+
         function test_bar_fill_data() {
             return [
                 { tag: "half green", percent: 50, color: "green", fill: 200, start: "#22c55e" },
@@ -222,12 +268,16 @@ Item {
                 { tag: "assistant danger", percent: 150, color: "danger", fill: 400, start: "#ef4444", assistant: true },
                 { tag: "assistant support word", percent: 25, color: "green", fill: 100, start: "#4f46e5", assistant: true },
                 { tag: "assistant capital", percent: 25, color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
+                // An answer's bar is filled by its exact fraction, not by its whole percent.
+                { tag: "assistant third", percent: 33, ratio: 1 / 3, color: "", fill: Math.fround(400 / 3), start: "#4f46e5", assistant: true },
+                { tag: "assistant below zero", percent: 0, ratio: -0.2, color: "", fill: 0, start: "#4f46e5", assistant: true },
+                { tag: "assistant not a number", percent: 0, ratio: NaN, color: "", fill: 400, start: "#4f46e5", assistant: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }),
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, ratio: data.ratio, color: data.color }),
                   support_style: data.support === true, assistant: data.assistant === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
@@ -246,12 +296,43 @@ Item {
             var value = findChild(block, "bar_value")
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft, "the value aligns as the caption")
             // A right-aligned caption would touch the value: the support
             // chat's bar keeps 8 px between them.
             if (!data.assistant) {
                 var caption = findChild(block, "bar_caption")
                 compare(value.x - (caption.x + caption.width), 8)
             }
+        }
+
+        // A support bar's fill stays inside the track's rounded outline: a
+        // fill narrower than the two corners takes the track's curve at its
+        // left end instead of poking out past it.
+        function test_support_fill_stays_in_the_track_data() {
+            return [
+                { tag: "2 %", percent: 2, corner_outside: true },
+                { tag: "1 %", percent: 1, corner_outside: true },
+                { tag: "half", percent: 50, corner_outside: true },
+                { tag: "assistant bar, 2 %", percent: 2, assistant: true, corner_outside: false },
+            ]
+        }
+        function test_support_fill_stays_in_the_track(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "bar", label: "Google", percent: data.percent }),
+                  support_style: !data.assistant, assistant: data.assistant === true })
+            var fill = findChild(block, "bar_fill")
+            var track = findChild(block, "bar_track")
+            compare(fill.width, data.percent * 4)
+            waitForRendering(block)
+            var image = grabImage(block)
+            var at = track.mapToItem(block, 0, 0)
+            function near_fill(x, y) {
+                var c = image.pixel(at.x + x, at.y + y)
+                return Math.abs(c.r - 0x4F / 255) + Math.abs(c.g - 0x46 / 255) + Math.abs(c.b - 0xE5 / 255) < 0.3
+            }
+            verify(near_fill(0, Math.floor(track.height / 2)), "the fill shows in the middle of its left end")
+            // The track's own 6 px corner leaves this pixel outside it.
+            compare(!near_fill(1, 1), data.corner_outside)
         }
 
         // In the support chat the surface alone picks the bar's text and
@@ -317,8 +398,9 @@ Item {
 
         // The support chat's action: a filled indigo button 14 px wider and
         // 8 px taller than its caption on each side, 6 px clear above and
-        // below, deeper under the pointer; an empty label still gives a
-        // 28 px button that follows its (empty) target.
+        // below, fading deeper under the pointer (through colours between
+        // the two, not in one step); an empty label still gives a 28 px
+        // button that follows its (empty) target.
         function test_support_action_button_data() {
             return [{ tag: "label", label: "Voir mes sites", target: "sites" }, { tag: "empty", label: "", target: "" }]
         }
@@ -335,10 +417,19 @@ Item {
             compare(block.height, caption.height + 28)
             verify(Qt.colorEqual(caption.color, "#ffffff"))
             verify(Qt.colorEqual(button.color, "#4f46e5"))
+            var between = 0
+            var watch = function() {
+                if (!Qt.colorEqual(button.color, "#4338ca") && !Qt.colorEqual(button.color, "#4f46e5")) ++between
+            }
+            button.colorChanged.connect(watch)
             mouseMove(button, 2, 2)
             tryVerify(function() { return Qt.colorEqual(button.color, "#4338ca") })
+            verify(between > 0, "the hover colour fades in")
+            between = 0
             mouseMove(root, 790, 690)
             tryVerify(function() { return Qt.colorEqual(button.color, "#4f46e5") })
+            verify(between > 0, "the hover colour fades out")
+            button.colorChanged.disconnect(watch)
             mouseClick(button)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], data.target)
@@ -431,6 +522,144 @@ Item {
             compare(apply_spy.signalArguments[0][3], data.number || 0, "the proposal's number goes with it")
         }
 
+        // The support chat's proposal: green with "➕ " only for the exact
+        // word "green", indigo for any other, the same colours in both
+        // themes; the name, the value and the copy button stacked 6 px apart
+        // inside 10 px above and below, 12 px from the left and 10 px from
+        // the right whatever the language; the button is its caption plus
+        // 10 px each side and 5 px above and below, lights up at once under
+        // the pointer and copies the value as stored.
+        function test_support_prefill_card_data() {
+            return [
+                { tag: "green", color: "green", title: "\u2795 Titre SEO", bg: "#f0fdf4", border: "#86efac", ink: "#16a34a" },
+                { tag: "capitalised word, dark", color: "Green", dark: true, title: "Titre SEO", bg: "#eef2ff", border: "#c7d2fe", ink: "#4f46e5" },
+                { tag: "other word", color: "vert", title: "Titre SEO", bg: "#eef2ff", border: "#c7d2fe", ink: "#4f46e5" },
+                { tag: "empty word, right to left", color: "", rtl: true, title: "Titre SEO", bg: "#eef2ff", border: "#c7d2fe", ink: "#4f46e5" },
+            ]
+        }
+        function test_support_prefill_card(data) {
+            UiState.dark = data.dark === true
+            UiState.right_to_left = data.rtl === true
+            var block = createTemporaryObject(block_component, root, { support_style: true, block: row({
+                kind: "prefill", label: "Titre SEO", text: " Boulangerie Martin ", color: data.color }) })
+            var box = findChild(block, "prefill_box"), title = findChild(block, "prefill_label")
+            var value = findChild(block, "prefill_value"), button = findChild(block, "prefill_copy")
+            var caption = findChild(block, "prefill_copy_label")
+            compare(findChild(block, "prefill_apply_slot"), null, "support proposes no apply button")
+            compare(title.text, data.title)
+            compare(String(box.color), data.bg)
+            compare(String(box.border.color), data.border)
+            compare(box.border.width, 1)
+            compare(box.radius, 10)
+            compare(String(title.color), data.ink)
+            compare(title.font.weight, Font.Bold)
+            compare(title.font.pointSize, 11.5 * 72 / 96)
+            compare(title.wrapMode, Text.NoWrap)
+            compare(title.elide, Text.ElideNone)
+            compare(value.font.pointSize, 14 * 72 / 96)
+            compare(String(value.color), "#1e293b")
+            compare(caption.text, "📋 Copier")
+            compare(caption.font.pointSize, 12 * 72 / 96)
+            compare(caption.font.weight, Font.DemiBold)
+            compare(String(caption.color), "#4f46e5")
+            for (var part of [title, value, button]) {
+                compare(part.x, 12)
+                if (part !== button) compare(part.width, box.width - 22)
+            }
+            compare(title.y, 10)
+            compare(value.y, title.y + title.height + 6)
+            compare(button.y, value.y + value.height + 6)
+            compare(box.height, button.y + button.height + 10)
+            compare(block.height, box.height, "no margin round the card")
+            compare(button.width, caption.implicitWidth + 20)
+            compare(button.height, caption.implicitHeight + 10)
+            compare(button.radius, 6)
+            compare(String(button.border.color), "#c7d2fe")
+            compare(title.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(String(button.color), "#ffffff")
+            mouseMove(button, 3, 3)
+            compare(String(button.color), "#e0e7ff")
+            mouseMove(root, 790, 690)
+            compare(String(button.color), "#ffffff")
+            mouseClick(button)
+            compare(copy_spy.count, 1)
+            compare(copy_spy.signalArguments[0][0], " Boulangerie Martin ", "the value as stored, never the name")
+        }
+
+        // A value longer than the card wraps and the card grows with it.
+        function test_support_prefill_value_wraps() {
+            var words = "Boulangerie Martin, pains au levain, viennoiseries et gâteaux de fête à Lyon depuis 1987"
+            var block = createTemporaryObject(block_component, root, { support_style: true, width: 240,
+                block: row({ kind: "prefill", label: "Description", text: words }) })
+            var value = findChild(block, "prefill_value"), box = findChild(block, "prefill_box")
+            verify(value.lineCount > 1)
+            compare(value.width, 240 - 22)
+            compare(box.height, findChild(block, "prefill_copy").y + findChild(block, "prefill_copy").height + 10)
+        // An assistant's proposal is copied as a block of its answer (the
+        // panel's own confirmation), a support proposal through the copy
+        // handler; the card's tint follows the drawn theme, which stays light
+        // on the sign-in screen even when the dark choice is on.
+        function test_proposal_copy_and_tint_data() {
+            return [
+                { tag: "assistant, app, dark", component: assistant_block_component, state: "app", dark: true,
+                  as_block: true, box: "#2e4f46e5", border: "#664f46e5" },
+                { tag: "support, app, light", component: block_component, state: "app", dark: false,
+                  as_block: false, box: "#eef0ff", border: "#c7d2fe" },
+                { tag: "assistant, sign-in screen, dark choice", component: assistant_block_component, state: "login",
+                  dark: true, as_block: true, box: "#eef0ff", border: "#c7d2fe" },
+            ]
+        }
+        function test_proposal_copy_and_tint(data) {
+            UiState.app_state = data.state
+            UiState.dark = data.dark
+            var block = createTemporaryObject(data.component, root, { block: row({
+                kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }) })
+            compare(String(findChild(block, "prefill_box").color), data.box)
+            compare(String(findChild(block, "prefill_box").border.color), data.border)
+            mouseClick(findChild(block, "prefill_copy"))
+            compare(copy_block_spy.count, data.as_block ? 1 : 0)
+            compare(copy_spy.count, data.as_block ? 0 : 1)
+            var spy = data.as_block ? copy_block_spy : copy_spy
+            compare(spy.signalArguments[0][0], "Boulangerie Martin")
+        }
+
+        // A table row of an assistant's answer shows its text as written in
+        // right to left too; the support chat's reads its cells from the
+        // right (a right-to-left mark, each cell isolated).
+        function test_table_row_text_in_right_to_left_data() {
+            return [
+                { tag: "assistant", component: assistant_block_component, text: "Balise  \u00B7  absente" },
+                { tag: "support", component: block_component,
+                  text: "\u200F\u2068Balise\u2069  \u00B7  \u2068absente\u2069" },
+            ]
+        }
+        function test_table_row_text_in_right_to_left(data) {
+            UiState.right_to_left = true
+            var block = createTemporaryObject(data.component, root, { block: row({
+                kind: "row", markdown: "x", text: "Balise  \u00B7  absente" }) })
+            compare(findChild(block, "code_block_text").text, data.text)
+        }
+
+        // The assistant's picture keeps its proportions at the width it is
+        // given: the square sparkles fill 19.04 px both ways, a wide picture
+        // is lower, and one that did not load takes no room (no division).
+        Component { id: avatar_component; AssistantAvatarBadge {} }
+        function test_avatar_picture_size_data() {
+            return [
+                { tag: "sparkles", source: Icons.ai_sparkle, natural: 26, height: 19.04 },
+                { tag: "wide picture", source: Icons.logo_baidu, natural: 64, height: 22 * 19.04 / 64 },
+                { tag: "not loaded", source: "qrc:/Pivomark/assets/none.png", natural: 0, height: 0 },
+            ]
+        }
+        function test_avatar_picture_size(data) {
+            var avatar = createTemporaryObject(avatar_component, root, { source: data.source })
+            fuzzyCompare(avatar.picture_width, 19.04, 0.001)
+            tryCompare(avatar, "natural_width", data.natural)
+            fuzzyCompare(avatar.aspect_height, data.height, 0.001)
+            compare(findChild(avatar, "assistant_avatar_picture").height, avatar.aspect_height)
+        }
+
         // A proposal button is its icon and label with 12 px on each side
         // and 8 px between; without a label, the icon alone in 39 px.
         Component { id: prefill_button_component; PrefillButton { icon: Icons.copy } }
@@ -480,15 +709,135 @@ Item {
             else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
+            // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
+            var arrow = findChild(card, "button_icon")
+            compare(arrow.mapToItem(card, 0, 0).y, 8.5)
+            fuzzyCompare(arrow.mapToItem(card, 0, 0).x + arrow.width, card.width - 12, 0.01)
             if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
             mouseClick(card)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
         }
 
+        // The buttons of an answer take the new theme's colours at once,
+        // resting or under the pointer; only the pointer's changes fade.
+        function test_answer_buttons_follow_the_theme_at_once_data() {
+            return [
+                { tag: "copy, resting", button: "prefill_copy", face: "prefill_button_frame", hover: false,
+                  light: "#ffffff", dark: "#121a2b" },
+                { tag: "copy, hovered", button: "prefill_copy", face: "prefill_button_frame", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+                { tag: "apply, hovered", button: "prefill_apply", face: "prefill_button_frame", hover: true,
+                  light: "#4338ca", dark: "#4338ca" },
+                { tag: "action, resting", button: "action_button", face: "button_face", hover: false,
+                  light: "#eef0ff", dark: "#2e4f46e5" },
+                { tag: "action, hovered", button: "action_button", face: "button_face", hover: true,
+                  light: "#e0e3ff", dark: "#444f46e5" },
+                { tag: "message copy, hovered", button: "assistant_copy", face: "action_button_background", hover: true,
+                  light: "#f1f4f9", dark: "#1d2842" },
+            ]
+        }
+        function test_answer_buttons_follow_the_theme_at_once(data) {
+            UiState.current_page = "add"
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+                row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }),
+                row({ kind: "action", label: "Voir", target: "#a" }) ] })
+            var button = findChild(message, data.button)
+            var face = findChild(button, data.face)
+            // How far the face has gone towards its hover look.
+            var level = () => data.face === "action_button_background" ? face.opacity : face.hover_level
+            if (data.hover) {
+                waitForRendering(message)
+                mouseMove(root, root.width - 1, root.height - 1)
+                mouseMove(button, button.width / 2, button.height / 2)
+                verify(level() < 1, "the hover look fades in")
+                tryVerify(() => level() === 1)
+            }
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, data.dark), "dark at once: " + face.color)
+            UiState.dark = false
+            verify(Qt.colorEqual(face.color, data.light), "light at once: " + face.color)
+            if (data.hover) {
+                mouseMove(root, root.width - 1, root.height - 1)
+                verify(level() > 0, "the hover look fades out")
+                tryVerify(() => level() === 0)
+            }
+        }
+        // Blocks stand 7 px apart, a block of a kind with nothing to show
+        // (0 high) keeping its gaps: the bubble is the blocks' heights, 7 px
+        // between each two and 18 px of padding.
+        function test_answer_block_gaps_data() {
+            return [
+                { tag: "two paragraphs", kinds: ["text", "text"] },
+                { tag: "nothing to show between", kinds: ["text", "unknown", "text"] },
+                { tag: "nothing to show first", kinds: ["", "text"] },
+                { tag: "nothing to show last", kinds: ["text", "unknown"] },
+            ]
+        }
+        function test_answer_block_gaps(data) {
+            var blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 0, blocks: blocks })
+            var line = findChild(message, "text_block_paragraph").height
+            var shown = data.kinds.filter((kind) => kind === "text").length
+            var expected = shown * line + 7 * (data.kinds.length - 1)
+            compare(findChild(message, "assistant_message_blocks").height, expected)
+            compare(findChild(message, "assistant_bubble").height, expected + 18)
+        }
+
         // A bubble is as wide as its content plus 24, never narrower than
         // the buttons under it, at most 300 and never past the room beside
         // the picture; an empty answer with nothing under it is 24 x 18.
+        // The message's row written again (a rating, a new id) keeps every
+        // block view and its part; a block whose fields changed shows them
+        // in place, one whose kind changed gets the new kind's part, and the
+        // list grows and shrinks from its end.
+        function test_answer_blocks_kept_when_the_row_is_written_again() {
+            var first = [row({ kind: "bar", label: "Score", percent: 40, color: "success" }),
+                         row({ kind: "action", label: "Voir", target: "#a" }),
+                         row({ kind: "text", markdown: "Fin", text: "Fin" })]
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: first })
+            var column = findChild(message, "assistant_message_blocks")
+            // The part each block view shows, in order.
+            function parts() {
+                var out = []
+                for (var i = 0; i < column.children.length; ++i) {
+                    var slot = column.children[i]
+                    if (slot.preferred_width === undefined) continue
+                    var view = slot.children[0]
+                    for (var j = 0; j < view.children.length; ++j)
+                        if (view.children[j].active) out.push(view.children[j].item)
+                }
+                return out
+            }
+            var before = parts()
+            compare(before.length, 3)
+            message.feedback = 1
+            message.blocks = JSON.parse(JSON.stringify(first))
+            var same = parts()
+            for (var i = 0; i < 3; ++i) compare(same[i], before[i], "block " + i + " kept")
+
+            var second = JSON.parse(JSON.stringify(first))
+            // The program's rows carry the bar's fraction beside its percent.
+            second[0].percent = 80
+            second[0].ratio = 0.8
+            second[1] = row({ kind: "text", markdown: "Autre", text: "Autre" })
+            second.push(row({ kind: "heading", markdown: "Titre", text: "Titre" }))
+            message.blocks = second
+            var after = parts()
+            compare(after.length, 4)
+            compare(after[0], before[0], "the bar shows its new fill in place")
+            fuzzyCompare(findChild(after[0], "bar_fill").width, after[0].width * 0.8, 0.01)
+            compare(after[1].objectName, "text_block_paragraph")
+            compare(after[1].text, "Autre")
+            compare(after[2], before[2])
+            compare(after[3].objectName, "heading_block_text")
+
+            message.blocks = [second[0]]
+            var last = parts()
+            compare(last.length, 1)
+            compare(last[0], before[0])
+        }
+
         function test_bubble_fits_its_content_data() {
             var long_text = "Votre fiche Google est complète, mais trois avis restent sans réponse depuis plus d'un mois."
             return [
@@ -565,7 +914,10 @@ Item {
             var all = ["assistant_edit", "assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"]
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(message, all[i]) !== null, data.parts.indexOf(all[i]) >= 0, all[i])
-            compare(findChild(message, "assistant_avatar") !== null, !data.from_user, "the assistant's picture")
+            var avatar = findChild(message, "assistant_avatar")
+            compare(avatar !== null, !data.from_user, "the assistant's picture")
+            // The picture is decoration: a screen reader does not meet it.
+            if (avatar) compare(avatar.Accessible.role, Accessible.NoRole)
             if (data.parts.indexOf("assistant_time") >= 0) compare(findChild(message, "assistant_time").text, data.time)
         }
 
@@ -610,6 +962,23 @@ Item {
             verify(bubble.width <= 300)
         }
 
+        // A question is one paragraph as wide as the bubble's inside: under
+        // buttons wider than it, it keeps to the reading side.
+        function test_question_keeps_to_the_reading_side_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_question_keeps_to_the_reading_side(data) {
+            UiState.right_to_left = data.rtl
+            var message = createTemporaryObject(assistant_component, root,
+                { from_user: true, id: 4, text: "ok", time: "10:02", blocks: [] })
+            var bubble = findChild(message, "assistant_bubble")
+            var body = findChild(message, "assistant_message_text")
+            tryCompare(bubble, "width", findChild(message, "assistant_actions").width)
+            compare(body.width, bubble.width - 24)
+            verify(body.width > body.contentWidth + 10, "buttons wider than the question")
+            compare(body.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+        }
+
         function message(from_support) {
             return { id: 1, from_support: from_support, author: "SUPPORT", date_label: "12/05 10:00",
                      text: "Bonjour\n\nGoogle : 80 %",
@@ -641,6 +1010,11 @@ Item {
             verify(date.x < copy.x && copy.x < mode.x)
             compare(footer.x === 0, data.support)
             if (!data.dark) compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
+            // The bubble's shadow follows its corners: the small one is
+            // support's bottom-left, the user's bottom-right.
+            var shadow = findChild(body, "message_shadow")
+            compare([shadow.top_left_radius, shadow.top_right_radius, shadow.bottom_left_radius, shadow.bottom_right_radius],
+                    data.support ? [12, 12, 2, 12] : [12, 12, 12, 2])
             // The formatted blocks and the text to select from share one colour.
             verify(Qt.colorEqual(findChild(body, "text_block").item.color, data.text))
             // Only support's dark bubble is a dark surface for the bars; the
@@ -676,6 +1050,8 @@ Item {
             compare(plate.height, data.plate)
             compare(picture.x, (data.plate - data.shown) / 2)
             compare(plate.radius, data.dark ? 8 : 0)
+            // Read as a picture, with no name of its own.
+            compare(picture.Accessible.role, Accessible.Graphic)
             verify(Qt.colorEqual(plate.color, data.dark ? "#ffffff" : "transparent"))
         }
 
@@ -697,6 +1073,8 @@ Item {
             compare(plain.active, true)
             compare(plain.item.text, "Bonjour\n\nGoogle : 80 %")
             compare(plain.item.readOnly, true)
+            // Half a pixel larger than the selectable text's own 14 px.
+            compare(plain.item.font.pointSize, 14.5 * 72 / 96)
             plain.item.selectAll()
             compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
         }
@@ -747,7 +1125,7 @@ Item {
             var page = createTemporaryObject(page_component, root, { messages: [] })
             var composer = findChild(page, "support_draft")
             compare(findChild(page, "support_notice").active, false)
-            UiState.support_composer_error = "Merci d’indiquer votre message"
+            UiState.support_notice = "Merci d’indiquer votre message"
             var notice = findChild(page, "support_notice")
             compare(notice.active, true)
             compare(notice.item.text, "Merci d’indiquer votre message")

@@ -76,9 +76,8 @@ Item {
             show_page(row.page)
             var page = row.view ? findChild(page_of(row.page), row.view) : page_of(row.page)
             page.content_height = 3000
-            // The support conversation opens on its newest message instead.
-            var own_start = row.view ? page.contentHeight - page.height : 0
-            compare(page.contentY, row.shares ? 120 : own_start, "a new page opens at the shared offset")
+            // The pages with an offset of their own open at their top.
+            compare(page.contentY, row.shares ? 120 : 0, "a new page opens at the shared offset")
             page.contentY = 300
             compare(UiState.page_scroll_y, row.shares ? -300 : -120, "scrolling writes the shared offset")
             UiState.page_scroll_y = -40

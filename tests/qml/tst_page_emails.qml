@@ -53,6 +53,7 @@ Item {
             UiState.mail_view_web_shown = false
             UiState.mail_view_web_visible = false
             UiState.assistant_open = false
+            UiState.discovery_email_open = false
             UiState.page_scroll_y = 0
         }
         function init() { reset(); spy.clear() }
@@ -156,19 +157,20 @@ Item {
             compare(Array.prototype.slice.call(spy.signalArguments[0]), row.args)
         }
 
-        // A theme switch gives every button of the page its new face at once;
-        // only the pointer's hover fades.
-        function test_buttons_take_a_new_theme_at_once_data() {
+        // A theme switch fades the faces of the viewer's and the pager's
+        // buttons over the 120 ms of their hover; the search button's face is
+        // the same in both themes, the close button's transparent in both.
+        function test_button_faces_on_a_theme_switch_data() {
             return [
-                { tag: "search", button: "mails_search_button", light: "#4f46e5", dark: "#4f46e5" },
-                { tag: "previous", button: "mails_pager_previous", light: "#ffffff", dark: "#121a2b" },
-                { tag: "next", button: "mails_pager_next", light: "#ffffff", dark: "#121a2b" },
-                { tag: "mode", button: "mail_viewer_mode", light: "#ffffff", dark: "#121a2b" },
-                { tag: "copy", button: "mail_viewer_copy", light: "#ffffff", dark: "#121a2b" },
-                { tag: "close", button: "mail_viewer_close", light: "#00000000", dark: "#00000000" },
+                { tag: "search", button: "mails_search_button", light: "#4f46e5", dark: "#4f46e5", fades: false },
+                { tag: "previous", button: "mails_pager_previous", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "next", button: "mails_pager_next", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "mode", button: "mail_viewer_mode", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "copy", button: "mail_viewer_copy", light: "#ffffff", dark: "#121a2b", fades: true },
+                { tag: "close", button: "mail_viewer_close", light: "#00000000", dark: "#00000000", fades: false },
             ]
         }
-        function test_buttons_take_a_new_theme_at_once(row) {
+        function test_button_faces_on_a_theme_switch(row) {
             UiState.mail_page = 2
             UiState.mail_page_count = 3
             var page = make()
@@ -177,7 +179,8 @@ Item {
             var face = findChild(findChild(page, row.button), "button_face")
             verify(Qt.colorEqual(face.color, row.light))
             UiState.dark = true
-            verify(Qt.colorEqual(face.color, row.dark), String(face.color))
+            compare(Qt.colorEqual(face.color, row.dark), !row.fades, String(face.color))
+            tryVerify(function() { return Qt.colorEqual(face.color, row.dark) }, 1000, String(face.color))
         }
 
         // Each icon stands at its frame's exact centre, half pixels kept
@@ -236,6 +239,10 @@ Item {
             compare(findChild(search, "button_busy").width, 16)
             compare(findChild(search, "button_busy").mapToItem(search, 0, 0).y, 12)
             verify(!findChild(search, "button_icon").visible)
+            // It refuses the click but keeps the hand; the pager's buttons
+            // show the arrow while they refuse theirs.
+            compare(findChild(search, "button_touch").cursorShape, Qt.PointingHandCursor)
+            compare(findChild(findChild(page, "mails_pager_next"), "button_touch").cursorShape, Qt.ArrowCursor)
             UiState.mail_list_loading = false
             verify(!findChild(search, "button_busy").active)
             verify(findChild(search, "button_icon").visible)
@@ -311,6 +318,8 @@ Item {
             verify(!shown(page, "mail_viewer_body"))
             compare(mode.text, "Mise en forme")
 
+            // The close button is its icon only, a picture with no label.
+            compare(findChild(page, "mail_viewer_close").Accessible.name, "")
             mouseClick(findChild(page, "mail_viewer_close"))
             compare(UiState.open_mail_id, 0)
             tryVerify(function() { return !shown(page, "mail_viewer") })
@@ -370,11 +379,12 @@ Item {
             UiState.mail_view_images = ["https://pics.example/a.png"]
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
-            compare(holder.limit, Math.min(520, page.content_width - 40))
-            // Each picture stands centred under the text.
+            // The pictures stay inside what the window shows.
+            compare(holder.limit, Math.min(520, page.width - 2 * Theme.page_inset - 40))
+            // Each picture stands at the left edge of the text.
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)
-            compare(holder.x, (stack.width - holder.width) / 2)
+            compare(holder.x, 0)
         }
 
         function test_row_colours_change_at_once_data() {
@@ -476,6 +486,10 @@ Item {
             tryCompare(UiState, "mail_view_web_visible", false)
             UiState.assistant_open = false
             tryCompare(UiState, "mail_view_web_visible", true)
+            UiState.discovery_email_open = true
+            tryCompare(UiState, "mail_view_web_visible", false)
+            UiState.discovery_email_open = false
+            tryCompare(UiState, "mail_view_web_visible", true)
             // Selectable text replaces the frame: the window goes with it.
             mouseClick(findChild(page, "mail_viewer_mode"))
             tryCompare(UiState, "mail_view_web_visible", false)
@@ -483,13 +497,12 @@ Item {
             tryCompare(UiState, "mail_view_web_visible", true)
         }
 
-        // Whatever the theme, the frame's inside is white, as an e-mail is
-        // drawn: the card's colour never shows there while the window of
-        // the original is hidden over it.
-        function test_frame_is_white_in_both_themes_data() {
+        // The frame draws its border only: the card shows through it while
+        // the window of the original is hidden over it.
+        function test_frame_draws_only_its_border_data() {
             return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
         }
-        function test_frame_is_white_in_both_themes(row) {
+        function test_frame_draws_only_its_border(row) {
             UiState.dark = row.dark
             var page = make()
             open_formatted(page)
@@ -497,9 +510,7 @@ Item {
             var loader = findChild(page, "mail_viewer_original")
             tryVerify(function() { return loader.item !== null })
             var frame = loader.item
-            var image = grabImage(frame)
-            verify(Qt.colorEqual(image.pixel(frame.width / 2, frame.height / 2), "#ffffff"),
-                   "inside " + image.pixel(frame.width / 2, frame.height / 2))
+            compare(frame.color.a, 0)
             verify(Qt.colorEqual(frame.border.color, row.dark ? "#232f49" : "#e7eaf1"))
         }
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The support chat: the conversation kept on its newest message (and left
-// where the user scrolled it), the message counter, the send button's
+// The support chat: the conversation that opens at its top and moves only
+// when the user scrolls it, the message counter, the send button's
 // states and cursor, and the composer while a message is being sent.
 Item {
     id: root
@@ -22,8 +22,8 @@ Item {
         SupportChatScreen { width: 1024 - 248; height: 680 }
     }
 
-    SignalSpy { id: send_spy; target: UiState; signalName: "send_support_message" }
-    SignalSpy { id: refresh_spy; target: UiState; signalName: "load_support_messages" }
+    SignalSpy { id: send_spy; target: UiState; signalName: "support_send" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "support_refresh" }
 
     TestCase {
         name: "PageSupport"
@@ -37,8 +37,7 @@ Item {
             UiState.support_draft = ""
             UiState.support_sending = false
             UiState.support_loading = false
-            UiState.support_error = ""
-            UiState.support_composer_error = ""
+            UiState.support_notice = ""
         }
         function init() { reset(); send_spy.clear(); refresh_spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -52,20 +51,22 @@ Item {
         }
         function end_offset(view) { return Math.max(view.contentHeight - view.height, 0) }
 
-        function test_view_position_data() {
+        // The page opens at the top of its conversation, however long, and
+        // never scrolls by itself: neither a new message nor a resize moves
+        // the offset the user left.
+        function test_view_opens_at_the_top_data() {
             return [
                 { tag: "empty", n: 0 },
                 { tag: "short conversation", n: 2 },
                 { tag: "long conversation", n: 30 },
             ]
         }
-        function test_view_position(row) {
+        function test_view_opens_at_the_top(row) {
             var page = make(messages(row.n))
             var view = page.conversation
             waitForRendering(page)
-            compare(view.contentY, end_offset(view))
-            if (row.n === 30) verify(view.contentY > 0)
-            else compare(view.contentY, 0)
+            compare(view.contentY, 0)
+            if (row.n === 30) verify(end_offset(view) > 0, "the long conversation overflows the view")
         }
 
         // Scrolled to its end, a long conversation keeps the launcher's lane
@@ -74,27 +75,25 @@ Item {
             var page = make(messages(30))
             var view = page.conversation
             waitForRendering(page)
-            compare(view.contentY, end_offset(view))
+            view.contentY = end_offset(view)
             verify(view.lane_clear)
             var card = findChild(page, "support_conversation")
             var bottom = card.mapToItem(view, 0, card.height).y
             verify(bottom <= view.height - Theme.launcher_lane + 0.5, "last message ends at " + bottom)
         }
 
-        function test_new_message_and_resize_move_to_the_end_but_scrolling_stays() {
+        function test_new_message_and_resize_leave_the_offset() {
             var page = make(messages(30))
             var view = page.conversation
             waitForRendering(page)
-            var end = view.contentY
             view.contentY = 40
-            compare(view.contentY, 40)
+            var before = view.contentHeight
             page.messages = messages(31)
-            tryVerify(function() { return view.contentY > end })
-            compare(view.contentY, end_offset(view))
-            view.contentY = 10
+            tryVerify(function() { return view.contentHeight > before })
+            compare(view.contentY, 40)
             page.anchors.fill = undefined
             page.height = 600
-            compare(view.contentY, end_offset(view))
+            compare(view.contentY, 40)
         }
 
         // Three bubble-shaped blocks, 12 px apart: support at the left,
@@ -153,6 +152,50 @@ Item {
             compare(bar.y, 50)
         }
 
+        // The text area is 80 px until the message needs more, then as tall
+        // as the message + 20 px, the composer growing and the conversation
+        // giving way; typing line after line never scrolls the box while it
+        // grows. Past 50 px of conversation the box stops and scrolls.
+        function test_the_composer_grows_with_the_message() {
+            var page = make(messages(2))
+            var view = page.conversation, bar = findChild(page, "support_composer_bar")
+            var area = findChild(page, "support_draft")
+            compare(area.box_height, 80)
+            var start = view.height
+            mouseClick(findChild(area, "area_input"))
+            for (var i = 0; i < 6; ++i) { keyClick("a"); keyClick(Qt.Key_Return) }
+            keyClick("a")
+            tryVerify(function() { return area.box_height > 80 })
+            compare(area.box_height, area.content_height + 20)
+            compare(area.scroll_y, 0)
+            tryCompare(view, "height", start - (area.box_height - 80))
+            compare(bar.y + bar.height, page.height)
+            UiState.support_draft = new Array(200).join("ligne\n")
+            tryCompare(view, "height", 50)
+            verify(area.box_height < area.content_height + 20)
+            compare(bar.y + bar.height, page.height)
+            UiState.support_draft = ""
+            tryCompare(area, "box_height", 80)
+            tryCompare(view, "height", start)
+        }
+
+        // Screen readers meet the send button's pictogram as a picture; the
+        // refresh button's pictogram is not announced, its label names it.
+        function test_button_pictograms_for_screen_readers_data() {
+            return [
+                { tag: "refresh", button: "support_refresh_button", announced: false },
+                { tag: "send", button: "support_send_button", announced: true },
+            ]
+        }
+        function test_button_pictograms_for_screen_readers(row) {
+            var page = make()
+            var icon = findChild(findChild(page, row.button), "button_icon")
+            tryVerify(function() { return icon.item !== null })
+            var picture = icon.item.children[0]
+            compare(picture.Accessible.role, Accessible.Graphic)
+            compare(picture.Accessible.ignored, !row.announced)
+        }
+
         function test_counter_counts_the_messages_data() {
             return [{ tag: "none", n: 0 }, { tag: "one", n: 1 }, { tag: "many", n: 125 }]
         }
@@ -189,6 +232,26 @@ Item {
             compare(send_spy.count, row.sent)
         }
 
+        // The parts of both buttons sit centred in their bodies to the half
+        // pixel: the 15 px refresh icon in 32 px, the 17 px send icon and the
+        // 16 px busy indicator in 40 px.
+        function test_button_parts_centred_data() {
+            return [
+                { tag: "refresh icon", button: "support_refresh_button", part: "button_icon", sending: false, y: 8.5 },
+                { tag: "send icon", button: "support_send_button", part: "button_icon", sending: false, y: 11.5 },
+                { tag: "send busy", button: "support_send_button", part: "button_busy", sending: true, y: 12 },
+            ]
+        }
+        function test_button_parts_centred(row) {
+            UiState.support_draft = "Bonjour"
+            UiState.support_sending = row.sending
+            var page = make()
+            var button = findChild(page, row.button)
+            var part = findChild(button, row.part)
+            tryVerify(function() { return part.visible && part.height > 0 })
+            compare(part.mapToItem(button, 0, 0).y, row.y)
+        }
+
         // On one open screen the cursor and the state follow each change of
         // the draft and of the sending flag, not only those found at opening.
         function test_send_button_follows_the_draft_and_sending() {
@@ -212,33 +275,40 @@ Item {
 
         function test_refresh_and_failures() {
             failOnWarning(/TypeError/)
-            UiState.support_error = "Service indisponible"
-            UiState.support_composer_error = "Merci d’indiquer votre message"
+            // A failed load says so on the line above the composer, like a
+            // refused empty message: nothing is added under the header card.
+            UiState.support_notice = "Service indisponible"
             var page = make()
-            compare(findChild(page, "support_error").item.text, "Service indisponible")
-            compare(findChild(page, "support_notice").item.text, "Merci d’indiquer votre message")
+            verify(!findChild(page, "support_error"))
+            var header = findChild(page, "support_header_card")
+            var empty = findChild(page, "support_empty_state")
+            compare(empty.y, header.y + header.height + 12)
+            compare(findChild(page, "support_notice").item.text, "Service indisponible")
             // The notice stands 6 px under the bar's top, 8 px above the
             // composer card, which keeps 20 px below it; the send button is 40 px high.
             var bar = findChild(page, "support_composer_bar")
             var send = findChild(page, "support_send_button")
             var notice = findChild(page, "support_notice")
             compare(notice.y, 6)
+            // It is as wide as the composer card, whose text area keeps 10 px each side.
+            compare(notice.x, Theme.page_inset)
+            compare(notice.width, findChild(page, "support_draft").width + 20)
             compare(send.height, 40)
             var card_bottom = send.mapToItem(bar, 0, send.height).y + 10
             compare(bar.height - card_bottom, 20)
             compare(findChild(page, "support_draft").error, "")
             mouseClick(findChild(page, "support_refresh_button"))
             compare(refresh_spy.count, 1)
-            // The notice goes and comes back with the composer's error.
-            UiState.support_composer_error = ""
+            // The notice goes and comes back with its text.
+            UiState.support_notice = ""
             tryCompare(notice, "height", 0)
-            UiState.support_composer_error = "Merci d’indiquer votre message"
+            UiState.support_notice = "Merci d’indiquer votre message"
             tryVerify(function() { return notice.item && notice.height === notice.item.implicitHeight + 8 })
         }
 
         // A long notice keeps one line, cut with "…" inside its width.
         function test_a_long_notice_keeps_one_line() {
-            UiState.support_composer_error = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
+            UiState.support_notice = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
             var page = make()
             var notice = findChild(page, "support_notice")
             compare(notice.item.lineCount, 1)
@@ -259,8 +329,9 @@ Item {
             var lock = findChild(page, "support_security_icon"), note = findChild(page, "support_security_line")
             var send = findChild(page, "support_send_button")
             compare(lock.x, 0)
-            verify(note.x >= lock.x + lock.width)
-            verify(note.x + note.width <= send.x)
+            // 8 px between the cells of the footer row, on both sides of the note.
+            compare(note.x, lock.x + lock.width + 8)
+            compare(note.x + note.width, send.x - 8)
             compare(findChild(page, "support_counter_number").horizontalAlignment, Text.AlignHCenter)
         }
 

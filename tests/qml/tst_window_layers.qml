@@ -164,19 +164,22 @@ Item {
             verify(live_layers().indexOf("layer_assistant_teaser") >= 0)
         }
 
-        function test_teaser_stands_beside_the_launcher_in_its_lane_data() {
-            return [{ tag: "a page", page: "ping" }, { tag: "the support page", page: "support" }]
+        // Above the launcher: the bubble's right edge 24 px from the
+        // window's, its bottom 92 px above the window's, 150 px higher on
+        // the support page (where the launcher rises too).
+        function test_teaser_stands_above_the_launcher_data() {
+            return [{ tag: "a page", page: "ping", lift: 0 }, { tag: "the support page", page: "support", lift: 150 }]
         }
-        function test_teaser_stands_beside_the_launcher_in_its_lane(row) {
+        function test_teaser_stands_above_the_launcher(row) {
             set_state("app")
             show_page(row.page)
             UiState.assistant_teaser = "🎯 Prêt pour votre prochaine action SEO ?"
             var teaser = layer_of("layer_assistant_teaser")
             var launcher = layer_of("layer_assistant_launcher")
             tryVerify(function() { return teaser.item !== null && teaser.width > 0 })
-            verify(teaser.x + teaser.width <= launcher.x - 12 + 0.5, "left of the launcher")
-            compare(teaser.y + teaser.height, launcher.y + launcher.height)
-            verify(teaser.height <= Theme.launcher_lane - Theme.launcher_margin, "no taller than the lane")
+            compare(teaser.x + teaser.width, win.width - 24)
+            compare(teaser.y + teaser.height, win.height - 92 - row.lift)
+            verify(teaser.y + teaser.height <= launcher.y, "above the launcher")
         }
 
         // The bubble is its text's one-line width + 54, at most 300, and

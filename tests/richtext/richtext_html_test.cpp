@@ -87,7 +87,8 @@ TEST(HtmlToRichText, TheTextCopiedHasTheLinesShown) {
         {"a <b\nc", "a <b\nc"},
         {"<code>x <i\nj> y</code>", "x <i\nj> y"},
         {"<pre>1 <span\n2></pre>", "1 <span\n2>"},
-        {"<script>a <b\nc", ""},
+        // A tag never closed is text, even inside a script.
+        {"<script>a <b\nc", "<b\nc"},
     };
     for (const auto& c : cases) {
         for (const bool blank_lines : {false, true}) {

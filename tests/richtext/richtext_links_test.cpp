@@ -140,6 +140,8 @@ TEST(HtmlHelpers, AcceptsOnlyRealPictureAddresses) {
         {"//cdn.exemple.fr/a.png", "https://cdn.exemple.fr/a.png"},
         {" https://exemple.fr/a.png ", "https://exemple.fr/a.png"},
         {"mailto:a@b.fr", std::nullopt},
+        // The scheme must read "http" as written.
+        {"HTTPS://exemple.fr/a.png", std::nullopt},
         {"images/a.png", "https://www.pivomark.fr/images/a.png"},
     };
     for (const auto& [src, address] : cases) EXPECT_EQ(accept_image_url(src), address) << src;

@@ -64,26 +64,24 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
         {"[ACTION:autre:Texte]", {"note|Texte|info"}},
         {"[ACTION:warning:]", {}},
         {"[action:link:Ouvrir:https://exemple.fr/a b]", {"action|Ouvrir|https://exemple.fr/a%20b"}},
-        {"[ACTION:link:Écrire:MAILTO:a@b.fr]", {"action|Écrire|MAILTO:a@b.fr"}},
+        // A message's link marker is a button only for an address written
+        // with "http://" or "https://"; its kind and target change nothing
+        // else, and an address the link rules refuse stays as written.
+        {"[ACTION:link:Écrire:mailto:a@b.fr]", {"note|Écrire|info"}},
+        {"[ACTION:link:Site:HTTPS://exemple.fr]", {"note|Site|info"}},
         {"[ACTION:link:Piège:javascript:alert(1)]", {"note|Piège|info"}},
-        {"[ACTION:link:Suivi:https://t.fr/track_email.php]", {"note|Suivi|info"}},
+        {"[ACTION:link:Suivi:https://t.fr/track_email.php]", {"action|Suivi|https://t.fr/track_email.php"}},
         {"[ACTION:link::https://exemple.fr]", {"note|:https://exemple.fr|info"}},
         {"[ACTION:link:Avis:https://www.pivomark.fr/avis-utilisateurs]",
-         {"action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
-        {"[ACTION:maj:Mettre à jour:https://exemple.fr]", {}},
-        {"[ACTION:link:Logiciel:https://www.pivomark.fr/logiciel.html/]", {}},
+         {"action|Avis|https://www.pivomark.fr/avis-utilisateurs"}},
+        {"[ACTION:maj:Mettre à jour:https://exemple.fr/]", {"action|Mettre à jour|https://exemple.fr/"}},
+        {"[ACTION:link:Logiciel:https://www.pivomark.fr/logiciel.html/]",
+         {"action|Logiciel|https://www.pivomark.fr/logiciel.html/"}},
         {"[ACTION:link:Logiciel:logiciel.html?x=1]", {"note|Logiciel|info"}},
-        {"[ACTION:applyall:Tout appliquer:#applyall]", {}},
-        {"[ACTION:link:Mise à jour:https://www.pivomark.fr/logiciel.html?action=majmanuel]",
-         {"action|Mise à jour|https://www.pivomark.fr/logiciel.html?action=majmanuel"}},
-        {"[PREFILL:titre:T]\n[ACTION:link:Mise à jour:https://www.pivomark.fr/Logiciel.html?action=majmanuel]",
-         {"prefill|titre|Titre SEO|T"}},
-        {"[PREFILL:titre:T]\n[ACTION:link:Mise à jour:https://www.pivomark.fr/logiciel.html?action=mettreajourunreferencement&id=4]",
-         {"prefill|titre|Titre SEO|T"}},
-        {"[PREFILL:titre:T]\n[ACTION:link:Tarifs:https://www.pivomark.fr/logiciel.html?action=tarifs]",
-         {"prefill|titre|Titre SEO|T", "action|Tarifs|https://www.pivomark.fr/logiciel.html?action=tarifs"}},
         {"[PREFILL:titre:Mon titre]\n[ACTION:applyall:Tout appliquer:#applyall]",
-         {"prefill|titre|Titre SEO|Mon titre", "action|Tout appliquer|#applyall"}},
+         {"prefill|titre|Titre SEO|Mon titre", "note|Tout appliquer|info"}},
+        {"[PREFILL:titre:T]\n[ACTION:link:Mise à jour:https://www.pivomark.fr/logiciel.html?action=majmanuel]",
+         {"prefill|titre|Titre SEO|T", "action|Mise à jour|https://www.pivomark.fr/logiciel.html?action=majmanuel"}},
         {"[PREFILL_ADD:keywords:pain, viennoiserie]", {"prefill|keywords|Mots-clés à ajouter|pain, viennoiserie|add"}},
         {"[PREFILL:sites_keywords:pain]", {"prefill|sites_keywords|Mots-clés|pain"}},
         {"[PREFILL:titre:Top:10]", {"prefill|titre|Titre SEO|Top|#10"}},
@@ -95,8 +93,9 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
         {"[PREFILL:url: <br> ]", {}},
         {"Un<br>[CHART:bar:Titre]<br>Deux", {"text|Un", "text|Deux"}},
         {"Fin [INTENT:seo]", {"text|Fin"}},
-        {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]", {"text|Visites", "bar|Lun|100|", "bar|Mar|63|", "bar|Mer|0|"}},
-        {"[CHART:bar:Parts:a,b:0.5,x]", {"text|Parts", "bar|a|50|", "bar|b|0|"}},
+        // A message draws no chart, whole or short.
+        {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]", {}},
+        {"Avant [chart:bar:Parts:a,b:0.5,x] après", {"text|Avant", "text|après"}},
         {"[BAR:unclosed:5", {"text|[BAR:unclosed:5"}},
         {"<p>a</p>[BAR:x:1]<img src='https://exemple.fr/i.png'>", {"text|a", "bar|x|1|"}},
     };
@@ -125,6 +124,20 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"[ACTION:link:Tarifs:/tarifs]", {"action|Tarifs|/tarifs"}},
         {"[ACTION:link:Piège:javascript:alert(1)]", {"action|Piège|javascript:alert(1)"}},
         {"[ACTION:maj:Mettre à jour:https://exemple.fr]", {}},
+        {"[ACTION:link:Logiciel:https://www.pivomark.fr/logiciel.html/]", {}},
+        {"[ACTION:link:Avis:https://www.pivomark.fr/avis-utilisateurs]",
+         {"action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+        {"[ACTION:applyall:Tout appliquer:#applyall]", {}},
+        {"[PREFILL:titre:Mon titre]\n[ACTION:applyall:Tout appliquer:#applyall]",
+         {"prefill|titre|Titre SEO|Mon titre", "action|Tout appliquer|#applyall"}},
+        {"[ACTION:link:Mise à jour:https://www.pivomark.fr/logiciel.html?action=majmanuel]",
+         {"action|Mise à jour|https://www.pivomark.fr/logiciel.html?action=majmanuel"}},
+        {"[PREFILL:titre:T]\n[ACTION:link:Mise à jour:https://www.pivomark.fr/Logiciel.html?action=majmanuel]",
+         {"prefill|titre|Titre SEO|T"}},
+        {"[PREFILL:titre:T]\n[ACTION:link:Mise à jour:https://www.pivomark.fr/logiciel.html?action=mettreajourunreferencement&id=4]",
+         {"prefill|titre|Titre SEO|T"}},
+        {"[PREFILL:titre:T]\n[ACTION:link:Tarifs:https://www.pivomark.fr/logiciel.html?action=tarifs]",
+         {"prefill|titre|Titre SEO|T", "action|Tarifs|https://www.pivomark.fr/logiciel.html?action=tarifs"}},
         {"<p>Voir <a href=\"https://exemple.fr/a\">la page</a> ici</p>",
          {"text|Voir", "action|la page|https://exemple.fr/a", "text|ici"}},
         {"<a href='/aide'>Aide</a>", {"action|Aide|/aide"}},
@@ -140,6 +153,29 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
     // Its plain text names a chart's value as the bar shows it.
     EXPECT_EQ(parse_assistant_markup("[CHART:bar:Visites:Lun:2.5]", MarkupProse::html_sections).plain_text,
               "Visites\n\nLun : 2.5");
+}
+
+// A bar's fill is its exact fraction: a BAR's number over 100 (past 1 for
+// an answer), a chart's value over the chart's scale, never rounded to a
+// whole percent.
+TEST(AssistantMarkup, BarsCarryTheirExactFraction) {
+    const struct {
+        const char* text;
+        MarkupProse prose;
+        std::vector<float> ratios;
+    } cases[] = {
+        {"[BAR:Google:40]", MarkupProse::html_sections, {0.4f}},
+        {"[BAR:Google:170:danger]", MarkupProse::html_sections, {1.7f}},
+        {"[BAR:Google:170]", MarkupProse::html, {1.0f}},
+        {"[CHART:bar:Visites:a,b,c:1,3,x]", MarkupProse::html_sections, {1.0f / 3, 1.0f, 0.0f}},
+        {"[CHART:bar:Parts:a:0.25]", MarkupProse::html_sections, {0.25f}},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> ratios;
+        for (const MarkupBlock& b : parse_assistant_markup(c.text, c.prose).blocks)
+            if (b.kind == MarkupKind::bar) ratios.push_back(b.ratio);
+        EXPECT_EQ(ratios, c.ratios) << c.text;
+    }
 }
 
 TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {

@@ -23,7 +23,7 @@ namespace {
 // The callbacks a page may raise to get its content loaded.
 const char* const LOADERS[] = {
     "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
-    "refresh_job_history", "refresh_account",     "refresh_invoices",  "load_support_messages",
+    "refresh_job_history", "refresh_account",     "refresh_invoices",  "support_refresh",
     "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "show_mail_page",
     "open_site_update",  "search_admin_clients",  "refresh_admin_live_view", "reload_analytics_page",
 };
@@ -84,7 +84,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"history", "history", {"refresh_job_history"}},
         {"account", "account", {"refresh_account"}},
         {"invoices", "invoices", {"refresh_invoices"}},
-        {"support", "support", {"load_support_messages"}},
+        {"support", "support", {"support_refresh"}},
         {"majauto", "majauto", {"load_majauto_info"}},
         {"analytics", "analytics", {"reload_analytics_page"}},  // no site list yet: the first load
         {"seostats", "seostats", {"refresh_seo_audit"}},
@@ -315,4 +315,32 @@ TEST_F(PageOpener, ClearingEmptiesTheHistory) {
     EXPECT_FALSE(ui().nav_can_back());
     EXPECT_FALSE(ui().nav_restoring());
     EXPECT_EQ(ui().previous_label(), "Précédent");
+}
+
+// A step to an e-mail entry of the page already shown whose search is not
+// the one typed since: the list of that search is asked for again, then
+// its e-mail opened, as when the step comes from another page.
+TEST_F(PageOpener, AStepToAnotherSearchOfTheEmailsPageLoadsItsList) {
+    const auto shown_list = [&] {
+        MailRow row;
+        row.id = 5;
+        row.subject = "Votre facture";
+        ui().mail_rows_list().replace({row});
+    };
+    open_page(*window, ctx, "emails");
+    shown_list();
+    ui().set_mail_search("");
+    ui().set_open_mail_id(5);
+    nav_record_current(*window);
+    ui().set_open_mail_id(0);
+    nav_record_current(*window);
+    ui().set_mail_search("relance");
+    shown_list();
+    raised();
+
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().mail_search(), "");
+    EXPECT_EQ(raised(), (Names{"show_mail_page"})) << "the emptied list is loaded again";
+    ui().set_mail_search("");
+    ui().mail_rows_list().replace({});
 }

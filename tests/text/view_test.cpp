@@ -229,13 +229,20 @@ TEST(JobLog, RowsReadInTheLanguageOfTheMoment) {
 }
 
 TEST(SiteCount, CountsInWords) {
-    EXPECT_EQ(site_count_text(0), "0 site");
-    EXPECT_EQ(site_count_text(1), "1 site");
-    EXPECT_EQ(site_count_text(2), "2 sites");
-    EXPECT_EQ(site_count_text(-1), "-1 sites");
-    EXPECT_EQ(site_count_text(1500), "1" + NB + "500 sites");
+    // The plural starts at 2: below it, negative counts included, one site.
+    const struct {
+        int64_t n;
+        std::string text;
+    } cases[] = {
+        {0, "0 site"}, {1, "1 site"}, {2, "2 sites"}, {-1, "-1 site"}, {-2, "-2 site"},
+        {1500, "1" + NB + "500 sites"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(site_count_text(c.n), c.text) << c.n;
     test::ScopedLang en("en");
     EXPECT_EQ(site_count_text(1500), "1,500 sites");
+    test::ScopedLang de("de");
+    EXPECT_EQ(site_count_text(1), "1 Website");
+    EXPECT_EQ(site_count_text(3), "3 Websites");
 }
 
 }  // namespace

@@ -1,41 +1,13 @@
 #include "tools/mail_attributes.h"
 
 #include <gtest/gtest.h>
-#include <re2/re2.h>
-
-#include <cstring>
 
 #include "text/brand.h"
 
 namespace pm {
 namespace {
 
-TEST(MailAttributes, ValueOfEachQuotingFromAMatchOfThePattern) {
-    const RE2 pattern{std::string(ATTRIBUTE_PATTERN)};
-    ASSERT_TRUE(pattern.ok());
-    struct Case {
-        const char* html;
-        std::optional<std::string> value;
-    } cases[] = {
-        {"<a href=\"a.html\">", "a.html"},
-        {"<a HREF='a.html'>", "a.html"},
-        {"<a href=a.html>", "a.html"},
-        {"<img alt=\"\">", ""},
-        {"<img alt=''>", ""},
-    };
-    for (const Case& c : cases) {
-        re2::StringPiece groups[7];
-        ASSERT_TRUE(pattern.Match(c.html, 0, std::strlen(c.html), RE2::UNANCHORED, groups, 7)) << c.html;
-        EXPECT_EQ(attribute_value(groups[4], groups[5], groups[6]), c.value) << c.html;
-    }
-    EXPECT_EQ(attribute_value({}, {}, {}), std::nullopt);
-}
-
-TEST(MailAttributes, UnescapeAndEscape) {
-    EXPECT_EQ(unescape_attribute("a&amp;amp;b"), "a&amp;b");
-    EXPECT_EQ(unescape_attribute("&amp;quot;"), "\"");
-    EXPECT_EQ(unescape_attribute("l&#39;eau l&#x27;air"), "l'eau l'air");
-    EXPECT_EQ(unescape_attribute("&lt;b&gt;"), "&lt;b&gt;");
+TEST(MailAttributes, Escape) {
     EXPECT_EQ(escape_attribute("a<b & \"c\""), "a&lt;b &amp; &quot;c&quot;");
     EXPECT_EQ(escape_attribute("l'eau"), "l'eau");
 }

@@ -52,7 +52,9 @@ Item {
             objectName: "assistant_message_text"
             x: 12
             y: 9
-            width: Math.min(implicitWidth, message.column_width - 24)
+            // The bubble's full inner width, so that in right to left a
+            // question narrower than the buttons under it sits at the right.
+            width: Math.max(0, message.column_width - 24)
             visible: message.from_user
             text: message.text
             px: 13.5
@@ -69,7 +71,6 @@ Item {
             y: 9
             width: bubble.width - 24
             visible: !message.from_user
-            spacing: 7
             property int block_revision: 0
             readonly property real widest_block: {
                 block_revision // read again when a block view comes or goes
@@ -80,18 +81,56 @@ Item {
                 }
                 return widest
             }
+            // The blocks as a list model kept in place when the message's row
+            // is written again (a rating, a new id): only the fields that
+            // differ change, so unchanged blocks keep their views, their parts
+            // and their pointer's hover; extra blocks go from the end, new
+            // ones come at the end.
+            ListModel { id: block_rows }
+            function sync_blocks() {
+                var list = message.from_user || !message.blocks ? [] : message.blocks
+                while (block_rows.count > list.length) block_rows.remove(block_rows.count - 1)
+                for (var i = 0; i < list.length; ++i) {
+                    if (i >= block_rows.count) {
+                        block_rows.append(list[i])
+                        continue
+                    }
+                    var shown = block_rows.get(i)
+                    for (var field in list[i])
+                        if (shown[field] !== list[i][field]) block_rows.setProperty(i, field, list[i][field])
+                }
+                forceLayout()
+            }
+            Component.onCompleted: sync_blocks()
+            Connections {
+                target: message
+                function onBlocksChanged() { answer.sync_blocks() }
+                function onFrom_userChanged() { answer.sync_blocks() }
+            }
             Repeater {
                 id: answer_blocks
-                model: message.from_user ? [] : message.blocks
+                model: block_rows
                 onItemAdded: ++answer.block_revision
                 onItemRemoved: ++answer.block_revision
-                MessageBlock {
-                    required property var modelData
+                // Every block after the first stands 7 px below the one
+                // before, a block with nothing to show (0 high) included.
+                Item {
+                    id: block_slot
+                    required property var model
+                    required property int index
+                    readonly property real gap: index > 0 ? 7 : 0
+                    readonly property real preferred_width: shown_block.preferred_width
                     width: answer.width
-                    block: modelData
-                    light_surface: !Theme.dark
-                    assistant: true
-                    follow_link: (link) => UiState.follow_assistant_link(link)
+                    height: gap + shown_block.height
+                    MessageBlock {
+                        id: shown_block
+                        y: block_slot.gap
+                        width: block_slot.width
+                        block: block_slot.model
+                        light_surface: !Theme.dark
+                        assistant: true
+                        follow_link: (link) => UiState.follow_assistant_link(link)
+                    }
                 }
             }
         }

@@ -5,8 +5,8 @@ import Pivomark
 
 // The assistant's floating chat panel above the launcher: the header with
 // the assistant's picture, name and status and the new-conversation and
-// close buttons, the conversation (kept scrolled to its newest message)
-// with the offer to ask a lost question again and the suggested questions,
+// close buttons, the conversation, which only the reader scrolls, with
+// the offer to ask a lost question again and the suggested questions,
 // the correction band, the composer with its character counter and send
 // button, and the disclaimer. The rest of the window stays usable around
 // it; on the support page it sits higher, clear of that page's composer,
@@ -148,11 +148,8 @@ Item {
             ScrollBar.horizontal: ScrollBar {
                 policy: scroller.contentWidth > scroller.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
-            // The newest message stays in view: each change of the
-            // conversation's height scrolls to its end (or to the top while
-            // it fits). A change of the view's own height moves nothing, so
-            // resizing the window leaves a scrolled-up reader where he is.
-            onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+            // Only the reader moves the conversation: a new panel shows its
+            // top, and messages added later leave the view where it is.
             Column {
                 id: conversation
                 objectName: "assistant_conversation"
@@ -167,17 +164,23 @@ Item {
                     visible: active
                     width: parent.width
                     sourceComponent: Component {
+                        // 30 px round the spinner and its one-line text, at
+                        // least as high as the 18 px spinner.
                         Item {
                             objectName: "assistant_loading"
-                            height: 78
+                            implicitWidth: Math.ceil(loading_text.implicitWidth) + 86
+                            height: Math.max(18, loading_text.implicitHeight) + 60
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
                                 LoadingSpinner { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
                                 TextLabel {
+                                    id: loading_text
+                                    objectName: "assistant_loading_text"
                                     text: Tr.t("Chargement de la conversation…")
                                     px: 12.5
                                     color: Theme.text_tertiary
+                                    horizontalAlignment: Theme.align_start
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
                             }
@@ -230,7 +233,12 @@ Item {
             visible: active
             y: separator.y + 1
             width: parent.width
-            sourceComponent: Component { AssistantEditBanner {} }
+            sourceComponent: Component {
+                AssistantEditBanner {
+                    action_label: Tr.t("Annuler")
+                    onAction_clicked: UiState.clear_assistant_input()
+                }
+            }
         }
         // The composer row: 12 px round the input box and the send button,
         // 8 px between them, right above the disclaimer.
@@ -286,7 +294,6 @@ Item {
                     text: UiState.assistant_input
                     onTextEdited: UiState.assistant_input = text
                     onAccepted: if (UiState.assistant_input !== "") UiState.send_assistant_message()
-                    Component.onCompleted: forceActiveFocus()
                 }
                 TextLabel {
                     objectName: "assistant_counter"
@@ -344,6 +351,16 @@ Item {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
+        }
+        // The card's outline drawn over its content: the header's gradient
+        // and the rows end inside the 1 px border, as if clipped to it.
+        Rectangle {
+            objectName: "assistant_panel_outline"
+            anchors.fill: parent
+            radius: panel.radius
+            color: "transparent"
+            border.width: 1
+            border.color: panel.border.color
         }
     }
 }

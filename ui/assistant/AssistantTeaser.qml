@@ -1,10 +1,10 @@
 import QtQuick
 import Pivomark
 
-// The speech bubble that invites the user to the assistant beside its
+// The speech bubble that invites the user to the assistant above its
 // launcher: a click on the bubble opens the assistant, the small round button
-// in its corner only dismisses the invitation. The sharp corner points down
-// to the launcher.
+// in its corner only dismisses the invitation. The sharp corner is the one
+// nearest the launcher.
 Item {
     id: teaser
     // The bubble is the text's one-line width + 54, at most 300; the text

@@ -10,10 +10,12 @@ Item {
     id: typing_row
     objectName: "assistant_typing"
     property string status: ""
+    implicitWidth: 36 + bubble.width
     implicitHeight: 38
 
     AssistantAvatarBadge {}
     RoundedBox {
+        id: bubble
         objectName: "assistant_typing_bubble"
         x: 36
         width: Math.ceil(status_text.implicitWidth) + 49

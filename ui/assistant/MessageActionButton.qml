@@ -3,7 +3,7 @@ import Pivomark
 
 // A 22 × 22 button under a message (edit, copy, rating): its 11 px icon in
 // the colour its message gives it, over a hover background that fades in
-// and out over 120 ms.
+// and out over 120 ms (a theme switch recolours it at once).
 Item {
     id: button
     property string icon: ""
@@ -17,8 +17,10 @@ Item {
         objectName: "action_button_background"
         anchors.fill: parent
         radius: 9
-        color: area.containsMouse ? Theme.surface_muted : "transparent"
-        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+        // Fades in and out with the pointer; a theme switch recolours it at once.
+        color: Theme.surface_muted
+        opacity: area.containsMouse ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
     }
     Icon {
         objectName: "action_button_icon"

@@ -15,12 +15,14 @@ import Pivomark
 // ignores the pointer, keeps its resting look and shows the arrow cursor,
 // or still the hand with `hand_while_disabled` (a busy button whose screen
 // keeps the hand over it). Screen readers meet its label as text and its
-// icon as a picture; the face and the touch area carry no role of their own.
+// icon as a picture (unless `icon_announced` is false); the face and the touch area carry no role of their own.
 // The looks (AccentButton, PageButton's kinds, ...) are styles of it.
 Item {
     id: button
     property string text: ""
     property string icon: ""
+    // False leaves the icon out of what screen readers meet.
+    property bool icon_announced: true
     property bool icon_after: false
     property real icon_size: 17
     property bool busy: false
@@ -128,6 +130,7 @@ Item {
                 sourceComponent: Icon {
                     source: button.icon
                     color: button.icon_color
+                    announced: button.icon_announced
                 }
             }
             Loader {

@@ -4,8 +4,8 @@ import Pivomark
 // A read-only plain text whose every part can be selected with the pointer
 // or the keyboard, and copied with the usual shortcut.
 TextEdit {
-    property real px: 14
-    font.pointSize: px * 72 / 96
+    property real font_size: 14
+    font.pointSize: font_size * 72 / 96
     textFormat: TextEdit.PlainText
     readOnly: true
     selectByMouse: true
@@ -16,7 +16,6 @@ TextEdit {
     // The indigo at 40 %: the selected words stay readable through it.
     selectionColor: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.4)
     selectedTextColor: Theme.white
-    horizontalAlignment: Theme.align_start
     Accessible.role: Accessible.EditableText
     Accessible.name: text
 }

@@ -3,7 +3,9 @@ import Pivomark
 
 // The multi-line counterpart of TextField (keyword and URL lists, the
 // support composer): an optional caption, a framed box of `input_height`
-// whose text scrolls vertically once it needs more than the box minus 20 px,
+// whose text scrolls vertically once it needs more than the box minus 20 px
+// (with `grow_to` above `input_height`, the box first grows with its text,
+// content + 20 px, up to `grow_to`),
 // and an optional error line, stacked 6 px apart. The view follows the
 // caret: a caret line stays 30 px above the bottom edge, and a caret above
 // the visible part brings its line to the top. Scrolled text is cut at the
@@ -17,6 +19,11 @@ FocusScope {
     property string label: ""
     property string error: ""
     property real input_height: 110
+    property real grow_to: 0
+    // The box's height: `input_height`, or taller with its text up to `grow_to`.
+    readonly property real box_height: grow_to > input_height
+                                       ? Math.max(input_height, Math.min(content_height + 20, grow_to))
+                                       : input_height
     signal edited(string text)
 
     readonly property bool focused: input.activeFocus
@@ -31,8 +38,8 @@ FocusScope {
 
     // Keeps the caret line in view (offsets are contentY, 0 at the top).
     function follow_cursor(y) {
-        if (y + 30 > input_height + scroller.contentY)
-            scroller.contentY = Math.max(y + 30 - input_height, 0)
+        if (y + 30 > box_height + scroller.contentY)
+            scroller.contentY = Math.max(y + 30 - box_height, 0)
         else if (scroller.contentY > y)
             scroller.contentY = Math.max(y, 0)
     }
@@ -53,7 +60,7 @@ FocusScope {
 
         Item {
             width: area.width
-            height: area.input_height
+            height: area.box_height
 
             Shadow {
                 objectName: "area_glow"
@@ -89,7 +96,7 @@ FocusScope {
                         width: frame.width
                         height: frame.height
                         contentWidth: width
-                        contentHeight: Math.max(area.input_height, area.content_height + 20)
+                        contentHeight: Math.max(area.box_height, area.content_height + 20)
                         flickableDirection: Flickable.VerticalFlick
                         boundsBehavior: Flickable.StopAtBounds
 
@@ -111,7 +118,7 @@ FocusScope {
                             x: 12
                             y: 10
                             width: Math.max(0, area.width - 24)
-                            height: Math.max(area.input_height - 20, contentHeight)
+                            height: Math.max(area.box_height - 20, contentHeight)
                             focus: true
                             enabled: area.enabled
                             wrapMode: TextEdit.Wrap

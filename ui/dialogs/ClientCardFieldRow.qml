@@ -26,6 +26,6 @@ Item {
         x: 160
         width: row.width - 160
         text: row.value === "" ? "—" : row.value
-        px: 13
+        font_size: 13
     }
 }

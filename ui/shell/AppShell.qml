@@ -10,9 +10,6 @@ Item {
     property string page_title: ""
     property string page_subtitle: ""
 
-    // Whether the launcher's lane at the window's bottom shows no content.
-    readonly property bool lane_clear: page_area.lane_clear
-
     // A new page starts at its top (the history puts back the offset it
     // kept). The page area follows the current page at its next update: a
     // page left and come back to before then stays, and so does its offset.

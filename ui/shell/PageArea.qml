@@ -32,23 +32,6 @@ Item {
         function onUser_is_adminChanged() { Qt.callLater(area.follow_current_page) }
     }
 
-    // The scroll view of the page shown: the page itself, or the first view
-    // inside it (the support page's conversation); null when there is none.
-    function current_view() {
-        for (var i = 0; i < slots.count; ++i) {
-            var slot = slots.itemAt(i)
-            if (!slot || !slot.item) continue
-            if (typeof slot.item.scroll_by === "function") return slot.item
-            for (var k = 0; k < slot.item.children.length; ++k)
-                if (typeof slot.item.children[k].scroll_by === "function") return slot.item.children[k]
-        }
-        return null
-    }
-    // Whether the bottom band of the window, where the assistant's launcher
-    // and its invitation stand, shows none of the page's content.
-    property Item shown_view: null
-    readonly property bool lane_clear: !shown_view || shown_view.lane_clear !== false
-
     // Page id → the file that shows it, in the order of the page area. A
     // page's file (and all it uses) is loaded the first time it is shown,
     // not with the window.
@@ -99,9 +82,7 @@ Item {
             onLoaded: {
                 // The expert page's copy ends in the program's "copied" toast.
                 if (modelData.id === "expert") item.copied.connect(UiState.show_copied_toast)
-                area.shown_view = area.current_view()
             }
-            onActiveChanged: area.shown_view = area.current_view()
         }
     }
 }

@@ -94,14 +94,12 @@ Window {
         WindowLayer {
             objectName: "layer_assistant_teaser"
             active: root.in_app && UiState.assistant_teaser !== "" && !UiState.assistant_open
-                    && app_layer.item !== null && app_layer.item.lane_clear
             full_window: false
-            // Beside the launcher, level with its bottom, its sharp corner
-            // towards it: in the lane that every page keeps free below its
-            // content. It waits while the page's content passes under that
-            // lane, so it never covers (nor takes the clicks of) a control.
-            x: launcher_layer.x - width - 12
-            y: launcher_layer.y + launcher_layer.height - height
+            // Above the launcher, its right edge 24 px from the window's
+            // like the panel's, its sharp corner nearest the launcher; it
+            // rises with the launcher on the support page.
+            x: root.width - width - 24
+            y: root.height - height - 92 - root.bottom_bar_height
             source: "../assistant/AssistantTeaser.qml"
         }
         WindowLayer {

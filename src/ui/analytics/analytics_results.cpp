@@ -18,6 +18,7 @@
 #include "ui/desktop/links.h"
 #include "ui/window/failure_results.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/session/prefs_sync.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
@@ -37,15 +38,6 @@ OnboardingCache& onboarding_cache() {
     return cache;
 }
 
-std::string account_key(const HandlerContext& ctx) {
-    std::string email;
-    {
-        auto lock = lock_session(*ctx.session);
-        email = ctx.session->value.current.email;
-    }
-    return to_lower_full(trim_white_space(email));
-}
-
 std::vector<std::string> hidden_sites_for_account(const std::string& account) {
     const auto& hidden = ui_thread_state().prefs.la_hidden;
     const auto it = hidden.find(account);
@@ -63,7 +55,7 @@ void refresh_analytics_status(AppWindow& window, const HandlerContext& ctx, bool
     if (ui.analytics_status_loading()) return;
     ui.set_analytics_status_loading(true);
     if (manual) ui.set_analytics_check_message(QString());
-    StatusCheck check{account_key(ctx), {}, manual};
+    StatusCheck check{session_account_key(ctx), {}, manual};
     for (const AnOnbItem& row : ui.analytics_onboarding_items_list().rows()) check.shown_urls.push_back(ss(row.url));
     run_session_worker(window, ctx, fetch_analytics_status_task,
                        [check = std::move(check)](AppWindow& w, const HandlerContext& c,
@@ -76,7 +68,7 @@ void apply_analytics_status(AppWindow& window, const HandlerContext& ctx, const 
                             const ApiResult<AnalyticsStatus>& result) {
     UiState& ui = window.ui();
     ui.set_analytics_status_loading(false);
-    if (account_key(ctx) != check.account) return;
+    if (session_account_key(ctx) != check.account) return;
     if (!result) {
         if (check.manual) handle_session_expiry(window, ctx, result.error());
         return;
@@ -115,7 +107,7 @@ void refresh_analytics_onboarding(AppWindow& window) {
 
 void hide_onboarding_site(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
     if (window.ui().demo_mode()) return;
-    const std::string account = account_key(ctx);
+    const std::string account = session_account_key(ctx);
     const std::string key = onboarding_site_key(site);
     if (account.empty() || key.empty()) return;
     std::vector<std::string>& hidden = ui_thread_state().prefs.la_hidden[account];
@@ -599,15 +591,13 @@ void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std
 
 namespace {
 
-// The shown end of a saved file: its toast, then the file or the export
-// folder opened (the folder when no application opens the file, with a WARN
-// line naming it by `what`); a failure after the session-expiry handling.
+// The shown end of a saved file: its toast, then what `open` opens; a
+// failure after the session-expiry handling.
 void show_file_saved(AppWindow& window, const HandlerContext& ctx, const ApiResult<FileSaved>& result,
-                     const std::string& success, std::string_view failure, const std::string& opened,
-                     const std::string& what) {
+                     const std::string& success, std::string_view failure, const std::function<void()>& open) {
     if (result) {
         show_toast(window, success, "success");
-        open_saved_file(opened, get_analytics_export_dir(), what);
+        open();
     } else if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
         show_toast(window, std::string(failure) + *text, "error");
     }
@@ -638,8 +628,15 @@ void finish_analytics_download(AppWindow& window, const HandlerContext& ctx, con
                                const ApiResult<FileSaved>& result, bool current) {
     record.done(window);
     if (!current) return;
-    show_file_saved(window, ctx, result, record.success, "Téléchargement impossible : ",
-                    record.open_folder ? get_analytics_export_dir() : record.path, "");
+    // The export folder when the job asks for it (a folder that does not open
+    // is only logged), else the file, the folder standing in when it does
+    // not open.
+    show_file_saved(window, ctx, result, record.success, "Téléchargement impossible : ", [&record] {
+        if (record.open_folder)
+            open_with_system(get_analytics_export_dir());
+        else
+            open_saved_file(record.path, get_analytics_export_dir(), "");
+    });
 }
 
 void finish_analytics_csv_save(AppWindow& window, const HandlerContext& ctx, const std::string& path,
@@ -647,7 +644,7 @@ void finish_analytics_csv_save(AppWindow& window, const HandlerContext& ctx, con
     end_guarded_download(window.ui(), GuardedDownload::AnalyticsCsv);
     if (!current) return;
     show_file_saved(window, ctx, result, "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.",
-                    "Export impossible : ", path, "de l'export");
+                    "Export impossible : ", [&path] { open_saved_file(path, get_analytics_export_dir(), "de l'export"); });
 }
 
 std::string analytics_file_name(std::string_view prefix, std::string_view slug, std::string_view extension) {

@@ -71,6 +71,7 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                         {QStringLiteral("text"), QString()},
                         {QStringLiteral("color"), QString()},
                         {QStringLiteral("percent"), 0},
+                        {QStringLiteral("ratio"), 0.0},
                         {QStringLiteral("value_text"), QString()},
                         {QStringLiteral("key"), QString()},
                         {QStringLiteral("mode"), QString()},
@@ -87,6 +88,7 @@ QVariantList message_block_rows(const MarkupMessage& message) {
             case MarkupKind::bar:
                 row[QStringLiteral("label")] = qs(b.label);
                 row[QStringLiteral("percent")] = b.value;
+                row[QStringLiteral("ratio")] = b.ratio;
                 row[QStringLiteral("value_text")] = qs(b.value_text);
                 row[QStringLiteral("color")] = qs(b.color);
                 break;

@@ -20,7 +20,7 @@ void load_support_messages(AppWindow& window, const HandlerContext& ctx) {
     // A reload keeps the conversation on screen; the placeholder is only for
     // a conversation not shown yet.
     if (ui.support_messages_list().rows().empty()) ui.set_support_loading(true);
-    ui.set_support_error(QString());
+    ui.set_support_notice(QString());
     run_session_worker(window, ctx, load_support_messages_task, apply_support_messages);
 }
 
@@ -28,7 +28,7 @@ void apply_support_messages(AppWindow& window, const HandlerContext& ctx, const 
                             bool current) {
     UiState& ui = window.ui();
     ui.set_support_loading(false);
-    if (!current || failure_shown_on(window, ctx, result, &UiState::set_support_error)) return;
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_support_notice)) return;
     refresh_support_messages(window, *result);
 }
 
@@ -37,11 +37,11 @@ void submit_support_message(AppWindow& window, const HandlerContext& ctx) {
     if (ui.support_sending()) return;
     const std::string message(trim_white_space(ss(ui.support_draft())));
     if (message.empty()) {
-        ui.set_support_composer_error(qs(translate("Merci d’indiquer votre message")));
+        ui.set_support_notice(qs(translate("Merci d’indiquer votre message")));
         return;
     }
     ui.set_support_sending(true);
-    ui.set_support_composer_error(QString());
+    ui.set_support_notice(QString());
     run_session_worker(window, ctx, bind_task(send_support_message_task, message), apply_support_message_sent);
 }
 
@@ -49,7 +49,7 @@ void apply_support_message_sent(AppWindow& window, const HandlerContext& ctx,
                                 const ApiResult<SupportResponse>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_support_sending(false);
-    if (!current || failure_shown_on(window, ctx, result, &UiState::set_support_composer_error)) return;
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_support_notice)) return;
     ui.set_support_draft(QString());
     refresh_support_messages(window, *result);
     show_toast(window, "Votre message a bien été envoyé au support.", "success");

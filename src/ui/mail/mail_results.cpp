@@ -279,16 +279,13 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
     const MailViewerBody& body = opened.body;
     ui.set_mail_view_rich_text(qs(body.styled_text));
     // The copy: the subject and date as the service sent them (without the
-    // controls that would reorder them), then the e-mail's own words (its
-    // HTML's text, else its text; nothing when it kept neither, the notice
-    // being no part of it). Only a catalogue entry for the whole text changes
-    // it: the e-mail's words are never rewritten line by line.
-    const bool kept = !trim_white_space(mail.html).empty() || !trim_white_space(mail.text).empty();
-    std::string_view plain = kept ? trim_white_space(body.plain_text) : std::string_view{};
-    if (plain.empty()) plain = trim_white_space(mail.text);
+    // controls that would reorder them), then the plain text of the body the
+    // viewer shows (the notice, for an e-mail that kept neither HTML nor
+    // text). Only a catalogue entry for the whole text changes it: the
+    // e-mail's words are never rewritten line by line.
     ui.set_mail_view_copy_text(qs(translate_whole(without_bidi_controls(mail.sujet) + "\n" +
                                                   without_bidi_controls(mail.date_label) + "\n\n" +
-                                                  std::string(plain))));
+                                                  std::string(trim_white_space(body.plain_text)))));
     request_mail_pictures(window, body.image_urls);
     if (!trim_white_space(mail.html).empty()) prepare_original_mail(window, ctx, email_id, mail.html);
 }

@@ -121,11 +121,6 @@ MailViewNavigation mail_view_navigation(std::string_view address, bool user_clic
 }
 
 void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int email_id, std::string html) {
-    MailWebOwner& state = owner();
-    state.window = WeakWindow(&window);
-    state.email_id = email_id;
-    // The view itself is made when the page is ready; without one the
-    // formatted body stays.
     window.ui().set_mail_view_preparing(true);
     run_session_worker(
         window, ctx,

@@ -24,12 +24,9 @@ namespace pm {
 enum class MailViewNavigation { load, to_desktop, refuse };
 MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked, bool own_document);
 
-// The detail of e-mail `email_id` came with this HTML: once the view exists
-// (created now if need be), its page is made on a worker (pictures and
-// fonts fetched through the capture cache) and handed to
-// show_original_mail, mail_view_preparing meanwhile; without a view,
-// nothing is fetched and the formatted body stays, as show_original_mail
-// says.
+// The detail of e-mail `email_id` came with this HTML: its page is made on a
+// worker (pictures and fonts fetched through the capture cache) and handed
+// to show_original_mail, mail_view_preparing meanwhile.
 void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int email_id, std::string html);
 
 // Loads the prepared page of e-mail `email_id` when it is still the open one

@@ -62,7 +62,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
         case PageAction::job_history: emit ui.refresh_job_history(); break;
         case PageAction::account_details: emit ui.refresh_account(); break;
         case PageAction::invoices: emit ui.refresh_invoices(); break;
-        case PageAction::support: emit ui.load_support_messages(); break;
+        case PageAction::support: emit ui.support_refresh(); break;
         case PageAction::mail_list:
             ui.set_open_mail_id(0);
             if (ui.mail_rows_list().rows().empty() && !ui.mail_list_loading()) emit ui.show_mail_page(1);
@@ -176,7 +176,9 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             ui.set_mail_search(query);
             ui.mail_rows_list().replace({});
         }
-        if (!same_page) open_page(window, ctx, "emails");
+        // Through the page opener even when the page is shown: a search put
+        // back has emptied the list, and the opener asks for it again.
+        open_page(window, ctx, "emails");
         const int mail_page = std::max(nav_state_int(st, "ml-page"), 1);
         if (mail_page != ui.mail_page() && !ui.mail_list_loading()) emit ui.show_mail_page(mail_page);
         if (const int id = nav_state_int(st, "ml-open-id"); id > 0)

@@ -36,17 +36,12 @@ PrefsSyncState& sync_state() {
     return state;
 }
 
-std::string account_key(const HandlerContext& ctx) {
-    auto lock = lock_session(*ctx.session);
-    return prefs_account_key(ctx.session->value.current.email);
-}
-
 void flush_prefs_sync() {
     PrefsSyncState& s = sync_state();
     if (!s.owner || *s.owner != std::this_thread::get_id() || !s.ctx) return;
     AppWindow* window = s.window.data();
     if (!window || !prefs_sync_allowed(*window, *s.ctx)) return;
-    SyncPrefs subset = build_sync_prefs(ui_thread_state().prefs, account_key(*s.ctx));
+    SyncPrefs subset = build_sync_prefs(ui_thread_state().prefs, session_account_key(*s.ctx));
     if (s.last_exchanged == subset) return;
     s.last_exchanged = subset;
     run_session_worker(
@@ -71,6 +66,11 @@ void show_merged_prefs(AppWindow& window, const Prefs& p) {
 }
 
 }  // namespace
+
+std::string session_account_key(const HandlerContext& ctx) {
+    auto lock = lock_session(*ctx.session);
+    return prefs_account_key(ctx.session->value.current.email);
+}
 
 void init_prefs_sync(AppWindow& window, const HandlerContext& ctx) {
     PrefsSyncState& s = sync_state();
@@ -113,7 +113,7 @@ bool prefs_sync_allowed(AppWindow& window, const HandlerContext& ctx) {
 void start_prefs_sync(AppWindow& window, const HandlerContext& ctx) {
     sync_state().last_exchanged.reset();
     if (!prefs_sync_allowed(window, ctx)) return;
-    const std::string key = account_key(ctx);
+    const std::string key = session_account_key(ctx);
     run_session_worker(window, ctx, fetch_prefs_task,
                        [key](AppWindow& w, const HandlerContext&, const ApiResult<PrefsResp>& result, bool current) {
                            if (current) apply_server_prefs(w, result, key);

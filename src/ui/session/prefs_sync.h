@@ -13,6 +13,11 @@
 
 namespace pm {
 
+// The signed-in account's key: its e-mail address trimmed and lower-cased,
+// read under the session's lock; empty when no one is signed in. It keys the
+// hidden onboarding sites and tells a late result which account asked.
+std::string session_account_key(const HandlerContext& ctx);
+
 // Records the window and the context, and has every preference save
 // schedule a synchronisation.
 void init_prefs_sync(AppWindow& window, const HandlerContext& ctx);

@@ -432,10 +432,11 @@ public:
     // --- Support conversation: its messages, oldest first
     PM_LIST(SupportMessageRow, support_messages)
     PM_PROPERTY(bool, support_loading, false)
-    PM_PROPERTY(QString, support_error, "")
     PM_PROPERTY(QString, support_draft, "")
     PM_PROPERTY(bool, support_sending, false)
-    PM_PROPERTY(QString, support_composer_error, "")
+    // The line above the composer: an empty message refused, or why the
+    // last load or send failed; emptied when either starts.
+    PM_PROPERTY(QString, support_notice, "")
 
     // --- Dialogs area: the search palette's results, the confirmations'
     // texts and busy flags, and the assistant panel
@@ -753,6 +754,8 @@ public:
     Q_SIGNAL void toggle_music_mute();
     Q_SIGNAL void set_music_volume(double volume);
     Q_SIGNAL void copy_text(QString text);
+    // A block of an assistant answer copied (a proposal's value).
+    Q_SIGNAL void copy_block(QString text);
     Q_SIGNAL void show_copied_toast();
     Q_SIGNAL void copy_tracking_script();  // the chosen site's script_tag
 
@@ -768,8 +771,8 @@ public:
     Q_SIGNAL void toggle_invoice_month(QString month_key);
 
     // --- Callbacks: support and e-mails
-    Q_SIGNAL void send_support_message();
-    Q_SIGNAL void load_support_messages();
+    Q_SIGNAL void support_send();
+    Q_SIGNAL void support_refresh();
     Q_SIGNAL void search_mails();
     Q_SIGNAL void show_mail_page(int page);
     Q_SIGNAL void open_mail(int id);

@@ -53,13 +53,13 @@ void show_toast(AppWindow& window, const std::string& text, const std::string& k
 
 // --- Clipboard
 
-void copy_text_for_user(AppWindow& window, const std::string& text) {
+void copy_text_for_user(AppWindow& window, const std::string& text, const std::string& confirmation) {
     if (const std::optional<std::string> error = put_on_clipboard(std::string(trim_white_space(text)))) {
         log_line("WARN", "presse-papiers: " + *error);
         show_toast(window, "Copie impossible pour le moment.", "error");
         return;
     }
-    show_toast(window, "Texte copié : collez-le avec Ctrl+V.", "success");
+    show_toast(window, confirmation, "success");
 }
 
 // --- Window title

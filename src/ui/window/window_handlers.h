@@ -21,8 +21,10 @@ namespace pm {
 void show_toast(AppWindow& window, const std::string& text, const std::string& kind);
 
 // A copy a screen asks for: the text without the white space at its ends
-// on the clipboard, and the toast that says it is there (or that it is not).
-void copy_text_for_user(AppWindow& window, const std::string& text);
+// on the clipboard, and the toast that says it is there (`confirmation`) or
+// that it is not.
+void copy_text_for_user(AppWindow& window, const std::string& text,
+                        const std::string& confirmation = "Texte copié : collez-le avec Ctrl+V.");
 
 // The window-title text of a running job: "42 % – Référencement (en pause) –
 // Pivomark"; empty when no job runs.

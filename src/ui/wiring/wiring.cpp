@@ -71,12 +71,13 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::toggle_music_mute, ctx, [](AppWindow& w, const HandlerContext&) { on_sound_toggled(w); });
     install_handler(window, &UiState::set_music_volume, ctx, [](AppWindow& w, const HandlerContext&, double v) { on_volume_changed(w, v); });
     install_handler(window, &UiState::copy_text, ctx, [](AppWindow& w, const HandlerContext&, const QString& text) { copy_text_for_user(w, ss(text)); });
+    install_handler(window, &UiState::copy_block, ctx, [](AppWindow& w, const HandlerContext&, const QString& text) { copy_text_for_user(w, ss(text), "Copié dans le presse-papiers."); });
     install_handler(window, &UiState::show_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Copié dans le presse-papiers.", "success"); });
     install_handler(window, &UiState::refresh_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
     install_handler(window, &UiState::download_invoice, ctx, [](AppWindow& w, const HandlerContext& c, int id) { download_invoice(w, c, id); });
     install_handler(window, &UiState::open_invoices_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
-    install_handler(window, &UiState::send_support_message, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
-    install_handler(window, &UiState::load_support_messages, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
+    install_handler(window, &UiState::support_send, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
+    install_handler(window, &UiState::support_refresh, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
     install_handler(window, &UiState::search_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().show_mail_page(1); });
     install_handler(window, &UiState::show_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
     install_handler(window, &UiState::open_mail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });

@@ -35,7 +35,7 @@ TEST(ChatEndpoints, SendTheirMethodTargetAndBody) {
              [](auto& c) { return reply_read(fetch_seo_audit(c, "t", "url=https%3A%2F%2Fa.fr&audit_url=x%20y")); },
              "GET", "/seostats?url=https%3A%2F%2Fa.fr&audit_url=x%20y", std::nullopt},
             {"history entry without account nor pending mark",
-             [&](auto& c) { return reply_read(push_history_entry(c, "t", entry)); }, "POST", "/history",
+             [&](auto& c) { return reply_read(post_history_entry(c, "t", entry)); }, "POST", "/history",
              R"({"detail":"3 URL","kind":"ping","result":"ok","site":"a.fr","ts":"2025-03-01 10:00"})"},
         });
 }

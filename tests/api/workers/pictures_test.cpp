@@ -293,7 +293,7 @@ TEST_F(Pictures, DownloadCap) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.on("GET", "/shot.png", c.reply);
-        const std::optional<std::string> body = download_capture(*agent, server.base_url() + "/shot.png");
+        const std::optional<std::string> body = download_bytes(*agent, server.base_url() + "/shot.png");
         EXPECT_EQ(body.has_value(), c.kept);
         if (body) {
             EXPECT_EQ(body->size(), c.reply.body.size());

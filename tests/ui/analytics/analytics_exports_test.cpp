@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QUrl>
 
 #include <filesystem>
 #include <memory>
@@ -13,7 +14,11 @@
 #include "ui/analytics/analytics_exports.h"
 #include "ui/analytics/analytics_handlers.h"
 #include "ui/analytics/analytics_results.h"
+#include "app/logger.h"
+#include "api/errors.h"
+#include "files/export_folder.h"
 #include "ui/window/app_window.h"
+#include "log_watch.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "offline_window.h"
@@ -232,6 +237,64 @@ TEST_F(AnalyticsExports, FilesGoIntoTheAnalyticsFolderUnderASafeName) {
     // The system's words follow, not a second message of their own.
     EXPECT_FALSE(ui().toast_message().mid(start.size()).isEmpty()) << toast();
     EXPECT_FALSE(ui().toast_message().mid(start.size()).contains(QStringLiteral("Impossible"))) << toast();
+}
+
+// What the offscreen platform was asked to open: it opens nothing and says
+// so for each document.
+std::vector<std::string>& asked_to_open() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+void note_open_request(QtMsgType, const QMessageLogContext&, const QString& message) {
+    static const QString marker = QStringLiteral("openDocument() for '");
+    const qsizetype at = message.indexOf(marker);
+    if (at < 0) return;
+    const QString url = message.mid(at + marker.size()).section(QLatin1Char('\''), 0, 0);
+    asked_to_open().push_back(QUrl(url).toLocalFile().toStdString());
+}
+
+// Nothing opens offscreen, so each opening fails: the file, then the export
+// folder in its place; the folder the job asked for, once and alone. The
+// job's hook runs first, whatever the result.
+TEST_F(AnalyticsExports, AFinishedDownloadOpensTheFileOrTheFolderItAskedFor) {
+    test::TempDir home;
+    test::ScopedEnv home_env("HOME", home.path());
+    test::ScopedEnv config_env("XDG_CONFIG_HOME", home.file("config"));
+    start_logging();
+    const std::string folder = get_analytics_export_dir();
+    const std::string file = folder + "/rapport.pdf";
+    const std::string warn = "WARN ouverture impossible: aucune application n'a ouvert ";
+    const ApiResult<FileSaved> saved = FileSaved{};
+    const ApiResult<FileSaved> failed = ApiError(ApiDecodeError{"x"});
+    const struct {
+        bool open_folder;
+        const ApiResult<FileSaved>* result;
+        std::string toast;
+        std::vector<std::string> warnings;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {false, &saved, "Rapport enregistré. [success]", {warn + file}, {file, folder}},
+        {true, &saved, "Rapport enregistré. [success]", {warn + folder}, {folder}},
+        {true, &failed, "Téléchargement impossible : " + user_message_for_api_error(ApiDecodeError{"x"}) + " [error]",
+         {}, {}},
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(note_open_request);
+    for (const auto& c : cases) {
+        asked_to_open().clear();
+        const test::LogWatch log;
+        std::string toast_at_hook = "unset";
+        const AnalyticsDownloadRecord record{
+            file, [&](AppWindow& w) { toast_at_hook = w.ui().toast_message().toStdString(); }, "Rapport enregistré.",
+            c.open_folder};
+        ui().set_toast_message("");
+        finish_analytics_download(*window, ctx, record, *c.result, true);
+        EXPECT_EQ(toast_at_hook, "") << c.open_folder;
+        EXPECT_EQ(toast(), c.toast) << c.open_folder;
+        EXPECT_EQ(log.lines_starting(warn), c.warnings) << c.open_folder;
+        EXPECT_EQ(asked_to_open(), c.opened) << c.open_folder;
+    }
+    qInstallMessageHandler(previous);
 }
 
 TEST(AnalyticsFileNames, TheSiteIsOneComponentOfTheName) {

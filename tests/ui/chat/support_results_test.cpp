@@ -9,8 +9,11 @@
 #include <QQuickItem>
 #include <memory>
 
+#include "api/errors.h"
 #include "event_wait.h"
+#include "offline_window.h"
 #include "files/images.h"
+#include "offline_window.h"
 #include "test_support.h"
 #include "ui/chat/support_results.h"
 #include "ui/pictures/pictures_results.h"
@@ -42,9 +45,9 @@ TEST(SupportMessages, BlocksInTheUiLanguage) {
         std::vector<std::string> texts;
     } cases[] = {
         {"fr",
-         {"Vous pouvez suivre le détail moteur par moteur depuis votre espace.", "Moteurs", "Belle journée,\nTavrin"}},
+         {"Vous pouvez suivre le détail moteur par moteur depuis votre espace.", "Belle journée,\nTavrin"}},
         {"de",
-         {"Die Details können Sie in Ihrem Konto Suchmaschine für Suchmaschine verfolgen.", "Suchmaschinen",
+         {"Die Details können Sie in Ihrem Konto Suchmaschine für Suchmaschine verfolgen.",
           "Einen schönen Tag,\nTavrin"}},
     };
     for (const auto& c : cases) {
@@ -189,4 +192,83 @@ TEST(SupportPictures, EachPictureObtainedGoesBackToTheConversation) {
     forget_cached_image("demo://nulle-part");
 }
 
+// Why a message was not sent and why the conversation did not load both
+// stand in the one notice above the composer: a blank draft names itself
+// and sends nothing, a new load or send clears the line, and a failed load
+// keeps the messages shown.
+TEST(SupportNotice, LoadAndSendFailuresShareTheLineAboveTheComposer) {
+    test::ScopedLang lang("fr");
+    AppWindow window(nullptr, UiState::instance());
+    const HandlerContext ctx = test::offline_context();
+    UiState& ui = window.ui();
+    SupportResponse conversation;
+    conversation.messages = {support_line(1, false, "Bonjour.")};
+    refresh_support_messages(window, conversation);
+    const ApiError failure = ApiNetworkError{"délai dépassé"};
+
+    ui.set_support_draft(QStringLiteral(" \n\t "));
+    submit_support_message(window, ctx);
+    EXPECT_EQ(ui.support_notice().toStdString(), "Merci d’indiquer votre message");
+    EXPECT_FALSE(ui.support_sending()) << "a blank draft sends nothing";
+
+    load_support_messages(window, ctx);
+    EXPECT_TRUE(ui.support_notice().isEmpty()) << "a load clears the notice";
+    EXPECT_FALSE(ui.support_loading()) << "a shown conversation stays on screen";
+    apply_support_messages(window, ctx, ApiResult<SupportResponse>(failure), true);
+    EXPECT_FALSE(ui.support_notice().isEmpty()) << "a failed load says why above the composer";
+    EXPECT_EQ(ui.support_messages_list().rows().size(), 1u) << "a failed load keeps the messages";
+
+    ui.set_support_draft(QStringLiteral("Mon sitemap ?"));
+    submit_support_message(window, ctx);
+    EXPECT_TRUE(ui.support_notice().isEmpty()) << "a send clears the notice";
+    apply_support_message_sent(window, ctx, ApiResult<SupportResponse>(failure), true);
+    EXPECT_FALSE(ui.support_sending());
+    EXPECT_FALSE(ui.support_notice().isEmpty());
+    EXPECT_EQ(ui.support_draft().toStdString(), "Mon sitemap ?") << "a failed send keeps the draft";
+
+    ui.set_support_draft(QString());
+    ui.set_support_notice(QString());
+    ui.support_messages_list().replace({});
+}
+
 }  // namespace
+
+// Whatever went wrong, a refused empty message or a load or a send that
+// failed, the one line above the composer says it; starting a load or a
+// send empties it, and a failure keeps the rows and the draft.
+TEST(SupportNotice, EveryFailureShowsOnTheLineAboveTheComposer) {
+    test::ScopedLang lang("fr");
+    const HandlerContext ctx = test::offline_context();
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    SupportResponse conversation;
+    conversation.messages = {support_line(1, false, "Bonjour, mon sitemap ne se génère plus.")};
+    refresh_support_messages(window, conversation);
+    const ApiResult<SupportResponse> failed(ApiError{ApiNetworkError{"délai dépassé"}});
+
+    ui.set_support_notice(QStringLiteral("Merci d’indiquer votre message"));
+    load_support_messages(window, ctx);
+    EXPECT_TRUE(ui.support_notice().isEmpty()) << "a load empties the line";
+    EXPECT_FALSE(ui.support_loading()) << "a reload keeps the conversation shown";
+    apply_support_messages(window, ctx, failed, true);
+    EXPECT_FALSE(ui.support_notice().isEmpty()) << "a failed load is said above the composer";
+    EXPECT_EQ(ui.support_messages_list().rows().size(), 1u);
+
+    ui.set_support_draft(QStringLiteral("  \n "));
+    submit_support_message(window, ctx);
+    EXPECT_EQ(ui.support_notice(), QStringLiteral("Merci d’indiquer votre message"));
+    EXPECT_FALSE(ui.support_sending());
+
+    ui.set_support_draft(QStringLiteral("Merci !"));
+    submit_support_message(window, ctx);
+    EXPECT_TRUE(ui.support_notice().isEmpty()) << "a send empties the line";
+    EXPECT_TRUE(ui.support_sending());
+    apply_support_message_sent(window, ctx, failed, true);
+    EXPECT_FALSE(ui.support_sending());
+    EXPECT_FALSE(ui.support_notice().isEmpty()) << "a failed send is said above the composer";
+    EXPECT_EQ(ui.support_draft(), QStringLiteral("Merci !"));
+
+    ui.set_support_notice(QString());
+    ui.set_support_draft(QString());
+    ui.support_messages_list().replace({});
+}

@@ -832,16 +832,40 @@ TEST_F(DialogFixture, AssistantPanelLoadsOnceAndReloadsWhenOld) {
 TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     ChatState& chat = chat_state();
     chat.loaded = true;
+    chat.loading = true;
+    chat.fresh_local = true;
+    chat.sid = "abc";
+    chat.pending_question = "en attente";
+    chat.last_send_ms = 1234;
+    chat.last_load_ms = 5678;
     chat.messages = {{"user", "10:00", "q", 0, 0}};
+    ui.set_assistant_open(true);
+    ui.set_assistant_loading(true);
+    ui.set_assistant_input("brouillon");
+    ui.set_assistant_teaser("Une question ?");
+    ui.set_assistant_unread_count(2);
     const std::uint64_t before = chat.generation;
     reset_chat(ui);
     EXPECT_EQ(chat.generation, before + 1);
+    // The conversation is forgotten, but the spacing between two questions
+    // still counts from the last one sent.
+    EXPECT_EQ(chat.sid, "");
+    EXPECT_FALSE(chat.loaded || chat.loading || chat.fresh_local);
+    EXPECT_FALSE(chat.pending_question.has_value());
+    EXPECT_FALSE(chat.last_load_ms.has_value());
+    EXPECT_EQ(chat.last_send_ms, std::optional<std::int64_t>(1234));
+    EXPECT_FALSE(ui.assistant_open() || ui.assistant_loading());
+    EXPECT_EQ(ui.assistant_input(), "");
+    EXPECT_EQ(ui.assistant_teaser(), "");
+    EXPECT_EQ(ui.assistant_unread_count(), 0);
+    EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
     ui.set_assistant_busy(true);
     on_chat_answer(window, ctx, before, "q", ApiResult<nlohmann::json>(nlohmann::json::parse(R"({"response": "tard"})")),
                    false);
     EXPECT_TRUE(chat.messages.empty());
     EXPECT_TRUE(ui.assistant_busy()) << "untouched by a dropped result";
     ui.set_assistant_busy(false);
+    chat.last_send_ms.reset();
 }
 
 TEST_F(DialogFixture, AssistantAnswerArrivingWhilePanelClosed) {

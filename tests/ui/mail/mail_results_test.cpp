@@ -11,10 +11,12 @@
 #include "ui/mail/mail_results.h"
 #include "ui/mail/mail_web_view.h"
 #include "ui/window/app_window.h"
+#include "ui/window/post.h"
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
+#include "event_wait.h"
 
 using namespace pm;
 
@@ -163,11 +165,13 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     } cases[] = {
         {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
         {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
-        // The notice stands in the formatted body only: the copy holds the
-        // subject and the date, nothing after the blank line.
-        {"", "", "", "Seuls le sujet"},
-        // An HTML part with no words of its own gives way to the text.
-        {"<p> </p>", "Texte seul", "Texte seul", ""},
+        // An e-mail that kept neither: the copy holds the notice the body shows.
+        {"", "", "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la "
+                 "date sont disponibles.",
+         "Seuls le sujet"},
+        // The body comes from the HTML, however few words it has: so does the
+        // copy, the text left aside.
+        {"<p> </p>", "Texte seul", "", ""},
     };
     for (const Case& c : cases) {
         MailItem item = mail_item(1, "Votre rapport mensuel");
@@ -204,7 +208,7 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     EXPECT_NE(ss(ui().mail_view_rich_text()), "") << "a failure shows its message in the viewer";
 }
 
-TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsPreparedThenKeepsItsFormattedBody) {
+TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsPreparedThenTheFormattedBodyStays) {
     const test::ScopedEnv no_x("DISPLAY", std::nullopt);
     const test::ScopedEnv no_wayland("WAYLAND_DISPLAY", std::nullopt);
     show_mail_page(*window, ctx, two_mails(), true);
@@ -214,10 +218,18 @@ TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsPreparedThenKeepsItsFormattedBody
     show_mail_detail(*window, ctx, 1, detail_of(item), true);
     EXPECT_FALSE(ui().mail_view_preparing()) << "a text e-mail has no original view";
 
-    item.html = "<p>Bonjour</p>";
-    load_mail_detail(*window, ctx, 1);
-    show_mail_detail(*window, ctx, 1, detail_of(item), true);
-    EXPECT_TRUE(ui().mail_view_preparing()) << "an HTML e-mail is prepared for its original view";
+    // A picture the preparation refuses without a download.
+    item.html = "<p>Bonjour</p><img src=\"http://pics.example/logo.png\">";
+    // Another id than the requests still on their way, which are then
+    // dropped: only the preparation answers.
+    ui().set_open_mail_id(3);
+    open_ui_dispatch();
+    show_mail_detail(*window, ctx, 3, detail_of(item), true);
+    EXPECT_TRUE(ui().mail_view_preparing()) << "the original view is being prepared";
+    const bool arrived = test::run_events_until([&] { return !ui().mail_view_preparing(); }, std::chrono::seconds(30));
+    close_ui_dispatch();
+    ASSERT_TRUE(arrived) << "the prepared page arrives, and no view can be had for it";
+    ui().set_open_mail_id(1);
     EXPECT_FALSE(ui().mail_view_web_shown());
     EXPECT_NE(ss(ui().mail_view_rich_text()).find("Bonjour"), std::string::npos);
 

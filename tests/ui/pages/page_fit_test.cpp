@@ -298,12 +298,13 @@ TEST_P(PageFit, EveryPageFitsAndLeavesTheButtonFree) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 
-// The assistant's invitation stands beside the launcher, in the lane each
-// page keeps free below its content: it waits while content passes under
-// that lane and shows once the page is scrolled to its end.
+// The assistant's invitation stands above the launcher whenever its text is
+// set and the panel is closed, wherever the page is scrolled: its right edge
+// 24 px from the window's, its bottom 92 px above the window's, 150 px higher
+// on the support page.
 class TeaserLane : public PageFit {};
 
-TEST_P(TeaserLane, TheInvitationWaitsWhileContentPassesUnderIt) {
+TEST_P(TeaserLane, TheInvitationStandsAboveTheLauncherWhereverThePageIsScrolled) {
     ASSERT_TRUE(window);
     open_page(*window, ctx, "dashboard");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page_item() != nullptr; }, 30000));
@@ -313,19 +314,30 @@ TEST_P(TeaserLane, TheInvitationWaitsWhileContentPassesUnderIt) {
     ASSERT_GT(view->property("contentHeight").toReal(), view->height() + 200) << "the dashboard scrolls here";
     const QQuickItem* teaser = find_item(root(), QStringLiteral("layer_assistant_teaser"));
     ASSERT_TRUE(teaser);
-    auto shown = [&] { return teaser->property("active").toBool(); };
+    auto shown = [&] { return teaser->property("active").toBool() && teaser->width() > 0; };
+    const qreal W = root()->width(), H = root()->height();
+    auto placed_at = [&](qreal lift) {
+        return std::abs(teaser->x() + teaser->width() - (W - 24)) < 0.5 &&
+               std::abs(teaser->y() + teaser->height() - (H - 92 - lift)) < 0.5;
+    };
 
     view->setProperty("contentY", 0);
     window->ui().set_assistant_teaser(QStringLiteral("Besoin d'aide pour votre référencement ?"));
-    settle();
-    EXPECT_FALSE(shown()) << "over the page's content";
+    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "over the page's content";
+    EXPECT_TRUE(placed_at(0)) << teaser->x() << "," << teaser->y() << " " << teaser->width() << "x" << teaser->height();
 
     view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
-    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "at the end of the page";
+    settle();
+    EXPECT_TRUE(shown()) << "at the end of the page";
 
-    view->setProperty("contentY", 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "scrolled back up";
+    open_page(*window, ctx, "support");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() && placed_at(150); }, 10000)) << "on the support page";
+
+    window->ui().set_assistant_open(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !teaser->property("active").toBool(); }, 10000)) << "the panel open";
+    window->ui().set_assistant_open(false);
     window->ui().set_assistant_teaser(QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !teaser->property("active").toBool(); }, 10000)) << "no text";
 }
 
 INSTANTIATE_TEST_SUITE_P(Smallest, TeaserLane, ::testing::Values(FitCase{"fr", 1024, 680}),

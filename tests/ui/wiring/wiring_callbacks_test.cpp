@@ -33,7 +33,7 @@ TEST(Wiring, EveryCallbackHasItsHandler) {
         ++callbacks;
         EXPECT_TRUE(ConnectionPeek::connected(UiState::instance(), m)) << m.name().constData();
     }
-    EXPECT_EQ(callbacks, 151);
+    EXPECT_EQ(callbacks, 152);
 }
 
 TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
@@ -59,27 +59,32 @@ TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
 }
 
 // A copy asked by a screen (a support message's or the tracking script's
-// "Copier") puts the text on the clipboard without its outer blanks and
-// says so in a toast.
+// "Copier", or a block of an assistant answer) puts the text on the
+// clipboard without its outer blanks and says so in the toast of its kind.
 TEST(Wiring, ACopyTellsTheUser) {
     AppWindow window(nullptr, UiState::instance());
     wire_window_callbacks(window, make_handler_context("https://example.test/api/v1", ApiContext{}));
     UiState& ui = window.ui();
     const struct {
+        void (UiState::*callback)(QString);
         const char* text;
         const char* copied;
+        const char* toast;
     } cases[] = {
-        {"  Bonjour,\nvotre site est en ligne.\n", "Bonjour,\nvotre site est en ligne."},
-        {"<script src=\"https://a.fr/t.js\"></script>", "<script src=\"https://a.fr/t.js\"></script>"},
-        {"", ""},
+        {&UiState::copy_text, "  Bonjour,\nvotre site est en ligne.\n", "Bonjour,\nvotre site est en ligne.",
+         "Texte copié : collez-le avec Ctrl+V."},
+        {&UiState::copy_text, "<script src=\"https://a.fr/t.js\"></script>", "<script src=\"https://a.fr/t.js\"></script>",
+         "Texte copié : collez-le avec Ctrl+V."},
+        {&UiState::copy_text, "", "", "Texte copié : collez-le avec Ctrl+V."},
+        {&UiState::copy_block, "Boulangerie Martin à Lyon", "Boulangerie Martin à Lyon", "Copié dans le presse-papiers."},
     };
     for (const auto& c : cases) {
         ui.set_toast_visible(false);
         ui.set_toast_message("");
-        emit ui.copy_text(QString::fromUtf8(c.text));
+        emit (ui.*c.callback)(QString::fromUtf8(c.text));
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied) << c.text;
         EXPECT_TRUE(ui.toast_visible()) << c.text;
-        EXPECT_EQ(ui.toast_message(), "Texte copié : collez-le avec Ctrl+V.") << c.text;
+        EXPECT_EQ(ui.toast_message(), c.toast) << c.text;
         EXPECT_EQ(ui.toast_kind(), "success") << c.text;
     }
 }

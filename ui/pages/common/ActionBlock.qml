@@ -33,6 +33,7 @@ Item {
                 height: caption.height + 16
                 radius: 8
                 color: touch.containsMouse ? Theme.primary_deep : Theme.primary
+                Behavior on color { ColorAnimation { duration: 120 } }
                 TextLabel {
                     id: caption
                     objectName: "action_caption"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Pivomark
 
 // A progress bar of a formatted message: the caption and the value in
@@ -14,7 +15,13 @@ Item {
     property bool light_surface: true
     property bool assistant: false
     readonly property int percent: block.percent || 0
-    readonly property real fill_width: Math.max(0, Math.min(100, percent)) * width / 100
+    // An answer's bar is filled by its exact fraction, kept within the
+    // track (a fraction that is not a number fills it); elsewhere by the
+    // whole percent.
+    readonly property real ratio: Number(block.ratio)
+    readonly property real fill_width: assistant
+                                       ? Math.fround((isNaN(ratio) ? 1 : Math.max(0, Math.min(1, ratio))) * width)
+                                       : Math.max(0, Math.min(100, percent)) * width / 100
     // In the support chat the surface alone picks the colours, whatever the
     // theme, and only the colour words green, orange and red tint the fill.
     // The assistant's answers have flat bars in one colour per level word,
@@ -66,6 +73,7 @@ Item {
         px: 12
         font.weight: bar_block.assistant ? Font.Bold : Font.DemiBold
         color: bar_block.assistant ? Theme.text_primary : bar_block.caption_color
+        horizontalAlignment: Theme.align_start
     }
     Rectangle {
         id: track
@@ -76,7 +84,8 @@ Item {
         radius: bar_block.assistant ? 4 : 6
         color: bar_block.track_color
         Rectangle {
-            objectName: "bar_fill"
+            objectName: bar_block.support_style ? "" : "bar_fill"
+            visible: !bar_block.support_style
             width: bar_block.fill_width
             height: track.height
             radius: track.radius
@@ -86,5 +95,56 @@ Item {
                 GradientStop { position: 1; color: bar_block.fill_colors[1] }
             }
         }
+        // In the support chat the fill stays inside the track's rounded
+        // outline: a fill narrower than the two corners takes the track's
+        // curve at its left end and its own at its right end.
+        Shape {
+            id: support_fill
+            objectName: bar_block.support_style ? "bar_fill" : ""
+            visible: bar_block.support_style
+            width: bar_block.fill_width
+            height: track.height
+            readonly property alias gradient: support_gradient
+            ShapePath {
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillGradient: LinearGradient {
+                    id: support_gradient
+                    x1: 0
+                    x2: support_fill.width
+                    GradientStop { position: 0; color: bar_block.fill_colors[0] }
+                    GradientStop { position: 1; color: bar_block.fill_colors[1] }
+                }
+                PathPolyline {
+                    path: bar_block.support_style
+                          ? bar_block.fill_in_track(support_fill.width, support_fill.height, track.radius) : []
+                }
+            }
+        }
+    }
+
+    // How far a rounded corner of radius `r` eats into a box `h` high at
+    // height `y`, from the box's side.
+    function corner_inset(r, h, y) {
+        var d = y < r ? r - y : y > h - r ? y - (h - r) : 0
+        return r - Math.sqrt(Math.max(0, r * r - d * d))
+    }
+    // The outline of a fill `w` wide and `h` high with corners of radius
+    // `r` (at most half its size) cut to a track's outline with the same
+    // corners: the track's curve on the left, the fill's on the right.
+    function fill_in_track(w, h, r) {
+        if (w <= 0 || h <= 0) return []
+        var track_r = Math.min(r, h / 2)
+        var fill_r = Math.min(r, w / 2, h / 2)
+        var rows = 40
+        var right = [], left = []
+        for (var i = 0; i <= rows; ++i) {
+            var y = h * i / rows
+            var from = corner_inset(track_r, h, y)
+            var to = Math.max(from, w - corner_inset(fill_r, h, y))
+            right.push(Qt.point(to, y))
+            left.unshift(Qt.point(from, y))
+        }
+        return right.concat(left, [right[0]])
     }
 }

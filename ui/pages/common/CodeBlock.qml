@@ -21,9 +21,11 @@ Rectangle {
         x: 8
         y: (code_block.height - height) / 2
         width: code_block.width - 16
-        // In right to left a row keeps the order of the header's cells.
-        text: code_block.row && Theme.rtl ? Tr.right_to_left_cells(code_block.block.text || "", "  \u00B7  ")
-                                          : (code_block.block.text || "")
+        // In right to left a support row keeps the order of the header's
+        // cells; an assistant's row shows its text as written.
+        text: code_block.row && Theme.rtl && !code_block.assistant
+              ? Tr.right_to_left_cells(code_block.block.text || "", "  \u00B7  ")
+              : (code_block.block.text || "")
         px: 12.5
         font.family: code_block.row || code_block.assistant ? Qt.application.font.family : "monospace"
         color: Theme.text_secondary

@@ -11,7 +11,7 @@ Column {
     property bool light_surface: true
     property color accent_color: Theme.primary_text
     property color text_color: Theme.text_primary
-    // The support chat's own looks of the bar and action parts.
+    // The support chat's own looks of the bar, action and prefill parts.
     property bool support_style: false
     // True in the assistant's answers, whose blocks have a look of their own:
     // smaller text, flat bars in their tone's colour, tinted link buttons,
@@ -19,6 +19,7 @@ Column {
     property bool assistant: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
+    // Where a copy the message offers goes.
     readonly property string kind: block && block.kind ? block.kind : ""
     // The width the block would take unwrapped, in whole pixels: what a
     // bubble that fits its content is sized from.
@@ -119,6 +120,14 @@ Column {
         active: message_block.kind === "prefill"
         visible: active
         width: message_block.width
-        sourceComponent: PrefillBlock { block: message_block.block; assistant: message_block.assistant }
+        sourceComponent: message_block.support_style ? support_prefill : proposal_prefill
+        Component {
+            id: support_prefill
+            SupportPrefillCard { block: message_block.block }
+        }
+        Component {
+            id: proposal_prefill
+            PrefillBlock { block: message_block.block; assistant: message_block.assistant }
+        }
     }
 }

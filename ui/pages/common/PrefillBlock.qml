@@ -10,6 +10,7 @@ Item {
     // In the assistant's answers the card has no margin of its own: the
     // bubble's spacing is all there is between it and its neighbours.
     property bool assistant: false
+    // Where the "Copier" button sends the value.
     readonly property bool adds: block.mode === "add"
     readonly property bool on_site_form: UiState.current_page === "add" || UiState.current_page === "update"
     implicitWidth: Math.max(label.implicitWidth, value.implicitWidth, buttons.implicitWidth) + 24
@@ -22,9 +23,9 @@ Item {
         width: prefill_block.width
         height: column.implicitHeight + 24
         radius: 10
-        color: prefill_block.adds ? (Theme.dark_mode ? "#2216A34A" : "#F0FDF4") : Theme.primary_soft
+        color: prefill_block.adds ? (Theme.dark ? "#2216A34A" : "#F0FDF4") : Theme.primary_soft
         border.width: 1
-        border.color: prefill_block.adds ? "#86EFAC" : (Theme.dark_mode ? "#664F46E5" : "#C7D2FE")
+        border.color: prefill_block.adds ? "#86EFAC" : (Theme.dark ? "#664F46E5" : "#C7D2FE")
         Column {
             id: column
             x: 12
@@ -58,8 +59,10 @@ Item {
                     objectName: "prefill_copy"
                     label_text: Tr.t("Copier")
                     icon: Icons.copy
-                    // The copy handler's own toast says whether it went through.
-                    onClicked: UiState.copy_text(prefill_block.block.text || "")
+                    // The copy handler's own toast says whether it went through;
+                    // an assistant's proposal is copied as a block of its answer.
+                    onClicked: prefill_block.assistant ? UiState.copy_block(prefill_block.block.text || "")
+                                                       : UiState.copy_text(prefill_block.block.text || "")
                 }
                 Loader {
                     objectName: "prefill_apply_slot"

@@ -3,7 +3,8 @@ import Pivomark
 
 // A 32 px button of a proposal card: the outlined one copies, the filled
 // one (`primary`) puts the value into the form. Hover and press change the
-// background over 120 ms; the filled one's glow grows on hover.
+// background over 120 ms, a theme switch at once; the filled one's glow
+// grows on hover.
 Item {
     id: button
     property bool primary: false
@@ -28,11 +29,17 @@ Item {
         objectName: "prefill_button_frame"
         anchors.fill: parent
         radius: 9
-        color: button.primary ? (area.pressed ? Theme.primary_deeper : area.containsMouse ? Theme.primary_deep : Theme.primary)
-                              : (area.containsMouse ? Theme.surface_muted : Theme.surface_raised)
+        // How far the face has gone towards its hover and pressed colours:
+        // the pointer's changes fade, the theme's colours apply at once.
+        property real hover_level: area.containsMouse ? 1 : 0
+        property real press_level: area.pressed ? 1 : 0
+        Behavior on hover_level { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
+        Behavior on press_level { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
+        readonly property color hover_color: button.primary ? Theme.primary_deep : Theme.surface_muted
+        color: Theme.mix(Theme.mix(button.primary ? Theme.primary : Theme.surface_raised, hover_color, hover_level),
+                         button.primary ? Theme.primary_deeper : hover_color, press_level)
         border.width: button.primary ? 0 : 1
         border.color: Theme.border_strong
-        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
         Icon {
             x: button.label_text === "" ? (button.width - 15) / 2 : 12
             y: 8.5

@@ -24,7 +24,8 @@ TextLabel {
     color: text_color
     linkColor: accent_color
     wrapMode: Text.Wrap
-    horizontalAlignment: Theme.align_start
+    // The support chat leaves the paragraph to the text's own direction.
+    horizontalAlignment: support_style ? undefined : Theme.align_start
     Accessible.name: block.text || ""
     onLinkActivated: (link) => follow_link(link)
 
@@ -39,7 +40,11 @@ TextLabel {
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
     }
+    // The support chat's text shows an I-beam; an assistant answer's text
+    // leaves the pointer as it is, save for the hand over a link.
     HoverHandler {
+        objectName: "text_block_cursor"
+        enabled: !text_block.assistant || text_block.hoveredLink !== ""
         cursorShape: text_block.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
     }
 }

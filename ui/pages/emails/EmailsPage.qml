@@ -83,6 +83,7 @@ PageScrollView {
                     // for the icon and clicks are refused.
                     busy: UiState.mail_list_loading
                     enabled: !UiState.mail_list_loading
+                    hand_while_disabled: true
                     onClicked: page.search()
                 }
             }
@@ -106,7 +107,9 @@ PageScrollView {
             active: UiState.open_mail_id !== 0
             visible: active
             width: parent.width
-            sourceComponent: MailViewer { width: column.width; inner_width: page.content_width }
+            // The pictures are bounded by the visible width, not by the width
+            // the footnote may give the page.
+            sourceComponent: MailViewer { width: column.width; inner_width: page.width - 2 * page.side }
         }
 
         Loader {
@@ -169,7 +172,6 @@ PageScrollView {
                     PageButton {
                         objectName: "mails_pager_previous"
                         kind: "outline"
-                        theme_fades: false
                         text: Tr.t("Précédent")
                         enabled: UiState.mail_page > 1 && !UiState.mail_list_loading
                         opacity: enabled ? 1 : 0.5
@@ -185,7 +187,6 @@ PageScrollView {
                     PageButton {
                         objectName: "mails_pager_next"
                         kind: "outline"
-                        theme_fades: false
                         text: Tr.t("Suivant")
                         enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_list_loading
                         opacity: enabled ? 1 : 0.5

@@ -67,7 +67,6 @@ PageCard {
         PageButton {
             objectName: "mail_viewer_mode"
             kind: "outline"
-            theme_fades: false
             // The icons keep their half-pixel places: 15 px centred in 32 px.
             snap_to_pixels: false
             icon: Icons.square_pen
@@ -78,7 +77,6 @@ PageCard {
         PageButton {
             objectName: "mail_viewer_copy"
             kind: "outline"
-            theme_fades: false
             snap_to_pixels: false
             icon: Icons.copy
             icon_color: Theme.text_primary
@@ -94,12 +92,10 @@ PageCard {
             width: 34
             height: 34
             kind: "plain"
-            theme_fades: false
             // The 17 px icon centred in 34 px, at 8.5 px.
             snap_to_pixels: false
             icon: Icons.x
             icon_size: 17
-            Accessible.name: Tr.t("Fermer")
             onClicked: UiState.open_mail_id = 0
         }
     }
@@ -187,7 +183,7 @@ PageCard {
             sourceComponent: SelectableText {
                 width: body_column.width
                 text: UiState.mail_view_copy_text
-                px: 14.5
+                font_size: 14.5
             }
         }
         Column {
@@ -200,7 +196,6 @@ PageCard {
                 model: UiState.mail_view_images
                 MailImageTile {
                     required property string modelData
-                    x: (picture_list.width - width) / 2
                     address: modelData
                     limit: Math.min(520, viewer.inner_width - 40)
                 }

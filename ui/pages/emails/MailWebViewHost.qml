@@ -8,14 +8,12 @@ import Pivomark
 // tells which band of the window it shows). The window leaves the
 // assistant launcher's corner clear, which it would otherwise cover, and
 // goes when the frame goes (the viewer switched to selectable text,
-// another e-mail, another page). The frame is white in both themes, as an
-// e-mail is drawn, so that its inside stays white while the window is
-// hidden over it (an overlay open).
+// another e-mail, another page). The frame draws only its border.
 Rectangle {
     id: frame
     height: 640
     radius: 10
-    color: Theme.white
+    color: "transparent"
     border.width: 1
     border.color: Theme.border
 
@@ -25,7 +23,8 @@ Rectangle {
         UiState.mail_view_web_y = at.y + 1
         UiState.mail_view_web_width = frame.width - 2
         UiState.mail_view_web_height = frame.height - 2
-        UiState.mail_view_web_visible = !WindowKeys.overlay_open
+        // The discovery e-mail prompt lies over the page too.
+        UiState.mail_view_web_visible = !(WindowKeys.overlay_open || UiState.discovery_email_open)
         UiState.mail_web_clear_x = frame.Window.width - Theme.launcher_lane
         UiState.mail_web_clear_y = frame.Window.height - Theme.launcher_lane
     }

@@ -37,8 +37,12 @@ Item {
     }
 
     Shadow {
+        objectName: "message_shadow"
         target: bubble
-        radius: 12
+        top_left_radius: bubble.top_left_radius
+        top_right_radius: bubble.top_right_radius
+        bottom_left_radius: bubble.bottom_left_radius
+        bottom_right_radius: bubble.bottom_right_radius
         blur: 5
         offset_y: 2
         color: "#0D000000"
@@ -81,7 +85,7 @@ Item {
                 width: parent.width
                 sourceComponent: SelectableText {
                     text: body.message.text || ""
-                    px: 14.5
+                    font_size: 14.5
                     color: body.message_text
                 }
             }

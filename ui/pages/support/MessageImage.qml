@@ -30,5 +30,6 @@ Rectangle {
         cache: false
         asynchronous: false
         smooth: true
+        Accessible.role: Accessible.Graphic
     }
 }

@@ -2,8 +2,7 @@ import QtQuick
 import Pivomark
 
 // The support chat (page "support"): the header card (title, message
-// counter, refresh), the conversation kept scrolled to its newest message,
-// and the composer bar with the draft and the send button. The screen keeps
+// counter, refresh), the conversation, and the composer bar with the draft and the send button. The screen keeps
 // its own vertical offset. The composer ends before the assistant launcher's
 // lane, so the launcher floating at the bottom right covers none of it.
 Item {
@@ -16,8 +15,10 @@ Item {
     readonly property bool can_send: UiState.support_draft !== "" && !UiState.support_sending
     // While the conversation loads only the skeleton shows under the header;
     // the handler keeps the flag down while it refreshes a shown conversation.
-    readonly property bool conversation_visible: !UiState.support_loading && message_count > 0
+    readonly property bool history_visible: !UiState.support_loading && message_count > 0
     readonly property alias conversation: view
+    // Where the skeleton, the welcome or the conversation starts, under the header card.
+    readonly property real content_top: header_card.y + header_card.height + 12
 
     PageScrollView {
         id: view
@@ -30,15 +31,10 @@ Item {
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
                          : empty_loader.active ? empty_loader.y + empty_loader.height
-                         : notices.y + notices.height) + 18
+                         : screen.content_top) + 18
 
-        // The newest message stays in view: a conversation taller than the
-        // view shows its end, a shorter one its top. Only a change of either
-        // height moves it; the user's own scrolling is left alone.
-        function show_newest() { contentY = Math.max(contentHeight - height, 0) }
-        onContentHeightChanged: show_newest()
-        onHeightChanged: show_newest()
-        Component.onCompleted: show_newest()
+        // The view opens at its top and moves only when the user scrolls it:
+        // arriving messages and a resize leave the offset where it is.
 
         // A flat card: no shadow under it, like the conversation card.
         Rectangle {
@@ -136,24 +132,14 @@ Item {
                 x: parent.width - 16 - width
                 y: 14
                 kind: "outline"
+                // The 15 px icon sits 8.5 px down the 32 px body, not on a whole pixel.
+                snap_to_pixels: false
                 icon: Icons.refresh_cw
                 icon_color: Theme.text_primary
+                // The label names the button; its pictogram is not announced.
+                icon_announced: false
                 text: Tr.t("Actualiser")
-                onClicked: UiState.load_support_messages()
-            }
-        }
-
-        Column {
-            id: notices
-            x: screen.side
-            y: header_card.y + header_card.height + 12
-            width: screen.content_width
-            Loader {
-                objectName: "support_error"
-                active: UiState.support_error !== ""
-                visible: active
-                width: parent.width
-                sourceComponent: StatusNotice { kind: "danger"; text: UiState.support_error }
+                onClicked: UiState.support_refresh()
             }
         }
 
@@ -163,7 +149,7 @@ Item {
             active: UiState.support_loading
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: Column {
                 spacing: 12
@@ -191,7 +177,7 @@ Item {
             active: !UiState.support_loading && screen.message_count === 0
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: EmptyState {
                 icon: Icons.message_square
@@ -203,10 +189,10 @@ Item {
         Loader {
             id: conversation_loader
             objectName: "support_conversation"
-            active: screen.conversation_visible
+            active: screen.history_visible
             visible: active
             x: screen.side
-            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            y: screen.content_top
             width: screen.content_width
             sourceComponent: Rectangle {
                 // 14 px above the first message, 16 px between messages,
@@ -249,15 +235,16 @@ Item {
         Loader {
             id: notice_loader
             objectName: "support_notice"
-            active: UiState.support_composer_error !== ""
+            active: UiState.support_notice !== ""
             visible: active
             x: screen.side
             y: 6
-            width: screen.content_width
+            // As wide as the composer card under it.
+            width: composer.width
             // Its item comes a moment after it turns active.
             height: active && item ? item.implicitHeight + 8 : 0
             sourceComponent: TextLabel {
-                text: UiState.support_composer_error
+                text: UiState.support_notice
                 px: 12.5
                 color: Theme.danger_text
                 horizontalAlignment: Theme.align_start
@@ -291,7 +278,11 @@ Item {
                 x: 10
                 y: 10
                 width: composer.width - 20
+                // At least 80 px, otherwise as tall as the message; past the
+                // height that keeps 50 px of conversation above the composer
+                // it scrolls inside, so the send button stays on screen.
                 input_height: 80
+                grow_to: screen.height - 50 - (6 + notice_loader.height + 10 + 8 + footer.height + 10 + 20)
                 enabled: !UiState.support_sending
                 placeholder: Tr.t("Écrivez votre message ici...")
                 text: UiState.support_draft
@@ -317,7 +308,7 @@ Item {
                 TextLabel {
                     objectName: "support_security_line"
                     x: 13 + 8
-                    width: send_button.x - 12 - x
+                    width: send_button.x - 8 - x
                     height: footer.height
                     text: Tr.t("Échanges sécurisés et confidentiels")
                     px: 12
@@ -331,6 +322,8 @@ Item {
                     x: footer.width - width
                     height: 40
                     kind: "primary"
+                    // Icon and indicator centred exactly in the 40 px body (11.5 and 12 px down).
+                    snap_to_pixels: false
                     radius: 10
                     padding: 16
                     icon_size: 17
@@ -341,7 +334,7 @@ Item {
                     text: Tr.t("Envoyer")
                     opacity: screen.can_send ? 1 : 0.5
                     enabled: screen.can_send && !UiState.support_sending
-                    onClicked: UiState.send_support_message()
+                    onClicked: UiState.support_send()
                 }
             }
         }
