@@ -93,6 +93,8 @@ Item {
             var header = createTemporaryObject(header_component, root, { key: data.key, label: "DATE" })
             var mark = findChild(header, "sort_header_mark")
             compare(mark.text, data.mark)
+            // The mark is met as the text it shows, like the title.
+            verify(!mark.Accessible.ignored)
             compare(header.selected, data.mark !== "↕")
             verify(Qt.colorEqual(findChild(header, "sort_header_label").color, data.label))
             verify(Qt.colorEqual(mark.color, data.mark_colour))

@@ -683,6 +683,20 @@ Item {
             compare(refresh_spy.count, 1)
         }
 
+        // A theme switch gives the retry button its new face at once; only
+        // the pointer's changes fade.
+        function test_error_strip_button_takes_a_new_theme_at_once() {
+            UiState.analytics_error = "Impossible de charger vos statistiques : délai dépassé"
+            var page = make(page_component)
+            var section = findChild(page, "analytics_section_error")
+            tryVerify(function() { return section.item !== null })
+            var face = findChild(findChild(section.item, "error_retry"), "button_face")
+            UiState.dark = true
+            verify(same(face.color, "#121A2B"))
+            UiState.dark = false
+            verify(same(face.color, "#FFFFFF"))
+        }
+
         // Narrower than the icon, the message's longest word and the whole
         // button, the strip keeps that width and the page scrolls sideways.
         function test_error_strip_keeps_its_least_width() {

@@ -146,6 +146,25 @@ Item {
             verify(label.width + 8 + figure.parent.width <= 400.5)
         }
 
+        // Narrower than its parts, the row keeps the caption text and the
+        // figure at their whole widths: the chips are pushed past the edge
+        // rather than laid over the caption, and only the path narrows.
+        function test_narrow_row_keeps_caption_and_figure_whole() {
+            var row = createTemporaryObject(row_component, root, { width: 120, row: {
+                title: "/accueil › /services › /tarifs › /avis-clients", figure: "1 234 · 56 %",
+                subtitle: "lundi 10:42 · Google · Bordeaux · ordinateur", ia: true, contact: true } })
+            waitForRendering(row)
+            var text = findChild(row, "caption_text")
+            compare(text.width, Math.ceil(text.implicitWidth))
+            var ai = loaded(loaded(row, "caption_line"), "ai_chip")
+            compare(ai.parent.x, text.width + 6)
+            verify(ai.parent.x > 120, "the chips lie past the row's edge")
+            var figure = loaded(row, "path_figure")
+            compare(figure.parent.width, Math.ceil(figure.implicitWidth))
+            var label = findChild(row, "path_label")
+            verify(label.lineCount > 1, "the path wraps")
+        }
+
         function test_row_colours_data() {
             return [
                 { tag: "light", dark: false, label: "#0f172a", caption: "#94a3b8", figure: "#475569", line: "#e7eaf1" },

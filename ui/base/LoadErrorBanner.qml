@@ -16,6 +16,9 @@ Rectangle {
     property bool wraps: false
     property bool wrapped_icon: false
     property int message_valign: wraps ? Text.AlignTop : Text.AlignVCenter
+    // False gives the button the new theme's face at once on a theme
+    // switch; the pointer's changes fade either way.
+    property bool theme_fades: true
     signal retry_clicked()
     implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
     // The least width of the bar: the one-line bar's icon, "…" for the
@@ -77,6 +80,7 @@ Rectangle {
             padding: 12
             label_px: Theme.type_sm
             radius: 9
+            theme_fades: banner.theme_fades
             face_color: Theme.surface_raised
             hover_color: Theme.surface_muted
             border_width: 1

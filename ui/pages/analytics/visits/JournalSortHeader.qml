@@ -42,8 +42,6 @@ Item {
             Layout.preferredWidth: Math.ceil(implicitWidth)
             objectName: "sort_header_mark"
             text: !header.selected ? "↕" : UiState.visits_sort_ascending ? "▲" : "▼"
-            // Only the title is read out.
-            Accessible.ignored: true
             px: 9.5
             color: header.selected ? Theme.primary_text : Theme.text_tertiary
             horizontalAlignment: Theme.align_start
