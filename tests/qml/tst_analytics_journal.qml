@@ -93,12 +93,9 @@ Item {
             var header = createTemporaryObject(header_component, root, { key: data.key, label: "DATE" })
             var mark = findChild(header, "sort_header_mark")
             compare(mark.text, data.mark)
-            // Both texts are read out as they are shown.
-            for (var part of [findChild(header, "sort_header_label"), mark]) {
-                compare(part.Accessible.role, Accessible.StaticText)
-                compare(part.Accessible.name, part.text)
-                verify(!part.Accessible.ignored)
-            }
+            // The mark is met as the text it shows, like the title.
+            verify(!mark.Accessible.ignored)
+            compare(header.selected, data.mark !== "↕")
             verify(Qt.colorEqual(findChild(header, "sort_header_label").color, data.label))
             verify(Qt.colorEqual(mark.color, data.mark_colour))
             // A click past the mark counts as well; the header only reports.
@@ -136,6 +133,8 @@ Item {
             var mark = findChild(header, "sort_header_mark")
             compare(title.width, Math.ceil(title.implicitWidth))
             verify(title.width > 30)
+            // The title keeps the font's own letter spacing.
+            compare(title.font.letterSpacing, 0)
             compare(mark.x, title.width + 4)
             compare(header.implicitWidth, title.width + 4 + mark.width)
         }

@@ -18,7 +18,7 @@ Item {
             property real content_width: -1
             property real screen_width: -1
             property string shown_tab: "?"
-            property bool show_install_card: true
+            property bool show_onboarding: true
         }
     }
     Component { id: toolbar_component; AnalyticsToolbar { width: 1000; content_width: 1000 } }
@@ -123,7 +123,7 @@ Item {
             for (var i = 0; i < row.rows; ++i) visits.push({ date: "" })
             var page = make(page_component, { journal_rows: visits })
             compare(present_sections(page), row.shown)
-            compare(page.show_install_card, row.shown.indexOf("install") >= 0)
+            compare(page.show_onboarding, row.shown.indexOf("install") >= 0)
             compare(page.preview_all_tabs, !row.loaded || row.mode === "aucun")
         }
 
@@ -387,7 +387,7 @@ Item {
             compare(section.content_width, 936)
             compare(section.screen_width, 1000)
             compare(section.shown_tab, "sources")
-            compare(section.show_install_card, false)
+            compare(section.show_onboarding, false)
             verify(!("preview_all_tabs" in section))
             UiState.analytics_active_tab = "pages"
             compare(section.shown_tab, "pages")
@@ -606,11 +606,20 @@ Item {
             var bar = make(toolbar_component)
             var preview = findChild(bar, "analytics_preview")
             compare(preview.address, "")
-            verify(findChild(preview, "thumbnail_logo").active)
+            var logo = findChild(preview, "thumbnail_logo")
+            verify(logo.active)
+            // The logo standing in for the screenshot is met as a picture.
+            verify(!logo.item.Accessible.ignored)
+            compare(logo.item.Accessible.role, Accessible.Graphic)
             UiState.analytics_capture_ready = true
             compare(preview.address, UiState.analytics_capture)
-            UiState.analytics_capture_ready = false
+            // Held, the screenshot has the frame to itself, even before (or
+            // without) its picture loading: never the logo beside it.
+            verify(!logo.active)
             UiState.analytics_capture = ""
+            verify(!logo.active)
+            UiState.analytics_capture_ready = false
+            verify(findChild(preview, "thumbnail_logo").active)
         }
 
         function test_toolbar_colours_data() {
@@ -649,6 +658,18 @@ Item {
             compare(icon.mapToItem(refresh, 0, 0).y, 8.5)
         }
 
+        function test_toolbar_buttons_take_a_new_theme_at_once() {
+            UiState.dark = false
+            var bar = make(toolbar_component)
+            var names = ["analytics_script_toggle", "analytics_csv_export"]
+            UiState.dark = true
+            for (var i = 0; i < names.length; ++i)
+                verify(same(findChild(findChild(bar, names[i]), "button_face").color, "#121A2B"), names[i])
+            UiState.dark = false
+            for (i = 0; i < names.length; ++i)
+                verify(same(findChild(findChild(bar, names[i]), "button_face").color, "#FFFFFF"), names[i])
+        }
+
         // --- Error strip
 
         function test_error_strip_retries() {
@@ -660,6 +681,40 @@ Item {
             verify(same(strip.color, "#FDECEC"))
             mouseClick(findChild(strip, "error_retry"))
             compare(refresh_spy.count, 1)
+        }
+
+        // A theme switch gives the retry button its new face at once; only
+        // the pointer's changes fade.
+        function test_error_strip_button_takes_a_new_theme_at_once() {
+            UiState.analytics_error = "Impossible de charger vos statistiques : délai dépassé"
+            var page = make(page_component)
+            var section = findChild(page, "analytics_section_error")
+            tryVerify(function() { return section.item !== null })
+            var face = findChild(findChild(section.item, "error_retry"), "button_face")
+            UiState.dark = true
+            verify(same(face.color, "#121A2B"))
+            UiState.dark = false
+            verify(same(face.color, "#FFFFFF"))
+        }
+
+        // Narrower than the icon, the message's longest word and the whole
+        // button, the strip keeps that width and the page scrolls sideways.
+        function test_error_strip_keeps_its_least_width() {
+            UiState.no_site = true
+            var word = "ERREUR_SERVICE_STATISTIQUES_INDISPONIBLE_DEPUIS_LE_CENTRE_DE_CALCUL"
+            UiState.analytics_error = "Impossible de charger vos statistiques : " + word
+            var page = make(page_component, { width: 420 })
+            var section = findChild(page, "analytics_section_error")
+            var strip = section.item
+            var message = findChild(strip, "error_message")
+            verify(strip.minimum_width >= 66 + findChild(strip, "error_retry").width + 200)
+            // The strip is the widest section here, so it sets the page's width.
+            verify(strip.minimum_width > findChild(page, "analytics_section_no_site").item.minimum_width)
+            verify(page.contentWidth >= strip.minimum_width + 2 * Theme.page_inset)
+            compare(section.width, page.column_width)
+            verify(section.width >= strip.minimum_width)
+            tryVerify(function() { return message.width >= message.contentWidth - 0.5 }, 5000, "the longest word is not cut")
+            UiState.no_site = false
         }
 
         function test_error_strip_wraps_a_long_message() {

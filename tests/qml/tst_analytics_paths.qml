@@ -13,6 +13,7 @@ Item {
 
     Component { id: chip_component; VisitMarkerChip { } }
     Component { id: row_component; VisitorPathRow { width: 400 } }
+    Component { id: word_metrics; TextMetrics { } }
     Component { id: panel_component; VisitorPathsPanel { width: 1000 } }
 
     TestCase {
@@ -106,33 +107,31 @@ Item {
             compare(separator.y + 1, row.height)
         }
 
-        // A list is never narrower than its rows' least widths: the caption
-        // line's text and chips, or the figure with its gap, whichever is
-        // wider; the path itself wraps.
+        // The row reports the least width at which nothing covers anything:
+        // the caption line whole, or the path's longest word beside the
+        // whole figure, whichever is wider.
         function test_row_least_width_data() {
+            var path = "/a › /unetreslonguepagedeservices"
+            // A path may break after its slashes, so its longest word is a
+            // page name.
             return [
-                { tag: "path only", row: { title: "/accueil › /contact" }, caption: false, figure: false },
-                { tag: "caption wider", row: { title: "/", subtitle: "10:42 · Google · Paris, France", figure: "3", ia: true },
-                  caption: true, figure: false },
-                { tag: "figure wider", row: { title: "/", subtitle: "10:42", figure: "1 234 visites · 45,6 %" },
-                  caption: false, figure: true },
+                { tag: "path word alone", row: { title: path }, word: "unetreslonguepagedeservices", wider: "path" },
+                { tag: "path word and figure", row: { title: path, figure: "42 · 12 %" },
+                  word: "unetreslonguepagedeservices", wider: "path" },
+                { tag: "caption wider than the path", row: { title: "/", subtitle: "lundi 10:42 · Google · Bordeaux · ordinateur",
+                                                             ia: true }, word: "/", wider: "caption" },
             ]
         }
         function test_row_least_width(data) {
-            var row = createTemporaryObject(row_component, root, { row: data.row })
+            var row = createTemporaryObject(row_component, root, { row: data.row, width: 600 })
             waitForRendering(row)
-            var caption = loaded(row, "caption_line")
+            var word = createTemporaryObject(word_metrics, root, { font: findChild(row, "path_label").font, text: data.word })
             var figure = loaded(row, "path_figure")
-            var caption_width = caption ? caption.implicitWidth : 0
-            var figure_width = figure ? 8 + Math.ceil(figure.implicitWidth) : 0
-            compare(row.least_width, Math.max(caption_width, figure_width))
-            if (data.caption) verify(caption_width > figure_width)
-            if (data.figure) verify(figure_width > caption_width)
-            if (!data.caption && !data.figure) compare(row.least_width, 0)
-            // At that width the figure still ends inside the row.
-            row.width = row.least_width
-            waitForRendering(row)
-            if (figure) verify(figure.parent.x + figure.parent.width <= row.width + 0.5, "figure inside the row")
+            var path_least = Math.ceil(word.advanceWidth) + (figure ? 8 + Math.ceil(figure.implicitWidth) : 0)
+            var caption = loaded(row, "caption_line")
+            var caption_least = caption ? caption.implicitWidth : 0
+            verify(data.wider === "path" ? path_least > caption_least : caption_least > path_least)
+            compare(row.least_width, Math.max(path_least, caption_least))
         }
 
         function test_row_wraps_and_keeps_its_figure() {
@@ -146,6 +145,25 @@ Item {
             var label = findChild(long_row, "path_label")
             compare(label.y, figure.parent.y)
             verify(label.width + 8 + figure.parent.width <= 400.5)
+        }
+
+        // Narrower than its parts, the row keeps the caption text and the
+        // figure at their whole widths: the chips are pushed past the edge
+        // rather than laid over the caption, and only the path narrows.
+        function test_narrow_row_keeps_caption_and_figure_whole() {
+            var row = createTemporaryObject(row_component, root, { width: 120, row: {
+                title: "/accueil › /services › /tarifs › /avis-clients", figure: "1 234 · 56 %",
+                subtitle: "lundi 10:42 · Google · Bordeaux · ordinateur", ia: true, contact: true } })
+            waitForRendering(row)
+            var text = findChild(row, "caption_text")
+            compare(text.width, Math.ceil(text.implicitWidth))
+            var ai = loaded(loaded(row, "caption_line"), "ai_chip")
+            compare(ai.parent.x, text.width + 6)
+            verify(ai.parent.x > 120, "the chips lie past the row's edge")
+            var figure = loaded(row, "path_figure")
+            compare(figure.parent.width, Math.ceil(figure.implicitWidth))
+            var label = findChild(row, "path_label")
+            verify(label.lineCount > 1, "the path wraps")
         }
 
         function test_row_colours_data() {

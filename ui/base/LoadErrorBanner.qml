@@ -16,12 +16,23 @@ Rectangle {
     property bool wraps: false
     property bool wrapped_icon: false
     property int message_valign: wraps ? Text.AlignTop : Text.AlignVCenter
+    // False gives the button the new theme's face at once on a theme
+    // switch; the pointer's changes fade either way.
+    property bool theme_fades: true
     signal retry_clicked()
     implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
-    // The least width of the one-line bar: the icon, "…" for the error and
-    // the whole button, with the paddings and the two gaps.
-    Layout.minimumWidth: wraps ? 0 : 18 + Math.ceil(ellipsis.advanceWidth) + retry.implicitWidth + 46
+    // The least width of the bar: the one-line bar's icon, "…" for the
+    // error and the whole button, with the paddings and the two gaps; the
+    // wrapped bar's paddings, the icon and its gap when shown, the error's
+    // longest word, the gap and the whole button. Only the one-line bar
+    // holds it as its own layout minimum: a page that scrolls sideways reads
+    // the wrapped one.
+    readonly property real minimum_width: wraps
+        ? 28 + (wrapped_icon ? 28 : 0) + Math.ceil(longest_word.advanceWidth) + 10 + Math.ceil(retry.implicitWidth)
+        : 18 + Math.ceil(ellipsis.advanceWidth) + retry.implicitWidth + 46
+    Layout.minimumWidth: wraps ? 0 : minimum_width
     TextMetrics { id: ellipsis; font: error_message.font; text: "…" }
+    TextMetrics { id: longest_word; font: error_message.font; text: Graphemes.longest_unbreakable(banner.message) }
     radius: 12
     color: Theme.danger_soft
 
@@ -69,6 +80,7 @@ Rectangle {
             padding: 12
             label_px: Theme.type_sm
             radius: 9
+            theme_fades: banner.theme_fades
             face_color: Theme.surface_raised
             hover_color: Theme.surface_muted
             border_width: 1

@@ -28,6 +28,9 @@ Item {
     // screenshot as a picture (else it is passed over).
     property bool logo_announced: false
     readonly property bool has_screenshot: shot.status === Image.Ready
+    // Whether the logo stands in the picture's place: until a screenshot is
+    // shown, unless the holder decides by its own flag.
+    property bool logo_shown: !has_screenshot
 
     Shadow {
         target: frame
@@ -67,7 +70,7 @@ Item {
             }
             Loader {
                 objectName: "thumbnail_logo"
-                active: !thumb.has_screenshot
+                active: thumb.logo_shown
                 visible: active
                 x: Math.max(0, (parent.width - thumb.logo_size) / 2)
                 y: (parent.height - thumb.logo_size) / 2

@@ -8,6 +8,7 @@ LoadErrorBanner {
     objectName: "analytics_error_strip"
     wraps: true
     wrapped_icon: true
+    theme_fades: false
     message: UiState.analytics_error
     onRetry_clicked: UiState.refresh_analytics()
 }

@@ -12,7 +12,7 @@ import Pivomark
 // What the page works out for its sections: `content_width` (the page less
 // its side paddings), `column_width` (the width every section is laid out
 // at; wider than `content_width` only while the page scrolls sideways),
-// `show_install_card`, `preview_all_tabs` and `shown_tab`. A section that
+// `show_onboarding`, `preview_all_tabs` and `shown_tab`. A section that
 // declares a property of one of these names receives it, kept up to date.
 PageScrollView {
     id: page
@@ -32,7 +32,7 @@ PageScrollView {
     // The site has sent nothing yet: the page shows how to install the
     // script instead of statistics. A visit search or visits on the
     // journal page keep the statistics.
-    readonly property bool show_install_card: loaded && mode === "aucun" && !no_site && !UiState.analytics_loading
+    readonly property bool show_onboarding: loaded && mode === "aucun" && !no_site && !UiState.analytics_loading
                                             && UiState.analytics_visit_search === ""
                                             && journal_count === 0
     readonly property bool preview_all_tabs: !loaded || mode === "aucun"
@@ -46,7 +46,7 @@ PageScrollView {
         if (tab === "gardien" && !UiState.guardian_loaded) return "ensemble"
         return tab
     }
-    readonly property var handed_over: ["content_width", "column_width", "screen_width", "show_install_card", "preview_all_tabs", "shown_tab"]
+    readonly property var handed_over: ["content_width", "column_width", "screen_width", "show_onboarding", "preview_all_tabs", "shown_tab"]
 
     // Binds each page value that the section declares.
     function hand_over(section) {
@@ -57,11 +57,12 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The toolbar, the click filters, the date range, the period bar and the
-    // tab bar never wrap, and the no-site card, the install card, the script
+    // tab bar never wrap, and the error strip, the no-site card, the install card, the script
     // panel, the migration banner, the preview and the tab contents have a
     // narrowest layout: below these widths the page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
                                 filters_section.item ? filters_section.item.minimum_width : 0,
+                                error_section.item ? error_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
                                 tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0,
@@ -93,6 +94,7 @@ PageScrollView {
             sourceComponent: AnalyticsToolbar { content_width: page.content_width }
         }
         Loader {
+            id: error_section
             objectName: "analytics_section_error"
             Layout.fillWidth: true
             asynchronous: true
@@ -121,7 +123,7 @@ PageScrollView {
             // page scrolls sideways.
             Layout.maximumWidth: page.content_width
             asynchronous: true
-            active: page.show_install_card
+            active: page.show_onboarding
             visible: active
             sourceComponent: InstallScriptCard { }
             onLoaded: page.hand_over(item)
@@ -134,7 +136,7 @@ PageScrollView {
             // page scrolls sideways.
             Layout.maximumWidth: page.content_width
             asynchronous: true
-            active: page.show_install_card
+            active: page.show_onboarding
             visible: active
             sourceComponent: FeaturePreview { wide: page.content_width > 900 }
             onLoaded: page.hand_over(item)
@@ -144,7 +146,7 @@ PageScrollView {
             objectName: "analytics_section_script_panel"
             Layout.fillWidth: true
             asynchronous: true
-            active: UiState.analytics_script_open && !page.no_site && !page.show_install_card
+            active: UiState.analytics_script_open && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: TrackingScriptPanel { }
             onLoaded: page.hand_over(item)
@@ -184,7 +186,7 @@ PageScrollView {
             objectName: "analytics_section_date_range"
             Layout.fillWidth: true
             asynchronous: true
-            active: page.loaded && !page.no_site && !page.show_install_card
+            active: page.loaded && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: DateRangePanel { }
             onLoaded: page.hand_over(item)
@@ -194,7 +196,7 @@ PageScrollView {
             objectName: "analytics_section_period"
             Layout.fillWidth: true
             asynchronous: true
-            active: page.loaded && !page.no_site && !page.show_install_card
+            active: page.loaded && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: PeriodBar { }
             onLoaded: page.hand_over(item)
@@ -214,7 +216,7 @@ PageScrollView {
             objectName: "analytics_section_tabs"
             Layout.fillWidth: true
             asynchronous: true
-            active: !page.no_site && !page.show_install_card
+            active: !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: AnalyticsTabContainer { }
             onLoaded: page.hand_over(item)

@@ -60,7 +60,11 @@ Item {
             logo_size: toolbar.wide ? 28.8 : 23.4
             shadow_blur: toolbar.wide ? 10 : 0
             frame_border_color: Theme.surface_muted
+            logo_announced: true
             address: UiState.analytics_capture_ready ? UiState.analytics_capture : ""
+            // A held screenshot takes the logo's place even while it is
+            // empty: the frame then shows its gradient alone.
+            logo_shown: !UiState.analytics_capture_ready
         }
         SitePicker {
             objectName: "analytics_site_picker"
@@ -89,6 +93,7 @@ Item {
         ContentButton {
             id: script_toggle
             objectName: "analytics_script_toggle"
+            theme_fades: false
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: implicitWidth
             icon: Icons.file_code
@@ -101,6 +106,7 @@ Item {
         ContentButton {
             id: csv_export
             objectName: "analytics_csv_export"
+            theme_fades: false
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: implicitWidth
             icon: Icons.download
@@ -115,6 +121,7 @@ Item {
         }
         ContentButton {
             objectName: "analytics_refresh"
+            theme_fades: false
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: 34
             Layout.preferredHeight: 34

@@ -12,7 +12,7 @@ Item {
     id: header
     property string key: ""
     property string label: ""
-    readonly property bool active: UiState.visits_sort_column === key
+    readonly property bool selected: UiState.visits_sort_column === key
     signal sort_requested(string key)
     // The title and the mark at their whole widths, never elided: a title
     // wider than the column pushes the mark past its edge.
@@ -32,8 +32,7 @@ Item {
             text: header.label
             px: 11.5
             font.weight: Font.Bold
-            font.letterSpacing: 0.3
-            color: header.active ? Theme.primary_text : Theme.text_secondary
+            color: header.selected ? Theme.primary_text : Theme.text_secondary
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
             Layout.fillHeight: true
@@ -42,9 +41,9 @@ Item {
             id: mark
             Layout.preferredWidth: Math.ceil(implicitWidth)
             objectName: "sort_header_mark"
-            text: !header.active ? "↕" : UiState.visits_sort_ascending ? "▲" : "▼"
+            text: !header.selected ? "↕" : UiState.visits_sort_ascending ? "▲" : "▼"
             px: 9.5
-            color: header.active ? Theme.primary_text : Theme.text_tertiary
+            color: header.selected ? Theme.primary_text : Theme.text_tertiary
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
             Layout.fillHeight: true

@@ -12,11 +12,12 @@ ColumnLayout {
     property var row: ({})
     readonly property string caption: row.subtitle || ""
     readonly property string figure: row.figure || ""
-    // Never narrower than the caption line's text and chips, nor than the
-    // figure and its 8 px gap (the path itself wraps down to nothing):
-    // narrower, they would cover each other or pass the row's end.
+    // The caption line is never narrower than its text and chips (they
+    // would cover each other), nor the path line than the path's longest
+    // word beside the whole figure.
     readonly property real least_width: Math.max(caption_line.item ? caption_line.item.implicitWidth : 0,
-                                                 path_figure.item ? 8 + Math.ceil(path_figure.item.implicitWidth) : 0)
+                                                 Math.ceil(longest_word.advanceWidth)
+                                                 + (figure_part.item ? 8 + Math.ceil(figure_part.item.implicitWidth) : 0))
     spacing: 3
 
     Loader {
@@ -69,6 +70,7 @@ ColumnLayout {
         spacing: 8
         Layout.fillWidth: true
         TextLabel {
+            id: path_label
             objectName: "path_label"
             text: path_row.row.title || ""
             px: 12
@@ -77,8 +79,9 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
         }
+        TextMetrics { id: longest_word; font: path_label.font; text: Graphemes.longest_unbreakable(path_label.text) }
         Loader {
-            id: path_figure
+            id: figure_part
             objectName: "path_figure"
             active: path_row.figure !== ""
             visible: active
