@@ -184,20 +184,30 @@ void save_seo_csv_report(AppWindow& window) {
     open_saved_file(saved.path, folder, "du CSV");
 }
 
-void save_seo_pdf_report(AppWindow& window) {
+void save_seo_pdf_report(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     if (ui.seo_pdf_busy() || !export_allowed(ui)) return;
     ui.set_seo_pdf_busy(true);
-    const SeoReportFile report = build_report(ui, true);
-    const std::string folder = seo_stats_export_folder();
-    const SaveResult saved = save_document(folder, report.file_name, report.bytes);
-    ui.set_seo_pdf_busy(false);
-    if (!saved.ok()) {
-        show_toast(window, "Erreur lors de la création du PDF : " + saved.cause, "error");
-        return;
-    }
-    show_toast(window, pdf_report_saved_text(folder), "success");
-    open_saved_file(saved.path, folder, "du PDF");
+    // Drawing the report embeds font subsets (large ones for Japanese): it
+    // runs on a worker from a copy of what the page shows.
+    run_session_worker(
+        window, ctx,
+        [input = seo_report_input(ui), reply = seo_stats_state().last_reply, now = local_now(),
+         folder = seo_stats_export_folder()](const HandlerContext&, std::uint64_t) {
+            const SeoReportFile report = build_seo_pdf_report(input, reply, now);
+            return std::pair{folder, save_document(folder, report.file_name, report.bytes)};
+        },
+        [](AppWindow& w, const HandlerContext&, const std::pair<std::string, SaveResult>& result, bool current) {
+            w.ui().set_seo_pdf_busy(false);
+            if (!current) return;
+            const auto& [folder, saved] = result;
+            if (!saved.ok()) {
+                show_toast(w, "Erreur lors de la création du PDF : " + saved.cause, "error");
+                return;
+            }
+            show_toast(w, pdf_report_saved_text(folder), "success");
+            open_saved_file(saved.path, folder, "du PDF");
+        });
 }
 
 void demo_export_seo_report(AppWindow& window, std::string_view kind) {
@@ -227,7 +237,7 @@ void install_seo_handlers(AppWindow& window, const HandlerContext& ctx) {
     });
     install_handler(window, &UiState::select_seo_tab, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& tab) { select_seo_tab(w, ss(tab)); });
-    install_handler(window, &UiState::export_seo_pdf, ctx, [](AppWindow& w, const HandlerContext&) { save_seo_pdf_report(w); });
+    install_handler(window, &UiState::export_seo_pdf, ctx, save_seo_pdf_report);
     install_handler(window, &UiState::export_seo_csv, ctx, [](AppWindow& w, const HandlerContext&) { save_seo_csv_report(w); });
 
     // A screenshot that arrives after the reply is shown when it is the one

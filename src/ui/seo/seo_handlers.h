@@ -50,9 +50,9 @@ SeoReportInput seo_report_input(UiState& ui);
 
 // The user's exports into the DIR Uviro folder, opened once written; they
 // do nothing without an audit shown or while one is loading (the PDF also
-// while it is being written). Both are built and written before they return.
+// while it is being written, on a worker: its toast comes when it is saved).
 void save_seo_csv_report(AppWindow& window);
-void save_seo_pdf_report(AppWindow& window);
+void save_seo_pdf_report(AppWindow& window, const HandlerContext& ctx);
 
 // The scripted exports of the discovery mode's scenes ("pdf" or "csv"): the
 // report of whatever the page holds, written to PM_PDF_OUT / PM_CSV_OUT or

@@ -3,6 +3,8 @@
 // choices, and the CSV and PDF reports written into the DIR Uviro folder.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "ui/seo/seo_handlers.h"
 #include "pdf_check.h"
 #include "test_support.h"
+#include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
@@ -52,12 +55,20 @@ protected:
         ui().set_toast_message(QString());
         // The export folder: Pivomark/DIR Uviro in the user's download folder.
         home.write("config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n");
+        open_ui_dispatch();  // the PDF worker's result reaches the window
     }
+    ~SeoPage() override { close_ui_dispatch(); }
     UiState& ui() { return window->ui(); }
 
-    // A request's reply applied (no request is sent).
+    // A request's reply applied (no request is sent: nothing else can land
+    // while a test waits for a report's worker).
     void show_audit(const nlohmann::json& reply) {
         apply_seo_audit(*window, ctx, begin_seo_audit_request(seo_stats_state()).seq, reply, true);
+    }
+    // The PDF report asked for and its worker's result shown.
+    void save_pdf() {
+        save_seo_pdf_report(*window, ctx);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui().seo_pdf_busy(); }, 60000));
     }
     std::string export_folder() const { return home.path() + "/Téléchargements/Pivomark/DIR Uviro"; }
 
@@ -192,14 +203,14 @@ TEST_F(SeoPage, TheScreenshotShowsOnceThePictureIsStored) {
 
 TEST_F(SeoPage, ExportsDoNothingWithoutAnAuditShownOrWhileOneLoads) {
     save_seo_csv_report(*window);
-    save_seo_pdf_report(*window);
+    save_seo_pdf_report(*window, ctx);
     show_audit(sample_reply());
     ui().set_seo_loading(true);
     save_seo_csv_report(*window);
-    save_seo_pdf_report(*window);
+    save_seo_pdf_report(*window, ctx);
     ui().set_seo_loading(false);
     ui().set_seo_pdf_busy(true);
-    save_seo_pdf_report(*window);
+    save_seo_pdf_report(*window, ctx);
     EXPECT_TRUE(files_in(export_folder()).empty());
     EXPECT_TRUE(ui().toast_message().isEmpty());
     EXPECT_TRUE(ui().seo_pdf_busy());
@@ -218,7 +229,7 @@ TEST_F(SeoPage, TheSavedToastNamesTheFolderReallyUsed) {
         home.write("config/user-dirs.dirs", c.user_dirs);
         save_seo_csv_report(*window);
         EXPECT_EQ(ss(ui().toast_message()), std::string("Export CSV enregistré dans ~/") + c.folder + ".");
-        save_seo_pdf_report(*window);
+        save_pdf();
         EXPECT_EQ(ss(ui().toast_message()), std::string("Rapport PDF enregistré dans ~/") + c.folder + ".");
         EXPECT_EQ(files_in(home.path() + "/" + c.folder).size(), 2u) << c.folder;
     }
@@ -229,8 +240,7 @@ TEST_F(SeoPage, TheReportsAreWrittenIntoTheDirUviroFolder) {
     save_seo_csv_report(*window);
     EXPECT_EQ(ui().toast_kind(), "success");
     EXPECT_EQ(ss(ui().toast_message()), "Export CSV enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
-    // Built and written before the handler returns, on the window's thread.
-    save_seo_pdf_report(*window);
+    save_pdf();
     EXPECT_EQ(ss(ui().toast_message()), "Rapport PDF enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
     EXPECT_FALSE(ui().seo_pdf_busy());
 
@@ -262,7 +272,7 @@ TEST_F(SeoPage, AFolderThatCannotBeMadeGivesTheErrorToast) {
     };
     save_seo_csv_report(*window);
     said_once(QStringLiteral("Export CSV impossible : "));
-    save_seo_pdf_report(*window);
+    save_pdf();
     said_once(QStringLiteral("Erreur lors de la création du PDF : "));
     EXPECT_FALSE(ui().seo_pdf_busy());
 }
