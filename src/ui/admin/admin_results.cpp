@@ -338,8 +338,8 @@ void apply_admin_live(UiState& ui, const AdminLive& live) {
     ui.set_admin_live_rerezez_count(view.rerezez_count);
     ui.set_admin_live_progress_count(view.progress_count);
     ui.set_admin_live_running_count(view.running_count);
-    ui.set_admin_live_platforms(qs(view.platforms));
-    ui.set_admin_live_message(qs(view.message));
+    ui.set_admin_live_rerezez_platforms(qs(view.platforms));
+    ui.set_admin_live_platforms(qs(view.message));
     ui.admin_live_web_users_list().replace(live_rows(view.web_users));
     ui.admin_live_rerezez_users_list().replace(live_rows(view.rerezez_users));
     ui.admin_live_jobs_list().replace(live_rows(view.jobs));
@@ -357,8 +357,8 @@ void reset_admin_screen(UiState& ui) {
     ui.set_admin_clients_count_text(QString());
     ui.set_admin_live_updated_at(QString());
     ui.set_admin_live_notice(QString());
-    ui.set_admin_live_message(QString());
     ui.set_admin_live_platforms(QString());
+    ui.set_admin_live_rerezez_platforms(QString());
     ui.set_admin_live_web_count(0);
     ui.set_admin_live_rerezez_count(0);
     ui.set_admin_live_progress_count(0);

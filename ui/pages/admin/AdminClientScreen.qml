@@ -156,7 +156,7 @@ PageScrollView {
                 accent: Theme.primary
                 icon: Icons.monitor
                 title: Tr.t("Connecté(s) au logiciel")
-                subtitle: UiState.admin_live_platforms !== "" ? UiState.admin_live_platforms : Tr.t("Windows")
+                subtitle: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
                 count: UiState.admin_live_rerezez_count
             }
             LiveStatTab {
@@ -173,8 +173,8 @@ PageScrollView {
         }
         Loader {
             id: live_message
-            objectName: "admin_live_message"
-            active: UiState.admin_live_message !== ""
+            objectName: "admin_live_platforms"
+            active: UiState.admin_live_platforms !== ""
             visible: active
             x: 18
             y: tabs.y + tabs.height + 12
@@ -182,8 +182,8 @@ PageScrollView {
             sourceComponent: TextLabel {
                 // Its counts read from the right in right to left, each
                 // "WEB 3" kept whole.
-                text: Theme.rtl ? Tr.right_to_left_cells(UiState.admin_live_message, " \u00B7 ")
-                                : UiState.admin_live_message
+                text: Theme.rtl ? Tr.right_to_left_cells(UiState.admin_live_platforms, " \u00B7 ")
+                                : UiState.admin_live_platforms
                 px: Theme.type_sm
                 font.weight: Font.Bold
                 color: Theme.text_secondary
