@@ -817,7 +817,9 @@ Item {
             for (var i = 0; i < 3; ++i) compare(same[i], before[i], "block " + i + " kept")
 
             var second = JSON.parse(JSON.stringify(first))
+            // The program's rows carry the bar's fraction beside its percent.
             second[0].percent = 80
+            second[0].ratio = 0.8
             second[1] = row({ kind: "text", markdown: "Autre", text: "Autre" })
             second.push(row({ kind: "heading", markdown: "Titre", text: "Titre" }))
             message.blocks = second
