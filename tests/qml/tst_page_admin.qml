@@ -30,7 +30,7 @@ Item {
             UiState.dark = false
             UiState.compact = false
             UiState.right_to_left = false
-            UiState.admin_live_notice = ""
+            UiState.admin_live_error = ""
             UiState.admin_live_updated_at = ""
             UiState.admin_live_refreshing = false
             UiState.admin_search_loading = false
@@ -61,7 +61,7 @@ Item {
             ]
         }
         function test_live_status(row) {
-            UiState.admin_live_notice = row.notice
+            UiState.admin_live_error = row.notice
             UiState.admin_live_updated_at = row.at
             UiState.dark = row.dark
             var status = findChild(make(), "admin_live_status")
@@ -185,7 +185,7 @@ Item {
             var button = findChild(page, "admin_refresh_button")
             var title = findChild(page, "admin_live_title")
             var status = findChild(page, "admin_live_status")
-            UiState.admin_live_notice = "Le service de suivi en direct ne répond pas pour le moment. ".repeat(8)
+            UiState.admin_live_error = "Le service de suivi en direct ne répond pas pour le moment. ".repeat(8)
             verify(status.lineCount > 1)
             tryVerify(function() {
                 var texts_top = title.mapToItem(page.contentItem, 0, 0).y

@@ -12,8 +12,8 @@ PageScrollView {
     readonly property real content_width: width - 2 * side
     readonly property bool refresh_enabled: !UiState.admin_live_refreshing
     readonly property bool search_enabled: !UiState.admin_search_loading
-    readonly property string live_status: UiState.admin_live_notice !== ""
-        ? UiState.admin_live_notice
+    readonly property string live_status: UiState.admin_live_error !== ""
+        ? UiState.admin_live_error
         : UiState.admin_live_updated_at !== ""
           ? Tr.t("Mis à jour à ") + UiState.admin_live_updated_at + Tr.t(" · actualisation automatique toutes les 15 secondes")
           : Tr.t("Chargement…")
@@ -107,7 +107,7 @@ PageScrollView {
                 width: parent.width
                 text: page.live_status
                 px: 12
-                color: UiState.admin_live_notice !== "" ? Theme.warning_text : Theme.text_tertiary
+                color: UiState.admin_live_error !== "" ? Theme.warning_text : Theme.text_tertiary
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
             }
