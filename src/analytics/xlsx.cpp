@@ -1,25 +1,34 @@
 #include "analytics/xlsx.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-
-#include <zlib.h>
 
 #include "text/text.h"
 #include "text/unicode.h"
 
 namespace pm {
 
-std::uint32_t crc32_of(std::string_view bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes the length as uInt: long contents go in pieces.
-    for (std::size_t done = 0; done < bytes.size();) {
-        const auto piece = static_cast<uInt>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + done), piece);
-        done += piece;
+namespace {
+
+// The 256 remainders of the reflected CRC-32 polynomial, one per byte value.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
     }
-    return static_cast<std::uint32_t>(crc);
+    return table;
+}();
+
+}  // namespace
+
+std::uint32_t crc32_of(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char b : bytes) crc = kCrcTable[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
 }
 
 std::string xlsx_column_letters(std::uint32_t column) {
@@ -158,37 +167,11 @@ void put32(std::string& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
-// A part as the zip holds it: deflated (method 8) or stored (method 0).
+// An entry as the zip holds it: stored, its content as it is.
 struct ZipPart {
     std::uint32_t crc = 0;
-    std::uint32_t length = 0;  // before deflating
-    std::uint16_t method = 0;
     std::string bytes;
 };
-
-// The part deflated at zlib's fastest level, which is as small as Excel's
-// own export for these texts; stored when deflating saves nothing.
-ZipPart zip_part(std::string content) {
-    ZipPart part{crc32_of(content), static_cast<std::uint32_t>(content.size()), 0, {}};
-    z_stream z{};
-    if (content.size() < 0xFFFFFFFFu && deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK) {
-        std::string out(deflateBound(&z, static_cast<uLong>(content.size())), '\0');
-        z.next_in = reinterpret_cast<Bytef*>(content.data());
-        z.avail_in = static_cast<uInt>(content.size());
-        z.next_out = reinterpret_cast<Bytef*>(out.data());
-        z.avail_out = static_cast<uInt>(out.size());
-        const bool done = deflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out < content.size();
-        out.resize(z.total_out);
-        deflateEnd(&z);
-        if (done) {
-            part.method = 8;
-            part.bytes = std::move(out);
-            return part;
-        }
-    }
-    part.bytes = std::move(content);
-    return part;
-}
 
 // A local-file header (or, with `central`, a central-directory header)
 // followed by the entry's name.
@@ -198,12 +181,12 @@ std::string zip_entry_header(const ZipPart& part, std::string_view name, std::ui
     if (central) put16(h, 20);  // version made by
     put16(h, 20);               // version needed
     put16(h, 0x0800);           // UTF-8 names
-    put16(h, part.method);
+    put16(h, 0);                // stored
     put16(h, 0);                // time
     put16(h, 0x0021);           // 1980-01-01
     put32(h, part.crc);
-    put32(h, static_cast<std::uint32_t>(part.bytes.size()));
-    put32(h, part.length);
+    put32(h, static_cast<std::uint32_t>(part.bytes.size()));  // compressed size
+    put32(h, static_cast<std::uint32_t>(part.bytes.size()));  // uncompressed size
     put16(h, static_cast<std::uint32_t>(name.size()));
     put16(h, 0);  // extra field
     if (central) {
@@ -247,7 +230,7 @@ std::string build_xlsx(const std::vector<XlsxSheet>& sheets) {
     std::string out;
     std::string central;
     for (auto& [name, content] : entries) {
-        const ZipPart part = zip_part(std::move(content));
+        const ZipPart part{crc32_of(content), std::move(content)};
         const auto offset = static_cast<std::uint32_t>(out.size());
         out += zip_entry_header(part, name, offset, false);
         out += part.bytes;

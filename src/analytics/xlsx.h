@@ -1,7 +1,7 @@
 // Excel workbooks (.xlsx) written by the program itself: every XML part
-// from fixed texts, inline strings only, packed into a zip container whose
-// entries are deflated (stored when that saves nothing). The first row of each sheet is the
-// header: bold and frozen at the top.
+// from fixed texts, inline strings only, packed into a zip container of the
+// program's own making with stored (uncompressed) entries and its own CRC-32.
+// The first row of each sheet is the header: bold and frozen at the top.
 #pragma once
 
 #include <cstdint>

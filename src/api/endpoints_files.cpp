@@ -79,7 +79,7 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
 
 ApiResult<std::string> api_download_file(const ApiContext& context, std::string_view path, std::string_view accept,
                                          std::string_view access_token) {
-    ApiResult<FileReply> reply = fetch_file(context, path, accept, access_token);
+    ApiResult<FileReply> reply = fetch_file(context, path, accept, access_token, true);
     if (!reply) return std::move(reply).error();
     return std::move(reply->bytes);
 }

@@ -48,7 +48,7 @@ struct FileReply {
 ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path, std::string_view accept,
                                 std::string_view access_token, bool token_always = false);
 
-// The bytes of fetch_file.
+// The bytes of fetch_file, its token headers sent even with an empty token.
 ApiResult<std::string> api_download_file(const ApiContext& context, std::string_view path, std::string_view accept,
                                          std::string_view access_token);
 

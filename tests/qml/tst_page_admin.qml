@@ -30,19 +30,19 @@ Item {
             UiState.dark = false
             UiState.compact = false
             UiState.right_to_left = false
-            UiState.admin_live_notice = ""
+            UiState.admin_live_error = ""
             UiState.admin_live_updated_at = ""
             UiState.admin_live_refreshing = false
             UiState.admin_search_loading = false
             UiState.admin_clients_count_text = ""
             UiState.admin_live_progress_count = 0
-            UiState.admin_live_platforms = ""
+            UiState.admin_live_rerezez_platforms = ""
             UiState.admin_live_web_count = 0
             UiState.admin_live_rerezez_count = 0
             UiState.admin_live_running_count = 0
             UiState.admin_live_tab = "web"
             UiState.admin_search_text = ""
-            UiState.admin_live_message = ""
+            UiState.admin_live_platforms = ""
         }
         function init() { reset(); spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -61,7 +61,7 @@ Item {
             ]
         }
         function test_live_status(row) {
-            UiState.admin_live_notice = row.notice
+            UiState.admin_live_error = row.notice
             UiState.admin_live_updated_at = row.at
             UiState.dark = row.dark
             var status = findChild(make(), "admin_live_status")
@@ -81,7 +81,7 @@ Item {
         }
         function test_tabs(row) {
             UiState.admin_live_progress_count = row.progress
-            UiState.admin_live_platforms = row.platforms
+            UiState.admin_live_rerezez_platforms = row.platforms
             UiState.admin_live_web_count = 4
             UiState.admin_live_rerezez_count = 3
             UiState.admin_live_running_count = 2
@@ -164,7 +164,7 @@ Item {
 
         function test_tabs_stay_one_card_high() {
             UiState.admin_live_progress_count = 3
-            UiState.admin_live_platforms = "Windows 12 · macOS 4 · Linux 2 · autre système 1 · ".repeat(6)
+            UiState.admin_live_rerezez_platforms = "Windows 12 · macOS 4 · Linux 2 · autre système 1 · ".repeat(6)
             var page = make()
             var tabs = ["live_tab_web", "live_tab_rerezez", "live_tab_running"]
             for (var i = 0; i < 3; ++i) {
@@ -185,7 +185,7 @@ Item {
             var button = findChild(page, "admin_refresh_button")
             var title = findChild(page, "admin_live_title")
             var status = findChild(page, "admin_live_status")
-            UiState.admin_live_notice = "Le service de suivi en direct ne répond pas pour le moment. ".repeat(8)
+            UiState.admin_live_error = "Le service de suivi en direct ne répond pas pour le moment. ".repeat(8)
             verify(status.lineCount > 1)
             tryVerify(function() {
                 var texts_top = title.mapToItem(page.contentItem, 0, 0).y
@@ -216,15 +216,15 @@ Item {
 
         function test_live_message_line() {
             var page = make()
-            var line = findChild(page, "admin_live_message")
+            var line = findChild(page, "admin_live_platforms")
             var list = findChild(page, "admin_live_list")
             var without = list.y
             compare(line.active, false)
-            UiState.admin_live_message = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6"
+            UiState.admin_live_platforms = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6"
             compare(line.active, true)
             compare(line.item.text, "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6")
             verify(list.y > without, "the list moves under the line")
-            UiState.admin_live_message = ""
+            UiState.admin_live_platforms = ""
             compare(line.active, false)
             compare(list.y, without)
         }
@@ -241,9 +241,9 @@ Item {
         }
         function test_live_message_reads_in_the_line_direction(row) {
             UiState.right_to_left = row.rtl
-            UiState.admin_live_message = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · " + row.total
+            UiState.admin_live_platforms = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · " + row.total
             var page = make()
-            var line = findChild(page, "admin_live_message").item
+            var line = findChild(page, "admin_live_platforms").item
             var probe = createTemporaryObject(probe_component, root, { text: line.text, font: line.font })
             // Inside a word, where the caret has one place whatever the
             // direction around it.

@@ -198,18 +198,18 @@ TEST_F(PagesFixture, LiveViewFailureKeepsTheFiguresAndSaysWhetherDataShows) {
     const ApiResult<AdminLive> failed(ApiError(ApiUserTextError{"Service indisponible."}));
     show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, false);  // a reply of an earlier session
     EXPECT_FALSE(ui.admin_live_refreshing());
-    EXPECT_TRUE(ui.admin_live_notice().isEmpty());
+    EXPECT_TRUE(ui.admin_live_error().isEmpty());
 
     show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, true);
-    EXPECT_EQ(ui.admin_live_notice(),
+    EXPECT_EQ(ui.admin_live_error(),
               QStringLiteral("Liste indisponible pour le moment (fichiers du serveur à mettre à jour ?)."));
     AdminLive live;
     live.web.count = 4;
     live.server_time = "10:15:00";
     show_admin_live(window, ctx, *take_admin_live_turn(ui), ApiResult<AdminLive>(live), true);
-    EXPECT_TRUE(ui.admin_live_notice().isEmpty());
+    EXPECT_TRUE(ui.admin_live_error().isEmpty());
     show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, true);
-    EXPECT_EQ(ui.admin_live_notice(), QStringLiteral("Actualisation impossible pour le moment : nouvel essai automatique."));
+    EXPECT_EQ(ui.admin_live_error(), QStringLiteral("Actualisation impossible pour le moment : nouvel essai automatique."));
     EXPECT_EQ(ui.admin_live_web_count(), 4);
 }
 

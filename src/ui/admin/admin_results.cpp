@@ -323,7 +323,7 @@ void show_admin_live(AppWindow& window, const HandlerContext&, std::uint64_t tur
     if (!current) return;
     if (!result) {
         log_line("WARN", "admin/live: " + user_message_for_api_error(result.error()));
-        ui.set_admin_live_notice(qs(translate(ui.admin_live_updated_at().isEmpty()
+        ui.set_admin_live_error(qs(translate(ui.admin_live_updated_at().isEmpty()
                                                   ? "Liste indisponible pour le moment (fichiers du serveur à mettre à jour ?)."
                                                   : "Actualisation impossible pour le moment : nouvel essai automatique.")));
         return;
@@ -333,13 +333,13 @@ void show_admin_live(AppWindow& window, const HandlerContext&, std::uint64_t tur
 
 void apply_admin_live(UiState& ui, const AdminLive& live) {
     const AdminLiveView view = admin_live_view(live, ss(local_time_text()));
-    ui.set_admin_live_notice(QString());
+    ui.set_admin_live_error(QString());
     ui.set_admin_live_web_count(view.web_count);
     ui.set_admin_live_rerezez_count(view.rerezez_count);
     ui.set_admin_live_progress_count(view.progress_count);
     ui.set_admin_live_running_count(view.running_count);
-    ui.set_admin_live_platforms(qs(view.platforms));
-    ui.set_admin_live_message(qs(view.message));
+    ui.set_admin_live_rerezez_platforms(qs(view.platforms));
+    ui.set_admin_live_platforms(qs(view.message));
     ui.admin_live_web_users_list().replace(live_rows(view.web_users));
     ui.admin_live_rerezez_users_list().replace(live_rows(view.rerezez_users));
     ui.admin_live_jobs_list().replace(live_rows(view.jobs));
@@ -356,9 +356,9 @@ void reset_admin_screen(UiState& ui) {
     ui.admin_clients_list().replace({});
     ui.set_admin_clients_count_text(QString());
     ui.set_admin_live_updated_at(QString());
-    ui.set_admin_live_notice(QString());
-    ui.set_admin_live_message(QString());
+    ui.set_admin_live_error(QString());
     ui.set_admin_live_platforms(QString());
+    ui.set_admin_live_rerezez_platforms(QString());
     ui.set_admin_live_web_count(0);
     ui.set_admin_live_rerezez_count(0);
     ui.set_admin_live_progress_count(0);

@@ -573,9 +573,9 @@ public:
     PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
     PM_PROPERTY(bool, admin_live_refreshing, false)
     PM_PROPERTY(int, admin_live_progress_count, 0)  // website users on the progress page
-    PM_PROPERTY(QString, admin_live_platforms, "")  // empty: the app's users are on Windows
-    PM_PROPERTY(QString, admin_live_notice, "")
-    PM_PROPERTY(QString, admin_live_message, "")  // the connected users per system
+    PM_PROPERTY(QString, admin_live_rerezez_platforms, "")  // the program's users per system; empty: all on Windows
+    PM_PROPERTY(QString, admin_live_error, "")
+    PM_PROPERTY(QString, admin_live_platforms, "")  // every connected user per system, the total last
     PM_LIST(AdminLiveRow, admin_live_web_users)
     PM_LIST(AdminLiveRow, admin_live_rerezez_users)
     PM_LIST(AdminLiveRow, admin_live_jobs)

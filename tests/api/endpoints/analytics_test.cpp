@@ -190,6 +190,19 @@ TEST(AnalyticsEndpoints, FileDownloadsCheckWhatCameBack) {
 namespace pm {
 namespace {
 
+// The statistics downloads name their token even when it is empty, as the
+// invoice does.
+TEST(AnalyticsEndpoints, TheDownloadsSendTheirTokenHeadersEvenEmpty) {
+    FakeApi server;
+    server.on("GET", "/analytics/export", test::file_reply(200, "Ligne;Date\n"));
+    const ApiContext ctx = test::context_for(server);
+    ASSERT_TRUE(download_visits_csv(ctx, "", query_for("")));
+    const fakeapi::Request r = server.last_request();
+    EXPECT_EQ(r.header("Accept"), "text/csv");
+    EXPECT_EQ(r.header("Authorization"), "Bearer");
+    EXPECT_EQ(r.header("X-PM-Token"), "");
+}
+
 TEST(AnalyticsEndpoints, DiscoveryModeFilesAreMadeLocally) {
     FakeApi server;
     const ApiContext demo = test::demo_context_for(server);

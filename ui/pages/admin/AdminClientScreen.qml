@@ -12,8 +12,8 @@ PageScrollView {
     readonly property real content_width: width - 2 * side
     readonly property bool refresh_enabled: !UiState.admin_live_refreshing
     readonly property bool search_enabled: !UiState.admin_search_loading
-    readonly property string live_status: UiState.admin_live_notice !== ""
-        ? UiState.admin_live_notice
+    readonly property string live_status: UiState.admin_live_error !== ""
+        ? UiState.admin_live_error
         : UiState.admin_live_updated_at !== ""
           ? Tr.t("Mis à jour à ") + UiState.admin_live_updated_at + Tr.t(" · actualisation automatique toutes les 15 secondes")
           : Tr.t("Chargement…")
@@ -107,7 +107,7 @@ PageScrollView {
                 width: parent.width
                 text: page.live_status
                 px: 12
-                color: UiState.admin_live_notice !== "" ? Theme.warning_text : Theme.text_tertiary
+                color: UiState.admin_live_error !== "" ? Theme.warning_text : Theme.text_tertiary
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
             }
@@ -156,7 +156,7 @@ PageScrollView {
                 accent: Theme.primary
                 icon: Icons.monitor
                 title: Tr.t("Connecté(s) au logiciel")
-                subtitle: UiState.admin_live_platforms !== "" ? UiState.admin_live_platforms : Tr.t("Windows")
+                subtitle: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
                 count: UiState.admin_live_rerezez_count
             }
             LiveStatTab {
@@ -173,8 +173,8 @@ PageScrollView {
         }
         Loader {
             id: live_message
-            objectName: "admin_live_message"
-            active: UiState.admin_live_message !== ""
+            objectName: "admin_live_platforms"
+            active: UiState.admin_live_platforms !== ""
             visible: active
             x: 18
             y: tabs.y + tabs.height + 12
@@ -182,8 +182,8 @@ PageScrollView {
             sourceComponent: TextLabel {
                 // Its counts read from the right in right to left, each
                 // "WEB 3" kept whole.
-                text: Theme.rtl ? Tr.right_to_left_cells(UiState.admin_live_message, " \u00B7 ")
-                                : UiState.admin_live_message
+                text: Theme.rtl ? Tr.right_to_left_cells(UiState.admin_live_platforms, " \u00B7 ")
+                                : UiState.admin_live_platforms
                 px: Theme.type_sm
                 font.weight: Font.Bold
                 color: Theme.text_secondary
