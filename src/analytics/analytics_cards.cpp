@@ -496,10 +496,10 @@ AnalyticsReplyView analytics_reply_view(AnalyticsInfo info, const AnalyticsQuery
     view.site = info.site;
     view.page = info.page;
     view.no_site = info.sites.empty();
-    // The titles as the service names the sites, in no other language; a
-    // site without a title is named by its slug, never by an empty entry.
+    // Titles read as on the sitemap and ping pages: a sample site's title in
+    // the UI language, a slug as it is.
     for (const AnalyticsSiteDto& site : info.sites)
-        view.site_titles.push_back(site.title.empty() ? site.slug : site.title);
+        view.site_titles.push_back(site.title.empty() ? site.slug : translate(site.title));
     const auto shown = std::find_if(info.sites.begin(), info.sites.end(),
                                     [&](const AnalyticsSiteDto& site) { return site.slug == info.site; });
     if (shown != info.sites.end()) view.site_index = static_cast<std::int32_t>(shown - info.sites.begin());
