@@ -133,7 +133,7 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
     };
     const std::set<std::string> runtime = {"libc", "libm", "libstdc++", "libgcc_s", "ld-linux-x86-64"};
     const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide", "Flags (iso-flags-svg)"};
-    const std::map<std::string, std::string> brought_by = {{"OpenSSL", "libcurl"}};
+    const std::map<std::string, std::string> brought_by = {{"OpenSSL", "libcurl"}, {"zlib", "libcurl"}};
 #ifdef PM_SANITIZE_BUILD
     GTEST_SKIP() << "a sanitizer build links every library of its link line, not the program's own set";
 #endif
