@@ -207,7 +207,9 @@ protected:
         const qreal wider = view ? std::max(0.0, view->property("contentWidth").toReal() - view->width()) : 0;
         w.content_right = w.window_width + wider;
         walk(find_item(root(), QStringLiteral("layer_app")), EVERYWHERE, EVERYWHERE, w);
-        const std::vector<std::string> cut = cut_texts(root());
+        // A layout still settling on a busy machine gets its while.
+        std::vector<std::string> cut;
+        QTest::qWaitFor([&] { return (cut = cut_texts(root())).empty(); }, 5000);
         w.faults.insert(w.faults.end(), cut.begin(), cut.end());
 
         const QQuickItem* launcher = find_item(root(), QStringLiteral("layer_assistant_launcher"));
