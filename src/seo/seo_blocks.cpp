@@ -69,11 +69,20 @@ SeoRow make_seo_row(std::string_view label, std::string_view value, std::string_
     return SeoRow{translate(badge), std::string(kind), translate(label), {}, translate(value), 0, -1.0f};
 }
 
-// A row whose label and value are the audited page's own content (a
-// heading, a word): shown as the page has them, only the badge translated.
 namespace {
-SeoRow make_seo_content_row(std::string_view label, std::string_view value, std::string_view kind) {
-    return SeoRow{{}, std::string(kind), std::string(label), {}, std::string(value), 0, -1.0f};
+// The texts of the audited page and of the service's measures (a heading,
+// an anchor, an address, a header) are translated only where the whole text
+// is a catalogue entry, never rewritten piece by piece.
+SeoRow make_seo_content_row(std::string_view label, std::string_view value, std::string_view badge,
+                            std::string_view kind) {
+    return SeoRow{translate(badge), std::string(kind), translate_whole(label), {}, translate_whole(value), 0, -1.0f};
+}
+// A named criterion whose value is such a text.
+SeoRow make_seo_value_row(std::string_view label, std::string_view value, std::string_view badge,
+                          std::string_view kind) {
+    SeoRow row = make_seo_row(label, "", badge, kind);
+    row.value = translate_whole(value);
+    return row;
 }
 }  // namespace
 
@@ -137,7 +146,10 @@ std::vector<SeoRow> count_rows(const nlohmann::json& a, std::initializer_list<st
 
 std::vector<SeoRow> missing_or_text_rows(const nlohmann::json& a,
                                          std::initializer_list<std::pair<const char*, const char*>> rows) {
-    return named_rows(rows, [&](const char* key) { return text_or_missing(seo_text(a, key), false); });
+    std::vector<SeoRow> out;
+    for (const auto& [label, key] : rows)
+        out.push_back(make_seo_value_row(label, text_or_missing(seo_text(a, key), false), "", "neutral"));
+    return out;
 }
 
 // --- Tab "text"
@@ -156,7 +168,7 @@ std::vector<SeoRow> make_bar_rows(const nlohmann::json* entries) {
     for (const nlohmann::json& e : *entries) {
         const double value = seo_number(e, "value");
         const std::string shown = value == std::trunc(value) ? std::to_string(seo_whole(value)) : format_decimal_comma(value);
-        SeoRow row = make_seo_content_row(seo_text(e, "word"), shown, "primary");
+        SeoRow row = make_seo_content_row(seo_text(e, "word"), shown, "", "primary");
         row.ratio = static_cast<float>(value / largest);
         rows.push_back(std::move(row));
     }
@@ -223,14 +235,14 @@ std::string folded(std::string_view text) { return to_lower_full(trim_white_spac
 void add_meta_compare_rows(std::vector<SeoRow>& rows, const std::string& live, const std::string& declared,
                            const std::string& name, size_t min, size_t max) {
     const size_t n = code_point_count(live);
-    SeoRow measured = make_seo_row(name + " — Live", live.empty() ? "Aucun" : live, "",
-                                   n < min || n > max ? "warning" : "success");
+    SeoRow measured = make_seo_value_row(name + " — Live", live.empty() ? "Aucun" : live, "",
+                                         n < min || n > max ? "warning" : "success");
     // The length reads "N chars" in every language.
     if (n > 0) measured.badge = std::to_string(n) + " chars";
     rows.push_back(std::move(measured));
     const bool in_sync = folded(live) == folded(declared);
-    rows.push_back(make_seo_row(name + " — Déclaré", declared.empty() ? "Aucun" : declared,
-                                in_sync ? "Synchro" : "Désynchronisé", in_sync ? "success" : "warning"));
+    rows.push_back(make_seo_value_row(name + " — Déclaré", declared.empty() ? "Aucun" : declared,
+                                      in_sync ? "Synchro" : "Désynchronisé", in_sync ? "success" : "warning"));
 }
 
 // The level of a heading tag: what follows its leading "h" characters read
@@ -258,7 +270,8 @@ std::vector<SeoBlock> structure_blocks(const nlohmann::json& reply, const nlohma
                                                std::tuple{"Encodage (Charset)", "charset", false},
                                                std::tuple{"Balise \"Canonical\"", "canonical", true}}) {
         const std::string text = seo_text(a, key);
-        meta.push_back(make_seo_row(label, text_or_missing(text, feminine), "", text.empty() ? "warning" : "neutral"));
+        meta.push_back(
+            make_seo_value_row(label, text_or_missing(text, feminine), "", text.empty() ? "warning" : "neutral"));
     }
 
     std::vector<SeoRow> headings;
@@ -276,9 +289,12 @@ std::vector<SeoBlock> structure_blocks(const nlohmann::json& reply, const nlohma
         if (outline.size() == 300) break;
         const std::string tag = seo_text(entry, "tag");
         const std::int64_t level = heading_level(tag);
-        SeoRow row = make_seo_content_row(to_upper_full(tag), seo_text(entry, "text"), level == 1 ? "primary" : "neutral");
-        // Indented by its level, read as H1 to H6 whatever the tag says.
-        row.level = static_cast<std::int32_t>(std::clamp<std::int64_t>(level, 1, 6) - 1);
+        SeoRow row = make_seo_content_row(to_upper_full(tag), seo_text(entry, "text"), "",
+                                          level == 1 ? "primary" : "neutral");
+        // Indented one step per level below H1; a level under 1 stays at the
+        // start of the row rather than left of it.
+        row.level = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(level, 1, std::numeric_limits<std::int32_t>::max()) - 1);
         outline.push_back(std::move(row));
     }
 
@@ -300,18 +316,18 @@ std::vector<SeoBlock> perf_blocks(const nlohmann::json& reply, const nlohmann::j
     std::vector<SeoRow> network = {
         make_seo_row("Temps de chargement", decimal_comma(seo_number(a, "total_time"), 2) + " s", "", "neutral"),
         make_seo_row("Poids de la page (HTML)", kilo_octets(seo_number(a, "raw_html_size")), "", "neutral"),
-        make_seo_row("Adresse IP", seo_text(reply, "ip_address"), "", "neutral"),
-        make_seo_row("Reverse IP", seo_text(reply, "reverse_ip"), "", "neutral"),
+        make_seo_value_row("Adresse IP", seo_text(reply, "ip_address"), "", "neutral"),
+        make_seo_value_row("Reverse IP", seo_text(reply, "reverse_ip"), "", "neutral"),
         status_code_row("robots.txt", integer_or_zero(reply, "robots_status")),
         status_code_row("sitemap.xml", integer_or_zero(reply, "sitemap_status")),
-        make_seo_row("Meta robots", text_or_missing(seo_text(a, "meta_robots"), true), "", "neutral"),
-        make_seo_row("Viewport", text_or_missing(seo_text(a, "viewport"), false), "", "neutral"),
-        make_seo_row("Favicon", text_or_missing(seo_text(a, "favicon"), false), "", "neutral"),
+        make_seo_value_row("Meta robots", text_or_missing(seo_text(a, "meta_robots"), true), "", "neutral"),
+        make_seo_value_row("Viewport", text_or_missing(seo_text(a, "viewport"), false), "", "neutral"),
+        make_seo_value_row("Favicon", text_or_missing(seo_text(a, "favicon"), false), "", "neutral"),
         make_seo_row("Iframes", count_text(a, "iframe_count"), "", "neutral"),
     };
     std::vector<SeoRow> headers;
     for (const nlohmann::json& h : array_or_empty(reply, "http_headers"))
-        headers.push_back(make_seo_row(seo_text(h, "name"), seo_text(h, "value"), "", "neutral"));
+        headers.push_back(make_seo_content_row(seo_text(h, "name"), seo_text(h, "value"), "", "neutral"));
     return {make_seo_block("Réseau & Fichiers", "", "kv", std::move(network)),
             make_seo_block("Ressources (Scripts & Styles)", "", "kv",
                            count_rows(a, {{"Scripts JS Externes", "js_external"},
@@ -330,8 +346,8 @@ std::vector<SeoBlock> links_blocks(const nlohmann::json& a) {
         const bool external = seo_flag(link, "is_external");
         std::string badge = external ? "Externe" : "Interne";
         if (seo_flag(link, "is_nofollow")) badge += " · nofollow";
-        list.push_back(make_seo_row(anchor.empty() ? "(sans texte)" : anchor, seo_text(link, "href"), badge,
-                                    external ? "primary" : "neutral"));
+        list.push_back(make_seo_content_row(anchor.empty() ? "(sans texte)" : anchor, seo_text(link, "href"), badge,
+                                            external ? "primary" : "neutral"));
     }
     return {make_seo_block("Analyse des Liens", "", "kv",
                            count_rows(a, {{"Total Liens (<a>)", "links_total"},
@@ -383,10 +399,8 @@ std::vector<SeoBlock> images_blocks(const nlohmann::json& a) {
     for (const nlohmann::json& image : array_or_empty(a, "images_list")) {
         const std::string alt = seo_text(image, "alt");
         const bool has_alt = !trim_white_space(alt).empty();
-        SeoRow row = has_alt ? make_seo_content_row(alt, seo_text(image, "src"), "neutral")
-                             : make_seo_row("(alt manquant)", "", "Sans alt", "warning");
-        row.value = seo_text(image, "src");
-        list.push_back(std::move(row));
+        list.push_back(make_seo_content_row(has_alt ? alt : "(alt manquant)", seo_text(image, "src"),
+                                            has_alt ? "" : "Sans alt", has_alt ? "neutral" : "warning"));
     }
     return {make_seo_block("Statistiques des Images", "", "kv",
                            {make_seo_row("Total Images (<img>)", format_thousands(total), "", "neutral"),

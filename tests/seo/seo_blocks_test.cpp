@@ -6,6 +6,7 @@
 #include "seo/seo_blocks.h"
 #include "seo_sample.h"
 #include "test_support.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -111,10 +112,10 @@ TEST_F(SeoBlocks, TheHeadingOutlineIndentsByLevel) {
         const char* kind;
         const char* label;
     } cases[] = {{"h1", 0, "primary", "H1"}, {"h3", 2, "neutral", "H3"},  {"x", 0, "primary", "X"},
-                 {"h10", 5, "neutral", "H10"}, {"H2", 0, "primary", "H2"}, {"h+2", 1, "neutral", "H+2"},
+                 {"h10", 9, "neutral", "H10"}, {"H2", 0, "primary", "H2"}, {"h+2", 1, "neutral", "H+2"},
                  {"h", 0, "primary", "H"},   {"h2b", 0, "primary", "H2B"}, {"hh0", 0, "neutral", "HH0"},
                  {"h-9223372036854775808", 0, "neutral", "H-9223372036854775808"},
-                 {"h9223372036854775807", 5, "neutral", "H9223372036854775807"}};
+                 {"h9223372036854775807", 2147483646, "neutral", "H9223372036854775807"}};
     nlohmann::json outline = nlohmann::json::array();
     for (const auto& c : cases) outline.push_back({{"tag", c.tag}, {"text", "Titre"}});
     const std::vector<SeoRow> rows = build_seo_blocks("structure", analysis({{"h_structure", outline}}))[2].rows;
@@ -163,6 +164,52 @@ TEST_F(SeoBlocks, TheLiveTitleIsMeasuredAndComparedWithTheDeclaredOne) {
     const std::vector<SeoBlock> blocks = build_seo_blocks("structure", analysis({{"title", std::string(45, 'a')}}));
     EXPECT_EQ(row(blocks, 0, 0).badge, "45 chars");
     EXPECT_EQ(row(blocks, 0, 0).label, "Titel — live");
+}
+
+// The audited page's texts and the service's measures are the site's own
+// words: a whole catalogue entry reads in the UI language, anything else is
+// shown as received, never rewritten piece by piece.
+TEST_F(SeoBlocks, TextsFromTheReplyAreTranslatedOnlyWhole) {
+    const auto reply_with = [](const std::string& t) {
+        return nlohmann::json{
+            {"ip_address", t},
+            {"reverse_ip", t},
+            {"http_headers", {{{"name", t}, {"value", t}}}},
+            {"site", {{"title", t}}},
+            {"analysis",
+             {{"links_list", {{{"anchor", t}, {"href", t}}}},
+              {"images_list", {{{"alt", t}, {"src", t}}}},
+              {"weighted_keywords", {{{"word", t}, {"value", 1}}}},
+              {"h_structure", {{{"tag", "h2"}, {"text", t}}}},
+              {"title", t},
+              {"lang", t},
+              {"meta_robots", t},
+              {"og_title", t}}}};
+    };
+    const struct {
+        const char* tab;
+        size_t block, row;
+        std::string SeoRow::*field;
+        const char* what;
+    } places[] = {
+        {"links", 1, 0, &SeoRow::label, "anchor"},        {"links", 1, 0, &SeoRow::value, "href"},
+        {"perf", 0, 2, &SeoRow::value, "IP"},             {"perf", 0, 3, &SeoRow::value, "reverse IP"},
+        {"perf", 0, 6, &SeoRow::value, "meta robots"},    {"perf", 2, 0, &SeoRow::label, "header name"},
+        {"perf", 2, 0, &SeoRow::value, "header value"},   {"structure", 0, 0, &SeoRow::value, "live title"},
+        {"structure", 0, 1, &SeoRow::value, "declared"},  {"structure", 0, 4, &SeoRow::value, "language"},
+        {"structure", 2, 0, &SeoRow::value, "heading"},   {"social", 0, 0, &SeoRow::value, "og:title"},
+        {"text", 1, 0, &SeoRow::label, "keyword"},        {"images", 1, 0, &SeoRow::label, "alt"},
+        {"images", 1, 0, &SeoRow::value, "src"},
+    };
+    ScopedLang english{"en"};
+    const std::string whole = "Score SEO";
+    const std::string pieces = "Score SEO · Très bon";
+    ASSERT_NE(translate(pieces), pieces) << "the fixture needs a text that the piecewise lookup rewrites";
+    for (const auto& [text, shown] : {std::pair{whole, std::string("SEO score")}, std::pair{pieces, pieces}}) {
+        const nlohmann::json reply = reply_with(text);
+        for (const auto& p : places)
+            EXPECT_EQ(row(build_seo_blocks(p.tab, reply), p.block, p.row).*p.field, shown) << p.what << ": " << text;
+    }
 }
 
 TEST_F(SeoBlocks, HeadingCountsGiveTheH1Verdict) {
