@@ -105,7 +105,8 @@ std::string decimal_comma(double x, int decimals) {
     return text;
 }
 
-std::string kilo_octets(double bytes) { return format_decimal_comma(bytes / 1024.0) + " " + translate("Ko"); }
+// Sizes read in kilo-octets in every language.
+std::string kilo_octets(double bytes) { return format_decimal_comma(bytes / 1024.0) + " Ko"; }
 
 std::string count_text(const nlohmann::json& object, std::string_view key) {
     return format_thousands(seo_whole(object, key));

@@ -77,6 +77,21 @@ TEST_F(SeoBlocks, TheTextToCodeRatioIsJudgedOnItsUnroundedValue) {
     EXPECT_EQ(size.value, "47,1 Ko");
 }
 
+// Sizes read in kilo-octets with a decimal comma whatever the UI language.
+TEST_F(SeoBlocks, SizesReadInKiloOctetsInEveryLanguage) {
+    const nlohmann::json reply = analysis({{"raw_html_size", 48213}, {"text_content_size", 2048}});
+    const struct {
+        const char* tab;
+        size_t block, row;
+        const char* value;
+    } places[] = {{"text", 0, 2, "47,1 Ko"}, {"text", 0, 3, "2,0 Ko"}, {"perf", 0, 1, "47,1 Ko"}};
+    for (const char* lang : {"en", "de", "ja", "he"}) {
+        ScopedLang shown{lang};
+        for (const auto& p : places)
+            EXPECT_EQ(row(build_seo_blocks(p.tab, reply), p.block, p.row).value, p.value) << lang << " " << p.tab;
+    }
+}
+
 TEST_F(SeoBlocks, BarsAreMeasuredAgainstTheLargestValueButNeverAgainstLessThanOne) {
     const auto bars = [&](nlohmann::json values) {
         nlohmann::json entries = nlohmann::json::array();
