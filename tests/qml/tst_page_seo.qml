@@ -256,6 +256,9 @@ Item {
             compare(UiState.seo_custom_url, "a")
             verify(!present(h, "seo_page_hint"))
             compare(findChild(h, "seo_page_field").border.color, Theme.primary)
+            // A selection shows in the style palette's colours, as in every text input.
+            compare(input.selectionColor, input.palette.highlight)
+            compare(input.selectedTextColor, input.palette.highlightedText)
         }
 
         function test_picker_raises_the_site_chosen() {

@@ -38,8 +38,8 @@ Rectangle {
             onAccepted: field.accepted()
             font.pointSize: 13 * 72 / 96
             color: Theme.text_primary
-            selectionColor: Theme.primary
-            selectedTextColor: Theme.white
+            selectionColor: palette.highlight
+            selectedTextColor: palette.highlightedText
             selectByMouse: true
             clip: true
             horizontalAlignment: Theme.align_start
