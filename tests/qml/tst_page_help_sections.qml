@@ -17,6 +17,7 @@ Item {
     }
 
     Component { id: block_component; HelpBlock { width: 600 } }
+    Component { id: header_component; HelpArticleHeader { width: 300 } }
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
@@ -437,6 +438,35 @@ Item {
             compare(hint.text, "Try other keywords.")
             UiState.help_article_count = 1
             tryVerify(() => findChild(page, "help_no_results") === null)
+        }
+
+        // A word wider than its line (a long address) is broken inside it,
+        // so every text of an article stays within its own width.
+        function test_a_word_longer_than_its_line_breaks_inside_it_data() {
+            var word = "https://www.boulangerie-martin-exemple.fr/nos-pains-au-levain-et-nos-viennoiseries"
+            return [
+                { tag: "paragraph", kind: "p", text: word, name: "help_block_text" },
+                { tag: "heading", kind: "h", text: word, name: "help_block_text" },
+                { tag: "box title", kind: "box-title", text: word, name: "help_block_text" },
+                { tag: "bullet", kind: "bullet", text: word, name: "help_block_text" },
+                { tag: "step", kind: "step", text: word, name: "help_block_text" },
+                { tag: "tip title", kind: "tip", title: word, name: "help_tip_title" },
+                { tag: "tip text", kind: "tip-info", text: word, name: "help_tip_text" },
+                { tag: "compare heading", kind: "compare", title: word, name: "help_compare_title" },
+                { tag: "compare text", kind: "compare", text: word, name: "help_compare_text" },
+                { tag: "section title", header: true, title: word, name: "help_header_title" },
+                { tag: "section subtitle", header: true, subtitle: word, name: "help_header_subtitle" },
+            ]
+        }
+        function test_a_word_longer_than_its_line_breaks_inside_it(row) {
+            var holder = row.header
+                ? createTemporaryObject(header_component, root, { title: row.title || "Titre", subtitle: row.subtitle || "Sous-titre" })
+                : createTemporaryObject(block_component, root, { width: 300, row: {
+                    kind: row.kind, title: row.title || "Titre", text: row.text || "Texte", position: "only", extra: "", number: 1 } })
+            var text = findChild(holder, row.name)
+            verify(text)
+            verify(text.lineCount > 1, "the long word is broken onto several lines")
+            verify(text.contentWidth <= text.width + 0.5, "the text stays within its " + text.width + " px")
         }
 
         function test_icon_never_starts_before_its_column() {

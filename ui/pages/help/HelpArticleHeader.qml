@@ -54,7 +54,7 @@ Item {
             text: header.title
             px: 19
             font.weight: Font.ExtraBold
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
@@ -63,7 +63,7 @@ Item {
             text: header.subtitle
             px: 13.5
             color: Theme.text_secondary
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
     }

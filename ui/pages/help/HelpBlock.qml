@@ -88,7 +88,7 @@ Item {
             // Laid out only where it shows: the other kinds draw their own.
             text: shown ? block.row.text || "" : ""
             textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             px: block.kind === "h" ? 14.5 : 14
             font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
             color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
@@ -136,7 +136,7 @@ Item {
                             visible: text !== ""
                             text: block.row.title || ""
                             textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             px: 14
                             font.weight: Font.Bold
                             color: tip_card.ink
@@ -147,7 +147,7 @@ Item {
                             width: parent.width
                             text: block.row.text || ""
                             textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             px: 13.5
                             color: tip_card.info ? (Theme.dark ? "#BFDBFE" : "#0D47A1") : (Theme.dark ? "#FDE68A" : "#8A5300")
                             horizontalAlignment: Theme.align_start
