@@ -440,10 +440,10 @@ Item {
             tryVerify(() => findChild(page, "help_no_results") === null)
         }
 
-        // A word wider than its line (a long address) is broken inside it,
+        // A word wider than its line (a long compound) is broken inside it,
         // so every text of an article stays within its own width.
         function test_a_word_longer_than_its_line_breaks_inside_it_data() {
-            var word = "https://www.boulangerie-martin-exemple.fr/nos-pains-au-levain-et-nos-viennoiseries"
+            var word = "Rindfleischetikettierungsüberwachungsaufgabenübertragungsgesetz"
             return [
                 { tag: "paragraph", kind: "p", text: word, name: "help_block_text" },
                 { tag: "heading", kind: "h", text: word, name: "help_block_text" },
