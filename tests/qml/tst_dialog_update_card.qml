@@ -231,6 +231,28 @@ Item {
             if (data.connects) compare(connect_spy.signalArguments[0][0], "lea@exemple.fr")
         }
 
+        // The quiet buttons' icon sits at 11.5 px in the 40 px button and
+        // their labels follow the reading direction inside their cells,
+        // while the row keeps its order against the right edge.
+        function test_client_quiet_buttons_data() {
+            return [
+                { tag: "left to right", rtl: false, align: Text.AlignLeft },
+                { tag: "right to left", rtl: true, align: Text.AlignRight },
+            ]
+        }
+        function test_client_quiet_buttons(data) {
+            UiState.right_to_left = data.rtl
+            var d = open(client_card, 1280, 800)
+            var close = findChild(d, "client_card_close")
+            var crm = findChild(d, "client_card_crm")
+            var icon = findChild(crm, "dialog_button_icon")
+            compare(icon.mapToItem(crm, 0, 0).y, 11.5)
+            compare(icon.height, 17)
+            for (var b of [close, crm])
+                compare(findChild(b, "dialog_button_label").horizontalAlignment, data.align)
+            verify(close.mapToItem(d, 0, 0).x < crm.mapToItem(d, 0, 0).x)
+        }
+
         function test_client_card_follows_a_new_record() {
             var d = open(client_card, 1280, 800)
             set_card({ name: "Paul Durand" })
