@@ -187,6 +187,24 @@ Item {
             compare(findChild(d, "client_card_name").text, "Léa Martin")
         }
 
+        // A field row asks for its 150 px caption, the 10 px gap and its
+        // value's width; the notice for its text's width with the icon and
+        // paddings around it.
+        function test_client_card_parts_report_their_width() {
+            set_card({ resiliation: 1 })
+            var d = open(client_card, 1280, 800)
+            var field = findChild(d, "client_field_0")
+            var value = findChild(field, "field_value")
+            verify(value.implicitWidth > 20)
+            compare(field.implicitWidth, 160 + value.implicitWidth)
+            var notice = findChild(d, "client_card_notice").item
+            var words = null
+            for (var i = 0; i < notice.children.length; ++i)
+                if (notice.children[i].text !== undefined) words = notice.children[i]
+            verify(words.implicitWidth > 100)
+            compare(notice.implicitWidth, words.implicitWidth + 44)
+        }
+
         function test_client_notice_data() {
             return [
                 { tag: "asked to cancel", resiliation: 1, notice: true },
