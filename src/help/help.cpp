@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 
@@ -18,7 +17,7 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
 // The words of an article as the help centre shows them (in the UI
-// language), folded: small letters, accents made plain. Each block's words
+// language), in small letters; accents stay as written. Each block's words
 // end with a blank; within a block the pieces are joined by single blanks,
 // an empty piece included.
 std::string search_text(const HelpArticle& article) {
@@ -70,7 +69,7 @@ std::string search_text(const HelpArticle& article) {
                    block);
         s += ' ';
     }
-    return fold_accents(s);
+    return to_lower_full(s);
 }
 
 std::string upper_full(std::string_view s) {
@@ -140,7 +139,7 @@ HelpState& help_state() {
 }
 
 HelpRows build_help_rows(const HelpState& state) {
-    const std::string query = fold_accents(trim_white_space(state.query));
+    const std::string query = to_lower_full(trim_white_space(state.query));
     HelpRows rows;
     const auto& sections = help_sections();
     for (size_t s = 0; s < sections.size(); ++s) {

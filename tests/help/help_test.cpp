@@ -78,15 +78,19 @@ TEST(HelpSearch, FiltersOnTheTextsShown) {
     EXPECT_EQ(none.count, 0);
     EXPECT_TRUE(none.sections.empty());
 
-    // Accents and case are ignored.
-    set_help_query(state, "referencement");
-    const int32_t accented = [&] {
+    // Case is ignored, accented capitals included; accents are not: the
+    // query is looked for as written, in small letters.
+    const auto count_of = [](const char* query) {
         HelpState s;
-        set_help_query(s, "Référencement");
+        set_help_query(s, query);
         return build_help_rows(s).count;
-    }();
+    };
+    const int32_t accented = count_of("Référencement");
     EXPECT_GT(accented, 0);
-    EXPECT_EQ(build_help_rows(state).count, accented);
+    EXPECT_EQ(count_of("RÉFÉRENCEMENT"), accented);
+    EXPECT_EQ(count_of("Mode sombre"), 1);
+    EXPECT_EQ(count_of("thème"), count_of("THÈME"));
+    EXPECT_GT(count_of("thème"), count_of("theme"));
 
     // The search reads what the user reads: the texts in the UI language.
     {

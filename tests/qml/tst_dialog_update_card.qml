@@ -187,6 +187,24 @@ Item {
             compare(findChild(d, "client_card_name").text, "Léa Martin")
         }
 
+        // A field row asks for its 150 px caption, the 10 px gap and its
+        // value's width; the notice for its text's width with the icon and
+        // paddings around it.
+        function test_client_card_parts_report_their_width() {
+            set_card({ resiliation: 1 })
+            var d = open(client_card, 1280, 800)
+            var field = findChild(d, "client_field_0")
+            var value = findChild(field, "field_value")
+            verify(value.implicitWidth > 20)
+            compare(field.implicitWidth, 160 + value.implicitWidth)
+            var notice = findChild(d, "client_card_notice").item
+            var words = null
+            for (var i = 0; i < notice.children.length; ++i)
+                if (notice.children[i].text !== undefined) words = notice.children[i]
+            verify(words.implicitWidth > 100)
+            compare(notice.implicitWidth, words.implicitWidth + 44)
+        }
+
         function test_client_notice_data() {
             return [
                 { tag: "asked to cancel", resiliation: 1, notice: true },
@@ -229,6 +247,28 @@ Item {
             if (data.links) compare(link_spy.signalArguments[0][0], "https://crm.pivomark.fr/c/12")
             compare(connect_spy.count, data.connects)
             if (data.connects) compare(connect_spy.signalArguments[0][0], "lea@exemple.fr")
+        }
+
+        // The quiet buttons' icon sits at 11.5 px in the 40 px button and
+        // their labels follow the reading direction inside their cells,
+        // while the row keeps its order against the right edge.
+        function test_client_quiet_buttons_data() {
+            return [
+                { tag: "left to right", rtl: false, align: Text.AlignLeft },
+                { tag: "right to left", rtl: true, align: Text.AlignRight },
+            ]
+        }
+        function test_client_quiet_buttons(data) {
+            UiState.right_to_left = data.rtl
+            var d = open(client_card, 1280, 800)
+            var close = findChild(d, "client_card_close")
+            var crm = findChild(d, "client_card_crm")
+            var icon = findChild(crm, "dialog_button_icon")
+            compare(icon.mapToItem(crm, 0, 0).y, 11.5)
+            compare(icon.height, 17)
+            for (var b of [close, crm])
+                compare(findChild(b, "dialog_button_label").horizontalAlignment, data.align)
+            verify(close.mapToItem(d, 0, 0).x < crm.mapToItem(d, 0, 0).x)
         }
 
         function test_client_card_follows_a_new_record() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -17,6 +18,7 @@ Item {
     }
 
     Component { id: block_component; HelpBlock { width: 600 } }
+    Component { id: header_component; HelpArticleHeader { width: 300 } }
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
@@ -437,6 +439,87 @@ Item {
             compare(hint.text, "Try other keywords.")
             UiState.help_article_count = 1
             tryVerify(() => findChild(page, "help_no_results") === null)
+        }
+
+        // A word wider than its line (a long compound) is broken inside it,
+        // so every text of an article stays within its own width.
+        function test_a_word_longer_than_its_line_breaks_inside_it_data() {
+            var word = "Rindfleischetikettierungsüberwachungsaufgabenübertragungsgesetz"
+            return [
+                { tag: "paragraph", kind: "p", text: word, name: "help_block_text" },
+                { tag: "heading", kind: "h", text: word, name: "help_block_text" },
+                { tag: "box title", kind: "box-title", text: word, name: "help_block_text" },
+                { tag: "bullet", kind: "bullet", text: word, name: "help_block_text" },
+                { tag: "step", kind: "step", text: word, name: "help_block_text" },
+                { tag: "tip title", kind: "tip", title: word, name: "help_tip_title" },
+                { tag: "tip text", kind: "tip-info", text: word, name: "help_tip_text" },
+                { tag: "compare heading", kind: "compare", title: word, name: "help_compare_title" },
+                { tag: "compare text", kind: "compare", text: word, name: "help_compare_text" },
+                { tag: "section title", header: true, title: word, name: "help_header_title" },
+                { tag: "section subtitle", header: true, subtitle: word, name: "help_header_subtitle" },
+            ]
+        }
+        function test_a_word_longer_than_its_line_breaks_inside_it(row) {
+            var holder = row.header
+                ? createTemporaryObject(header_component, root, { title: row.title || "Titre", subtitle: row.subtitle || "Sous-titre" })
+                : createTemporaryObject(block_component, root, { width: 300, row: {
+                    kind: row.kind, title: row.title || "Titre", text: row.text || "Texte", position: "only", extra: "", number: 1 } })
+            var text = findChild(holder, row.name)
+            verify(text)
+            verify(text.lineCount > 1, "the long word is broken onto several lines")
+            verify(text.contentWidth <= text.width + 0.5, "the text stays within its " + text.width + " px")
+        }
+
+        // Across, a block asks for its part's natural width (what sits
+        // before a text, and the box's 40 px, added) and, for a comparison,
+        // its 85 px least width; a section head for its wider text + 94.
+        function test_blocks_report_their_width_data() {
+            return [
+                { tag: "paragraph", kind: "p", text: "Ouvrez le menu.", name: "help_block_text", before: 0, least: 0 },
+                { tag: "heading", kind: "h", text: "Premiers pas", name: "help_block_text", before: 0, least: 0 },
+                { tag: "box title", kind: "box-title", text: "Étapes", name: "help_block_text", before: 40, least: 40 },
+                { tag: "bullet", kind: "bullet", text: "Un point", name: "help_block_text", before: 16, least: 0 },
+                { tag: "step", kind: "step", text: "Cliquez sur Nouveau Site", name: "help_block_text", before: 36 + 40, least: 40 },
+                { tag: "tip", kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", name: "help_tip_text", before: 59, least: 0 },
+                { tag: "compare", kind: "compare", title: "SEO", text: "Google", position: "GEO", extra: "ChatGPT", width: 85, least: 85 },
+                { tag: "empty paragraph", kind: "p", text: "", width: 0, least: 0 },
+                { tag: "section head", header: true, name: "help_header_title", before: 94 },
+            ]
+        }
+        function test_blocks_report_their_width(row) {
+            var holder = row.header
+                ? createTemporaryObject(header_component, root, { title: "Le Référencement", subtitle: "Lancer" })
+                : createTemporaryObject(block_component, root, { width: 600, row: { kind: row.kind, title: row.title || "",
+                    text: row.text, position: row.position || "", extra: row.extra || "", number: 1 } })
+            if (row.name) {
+                var text = findChild(holder, row.name)
+                verify(text.implicitWidth > 20)
+                compare(holder.implicitWidth, row.before + text.implicitWidth)
+            } else {
+                compare(holder.implicitWidth, row.width)
+            }
+            if (!row.header) compare(holder.Layout.minimumWidth, row.least)
+        }
+
+        // Tags ask for their widths side by side, 8 px apart, and at least
+        // what they keep once shrunk to 60 px each, however narrow the line.
+        function test_tags_report_their_width_data() {
+            return [
+                { tag: "wide line", width: 600 },
+                { tag: "narrow line", width: 90 },
+            ]
+        }
+        function test_tags_report_their_width(row) {
+            var b = createTemporaryObject(block_component, root, { width: row.width, row: {
+                kind: "tags", title: "Nouveautés de la version 14", text: "", position: "", extra: "v14.0.6", number: 0 } })
+            var line = findChild(b, "help_block_tags")
+            var widths = []
+            for (var i = 0; i < line.children.length; ++i)
+                if (line.children[i].objectName === "help_tag") widths.push(line.children[i].implicitWidth)
+            compare(widths.length, 2)
+            verify(widths[0] > 60)
+            compare(b.implicitWidth, widths[0] + widths[1] + 8)
+            compare(b.Layout.minimumWidth, 60 + Math.min(widths[1], 60) + 8)
         }
 
         function test_icon_never_starts_before_its_column() {

@@ -8,6 +8,8 @@ Item {
     property string label: ""
     property string value: ""
     implicitHeight: Math.max(caption.implicitHeight, shown.implicitHeight)
+    // The fixed caption column, the 10 px gap, then what the value asks for.
+    implicitWidth: 160 + shown.implicitWidth
 
     TextLabel {
         id: caption

@@ -22,21 +22,29 @@ Item {
         color: area.containsMouse && button.enabled ? Theme.surface_muted : Theme.surface_raised
         Behavior on color { ColorAnimation { duration: 120 } }
     }
+    // Centred on the exact half pixel (the 17 px icon at 11.5 px in the
+    // 40 px button), never rounded to a whole one.
     Row {
         id: content
         anchors.centerIn: parent
+        anchors.alignWhenCentered: false
         spacing: 8
         Loader {
+            objectName: "dialog_button_icon"
             active: button.icon !== ""
             visible: active
             anchors.verticalCenter: parent.verticalCenter
+            anchors.alignWhenCentered: false
             sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.text_primary }
         }
         TextLabel {
+            objectName: "dialog_button_label"
             anchors.verticalCenter: parent.verticalCenter
+            anchors.alignWhenCentered: false
             visible: text !== ""
             text: button.text
             font.weight: Font.DemiBold
+            horizontalAlignment: Theme.align_start
         }
     }
     MouseArea {

@@ -15,6 +15,7 @@ Item {
                                   ["#E17055", "#FAB1A0"]]
     readonly property var tone_colours: tone >= 0 && tone < tones.length ? tones[tone] : ["#0984E3", "#74B9FF"]
     implicitHeight: Math.max(50, texts.implicitHeight) + 34
+    implicitWidth: 94 + Math.max(title_label.implicitWidth, subtitle_label.implicitWidth)
 
     Shadow {
         target: badge
@@ -49,21 +50,23 @@ Item {
         width: header.width - 94
         spacing: 3
         TextLabel {
+            id: title_label
             objectName: "help_header_title"
             width: parent.width
             text: header.title
             px: 19
             font.weight: Font.ExtraBold
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: subtitle_label
             objectName: "help_header_subtitle"
             width: parent.width
             text: header.subtitle
             px: 13.5
             color: Theme.text_secondary
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
     }

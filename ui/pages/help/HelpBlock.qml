@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One block of an open help article, drawn by its kind: a paragraph ("p",
@@ -24,6 +25,14 @@ Item {
     readonly property real pad_top: box_top ? 16 : in_box ? 4 : 0
     readonly property real pad_bottom: in_box ? (box_bottom ? 16 : 6) : 12
     implicitHeight: pad_top + inner.height + pad_bottom
+    // Across, the block asks for its part's natural width and, where the
+    // part has one, its least width, each with the box's 40 px of padding.
+    readonly property real part_width: kind === "compare" ? 85 : tip_kind ? (tip.item ? tip.item.implicitWidth : 0)
+        : kind === "tags" ? (tags.item ? tags.item.natural_width : 0)
+        : body.shown ? body.lead_width + body.implicitWidth : 0
+    readonly property real part_min_width: kind === "compare" ? 85 : kind === "tags" && tags.item ? tags.item.min_width : 0
+    implicitWidth: part_width + (in_box ? 40 : 0)
+    Layout.minimumWidth: part_min_width + (in_box ? 40 : 0)
 
     RoundedBox {
         objectName: "help_block_box"
@@ -88,7 +97,7 @@ Item {
             // Laid out only where it shows: the other kinds draw their own.
             text: shown ? block.row.text || "" : ""
             textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             px: block.kind === "h" ? 14.5 : 14
             font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
             color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
@@ -110,6 +119,7 @@ Item {
                     readonly property bool info: block.kind === "tip-info"
                     readonly property color ink: info ? (Theme.dark ? "#93C5FD" : "#0D47A1") : (Theme.dark ? "#FCD34D" : "#B76E00")
                     width: inner.width
+                    implicitWidth: 59 + Math.max(tip_title.visible ? tip_title.implicitWidth : 0, tip_text.implicitWidth)
                     height: Math.max(19, tip_column.implicitHeight) + 28
                     radius: 10
                     color: info ? (Theme.dark ? "#220984E3" : "#E3F2FD") : (Theme.dark ? "#22F59E0B" : "#FFF8E1")
@@ -131,23 +141,25 @@ Item {
                         width: parent.width - 59
                         spacing: 3
                         TextLabel {
+                            id: tip_title
                             objectName: "help_tip_title"
                             width: parent.width
                             visible: text !== ""
                             text: block.row.title || ""
                             textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             px: 14
                             font.weight: Font.Bold
                             color: tip_card.ink
                             horizontalAlignment: Theme.align_start
                         }
                         TextLabel {
+                            id: tip_text
                             objectName: "help_tip_text"
                             width: parent.width
                             text: block.row.text || ""
                             textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             px: 13.5
                             color: tip_card.info ? (Theme.dark ? "#BFDBFE" : "#0D47A1") : (Theme.dark ? "#FDE68A" : "#8A5300")
                             horizontalAlignment: Theme.align_start
@@ -220,6 +232,17 @@ Item {
                     height: tag_repeater.count > 0 ? 26 : 2
                     topPadding: 2
                     spacing: 8
+                    // What the tags ask for side by side, and the least they
+                    // take once each has shrunk to its floor.
+                    readonly property var tag_naturals: {
+                        var widths = []
+                        for (var i = 0; i < children.length; ++i)
+                            if (children[i].objectName === "help_tag") widths.push(children[i].implicitWidth)
+                        return widths
+                    }
+                    readonly property real gaps: spacing * Math.max(0, tag_naturals.length - 1)
+                    readonly property real natural_width: tag_naturals.reduce((sum, w) => sum + w, 0) + gaps
+                    readonly property real min_width: tag_naturals.reduce((sum, w) => sum + Math.min(w, 60), 0) + gaps
                     // Too narrow a line takes the lack out of the tags evenly; a tag
                     // never shrinks below 60 px (or its own width when smaller), and
                     // what one tag cannot give up the other gives instead.

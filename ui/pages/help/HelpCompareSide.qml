@@ -28,7 +28,7 @@ Column {
             width: Math.max(0, side.width - 24)
             text: side.title
             textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             px: 13
             font.weight: Font.ExtraBold
             color: side.accent
@@ -40,7 +40,7 @@ Column {
         width: side.width
         text: side.text
         textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         px: 13.5
         color: side.body_color
         horizontalAlignment: Theme.align_start
