@@ -27,6 +27,9 @@ Item {
     }
     // A field of the window that holds the keyboard before a dialog opens.
     TextInput { id: window_field; x: 0; y: 0; width: 100; height: 20 }
+    // Escape presses that a dialog left to the window.
+    property int escapes_passed_on: 0
+    Keys.onEscapePressed: escapes_passed_on++
 
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
     SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
@@ -171,7 +174,8 @@ Item {
         }
 
         // On the confirmation Escape closes the prompt without postponing it,
-        // also once the typed-in field has gone with the form.
+        // also after a save from the form, once a click beside the card has
+        // given the keyboard back to the key scope.
         function test_company_number_escape_on_the_confirmation_data() {
             return [
                 { tag: "opened on the confirmation", saved_in_place: false },
@@ -187,6 +191,9 @@ Item {
                 tryVerify(() => field.focused)
                 UiState.company_number_step = "ok"
                 verify(findChild(d, "company_number_confirmation") !== null)
+                keyClick(Qt.Key_Escape)
+                compare(reset_spy.count, 0, "the keyboard is not the key scope's yet")
+                mouseClick(d, 5, 5)
             } else {
                 // Opened, the prompt leaves the keyboard where it was: a
                 // click beside the card gives it the keyboard.
@@ -195,6 +202,33 @@ Item {
             keyClick(Qt.Key_Escape)
             compare(reset_spy.count, 1)
             compare(close_spy.count, 0)
+        }
+
+        // Escape is the key scope's, and waits while the number is being
+        // saved: then, as from the number's field, it goes on to the window.
+        function test_company_number_escape_data() {
+            return [
+                { tag: "from the key scope", in_field: false, busy: false, postponed: 1 },
+                { tag: "while saving", in_field: false, busy: true, postponed: 0 },
+                { tag: "from the number's field", in_field: true, busy: false, postponed: 0 },
+            ]
+        }
+        function test_company_number_escape(row) {
+            UiState.company_number_value = "123456789"
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            if (row.in_field) {
+                var field = findChild(d, "company_number_field")
+                mouseClick(field, 20, field.height - 21)
+                tryVerify(() => field.focused)
+            } else {
+                mouseClick(d, 5, 5)
+                tryVerify(() => findChild(d, "dialog_key_scope").activeFocus)
+            }
+            UiState.company_number_busy = row.busy
+            var before = root.escapes_passed_on
+            keyClick(Qt.Key_Escape)
+            compare(close_spy.count, row.postponed)
+            compare(root.escapes_passed_on - before, 1 - row.postponed)
         }
 
         // Empty service texts keep their line in the form, with its spacing.
@@ -371,24 +405,28 @@ Item {
                 { tag: "about, by Tab", about: true, reach: function(d) { keyClick(Qt.Key_Tab) } },
                 { tag: "discovery, by a click beside the card", about: false, reach: function(d) { mouseClick(d, 5, 5) } },
                 { tag: "discovery, by Tab", about: false, reach: function(d) { keyClick(Qt.Key_Tab) } },
+                { tag: "company number form, by a click beside the card", company: true, about: false,
+                  reach: function(d) { mouseClick(d, 5, 5) } },
             ]
         }
         function test_opening_a_dialog_keeps_the_keyboard_focus(row) {
             window_field.forceActiveFocus()
             UiState.about_open = row.about
-            var d = createTemporaryObject(row.about ? about_dialog : discovery_prompt, root, { width: 1280, height: 800 })
+            var d = createTemporaryObject(row.company ? company_prompt : row.about ? about_dialog : discovery_prompt, root,
+                                          { width: 1280, height: 800 })
             waitForRendering(d)
             verify(window_field.activeFocus, "the field keeps the keyboard")
             var scope = findChild(d, "dialog_key_scope")
             verify(!scope.activeFocus)
+            var left = row.company ? close_spy : later_spy
             keyClick(Qt.Key_Escape)
-            compare(later_spy.count, 0)
+            compare(left.count, 0)
             verify(UiState.about_open === row.about, "Escape did not reach the dialog")
             row.reach(d)
             tryVerify(function() { return scope.activeFocus }, 1000, "the key scope holds the keyboard")
             keyClick(Qt.Key_Escape)
             if (row.about) verify(!UiState.about_open)
-            else compare(later_spy.count, 1)
+            else compare(left.count, 1)
         }
 
         // Escape is the key scope's: typing in the address field it does

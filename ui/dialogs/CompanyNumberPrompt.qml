@@ -5,12 +5,17 @@ import Pivomark
 // it chose: the form (the number, its help and example, later or save),
 // then the confirmation once the number was accepted. "Later" and Escape on
 // the form postpone it for the run; the confirmation's "OK" and Escape there
-// only close it; the scrim does nothing.
+// only close it; the scrim does nothing. Escape is the prompt's only while
+// its key scope holds the keyboard, and never while the number is being
+// saved: then it goes on to the window.
 DialogFrame {
     id: prompt
     objectName: "company_number_prompt"
     card_max_width: 540
+    spacing: 14
     scrim_closes: false
+    escape_closes: !UiState.company_number_busy
+    escape_from_card: false
     readonly property bool confirmed: UiState.company_number_step === "ok"
     // A number of blanks can be sent: the save handler drops it.
     readonly property bool can_save: !UiState.company_number_busy && UiState.company_number_value !== ""
@@ -80,7 +85,6 @@ DialogFrame {
                         UiState.company_number_error = ""
                     }
                     onAccepted: if (prompt.can_save) UiState.submit_company_number()
-                    Component.onCompleted: forceActiveFocus()
                 }
                 TextLabel {
                     objectName: "company_number_later_info"
