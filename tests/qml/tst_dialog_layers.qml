@@ -127,6 +127,8 @@ Item {
                 { tag: "form", step: "form", form: true, confirmation: false },
                 { tag: "accepted", step: "ok", form: false, confirmation: true },
                 { tag: "any other step", step: "envoi", form: true, confirmation: false },
+                { tag: "another letter case", step: "OK", form: true, confirmation: false },
+                { tag: "a blank before", step: " ok", form: true, confirmation: false },
             ]
         }
         function test_company_number_steps(row) {
