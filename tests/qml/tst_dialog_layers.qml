@@ -46,15 +46,15 @@ Item {
 
         function reset() {
             UiState.company_number_step = "form"
-            UiState.company_number_value = ""
+            UiState.company_number_input = ""
             UiState.company_number_busy = false
             UiState.company_number_error = ""
             UiState.company_number_title = "Votre numéro SIREN"
             UiState.company_number_intro = "Nous avons besoin du numéro de votre entreprise."
             UiState.company_number_instruction = "Saisissez-le ci-dessous."
             UiState.company_number_later_info = "Vous pourrez le faire plus tard."
-            UiState.company_number_button_save = "Enregistrer"
-            UiState.company_number_button_later = "Plus tard"
+            UiState.company_number_save_text = "Enregistrer"
+            UiState.company_number_later_text = "Plus tard"
             UiState.discovery_email = ""
             UiState.discovery_email_consent = false
             UiState.discovery_email_sending = false
@@ -106,12 +106,14 @@ Item {
         }
 
         // A window too low for the card: the card takes H - 40, centred; the
-        // About and update cards let their content run past the lower edge.
+        // About, update and company-number cards let their content run past
+        // the lower edge.
         function test_low_window_data() {
             return [
                 { tag: "about", component: about_dialog, clips: false },
                 { tag: "update", component: update_dialog, clips: false },
                 { tag: "discovery", component: discovery_prompt, clips: true },
+                { tag: "company number", component: company_prompt, clips: false },
             ]
         }
         function test_low_window(row) {
@@ -148,7 +150,7 @@ Item {
             ]
         }
         function test_company_number_save_rules(row) {
-            UiState.company_number_value = row.value
+            UiState.company_number_input = row.value
             UiState.company_number_busy = row.busy
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
             var save = findChild(d, "company_number_save")
@@ -216,7 +218,7 @@ Item {
             ]
         }
         function test_company_number_escape(row) {
-            UiState.company_number_value = "123456789"
+            UiState.company_number_input = "123456789"
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
             if (row.in_field) {
                 var field = findChild(d, "company_number_field")
@@ -283,7 +285,7 @@ Item {
         function test_company_number_ok_button(row) {
             UiState.ui_lang = row.lang
             UiState.company_number_step = "ok"
-            UiState.company_number_success = "Numéro enregistré."
+            UiState.company_number_message = "Numéro enregistré."
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
             var check = findChild(d, "company_number_check")
             compare([check.width, check.height, check.radius], [56, 56, 28])
@@ -429,6 +431,21 @@ Item {
             keyClick(Qt.Key_Escape)
             if (row.about) verify(!UiState.about_open)
             else compare(left.count, 1)
+        }
+
+        // Tab never hands the company-number prompt's key scope the keyboard:
+        // only a click beside its card does.
+        function test_company_number_tab_never_reaches_the_key_scope() {
+            window_field.forceActiveFocus()
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            waitForRendering(d)
+            var scope = findChild(d, "dialog_key_scope")
+            for (var i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(!scope.activeFocus, "Tab " + (i + 1) + " reached the key scope")
+            }
+            keyClick(Qt.Key_Escape)
+            compare(close_spy.count, 0)
         }
 
         // Escape is the key scope's: typing in the address field it does

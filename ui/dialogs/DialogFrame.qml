@@ -29,6 +29,9 @@ Item {
     // False takes Escape only while the key scope holds the keyboard, not
     // from a field of the card.
     property bool escape_from_card: true
+    // False keeps Tab from ever reaching the key scope: only a click beside
+    // the card gives it the keyboard.
+    property bool scope_takes_tab: holds_input
     default property alias content: column.data
     readonly property real card_width: Math.max(0, Math.min(width - 40, card_max_width))
     readonly property real content_width: card_width - 2 * padding
@@ -61,7 +64,7 @@ Item {
         id: key_scope
         objectName: "dialog_key_scope"
         anchors.fill: parent
-        activeFocusOnTab: frame.holds_input
+        activeFocusOnTab: frame.scope_takes_tab
     }
     BoxShadow {
         x: card.x - reach
