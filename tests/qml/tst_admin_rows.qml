@@ -183,9 +183,9 @@ Item {
             ]
         }
         function test_client_row_buttons(data) {
-            var card = UiState.admin_client_card
+            var card = UiState.client_card
             card.email = data.card_email
-            UiState.admin_client_card = card
+            UiState.client_card = card
             UiState.admin_card_loading = data.loading
             UiState.admin_connecting_email = data.connecting
             var row = createTemporaryObject(client_row, root, { client: client({}) })

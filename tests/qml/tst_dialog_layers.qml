@@ -27,6 +27,9 @@ Item {
     }
     // A field of the window that holds the keyboard before a dialog opens.
     TextInput { id: window_field; x: 0; y: 0; width: 100; height: 20 }
+    // Escape presses that a dialog left to the window.
+    property int escapes_passed_on: 0
+    Keys.onEscapePressed: escapes_passed_on++
 
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
     SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
@@ -43,15 +46,15 @@ Item {
 
         function reset() {
             UiState.company_number_step = "form"
-            UiState.company_number_value = ""
+            UiState.company_number_input = ""
             UiState.company_number_busy = false
             UiState.company_number_error = ""
             UiState.company_number_title = "Votre numéro SIREN"
             UiState.company_number_intro = "Nous avons besoin du numéro de votre entreprise."
             UiState.company_number_instruction = "Saisissez-le ci-dessous."
             UiState.company_number_later_info = "Vous pourrez le faire plus tard."
-            UiState.company_number_button_save = "Enregistrer"
-            UiState.company_number_button_later = "Plus tard"
+            UiState.company_number_save_text = "Enregistrer"
+            UiState.company_number_later_text = "Plus tard"
             UiState.discovery_email = ""
             UiState.discovery_email_consent = false
             UiState.discovery_email_sending = false
@@ -103,12 +106,14 @@ Item {
         }
 
         // A window too low for the card: the card takes H - 40, centred; the
-        // About and update cards let their content run past the lower edge.
+        // About, update and company-number cards let their content run past
+        // the lower edge.
         function test_low_window_data() {
             return [
                 { tag: "about", component: about_dialog, clips: false },
                 { tag: "update", component: update_dialog, clips: false },
                 { tag: "discovery", component: discovery_prompt, clips: true },
+                { tag: "company number", component: company_prompt, clips: false },
             ]
         }
         function test_low_window(row) {
@@ -124,6 +129,8 @@ Item {
                 { tag: "form", step: "form", form: true, confirmation: false },
                 { tag: "accepted", step: "ok", form: false, confirmation: true },
                 { tag: "any other step", step: "envoi", form: true, confirmation: false },
+                { tag: "another letter case", step: "OK", form: true, confirmation: false },
+                { tag: "a blank before", step: " ok", form: true, confirmation: false },
             ]
         }
         function test_company_number_steps(row) {
@@ -143,7 +150,7 @@ Item {
             ]
         }
         function test_company_number_save_rules(row) {
-            UiState.company_number_value = row.value
+            UiState.company_number_input = row.value
             UiState.company_number_busy = row.busy
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
             var save = findChild(d, "company_number_save")
@@ -171,7 +178,8 @@ Item {
         }
 
         // On the confirmation Escape closes the prompt without postponing it,
-        // also once the typed-in field has gone with the form.
+        // also after a save from the form, once a click beside the card has
+        // given the keyboard back to the key scope.
         function test_company_number_escape_on_the_confirmation_data() {
             return [
                 { tag: "opened on the confirmation", saved_in_place: false },
@@ -187,6 +195,9 @@ Item {
                 tryVerify(() => field.focused)
                 UiState.company_number_step = "ok"
                 verify(findChild(d, "company_number_confirmation") !== null)
+                keyClick(Qt.Key_Escape)
+                compare(reset_spy.count, 0, "the keyboard is not the key scope's yet")
+                mouseClick(d, 5, 5)
             } else {
                 // Opened, the prompt leaves the keyboard where it was: a
                 // click beside the card gives it the keyboard.
@@ -195,6 +206,33 @@ Item {
             keyClick(Qt.Key_Escape)
             compare(reset_spy.count, 1)
             compare(close_spy.count, 0)
+        }
+
+        // Escape is the key scope's, and waits while the number is being
+        // saved: then, as from the number's field, it goes on to the window.
+        function test_company_number_escape_data() {
+            return [
+                { tag: "from the key scope", in_field: false, busy: false, postponed: 1 },
+                { tag: "while saving", in_field: false, busy: true, postponed: 0 },
+                { tag: "from the number's field", in_field: true, busy: false, postponed: 0 },
+            ]
+        }
+        function test_company_number_escape(row) {
+            UiState.company_number_input = "123456789"
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            if (row.in_field) {
+                var field = findChild(d, "company_number_field")
+                mouseClick(field, 20, field.height - 21)
+                tryVerify(() => field.focused)
+            } else {
+                mouseClick(d, 5, 5)
+                tryVerify(() => findChild(d, "dialog_key_scope").activeFocus)
+            }
+            UiState.company_number_busy = row.busy
+            var before = root.escapes_passed_on
+            keyClick(Qt.Key_Escape)
+            compare(close_spy.count, row.postponed)
+            compare(root.escapes_passed_on - before, 1 - row.postponed)
         }
 
         // Empty service texts keep their line in the form, with its spacing.
@@ -247,7 +285,7 @@ Item {
         function test_company_number_ok_button(row) {
             UiState.ui_lang = row.lang
             UiState.company_number_step = "ok"
-            UiState.company_number_success = "Numéro enregistré."
+            UiState.company_number_message = "Numéro enregistré."
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
             var check = findChild(d, "company_number_check")
             compare([check.width, check.height, check.radius], [56, 56, 28])
@@ -371,24 +409,43 @@ Item {
                 { tag: "about, by Tab", about: true, reach: function(d) { keyClick(Qt.Key_Tab) } },
                 { tag: "discovery, by a click beside the card", about: false, reach: function(d) { mouseClick(d, 5, 5) } },
                 { tag: "discovery, by Tab", about: false, reach: function(d) { keyClick(Qt.Key_Tab) } },
+                { tag: "company number form, by a click beside the card", company: true, about: false,
+                  reach: function(d) { mouseClick(d, 5, 5) } },
             ]
         }
         function test_opening_a_dialog_keeps_the_keyboard_focus(row) {
             window_field.forceActiveFocus()
             UiState.about_open = row.about
-            var d = createTemporaryObject(row.about ? about_dialog : discovery_prompt, root, { width: 1280, height: 800 })
+            var d = createTemporaryObject(row.company ? company_prompt : row.about ? about_dialog : discovery_prompt, root,
+                                          { width: 1280, height: 800 })
             waitForRendering(d)
             verify(window_field.activeFocus, "the field keeps the keyboard")
             var scope = findChild(d, "dialog_key_scope")
             verify(!scope.activeFocus)
+            var left = row.company ? close_spy : later_spy
             keyClick(Qt.Key_Escape)
-            compare(later_spy.count, 0)
+            compare(left.count, 0)
             verify(UiState.about_open === row.about, "Escape did not reach the dialog")
             row.reach(d)
             tryVerify(function() { return scope.activeFocus }, 1000, "the key scope holds the keyboard")
             keyClick(Qt.Key_Escape)
             if (row.about) verify(!UiState.about_open)
-            else compare(later_spy.count, 1)
+            else compare(left.count, 1)
+        }
+
+        // Tab never hands the company-number prompt's key scope the keyboard:
+        // only a click beside its card does.
+        function test_company_number_tab_never_reaches_the_key_scope() {
+            window_field.forceActiveFocus()
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            waitForRendering(d)
+            var scope = findChild(d, "dialog_key_scope")
+            for (var i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(!scope.activeFocus, "Tab " + (i + 1) + " reached the key scope")
+            }
+            keyClick(Qt.Key_Escape)
+            compare(close_spy.count, 0)
         }
 
         // Escape is the key scope's: typing in the address field it does

@@ -265,7 +265,7 @@ TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
     AdminClientCard card;
     card.name = "Marion Lefèvre";
     card.email = "marion@exemple.fr";
-    ui().set_admin_client_card(card);
+    ui().set_client_card(card);
     struct Case {
         const char* page;
         std::function<void()> open;

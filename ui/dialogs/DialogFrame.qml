@@ -24,6 +24,14 @@ Item {
     // A card too low for its content cuts it at its edge, unless the dialog
     // lets the content run past the card instead.
     property bool clip_content: true
+    // False leaves Escape to the window beneath: the dialog cannot be left now.
+    property bool escape_closes: true
+    // False takes Escape only while the key scope holds the keyboard, not
+    // from a field of the card.
+    property bool escape_from_card: true
+    // False keeps Tab from ever reaching the key scope: only a click beside
+    // the card gives it the keyboard.
+    property bool scope_takes_tab: holds_input
     default property alias content: column.data
     readonly property real card_width: Math.max(0, Math.min(width - 40, card_max_width))
     readonly property real content_width: card_width - 2 * padding
@@ -32,8 +40,12 @@ Item {
     readonly property real card_y: (height - card_height) / 2
     signal dismissed()
 
-    // Escape from the key scope or from any field of the card.
-    Keys.onEscapePressed: frame.dismissed()
+    // Escape from the key scope or, unless the dialog says otherwise, from
+    // any field of the card.
+    Keys.onEscapePressed: (event) => {
+        event.accepted = frame.escape_closes && (frame.escape_from_card || key_scope.activeFocus)
+        if (event.accepted) frame.dismissed()
+    }
 
     Rectangle {
         objectName: "dialog_scrim"
@@ -52,7 +64,7 @@ Item {
         id: key_scope
         objectName: "dialog_key_scope"
         anchors.fill: parent
-        activeFocusOnTab: frame.holds_input
+        activeFocusOnTab: frame.scope_takes_tab
     }
     BoxShadow {
         x: card.x - reach

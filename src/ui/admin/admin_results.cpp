@@ -179,9 +179,9 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     if (!ui.user_is_admin() || ui.admin_card_loading()) return;
     // The address asked for at once; the rest of the previous card stays
     // until the reply.
-    AdminClientCard loading = ui.admin_client_card();
+    AdminClientCard loading = ui.client_card();
     loading.email = qs(email);
-    ui.set_admin_client_card(loading);
+    ui.set_client_card(loading);
     ui.set_admin_card_loading(true);
     run_session_worker(window, ctx, bind_task(fetch_admin_fiche_task, email), show_admin_fiche_result);
 }
@@ -220,7 +220,7 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
         if (current) show_failure_toast(window, ctx, result.error());
         return;
     }
-    ui.set_admin_client_card(admin_client_card_of(result->client));
+    ui.set_client_card(admin_client_card_of(result->client));
     // The card opens once it has its client; a failed load opens nothing.
     ui.set_client_card_open(true);
 }
@@ -232,7 +232,7 @@ bool is_crm_address(const QString& url) {
            (parsed.port() == -1 || parsed.port() == 443);
 }
 
-void open_client_crm(AppWindow& window, const QString& url) {
+void handle_open_link_request(AppWindow& window, const QString& url) {
     if (!window.ui().user_is_admin()) return;
     if (!is_crm_address(url)) {
         log_line("WARN", "mode admin: adresse du CRM refusée");
@@ -383,7 +383,7 @@ void show_demo_admin_data(AppWindow& window, bool acting_as_client) {
 void show_demo_admin_client_card(AppWindow& window) {
     show_demo_admin_data(window, false);
     UiState& ui = window.ui();
-    ui.set_admin_client_card(admin_client_card_of(demo_admin_client_card()));
+    ui.set_client_card(admin_client_card_of(demo_admin_client_card()));
     ui.set_client_card_open(true);
 }
 

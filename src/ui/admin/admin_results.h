@@ -55,7 +55,7 @@ AdminClientCard admin_client_card_of(const AdminFicheInfo& client);
 // and only when it is an https address on the CRM's own host.
 inline constexpr std::string_view CRM_HOST = "crm.pivomark.fr";
 bool is_crm_address(const QString& url);
-void open_client_crm(AppWindow& window, const QString& url);
+void handle_open_link_request(AppWindow& window, const QString& url);
 
 // Acting inside a client's account: admin_connecting_email holds the account
 // meanwhile, and a second click, on any connect button, does nothing.

@@ -23,9 +23,9 @@ QString translated(const std::string& text) { return qs(translate(text)); }
 
 // The prompt's entry, messages and busy flag as a fresh form shows them.
 void clear_company_number_form(UiState& ui) {
-    ui.set_company_number_value(QString());
+    ui.set_company_number_input(QString());
     ui.set_company_number_error(QString());
-    ui.set_company_number_success(QString());
+    ui.set_company_number_message(QString());
     ui.set_company_number_busy(false);
     ui.set_company_number_step(QStringLiteral("form"));
 }
@@ -60,15 +60,15 @@ void show_company_number_prompt(AppWindow& window, const HandlerContext& ctx, co
     ui.set_company_number_help(translated(state.help));
     ui.set_company_number_example(translated(state.example));
     ui.set_company_number_later_info(translated(state.later_info));
-    ui.set_company_number_button_save(translated(state.button_save));
-    ui.set_company_number_button_later(translated(state.button_later));
+    ui.set_company_number_save_text(translated(state.button_save));
+    ui.set_company_number_later_text(translated(state.button_later));
     clear_company_number_form(ui);
     ui.set_company_number_open(true);
 }
 
 void submit_company_number(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    const std::string typed = ui.company_number_value().toStdString();
+    const std::string typed = ui.company_number_input().toStdString();
     const std::string number(trim_white_space(typed));
     if (number.empty() || ui.company_number_busy()) return;
     ui.set_company_number_busy(true);
@@ -86,7 +86,7 @@ void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
         ui.set_company_number_error(translated(result->message));
         return;
     }
-    ui.set_company_number_success(translated(result->message));
+    ui.set_company_number_message(translated(result->message));
     ui.set_company_number_step(QStringLiteral("ok"));
     emit ui.refresh_account();
 }

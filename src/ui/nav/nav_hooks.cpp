@@ -30,7 +30,7 @@ std::string update_mode(UiState& ui) {
 }
 
 std::string open_card_id(UiState& ui) {
-    return ui.client_card_open() ? ss(ui.admin_client_card().email) : std::string();
+    return ui.client_card_open() ? ss(ui.client_card().email) : std::string();
 }
 
 // The domain of the site on the update form; empty while none is chosen.
@@ -296,7 +296,7 @@ std::string nav_context_label(AppWindow& window) {
     UiState& ui = window.ui();
     const QString page = ui.current_page();
     if (page == QLatin1String("admin") && ui.client_card_open()) {
-        const AdminClientCard card = ui.admin_client_card();
+        const AdminClientCard card = ui.client_card();
         const std::string name(trim_white_space(ss(card.name)));
         return name.empty() ? ss(card.email) : ss(card.name);
     }

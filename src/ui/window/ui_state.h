@@ -174,7 +174,7 @@ public:
     PM_PROPERTY(int, visit_journal_page_count, 1)
 
     // --- Administrator's client card (replaced only when a field differs)
-    PM_PROPERTY(AdminClientCard, admin_client_card, {})
+    PM_PROPERTY(AdminClientCard, client_card, {})
 
     // --- Texts the navigation history saves with their page
     PM_PROPERTY(QString, admin_search_text, "")
@@ -464,13 +464,13 @@ public:
     PM_PROPERTY(QString, company_number_help, "")
     PM_PROPERTY(QString, company_number_example, "")
     PM_PROPERTY(QString, company_number_later_info, "")
-    PM_PROPERTY(QString, company_number_button_save, "")
-    PM_PROPERTY(QString, company_number_button_later, "")
-    PM_PROPERTY(QString, company_number_value, "")
+    PM_PROPERTY(QString, company_number_save_text, "")
+    PM_PROPERTY(QString, company_number_later_text, "")
+    PM_PROPERTY(QString, company_number_input, "")
     PM_PROPERTY(QString, company_number_step, "form")
     PM_PROPERTY(bool, company_number_busy, false)
     PM_PROPERTY(QString, company_number_error, "")
-    PM_PROPERTY(QString, company_number_success, "")
+    PM_PROPERTY(QString, company_number_message, "")
     // The About card's links: the brand's web site and contact address in
     // the UI language
     PM_PROPERTY(QString, about_site_url, "")
@@ -724,7 +724,7 @@ public:
     Q_SIGNAL void open_live_admin_page();
     Q_SIGNAL void confirm_client_cancellation();
     Q_SIGNAL void refresh_admin_live_view();
-    Q_SIGNAL void open_client_crm(QString url);
+    Q_SIGNAL void open_link(QString url);
 
     // --- Callbacks: navigation, pages and links
     Q_SIGNAL void open_page(QString page);

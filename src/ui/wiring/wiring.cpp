@@ -55,7 +55,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::search_admin_clients, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
     install_handler(window, &UiState::act_as_client, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { start_client_impersonation(w, c, ss(email)); });
     install_handler(window, &UiState::open_admin_client_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
-    install_handler(window, &UiState::open_client_crm, ctx, [](AppWindow& w, const HandlerContext&, const QString& url) { open_client_crm(w, url); });
+    install_handler(window, &UiState::open_link, ctx, [](AppWindow& w, const HandlerContext&, const QString& url) { handle_open_link_request(w, url); });
     install_handler(window, &UiState::confirm_client_cancellation, ctx, [](AppWindow& w, const HandlerContext& c) { start_resiliation_confirmation(w, c); });
     install_handler(window, &UiState::update_search_results, ctx, run_palette_search);
     install_handler(window, &UiState::open_search_result, ctx, open_search_result);

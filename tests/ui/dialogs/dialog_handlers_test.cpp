@@ -86,12 +86,12 @@ TEST_F(DialogFixture, AnUnreadPromptStateShowsNothingAndIsLogged) {
 
 TEST_F(DialogFixture, AnOpenPromptIsNeverRefilled) {
     show_company_number_prompt(window, ctx, prompt_state(true, true), true);
-    ui.set_company_number_value("552 100 554");
+    ui.set_company_number_input("552 100 554");
     NumeroProEtat second = prompt_state(true, true);
     second.title = "Autre titre";
     show_company_number_prompt(window, ctx, second, true);
     EXPECT_EQ(ui.company_number_title(), "Votre numéro SIREN");
-    EXPECT_EQ(ui.company_number_value(), "552 100 554") << "what the user typed stays";
+    EXPECT_EQ(ui.company_number_input(), "552 100 554") << "what the user typed stays";
 }
 
 TEST_F(DialogFixture, LaterClosesThePromptForThisRunUnlessASaveRuns) {
@@ -101,10 +101,10 @@ TEST_F(DialogFixture, LaterClosesThePromptForThisRunUnlessASaveRuns) {
     EXPECT_TRUE(ui.company_number_open()) << "a save under way keeps the prompt";
     EXPECT_FALSE(ui_thread_state().company_prompt_dismissed);
     ui.set_company_number_busy(false);
-    ui.set_company_number_value("552");
+    ui.set_company_number_input("552");
     dismiss_company_number_prompt(ui);
     EXPECT_FALSE(ui.company_number_open());
-    EXPECT_EQ(ui.company_number_value(), "");
+    EXPECT_EQ(ui.company_number_input(), "");
     EXPECT_TRUE(ui_thread_state().company_prompt_dismissed);
     ui_thread_state().company_prompt_dismissed = false;
 }
@@ -135,7 +135,7 @@ TEST_F(DialogFixture, SaveVerdicts) {
         EXPECT_FALSE(ui.company_number_busy());
         EXPECT_EQ(ui.company_number_step(), c.step);
         EXPECT_EQ(ui.company_number_error(), c.error);
-        EXPECT_EQ(ui.company_number_success(), c.success);
+        EXPECT_EQ(ui.company_number_message(), c.success);
         EXPECT_EQ(reload.count(), c.reloads_account ? 1 : 0);
         reset_company_number_prompt(ui);
     }
@@ -154,11 +154,11 @@ TEST_F(DialogFixture, SaveVerdictAfterTheCloseIsDropped) {
 TEST_F(DialogFixture, SaveNeedsANumberAndOneAtATime) {
     show_company_number_prompt(window, ctx, prompt_state(true, true), true);
     for (const char* typed : {"", "   ", "\t\n"}) {
-        ui.set_company_number_value(typed);
+        ui.set_company_number_input(typed);
         submit_company_number(window, ctx);
         EXPECT_FALSE(ui.company_number_busy()) << "blank: nothing sent";
     }
-    ui.set_company_number_value("552 100 554");
+    ui.set_company_number_input("552 100 554");
     ui.set_company_number_busy(true);
     ui.set_company_number_error("ancienne erreur");
     submit_company_number(window, ctx);
@@ -167,12 +167,12 @@ TEST_F(DialogFixture, SaveNeedsANumberAndOneAtATime) {
 
 TEST_F(DialogFixture, ClosingThePromptEmptiesItsForm) {
     show_company_number_prompt(window, ctx, prompt_state(true, true), true);
-    ui.set_company_number_value("123");
+    ui.set_company_number_input("123");
     ui.set_company_number_error("erreur");
     ui.set_company_number_step("ok");
     reset_company_number_prompt(ui);
     EXPECT_FALSE(ui.company_number_open());
-    EXPECT_EQ(ui.company_number_value(), "");
+    EXPECT_EQ(ui.company_number_input(), "");
     EXPECT_EQ(ui.company_number_error(), "");
     EXPECT_EQ(ui.company_number_step(), "form");
 }

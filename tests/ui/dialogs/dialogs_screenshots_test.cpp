@@ -70,8 +70,8 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
     ui.set_company_number_help("9 chiffres, espaces permis.");
     ui.set_company_number_example("123 456 789");
     ui.set_company_number_later_info("Vous pourrez aussi le renseigner plus tard depuis votre compte.");
-    ui.set_company_number_button_save("Enregistrer");
-    ui.set_company_number_button_later("Plus tard");
+    ui.set_company_number_save_text("Enregistrer");
+    ui.set_company_number_later_text("Plus tard");
     ui.set_delete_site_label("boulangerie-exemple.fr");
     ui.assistant_messages_list().replace({
         {false, "", "👋 Bonjour ! Je suis Tavrin, votre assistant IA.\n\nComment puis-je vous aider ?", 0, 0, 0},
@@ -125,7 +125,7 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
              card.resiliation = 1;
              card.sites_count = 1;
              card.sites = "boulangerie-exemple.fr";
-             ui.set_admin_client_card(card);
+             ui.set_client_card(card);
              ui.set_client_card_open(true);
          }, 0},
     };

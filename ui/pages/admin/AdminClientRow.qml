@@ -12,7 +12,7 @@ Item {
     id: row
     property var client: ({})
     readonly property bool card_busy: UiState.admin_card_loading
-                                      && UiState.admin_client_card.email === row.client.email
+                                      && UiState.client_card.email === row.client.email
     readonly property bool connect_enabled: UiState.admin_connecting_email === ""
     readonly property bool connect_busy: UiState.admin_connecting_email !== ""
                                          && UiState.admin_connecting_email === row.client.email

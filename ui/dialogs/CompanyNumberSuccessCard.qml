@@ -1,0 +1,38 @@
+import QtQuick
+import Pivomark
+
+// The prompt's confirmation once the number was accepted: a green check,
+// the service's message and "OK", which closes the prompt.
+Column {
+    objectName: "company_number_confirmation"
+    // The button reads the same word in every language.
+    readonly property string ok_word: "OK"
+    spacing: 16
+    Rectangle {
+        objectName: "company_number_check"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 56
+        height: 56
+        radius: 28
+        color: Theme.success_soft
+        Icon { x: 14; y: 14; width: 28; height: 28; source: Icons.check; color: Theme.success_text }
+    }
+    TextLabel {
+        objectName: "company_number_message"
+        width: parent.width
+        text: UiState.company_number_message
+        px: 14.5
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+    GradientButton {
+        objectName: "company_number_close"
+        // Never narrower than its label; centred while it fits.
+        x: Math.max(0, parent.width - width) / 2
+        height: 40
+        side_padding: 16
+        px: Theme.type_base
+        label: ok_word
+        onClicked: UiState.reset_company_lookup_form()
+    }
+}
