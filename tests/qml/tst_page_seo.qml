@@ -506,16 +506,26 @@ Item {
             verify(!findChild(rows[1], "seo_list_divider").visible)
         }
 
+        // The line spans the block, so in right to left it ends at the
+        // block's right edge rather than standing at the left one.
         function test_empty_blocks_say_so_data() {
-            return [
-                { tag: "bars", kind: "bars", text: "Aucune donnée." },
-                { tag: "hn", kind: "hn", text: "Aucun titre Hn détecté." },
-                { tag: "list", kind: "list", text: "Aucun élément." }
-            ]
+            var rows = []
+            var kinds = [ { kind: "bars", text: "Aucune donnée." }, { kind: "hn", text: "Aucun titre Hn détecté." },
+                          { kind: "list", text: "Aucun élément." } ]
+            for (var i = 0; i < kinds.length; ++i)
+                for (var rtl = 0; rtl < 2; ++rtl)
+                    rows.push({ tag: kinds[i].kind + (rtl ? " right to left" : ""), kind: kinds[i].kind,
+                                text: kinds[i].text, rtl: rtl === 1 })
+            return rows
         }
         function test_empty_blocks_say_so(data) {
+            UiState.right_to_left = data.rtl
             var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", rows: [] }])
-            compare(findChild(c, "seo_block_empty").text, data.text)
+            var line = findChild(c, "seo_block_empty")
+            compare(line.text, data.text)
+            var body = findChild(c, "seo_block_body")
+            compare(line.width, body.width)
+            compare(line.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
         function test_code_block_is_monospace_and_as_high_as_its_text() {

@@ -44,7 +44,8 @@ PageCard {
         }
     }
 
-    // A muted one-line text where a block has no row.
+    // A muted one-line text where a block has no row, across the block's
+    // width so that it stands at the reading start in either direction.
     component EmptyLine: TextLabel {
         objectName: "seo_block_empty"
         px: 13
@@ -74,6 +75,7 @@ PageCard {
             Loader {
                 active: card.rows.length === 0
                 visible: active
+                width: card.inner_width
                 sourceComponent: EmptyLine { text: Tr.t("Aucune donnée.") }
             }
             Repeater {
@@ -95,6 +97,7 @@ PageCard {
             Loader {
                 active: card.rows.length === 0
                 visible: active
+                width: card.inner_width
                 sourceComponent: EmptyLine { text: Tr.t("Aucun titre Hn détecté.") }
             }
             Repeater {
@@ -113,6 +116,7 @@ PageCard {
             Loader {
                 active: card.rows.length === 0
                 visible: active
+                width: card.inner_width
                 sourceComponent: EmptyLine { text: Tr.t("Aucun élément.") }
             }
             Repeater {
