@@ -381,6 +381,33 @@ Item {
             compare(findChild(findChild(lists, "seo_bad_card"), "heading_title").text, "À corriger (0)")
         }
 
+        // Each card starts from its heading's or its longest point's width
+        // on one line and the two share the rest equally: they differ by
+        // what their contents ask, so with the same points the longer
+        // subtitle ("Les actions qui…") makes the card to fix the wider.
+        function test_action_cards_share_the_width_by_content_data() {
+            var long_point = "Les balises Open Graph et les données structurées de la page sont complètes et valides."
+            return [
+                { tag: "same points", good: ["Titre présent."], bad: ["Titre présent."], wider: "bad" },
+                { tag: "longer strong point", good: [long_point], bad: ["Titre absent."], wider: "good" },
+                { tag: "longer point to fix", good: [], bad: [long_point], wider: "bad" }
+            ]
+        }
+        function test_action_cards_share_the_width_by_content(data) {
+            UiState.seo_good_points = data.good
+            UiState.seo_bad_points = data.bad
+            var h = header({ width: 1100 })
+            var lists = findChild(h, "seo_overview").item
+            var good = findChild(lists, "seo_good_card")
+            var bad = findChild(lists, "seo_bad_card")
+            var room = lists.width - 12
+            tryVerify(function() {
+                return Math.abs(good.width - bad.width - (good.natural_width - bad.natural_width)) <= 1
+            }, 5000, "the two cards differ by what their contents ask")
+            fuzzyCompare(good.width + bad.width, room, 1)
+            verify(data.wider === "good" ? good.width > bad.width : bad.width > good.width)
+        }
+
         function test_gauge_data() {
             return [
                 { tag: "0", score: 0, kind: "success", full: false, segment: false, colour: "#10B981" },

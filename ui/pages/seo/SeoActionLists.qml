@@ -3,14 +3,16 @@ import QtQuick.Layouts
 import Pivomark
 
 // The audit summed up in two cards side by side, 12 px apart, each as high
-// as its own list: the strong points and the points to correct.
-RowLayout {
+// as its own list: the strong points and the points to correct. Each card
+// starts from the width its heading and its longest point would like on one
+// line, and the two share what is left (or missing) equally.
+SharedWidthRow {
     id: lists
     objectName: "seo_action_lists"
     // The two lists of texts: the state's (plain arrays in tests).
     property var good: UiState.seo_good_points
     property var bad: UiState.seo_bad_points
-    spacing: 12
+    cards: [good_card, bad_card]
     implicitHeight: Math.max(good_card.implicitHeight, bad_card.implicitHeight)
 
     component ActionCard: PageCard {
@@ -20,11 +22,25 @@ RowLayout {
         property var points: []
         property string icon: ""
         property color icon_color
+        // A point may wrap down to nothing but its icon; the heading keeps
+        // its own line.
+        readonly property real minimum_width: Math.max(heading.implicitWidth, 26) + 32
+        readonly property real natural_width: {
+            let widest = heading.implicitWidth
+            for (let i = 0; i < points.length; ++i)
+                widest = Math.max(widest, Math.ceil(point_metrics.advanceWidth(points[i])) + 26)
+            return widest + 32
+        }
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.minimumWidth: minimum_width
+        Layout.preferredWidth: natural_width + lists.share
         Layout.alignment: Qt.AlignTop
         Layout.preferredHeight: implicitHeight
         implicitHeight: card_column.implicitHeight + 28
+        FontMetrics {
+            id: point_metrics
+            font.pointSize: 13 * 72 / 96
+        }
         Column {
             id: card_column
             x: 16
@@ -32,6 +48,7 @@ RowLayout {
             width: card.width - 32
             spacing: 10
             SectionHeading {
+                id: heading
                 width: parent.width
                 title: card.title
                 subtitle: card.subtitle
