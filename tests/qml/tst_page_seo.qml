@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -43,14 +44,14 @@ Item {
     SignalSpy { id: csv_spy; target: UiState; signalName: "export_seo_csv" }
 
     function row(fields) {
-        var r = { badge: "", kind: "neutral", label: "", link: "", value: "", level: 0, ratio: -1 }
+        var r = { badge: "", tone: "neutral", label: "", note: "", value: "", level: 0, ratio: -1 }
         for (var k in fields) r[k] = fields[k]
         return r
     }
     readonly property var figures: [
-        row({ label: "Temps de chargement", value: "0,6 s", kind: "success" }),
-        row({ label: "Code HTTP", value: "200", kind: "success" }),
-        row({ label: "Images", value: "6", kind: "warning" })
+        row({ label: "Temps de chargement", value: "0,6 s", tone: "success" }),
+        row({ label: "Code HTTP", value: "200", tone: "success" }),
+        row({ label: "Images", value: "6", tone: "warning" })
     ]
 
     ItemFinder { id: finder }
@@ -278,11 +279,11 @@ Item {
         function test_figures_wrap_clear_of_the_preview_at_1024_px() {
             var h = header({ content_width: 712, width: 712 })
             h.figures = [
-                row({ label: "Temps de chargement", value: "0,6 s", kind: "success" }),
-                row({ label: "Code HTTP", value: "200", kind: "success" }),
-                row({ label: "Mots (Body)", value: "512", kind: "neutral" }),
-                row({ label: "Liens", value: "9", kind: "neutral" }),
-                row({ label: "Images", value: "6", kind: "warning" })
+                row({ label: "Temps de chargement", value: "0,6 s", tone: "success" }),
+                row({ label: "Code HTTP", value: "200", tone: "success" }),
+                row({ label: "Mots (Body)", value: "512", tone: "neutral" }),
+                row({ label: "Liens", value: "9", tone: "neutral" }),
+                row({ label: "Images", value: "6", tone: "warning" })
             ]
             layouts.settle(h)
             var tiles = all(h, "seo_figure"), preview = findChild(h, "seo_preview")
@@ -450,9 +451,9 @@ Item {
         }
 
         function test_kv_rows() {
-            var c = column([{ kind: "kv", title: "Statistiques", subtitle: "", body: "", rows: [
+            var c = column([{ kind: "kv", title: "Statistiques", subtitle: "", body: "", items: [
                 row({ label: "Nombre de mots", value: "512" }),
-                row({ label: "Ratio", value: "12,7%", badge: "Faible", kind: "warning" }),
+                row({ label: "Ratio", value: "12,7%", badge: "Faible", tone: "warning" }),
                 row({ label: "Une valeur longue", value: "mot ".repeat(120) })
             ] }])
             var rows = all(c, "seo_detail_row")
@@ -472,7 +473,7 @@ Item {
 
         // Every key is its label in plain text, backticks and tags as written.
         function test_kv_row_labels_are_plain_text() {
-            var c = column([{ kind: "kv", title: "Statistiques des Images", subtitle: "", body: "", rows: [
+            var c = column([{ kind: "kv", title: "Statistiques des Images", subtitle: "", body: "", items: [
                 row({ label: "Statut `alt`", value: "" }),
                 row({ label: "<b>Server</b>", value: "nginx" })
             ] }])
@@ -490,7 +491,7 @@ Item {
             var rows = []
             var ratios = [1, 0.5, 0, -1]
             for (var i = 0; i < 12; ++i) rows.push(row({ label: "mot" + i, value: "3,5", ratio: i < 4 ? ratios[i] : 0.3 }))
-            var c = column([{ kind: "bars", title: "Pondération", subtitle: "Titre ×10", body: "", rows: rows }])
+            var c = column([{ kind: "bars", title: "Pondération", subtitle: "Titre ×10", body: "", items: rows }])
             var bars = all(c, "seo_bar_row")
             compare(bars.length, 12)
             compare(findChild(bars[11], "seo_bar_rank").text, "12.")
@@ -503,8 +504,8 @@ Item {
         }
 
         function test_hn_rows() {
-            var c = column([{ kind: "hn", title: "Plan", subtitle: "", body: "", rows: [
-                row({ label: "H1", value: "Boulangerie", level: 0, kind: "primary" }),
+            var c = column([{ kind: "hn", title: "Plan", subtitle: "", body: "", items: [
+                row({ label: "H1", value: "Boulangerie", level: 0, tone: "primary" }),
                 row({ label: "H3", value: "Nos pains", level: 2 })
             ] }])
             var rows = all(c, "seo_heading_row")
@@ -519,9 +520,9 @@ Item {
         }
 
         function test_list_rows() {
-            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", rows: [
+            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", items: [
                 row({ label: "Logo", value: "/logo.png" }),
-                row({ label: "(alt manquant)", value: "/hero.jpg", badge: "Manquant", kind: "danger" })
+                row({ label: "(alt manquant)", value: "/hero.jpg", badge: "Manquant", tone: "danger" })
             ] }])
             var rows = all(c, "seo_list_row")
             compare(rows.length, 2)
@@ -547,7 +548,7 @@ Item {
         }
         function test_empty_blocks_say_so(data) {
             UiState.right_to_left = data.rtl
-            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", rows: [] }])
+            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", items: [] }])
             var line = findChild(c, "seo_block_empty")
             compare(line.text, data.text)
             var body = findChild(c, "seo_block_body")
@@ -557,7 +558,7 @@ Item {
 
         function test_code_block_is_monospace_and_as_high_as_its_text() {
             var body = "{\n  \"@type\": \"LocalBusiness\",\n  \"name\": \"" + "x".repeat(400) + "\"\n}"
-            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, rows: [] }])
+            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])
             var text = findChild(c, "seo_code_text")
             compare(text.text.replace(/\u200E/g, ""), body)
             compare(text.font.family, "Consolas")
@@ -575,7 +576,7 @@ Item {
         function test_link_icon_shows_in_either_theme(data) {
             UiState.dark = data.dark
             var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "",
-                              rows: [row({ label: "PageSpeed", link: "https://pagespeed.web.dev/" })] }])
+                              items: [row({ label: "PageSpeed", note: "https://pagespeed.web.dev/" })] }])
             var icon = findChild(all(c, "seo_link_row")[0], "seo_link_icon")
             compare(icon.color, Theme.text_secondary)
             if (data.dark) verify(icon.color.hslLightness > 0.5, "light strokes on the dark card")
@@ -583,9 +584,9 @@ Item {
         }
 
         function test_links_open_their_address() {
-            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", rows: [
-                row({ label: "PageSpeed", link: "https://pagespeed.web.dev/?url=x" }),
-                row({ label: "robots.txt", link: "https://www.boulangerie.fr/robots.txt" })
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", items: [
+                row({ label: "PageSpeed", note: "https://pagespeed.web.dev/?url=x" }),
+                row({ label: "robots.txt", note: "https://www.boulangerie.fr/robots.txt" })
             ] }])
             var rows = all(c, "seo_link_row")
             compare(rows.length, 2)
@@ -597,8 +598,8 @@ Item {
         }
 
         function test_other_kinds_show_the_heading_alone() {
-            var c = column([{ kind: "KV", title: "Titre", subtitle: "Sous-titre", body: "", rows: [row({ label: "a" })] },
-                            { kind: "kv", title: "Deux", subtitle: "", body: "", rows: [] }])
+            var c = column([{ kind: "KV", title: "Titre", subtitle: "Sous-titre", body: "", items: [row({ label: "a" })] },
+                            { kind: "kv", title: "Deux", subtitle: "", body: "", items: [] }])
             var blocks = all(c, "seo_detail_block")
             compare(blocks.length, 2)
             verify(!findChild(blocks[0], "seo_block_body").active)
@@ -624,7 +625,7 @@ Item {
             ]
         }
         function test_card_height_around_its_renderer(data) {
-            var c = column([{ kind: data.kind, title: "Bloc", subtitle: "", body: "", rows: [] }])
+            var c = column([{ kind: data.kind, title: "Bloc", subtitle: "", body: "", items: [] }])
             var card = all(c, "seo_detail_block")[0]
             var heading = findChild(card, "seo_block_heading")
             compare(card.height, heading.height + data.gap + 28)
@@ -632,8 +633,8 @@ Item {
 
         function test_narrow_blocks_keep_their_fixed_cells() {
             var c = createTemporaryObject(column_component, root, { width: 180, blocks: [
-                { kind: "bars", title: "Mots", subtitle: "", body: "", rows: [row({ label: "boulangerie", value: "12,5", ratio: 1 })] },
-                { kind: "hn", title: "Plan", subtitle: "", body: "", rows: [row({ label: "H6", value: "Un titre de section", level: 5 })] }
+                { kind: "bars", title: "Mots", subtitle: "", body: "", items: [row({ label: "boulangerie", value: "12,5", ratio: 1 })] },
+                { kind: "hn", title: "Plan", subtitle: "", body: "", items: [row({ label: "H6", value: "Un titre de section", level: 5 })] }
             ] })
             layouts.settle(c)
             var bar = all(c, "seo_bar_row")[0]
@@ -646,9 +647,39 @@ Item {
             compare(heading.truncated, true)
         }
 
+        // A card asks for its widest cell's least width plus its insets: the
+        // key column and its gap, the pill's least, the bar row's fixed
+        // cells, or a heading wider than all of them; the column asks for
+        // its widest card's.
+        function test_blocks_report_their_least_width_data() {
+            var long_title = "Un titre de bloc bien plus large que toutes les cellules de son contenu"
+            return [
+                { tag: "kv", kind: "kv", title: "T", items: [row({ label: "a", value: "b" })], cell: 232 },
+                { tag: "kv with a pill", kind: "kv", title: "T", items: [row({ label: "a", value: "b", badge: "OK" })], cell: 244, pill: true },
+                { tag: "bars", kind: "bars", title: "T", items: [row({ label: "mot", value: "3", ratio: 1 })], cell: 300 },
+                { tag: "code", kind: "code", title: "T", items: [], cell: 0 },
+                { tag: "unknown kind", kind: "KV", title: "T", items: [row({ label: "a" })], cell: 0 },
+                { tag: "heading wider than its rows", kind: "bars", title: long_title, items: [row({ label: "mot", ratio: 1 })], cell: -1 }
+            ]
+        }
+        function test_blocks_report_their_least_width(data) {
+            var c = column([{ kind: data.kind, title: data.title, subtitle: "", body: "", items: data.items },
+                            { kind: "kv", title: "T", subtitle: "", body: "", items: [] }])
+            var card = all(c, "seo_detail_block")[0]
+            var heading = findChild(card, "seo_block_heading")
+            var cell = data.cell
+            if (data.pill)
+                cell += Math.min(findChild(card, "seo_detail_badge").item.implicitWidth, 60)
+            if (cell < 0)
+                verify(heading.implicitWidth > 300, "the title is the widest cell")
+            compare(card.Layout.minimumWidth, Math.max(heading.implicitWidth, cell) + 32)
+            var other = all(c, "seo_detail_block")[1]
+            compare(c.Layout.minimumWidth, Math.max(card.Layout.minimumWidth, other.Layout.minimumWidth))
+        }
+
         function test_list_pill_keeps_its_width_beside_a_long_name() {
-            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", rows: [
-                row({ label: "Une image ".repeat(60), value: "/une/très/longue/adresse/".repeat(20), badge: "Sans alt", kind: "warning" })
+            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", items: [
+                row({ label: "Une image ".repeat(60), value: "/une/très/longue/adresse/".repeat(20), badge: "Sans alt", tone: "warning" })
             ] }])
             var r = all(c, "seo_list_row")[0]
             var pill = findChild(r, "seo_list_badge")
@@ -660,8 +691,8 @@ Item {
         }
 
         function test_link_hover_shows_at_once() {
-            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", rows: [
-                row({ label: "PageSpeed", link: "https://pagespeed.web.dev/" })
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", items: [
+                row({ label: "PageSpeed", note: "https://pagespeed.web.dev/" })
             ] }])
             var r = all(c, "seo_link_row")[0]
             mouseMove(r, 20, 10)
@@ -674,7 +705,7 @@ Item {
             UiState.right_to_left = true
             var h = header()
             compare(findChild(h, "seo_subtitle").horizontalAlignment, Text.AlignRight)
-            var c = column([{ kind: "kv", title: "T", subtitle: "", body: "", rows: [row({ label: "a", value: "b" })] }])
+            var c = column([{ kind: "kv", title: "T", subtitle: "", body: "", items: [row({ label: "a", value: "b" })] }])
             var r = all(c, "seo_detail_row")[0]
             compare(findChild(r, "seo_detail_key").horizontalAlignment, Text.AlignRight)
             compare(findChild(r, "seo_detail_key").x, 0, "the columns keep their order")
@@ -689,7 +720,7 @@ Item {
         function test_code_reads_left_to_right_in_right_to_left(row) {
             UiState.right_to_left = row.rtl
             var body = "{\n  \"@type\": \"Bakery\",\n  \"name\": \"מאפיית קורבל\",\n  \"אזור\": \"תל אביב\"\n}"
-            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, rows: [] }])
+            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])
             var text = findChild(c, "seo_code_text")
             compare(text.lineCount, 5)
             var image = grabImage(c)

@@ -15,6 +15,35 @@ SharedWidthRow {
     cards: [good_card, bad_card]
     implicitHeight: Math.max(good_card.implicitHeight, bad_card.implicitHeight)
 
+    // One point: its tinted icon 1 px below the top, then the text from
+    // x 26, wrapped at word boundaries; 16 px high at the least. It asks for
+    // its text on one line and can narrow down to its icon.
+    component ActionListRow: Item {
+        id: row
+        property alias text: point_text.text
+        property alias icon: point_icon.source
+        property alias icon_color: point_icon.color
+        objectName: "seo_action_row"
+        implicitWidth: Math.ceil(point_text.implicitWidth) + 26
+        implicitHeight: Math.max(16, Math.ceil(point_text.implicitHeight))
+        height: implicitHeight
+        Layout.minimumWidth: 26
+        Icon {
+            id: point_icon
+            objectName: "seo_action_icon"
+            y: 1
+            width: 16
+            height: 16
+        }
+        TextLabel {
+            id: point_text
+            x: 26
+            width: row.width - 26
+            px: 13
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+    }
     component ActionCard: PageCard {
         id: card
         property string title: ""
@@ -27,8 +56,11 @@ SharedWidthRow {
         readonly property real minimum_width: Math.max(heading.implicitWidth, 26) + 32
         readonly property real natural_width: {
             let widest = heading.implicitWidth
-            for (let i = 0; i < points.length; ++i)
-                widest = Math.max(widest, Math.ceil(point_metrics.advanceWidth(points[i])) + 26)
+            for (let i = 0; i < point_rows.count; ++i) {
+                const row = point_rows.itemAt(i)
+                if (row)
+                    widest = Math.max(widest, row.implicitWidth)
+            }
             return widest + 32
         }
         Layout.fillWidth: true
@@ -37,10 +69,6 @@ SharedWidthRow {
         Layout.alignment: Qt.AlignTop
         Layout.preferredHeight: implicitHeight
         implicitHeight: card_column.implicitHeight + 28
-        FontMetrics {
-            id: point_metrics
-            font.pointSize: 13 * 72 / 96
-        }
         Column {
             id: card_column
             x: 16
@@ -54,30 +82,14 @@ SharedWidthRow {
                 subtitle: card.subtitle
             }
             Repeater {
+                id: point_rows
                 model: card.points
-                delegate: Item {
-                    id: row
+                delegate: ActionListRow {
                     required property string modelData
-                    objectName: "seo_action_row"
                     width: card_column.width
-                    height: Math.max(16, Math.ceil(point_text.implicitHeight))
-                    Icon {
-                        objectName: "seo_action_icon"
-                        y: 1
-                        width: 16
-                        height: 16
-                        source: card.icon
-                        color: card.icon_color
-                    }
-                    TextLabel {
-                        id: point_text
-                        x: 26
-                        width: row.width - 26
-                        text: row.modelData
-                        px: 13
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Theme.align_start
-                    }
+                    text: modelData
+                    icon: card.icon
+                    icon_color: card.icon_color
                 }
             }
         }
