@@ -372,7 +372,7 @@ std::vector<SeoBlock> tools_blocks(const nlohmann::json& reply) {
             it = std::prev(groups.end());
         }
         SeoRow row = make_seo_row(seo_text(tool, "title"), "", "", "neutral");
-        row.link = seo_text(tool, "url");
+        row.note = seo_text(tool, "url");
         it->second.push_back(std::move(row));
     }
     std::vector<SeoBlock> blocks;

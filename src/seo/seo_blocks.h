@@ -18,9 +18,9 @@ namespace pm {
 // heading, a keyword bar or an external tool.
 struct SeoRow {
     std::string badge;  // short verdict or type shown beside the row; empty for none
-    std::string kind;   // "neutral", "success", "warning", "danger" or "primary"
+    std::string tone;   // "neutral", "success", "warning", "danger" or "primary"
     std::string label;  // the criterion's name, or the item's main text
-    std::string link;   // the address the row opens (external tools), else empty
+    std::string note;   // the address the row opens (links, external tools), else empty
     std::string value;  // the measured value, or the item's second text
     std::int32_t level = 0;  // indentation of a heading-outline row
     float ratio = -1.0f;     // length of a bar row from 0 to 1; -1 without bar
@@ -33,7 +33,7 @@ struct SeoBlock {
     std::string kind;      // "kv", "bars", "code", "links", "list" or "hn"
     std::string subtitle;  // may be empty
     std::string title;
-    std::vector<SeoRow> rows;
+    std::vector<SeoRow> items;
     bool operator==(const SeoBlock&) const = default;
 };
 

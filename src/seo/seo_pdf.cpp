@@ -55,7 +55,7 @@ void draw_bar_row(SeoPdfDocument& doc, const SeoRow& row) {
 
 void draw_badge(SeoPdfDocument& doc, const SeoRow& row, float y) {
     if (row.badge.empty()) return;
-    draw(doc, row.badge, PdfFont::Bold, seo_kind_pdf_colour(row.kind),
+    draw(doc, row.badge, PdfFont::Bold, seo_kind_pdf_colour(row.tone),
          195.0f - pdf_text_width_mm(row.badge, PdfFont::Bold, 8.5f), y, 8.5f);
 }
 
@@ -71,7 +71,7 @@ void draw_key_value_row(SeoPdfDocument& doc, const SeoRow& row, float indent, fl
     for (size_t i = 0; i < names.size() && i < 12; ++i)
         draw(doc, names[i], PdfFont::Regular, NAME, 15.0f + indent, top + 4.5f * static_cast<float>(i), 9.5f);
     for (size_t i = 0; i < values.size() && i < 12; ++i)
-        draw(doc, values[i], PdfFont::Bold, value_colour(row.kind), 77.0f, top + 4.5f * static_cast<float>(i), 9.5f);
+        draw(doc, values[i], PdfFont::Bold, value_colour(row.tone), 77.0f, top + 4.5f * static_cast<float>(i), 9.5f);
     doc.y = top + height;
     pdf_draw_line(doc.pdf, RULE, 15.0f, doc.y - 2.6f, 195.0f, doc.y - 2.6f, 0.15f);
     doc.y += 1.2f;
@@ -151,14 +151,14 @@ void pdf_seo_block(SeoPdfDocument& doc, const SeoBlock& block) {
         doc.y += 4.0f;
         return;
     }
-    if (block.rows.empty()) {
+    if (block.items.empty()) {
         break_for(doc, 6.0f);
         draw(doc, "Aucune donnée.", PdfFont::Regular, MUTED, 15.0f, doc.y, 10.0f);
         doc.y += 7.0f;
         return;
     }
     const bool item_list = block.kind == "list" || block.kind == "hn";
-    for (const SeoRow& row : block.rows) {
+    for (const SeoRow& row : block.items) {
         if (block.kind == "bars") {
             draw_bar_row(doc, row);
             continue;

@@ -44,7 +44,7 @@ SeoReportFile build_seo_csv_report(const SeoReportInput& input, const nlohmann::
         for (const SeoBlock& block : build_seo_blocks(section.key, reply)) {
             std::string cell(section.title);
             if (!block.title.empty()) cell += " › " + block.title;
-            for (const SeoRow& row : block.rows) rows.push_back({cell, row.label, row.value, row.badge});
+            for (const SeoRow& row : block.items) rows.push_back({cell, row.label, row.value, row.badge});
             if (!block.subtitle.empty()) rows.push_back({cell, block.subtitle, "", ""});
         }
     }

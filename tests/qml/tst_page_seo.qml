@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -43,14 +44,14 @@ Item {
     SignalSpy { id: csv_spy; target: UiState; signalName: "export_seo_csv" }
 
     function row(fields) {
-        var r = { badge: "", kind: "neutral", label: "", link: "", value: "", level: 0, ratio: -1 }
+        var r = { badge: "", tone: "neutral", label: "", note: "", value: "", level: 0, ratio: -1 }
         for (var k in fields) r[k] = fields[k]
         return r
     }
     readonly property var figures: [
-        row({ label: "Temps de chargement", value: "0,6 s", kind: "success" }),
-        row({ label: "Code HTTP", value: "200", kind: "success" }),
-        row({ label: "Images", value: "6", kind: "warning" })
+        row({ label: "Temps de chargement", value: "0,6 s", tone: "success" }),
+        row({ label: "Code HTTP", value: "200", tone: "success" }),
+        row({ label: "Images", value: "6", tone: "warning" })
     ]
 
     ItemFinder { id: finder }
@@ -281,11 +282,11 @@ Item {
         function test_figures_wrap_clear_of_the_preview_at_1024_px() {
             var h = header({ content_width: 712, width: 712 })
             h.figures = [
-                row({ label: "Temps de chargement", value: "0,6 s", kind: "success" }),
-                row({ label: "Code HTTP", value: "200", kind: "success" }),
-                row({ label: "Mots (Body)", value: "512", kind: "neutral" }),
-                row({ label: "Liens", value: "9", kind: "neutral" }),
-                row({ label: "Images", value: "6", kind: "warning" })
+                row({ label: "Temps de chargement", value: "0,6 s", tone: "success" }),
+                row({ label: "Code HTTP", value: "200", tone: "success" }),
+                row({ label: "Mots (Body)", value: "512", tone: "neutral" }),
+                row({ label: "Liens", value: "9", tone: "neutral" }),
+                row({ label: "Images", value: "6", tone: "warning" })
             ]
             layouts.settle(h)
             var tiles = all(h, "seo_figure"), preview = findChild(h, "seo_preview")
@@ -384,6 +385,33 @@ Item {
             compare(findChild(findChild(lists, "seo_bad_card"), "heading_title").text, "À corriger (0)")
         }
 
+        // Each card starts from its heading's or its longest point's width
+        // on one line and the two share the rest equally: they differ by
+        // what their contents ask, so with the same points the longer
+        // subtitle ("Les actions qui…") makes the card to fix the wider.
+        function test_action_cards_share_the_width_by_content_data() {
+            var long_point = "Les balises Open Graph et les données structurées de la page sont complètes et valides."
+            return [
+                { tag: "same points", good: ["Titre présent."], bad: ["Titre présent."], wider: "bad" },
+                { tag: "longer strong point", good: [long_point], bad: ["Titre absent."], wider: "good" },
+                { tag: "longer point to fix", good: [], bad: [long_point], wider: "bad" }
+            ]
+        }
+        function test_action_cards_share_the_width_by_content(data) {
+            UiState.seo_good_points = data.good
+            UiState.seo_bad_points = data.bad
+            var h = header({ width: 1100 })
+            var lists = findChild(h, "seo_overview").item
+            var good = findChild(lists, "seo_good_card")
+            var bad = findChild(lists, "seo_bad_card")
+            var room = lists.width - 12
+            tryVerify(function() {
+                return Math.abs(good.width - bad.width - (good.natural_width - bad.natural_width)) <= 1
+            }, 5000, "the two cards differ by what their contents ask")
+            fuzzyCompare(good.width + bad.width, room, 1)
+            verify(data.wider === "good" ? good.width > bad.width : bad.width > good.width)
+        }
+
         function test_gauge_data() {
             return [
                 { tag: "0", score: 0, kind: "success", full: false, segment: false, colour: "#10B981" },
@@ -426,9 +454,9 @@ Item {
         }
 
         function test_kv_rows() {
-            var c = column([{ kind: "kv", title: "Statistiques", subtitle: "", body: "", rows: [
+            var c = column([{ kind: "kv", title: "Statistiques", subtitle: "", body: "", items: [
                 row({ label: "Nombre de mots", value: "512" }),
-                row({ label: "Ratio", value: "12,7%", badge: "Faible", kind: "warning" }),
+                row({ label: "Ratio", value: "12,7%", badge: "Faible", tone: "warning" }),
                 row({ label: "Une valeur longue", value: "mot ".repeat(120) })
             ] }])
             var rows = all(c, "seo_detail_row")
@@ -448,7 +476,7 @@ Item {
 
         // Every key is its label in plain text, backticks and tags as written.
         function test_kv_row_labels_are_plain_text() {
-            var c = column([{ kind: "kv", title: "Statistiques des Images", subtitle: "", body: "", rows: [
+            var c = column([{ kind: "kv", title: "Statistiques des Images", subtitle: "", body: "", items: [
                 row({ label: "Statut `alt`", value: "" }),
                 row({ label: "<b>Server</b>", value: "nginx" })
             ] }])
@@ -466,7 +494,7 @@ Item {
             var rows = []
             var ratios = [1, 0.5, 0, -1]
             for (var i = 0; i < 12; ++i) rows.push(row({ label: "mot" + i, value: "3,5", ratio: i < 4 ? ratios[i] : 0.3 }))
-            var c = column([{ kind: "bars", title: "Pondération", subtitle: "Titre ×10", body: "", rows: rows }])
+            var c = column([{ kind: "bars", title: "Pondération", subtitle: "Titre ×10", body: "", items: rows }])
             var bars = all(c, "seo_bar_row")
             compare(bars.length, 12)
             compare(findChild(bars[11], "seo_bar_rank").text, "12.")
@@ -479,8 +507,8 @@ Item {
         }
 
         function test_hn_rows() {
-            var c = column([{ kind: "hn", title: "Plan", subtitle: "", body: "", rows: [
-                row({ label: "H1", value: "Boulangerie", level: 0, kind: "primary" }),
+            var c = column([{ kind: "hn", title: "Plan", subtitle: "", body: "", items: [
+                row({ label: "H1", value: "Boulangerie", level: 0, tone: "primary" }),
                 row({ label: "H3", value: "Nos pains", level: 2 })
             ] }])
             var rows = all(c, "seo_heading_row")
@@ -495,9 +523,9 @@ Item {
         }
 
         function test_list_rows() {
-            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", rows: [
+            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", items: [
                 row({ label: "Logo", value: "/logo.png" }),
-                row({ label: "(alt manquant)", value: "/hero.jpg", badge: "Manquant", kind: "danger" })
+                row({ label: "(alt manquant)", value: "/hero.jpg", badge: "Manquant", tone: "danger" })
             ] }])
             var rows = all(c, "seo_list_row")
             compare(rows.length, 2)
@@ -509,21 +537,31 @@ Item {
             verify(!findChild(rows[1], "seo_list_divider").visible)
         }
 
+        // The line spans the block, so in right to left it ends at the
+        // block's right edge rather than standing at the left one.
         function test_empty_blocks_say_so_data() {
-            return [
-                { tag: "bars", kind: "bars", text: "Aucune donnée." },
-                { tag: "hn", kind: "hn", text: "Aucun titre Hn détecté." },
-                { tag: "list", kind: "list", text: "Aucun élément." }
-            ]
+            var rows = []
+            var kinds = [ { kind: "bars", text: "Aucune donnée." }, { kind: "hn", text: "Aucun titre Hn détecté." },
+                          { kind: "list", text: "Aucun élément." } ]
+            for (var i = 0; i < kinds.length; ++i)
+                for (var rtl = 0; rtl < 2; ++rtl)
+                    rows.push({ tag: kinds[i].kind + (rtl ? " right to left" : ""), kind: kinds[i].kind,
+                                text: kinds[i].text, rtl: rtl === 1 })
+            return rows
         }
         function test_empty_blocks_say_so(data) {
-            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", rows: [] }])
-            compare(findChild(c, "seo_block_empty").text, data.text)
+            UiState.right_to_left = data.rtl
+            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", items: [] }])
+            var line = findChild(c, "seo_block_empty")
+            compare(line.text, data.text)
+            var body = findChild(c, "seo_block_body")
+            compare(line.width, body.width)
+            compare(line.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
         function test_code_block_is_monospace_and_as_high_as_its_text() {
             var body = "{\n  \"@type\": \"LocalBusiness\",\n  \"name\": \"" + "x".repeat(400) + "\"\n}"
-            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, rows: [] }])
+            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])
             var text = findChild(c, "seo_code_text")
             compare(text.text.replace(/\u200E/g, ""), body)
             compare(text.font.family, "Consolas")
@@ -541,7 +579,7 @@ Item {
         function test_link_icon_shows_in_either_theme(data) {
             UiState.dark = data.dark
             var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "",
-                              rows: [row({ label: "PageSpeed", link: "https://pagespeed.web.dev/" })] }])
+                              items: [row({ label: "PageSpeed", note: "https://pagespeed.web.dev/" })] }])
             var icon = findChild(all(c, "seo_link_row")[0], "seo_link_icon")
             compare(icon.color, Theme.text_secondary)
             if (data.dark) verify(icon.color.hslLightness > 0.5, "light strokes on the dark card")
@@ -549,9 +587,9 @@ Item {
         }
 
         function test_links_open_their_address() {
-            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", rows: [
-                row({ label: "PageSpeed", link: "https://pagespeed.web.dev/?url=x" }),
-                row({ label: "robots.txt", link: "https://www.boulangerie.fr/robots.txt" })
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", items: [
+                row({ label: "PageSpeed", note: "https://pagespeed.web.dev/?url=x" }),
+                row({ label: "robots.txt", note: "https://www.boulangerie.fr/robots.txt" })
             ] }])
             var rows = all(c, "seo_link_row")
             compare(rows.length, 2)
@@ -563,8 +601,8 @@ Item {
         }
 
         function test_other_kinds_show_the_heading_alone() {
-            var c = column([{ kind: "KV", title: "Titre", subtitle: "Sous-titre", body: "", rows: [row({ label: "a" })] },
-                            { kind: "kv", title: "Deux", subtitle: "", body: "", rows: [] }])
+            var c = column([{ kind: "KV", title: "Titre", subtitle: "Sous-titre", body: "", items: [row({ label: "a" })] },
+                            { kind: "kv", title: "Deux", subtitle: "", body: "", items: [] }])
             var blocks = all(c, "seo_detail_block")
             compare(blocks.length, 2)
             verify(!findChild(blocks[0], "seo_block_body").active)
@@ -590,7 +628,7 @@ Item {
             ]
         }
         function test_card_height_around_its_renderer(data) {
-            var c = column([{ kind: data.kind, title: "Bloc", subtitle: "", body: "", rows: [] }])
+            var c = column([{ kind: data.kind, title: "Bloc", subtitle: "", body: "", items: [] }])
             var card = all(c, "seo_detail_block")[0]
             var heading = findChild(card, "seo_block_heading")
             compare(card.height, heading.height + data.gap + 28)
@@ -598,8 +636,8 @@ Item {
 
         function test_narrow_blocks_keep_their_fixed_cells() {
             var c = createTemporaryObject(column_component, root, { width: 180, blocks: [
-                { kind: "bars", title: "Mots", subtitle: "", body: "", rows: [row({ label: "boulangerie", value: "12,5", ratio: 1 })] },
-                { kind: "hn", title: "Plan", subtitle: "", body: "", rows: [row({ label: "H6", value: "Un titre de section", level: 5 })] }
+                { kind: "bars", title: "Mots", subtitle: "", body: "", items: [row({ label: "boulangerie", value: "12,5", ratio: 1 })] },
+                { kind: "hn", title: "Plan", subtitle: "", body: "", items: [row({ label: "H6", value: "Un titre de section", level: 5 })] }
             ] })
             layouts.settle(c)
             var bar = all(c, "seo_bar_row")[0]
@@ -612,9 +650,39 @@ Item {
             compare(heading.truncated, true)
         }
 
+        // A card asks for its widest cell's least width plus its insets: the
+        // key column and its gap, the pill's least, the bar row's fixed
+        // cells, or a heading wider than all of them; the column asks for
+        // its widest card's.
+        function test_blocks_report_their_least_width_data() {
+            var long_title = "Un titre de bloc bien plus large que toutes les cellules de son contenu"
+            return [
+                { tag: "kv", kind: "kv", title: "T", items: [row({ label: "a", value: "b" })], cell: 232 },
+                { tag: "kv with a pill", kind: "kv", title: "T", items: [row({ label: "a", value: "b", badge: "OK" })], cell: 244, pill: true },
+                { tag: "bars", kind: "bars", title: "T", items: [row({ label: "mot", value: "3", ratio: 1 })], cell: 300 },
+                { tag: "code", kind: "code", title: "T", items: [], cell: 0 },
+                { tag: "unknown kind", kind: "KV", title: "T", items: [row({ label: "a" })], cell: 0 },
+                { tag: "heading wider than its rows", kind: "bars", title: long_title, items: [row({ label: "mot", ratio: 1 })], cell: -1 }
+            ]
+        }
+        function test_blocks_report_their_least_width(data) {
+            var c = column([{ kind: data.kind, title: data.title, subtitle: "", body: "", items: data.items },
+                            { kind: "kv", title: "T", subtitle: "", body: "", items: [] }])
+            var card = all(c, "seo_detail_block")[0]
+            var heading = findChild(card, "seo_block_heading")
+            var cell = data.cell
+            if (data.pill)
+                cell += Math.min(findChild(card, "seo_detail_badge").item.implicitWidth, 60)
+            if (cell < 0)
+                verify(heading.implicitWidth > 300, "the title is the widest cell")
+            compare(card.Layout.minimumWidth, Math.max(heading.implicitWidth, cell) + 32)
+            var other = all(c, "seo_detail_block")[1]
+            compare(c.Layout.minimumWidth, Math.max(card.Layout.minimumWidth, other.Layout.minimumWidth))
+        }
+
         function test_list_pill_keeps_its_width_beside_a_long_name() {
-            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", rows: [
-                row({ label: "Une image ".repeat(60), value: "/une/très/longue/adresse/".repeat(20), badge: "Sans alt", kind: "warning" })
+            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", items: [
+                row({ label: "Une image ".repeat(60), value: "/une/très/longue/adresse/".repeat(20), badge: "Sans alt", tone: "warning" })
             ] }])
             var r = all(c, "seo_list_row")[0]
             var pill = findChild(r, "seo_list_badge")
@@ -626,8 +694,8 @@ Item {
         }
 
         function test_link_hover_shows_at_once() {
-            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", rows: [
-                row({ label: "PageSpeed", link: "https://pagespeed.web.dev/" })
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", items: [
+                row({ label: "PageSpeed", note: "https://pagespeed.web.dev/" })
             ] }])
             var r = all(c, "seo_link_row")[0]
             mouseMove(r, 20, 10)
@@ -640,7 +708,7 @@ Item {
             UiState.right_to_left = true
             var h = header()
             compare(findChild(h, "seo_subtitle").horizontalAlignment, Text.AlignRight)
-            var c = column([{ kind: "kv", title: "T", subtitle: "", body: "", rows: [row({ label: "a", value: "b" })] }])
+            var c = column([{ kind: "kv", title: "T", subtitle: "", body: "", items: [row({ label: "a", value: "b" })] }])
             var r = all(c, "seo_detail_row")[0]
             compare(findChild(r, "seo_detail_key").horizontalAlignment, Text.AlignRight)
             compare(findChild(r, "seo_detail_key").x, 0, "the columns keep their order")
@@ -655,7 +723,7 @@ Item {
         function test_code_reads_left_to_right_in_right_to_left(row) {
             UiState.right_to_left = row.rtl
             var body = "{\n  \"@type\": \"Bakery\",\n  \"name\": \"מאפיית קורבל\",\n  \"אזור\": \"תל אביב\"\n}"
-            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, rows: [] }])
+            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])
             var text = findChild(c, "seo_code_text")
             compare(text.lineCount, 5)
             var image = grabImage(c)

@@ -98,7 +98,7 @@ TEST_F(SeoAuditReply, TheSampleAuditFillsThePage) {
     EXPECT_EQ(view.bad_points.front(), "1 images n'ont pas d'attribut 'alt'.");
 
     std::vector<std::tuple<std::string, std::string, std::string>> rows;
-    for (const SeoRow& r : view.summary_rows) rows.emplace_back(r.label, r.value, r.kind);
+    for (const SeoRow& r : view.summary_rows) rows.emplace_back(r.label, r.value, r.tone);
     EXPECT_EQ(rows, (decltype(rows){{"Temps de chargement", "0,6 s", "success"},
                                     {"Code HTTP", "200", "success"},
                                     {"Mots (Body)", "512", "success"},
@@ -132,7 +132,7 @@ TEST_F(SeoAuditReply, KeyFiguresTakeTheirVerdictFromTheirThresholds) {
         const SeoAuditView view = read_seo_audit({{"analysis", c.analysis}});
         ASSERT_EQ(view.summary_rows.size(), 5u);
         EXPECT_EQ(view.summary_rows[c.row].value, c.value) << c.analysis.dump();
-        EXPECT_EQ(view.summary_rows[c.row].kind, c.kind) << c.analysis.dump();
+        EXPECT_EQ(view.summary_rows[c.row].tone, c.kind) << c.analysis.dump();
     }
 }
 

@@ -22,7 +22,7 @@ protected:
         return out;
     }
     static const SeoRow& row(const std::vector<SeoBlock>& blocks, size_t block, size_t row) {
-        return blocks.at(block).rows.at(row);
+        return blocks.at(block).items.at(row);
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(SeoBlocks, BeforeAnyReplyTheFixedBlocksShowEmptyValues) {
     const std::vector<SeoBlock> data = build_seo_blocks("data", none);
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[0].subtitle, "Aucune donnée structurée (JSON-LD) détectée.");
-    EXPECT_TRUE(data[0].rows.empty());
+    EXPECT_TRUE(data[0].items.empty());
     EXPECT_TRUE(build_seo_blocks("tools", none).empty());
 
     const std::vector<SeoBlock> structure = build_seo_blocks("structure", none);
@@ -50,11 +50,11 @@ TEST_F(SeoBlocks, BeforeAnyReplyTheFixedBlocksShowEmptyValues) {
     EXPECT_EQ(row(structure, 0, 0).badge, "");
     EXPECT_EQ(row(structure, 0, 1).badge, "Synchro");  // two empty titles agree
     EXPECT_EQ(row(structure, 0, 4).value, "Manquante");
-    EXPECT_EQ(row(structure, 0, 4).kind, "warning");
+    EXPECT_EQ(row(structure, 0, 4).tone, "warning");
     EXPECT_EQ(row(structure, 0, 5).value, "Manquant");
     EXPECT_EQ(row(structure, 1, 0).badge, "Manquant (0)");
     EXPECT_EQ(row(structure, 1, 1).value, "0");
-    EXPECT_TRUE(structure[2].rows.empty());
+    EXPECT_TRUE(structure[2].items.empty());
     EXPECT_EQ(row(build_seo_blocks("social", none), 1, 0).value, "Manquant");
 }
 
@@ -71,7 +71,7 @@ TEST_F(SeoBlocks, TheTextToCodeRatioIsJudgedOnItsUnroundedValue) {
         const SeoRow r = row(build_seo_blocks("text", analysis({{"text_to_code_ratio", c.ratio}})), 0, 1);
         EXPECT_EQ(r.value, c.value) << c.ratio;
         EXPECT_EQ(r.badge, c.badge) << c.ratio;
-        EXPECT_EQ(r.kind, c.kind) << c.ratio;
+        EXPECT_EQ(r.tone, c.kind) << c.ratio;
     }
     const SeoRow size = row(build_seo_blocks("text", analysis({{"raw_html_size", 48213}})), 0, 2);
     EXPECT_EQ(size.value, "47,1 Ko");
@@ -96,7 +96,7 @@ TEST_F(SeoBlocks, BarsAreMeasuredAgainstTheLargestValueButNeverAgainstLessThanOn
     const auto bars = [&](nlohmann::json values) {
         nlohmann::json entries = nlohmann::json::array();
         for (const auto& v : values) entries.push_back({{"word", "mot"}, {"value", v}});
-        return build_seo_blocks("text", analysis({{"weighted_keywords", entries}}))[1].rows;
+        return build_seo_blocks("text", analysis({{"weighted_keywords", entries}}))[1].items;
     };
     const std::vector<SeoRow> big = bars({3, 1.5, 0.5});
     ASSERT_EQ(big.size(), 3u);
@@ -106,7 +106,7 @@ TEST_F(SeoBlocks, BarsAreMeasuredAgainstTheLargestValueButNeverAgainstLessThanOn
     EXPECT_FLOAT_EQ(big[0].ratio, 1.0f);
     EXPECT_FLOAT_EQ(big[1].ratio, 0.5f);
     EXPECT_NEAR(big[2].ratio, 0.1667f, 1e-4);
-    EXPECT_EQ(big[0].kind, "primary");
+    EXPECT_EQ(big[0].tone, "primary");
 
     const std::vector<SeoRow> small = bars({0.5, 0.25});
     EXPECT_FLOAT_EQ(small[0].ratio, 0.5f);
@@ -114,10 +114,10 @@ TEST_F(SeoBlocks, BarsAreMeasuredAgainstTheLargestValueButNeverAgainstLessThanOn
 
     const std::vector<SeoBlock> odd =
         build_seo_blocks("text", analysis({{"weighted_keywords", {7, {{"word", "pain"}}}}, {"ngrams", {{"one_word", "x"}}}}));
-    ASSERT_EQ(odd[1].rows.size(), 2u);
-    EXPECT_EQ(odd[1].rows[0].label, "");
-    EXPECT_EQ(odd[1].rows[1].value, "0");
-    EXPECT_TRUE(odd[2].rows.empty());
+    ASSERT_EQ(odd[1].items.size(), 2u);
+    EXPECT_EQ(odd[1].items[0].label, "");
+    EXPECT_EQ(odd[1].items[1].value, "0");
+    EXPECT_TRUE(odd[2].items.empty());
 }
 
 TEST_F(SeoBlocks, TheHeadingOutlineIndentsByLevel) {
@@ -133,18 +133,18 @@ TEST_F(SeoBlocks, TheHeadingOutlineIndentsByLevel) {
                  {"h9223372036854775807", 2147483646, "neutral", "H9223372036854775807"}};
     nlohmann::json outline = nlohmann::json::array();
     for (const auto& c : cases) outline.push_back({{"tag", c.tag}, {"text", "Titre"}});
-    const std::vector<SeoRow> rows = build_seo_blocks("structure", analysis({{"h_structure", outline}}))[2].rows;
+    const std::vector<SeoRow> rows = build_seo_blocks("structure", analysis({{"h_structure", outline}}))[2].items;
     ASSERT_EQ(rows.size(), std::size(cases));
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].level, cases[i].level) << cases[i].tag;
-        EXPECT_EQ(rows[i].kind, cases[i].kind) << cases[i].tag;
+        EXPECT_EQ(rows[i].tone, cases[i].kind) << cases[i].tag;
         EXPECT_EQ(rows[i].label, cases[i].label) << cases[i].tag;
         EXPECT_EQ(rows[i].value, "Titre");
     }
 
     nlohmann::json long_outline = nlohmann::json::array();
     for (int i = 0; i < 305; ++i) long_outline.push_back({{"tag", "h2"}, {"text", std::to_string(i)}});
-    EXPECT_EQ(build_seo_blocks("structure", analysis({{"h_structure", long_outline}}))[2].rows.size(), 300u);
+    EXPECT_EQ(build_seo_blocks("structure", analysis({{"h_structure", long_outline}}))[2].items.size(), 300u);
 }
 
 TEST_F(SeoBlocks, TheLiveTitleIsMeasuredAndComparedWithTheDeclaredOne) {
@@ -169,10 +169,10 @@ TEST_F(SeoBlocks, TheLiveTitleIsMeasuredAndComparedWithTheDeclaredOne) {
             build_seo_blocks("structure", {{"analysis", {{"title", c.live}}}, {"site", {{"title", c.declared}}}});
         EXPECT_EQ(row(blocks, 0, 0).label, "Titre — Live");
         EXPECT_EQ(row(blocks, 0, 0).badge, c.badge) << c.live;
-        EXPECT_EQ(row(blocks, 0, 0).kind, c.kind) << c.live;
+        EXPECT_EQ(row(blocks, 0, 0).tone, c.kind) << c.live;
         EXPECT_EQ(row(blocks, 0, 1).label, "Titre — Déclaré");
         EXPECT_EQ(row(blocks, 0, 1).badge, c.sync) << c.live;
-        EXPECT_EQ(row(blocks, 0, 1).kind, std::string(c.sync) == "Synchro" ? "success" : "warning");
+        EXPECT_EQ(row(blocks, 0, 1).tone, std::string(c.sync) == "Synchro" ? "success" : "warning");
     }
     // The length's words stay as they are in another language; the label does not.
     ScopedLang german{"de"};
@@ -234,10 +234,10 @@ TEST_F(SeoBlocks, HeadingCountsGiveTheH1Verdict) {
     for (const auto& [count, badge, kind] : cases) {
         const SeoRow r = row(build_seo_blocks("structure", analysis({{"h1_count", count}})), 1, 0);
         EXPECT_EQ(r.badge, badge) << count;
-        EXPECT_EQ(r.kind, kind) << count;
+        EXPECT_EQ(r.tone, kind) << count;
         EXPECT_EQ(r.value, "");
     }
-    const std::vector<SeoRow> rows = build_seo_blocks("structure", analysis({{"h4_count", 1234}}))[1].rows;
+    const std::vector<SeoRow> rows = build_seo_blocks("structure", analysis({{"h4_count", 1234}}))[1].items;
     EXPECT_EQ(rows[3].label, "Balises H4");
     EXPECT_EQ(rows[3].value, "1\u00A0234");
 }
@@ -268,12 +268,12 @@ TEST_F(SeoBlocks, ImagesGetTheirAltVerdict) {
         const std::vector<SeoBlock> blocks =
             build_seo_blocks("images", analysis({{"img_total", c.total}, {"img_missing_alt", c.missing}}));
         EXPECT_EQ(row(blocks, 0, 3).badge, c.badge) << c.total << " " << c.missing;
-        EXPECT_EQ(row(blocks, 0, 3).kind, c.kind) << c.total << " " << c.missing;
-        EXPECT_EQ(row(blocks, 0, 1).kind, c.missing > 0 ? "warning" : "success");
+        EXPECT_EQ(row(blocks, 0, 3).tone, c.kind) << c.total << " " << c.missing;
+        EXPECT_EQ(row(blocks, 0, 1).tone, c.missing > 0 ? "warning" : "success");
     }
 
     const std::vector<SeoRow> list = build_seo_blocks(
-        "images", analysis({{"images_list", {{{"alt", "  "}, {"src", "/a.png"}}, {{"alt", " Logo "}, {"src", "/b.png"}}, 4}}}))[1].rows;
+        "images", analysis({{"images_list", {{{"alt", "  "}, {"src", "/a.png"}}, {{"alt", " Logo "}, {"src", "/b.png"}}, 4}}}))[1].items;
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0], (SeoRow{"Sans alt", "warning", "(alt manquant)", "", "/a.png", 0, -1.0f}));
     EXPECT_EQ(list[1], (SeoRow{"", "neutral", " Logo ", "", "/b.png", 0, -1.0f}));
@@ -285,7 +285,7 @@ TEST_F(SeoBlocks, LinksShowTheirTypeAndAttribute) {
         "links", analysis({{"links_list",
                             {{{"href", "/"}},
                              {{"anchor", "Facebook"}, {"href", "https://fb.com"}, {"is_external", true}, {"is_nofollow", true}},
-                             {{"anchor", " "}, {"href", "/c"}, {"is_nofollow", true}, {"is_external", 1}}}}}))[1].rows;
+                             {{"anchor", " "}, {"href", "/c"}, {"is_nofollow", true}, {"is_external", 1}}}}}))[1].items;
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0], (SeoRow{"Interne", "neutral", "(sans texte)", "", "/", 0, -1.0f}));
     EXPECT_EQ(list[1], (SeoRow{"Externe · nofollow", "primary", "Facebook", "", "https://fb.com", 0, -1.0f}));
@@ -300,8 +300,8 @@ TEST_F(SeoBlocks, ToolsAreGroupedInTheOrderOfTheirFirstEntry) {
                     {{"group", "A"}, {"title", "Trois"}, {"url", "https://trois"}},
                     "pas un outil"}}});
     EXPECT_EQ(titles(blocks), (std::vector<std::string>{"A", "B", ""}));
-    ASSERT_EQ(blocks[0].rows.size(), 2u);
-    EXPECT_EQ(blocks[0].rows[1], (SeoRow{"", "neutral", "Trois", "https://trois", "", 0, -1.0f}));
+    ASSERT_EQ(blocks[0].items.size(), 2u);
+    EXPECT_EQ(blocks[0].items[1], (SeoRow{"", "neutral", "Trois", "https://trois", "", 0, -1.0f}));
     EXPECT_EQ(blocks[0].kind, "links");
     EXPECT_EQ(blocks[0].subtitle, "Ouvre l'outil externe dans votre navigateur");
     EXPECT_TRUE(build_seo_blocks("tools", {{"tools", {{"group", "A"}}}}).empty());
@@ -317,16 +317,16 @@ TEST_F(SeoBlocks, TheNetworkBlockReadsRootValuesAndStatusCodes) {
     for (const auto& c : cases) {
         const std::vector<SeoBlock> blocks = build_seo_blocks("perf", {{"robots_status", c.status}, {"sitemap_status", 404}});
         EXPECT_EQ(row(blocks, 0, 4).badge, c.badge) << c.status.dump();
-        EXPECT_EQ(row(blocks, 0, 4).kind, c.kind) << c.status.dump();
+        EXPECT_EQ(row(blocks, 0, 4).tone, c.kind) << c.status.dump();
         EXPECT_EQ(row(blocks, 0, 5).badge, "Manquant (404)");
     }
     const std::vector<SeoBlock> sample = build_seo_blocks("perf", sample_seo_reply());
     EXPECT_EQ(row(sample, 0, 0).value, "0,64 s");
     EXPECT_EQ(row(sample, 0, 2).value, "203.0.113.42");
     EXPECT_EQ(row(sample, 0, 6).value, "index, follow");
-    EXPECT_EQ(sample[2].rows.size(), 5u);
+    EXPECT_EQ(sample[2].items.size(), 5u);
     EXPECT_EQ(row(sample, 2, 1), (SeoRow{"", "neutral", "Server", "", "nginx", 0, -1.0f}));
-    EXPECT_TRUE(build_seo_blocks("perf", {{"http_headers", "Server: nginx"}})[2].rows.empty());
+    EXPECT_TRUE(build_seo_blocks("perf", {{"http_headers", "Server: nginx"}})[2].items.empty());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::vector<std::string> std_texts(const QStringList& list) {
 }
 
 SeoRowItem row_item(const SeoRow& r) {
-    return {qs(r.badge), qs(r.kind), qs(r.label), qs(r.link), qs(r.value), r.level, r.ratio};
+    return {qs(r.badge), qs(r.tone), qs(r.label), qs(r.note), qs(r.value), r.level, r.ratio};
 }
 
 std::vector<SeoRowItem> row_items(const std::vector<SeoRow>& rows) {
@@ -45,10 +45,10 @@ std::vector<SeoRowItem> row_items(const std::vector<SeoRow>& rows) {
 }
 
 SeoBlockItem block_item(const SeoBlock& b) {
-    QVariantList rows;
-    rows.reserve(static_cast<qsizetype>(b.rows.size()));
-    for (const SeoRow& r : b.rows) rows.append(QVariant::fromValue(row_item(r)));
-    return {qs(b.body), qs(b.kind), qs(b.subtitle), qs(b.title), std::move(rows)};
+    QVariantList items;
+    items.reserve(static_cast<qsizetype>(b.items.size()));
+    for (const SeoRow& r : b.items) items.append(QVariant::fromValue(row_item(r)));
+    return {qs(b.body), qs(b.kind), qs(b.subtitle), qs(b.title), std::move(items)};
 }
 
 // The screenshot shown once the picture store holds it.
@@ -164,7 +164,7 @@ SeoReportInput seo_report_input(UiState& ui) {
     input.score_label = ss(ui.seo_score_label());
     input.score_kind = ss(ui.seo_score_kind());
     for (const SeoRowItem& r : ui.seo_summary_rows_list().rows())
-        input.summary_rows.push_back({ss(r.badge), ss(r.kind), ss(r.label), ss(r.link), ss(r.value), r.level, r.ratio});
+        input.summary_rows.push_back({ss(r.badge), ss(r.tone), ss(r.label), ss(r.note), ss(r.value), r.level, r.ratio});
     input.good_points = std_texts(ui.seo_good_points());
     input.bad_points = std_texts(ui.seo_bad_points());
     return input;

@@ -431,18 +431,18 @@ public:
 
 // --- SEO audit: one row of an audit list (key figure, criterion, link,
 // image, heading, keyword bar, external tool) and one titled criteria block
-// whose `rows` hold SeoRowItem values
+// whose `items` hold SeoRowItem values
 struct SeoRowItem {
     Q_GADGET
     Q_PROPERTY(QString badge MEMBER badge)
-    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString tone MEMBER tone)
     Q_PROPERTY(QString label MEMBER label)
-    Q_PROPERTY(QString link MEMBER link)
+    Q_PROPERTY(QString note MEMBER note)
     Q_PROPERTY(QString value MEMBER value)
     Q_PROPERTY(int level MEMBER level)
     Q_PROPERTY(float ratio MEMBER ratio)
 public:
-    QString badge, kind, label, link, value;
+    QString badge, tone, label, note, value;
     int level = 0;       // indentation of a heading-outline row
     float ratio = -1.0f;  // length of a bar row from 0 to 1; -1 without bar
     bool operator==(const SeoRowItem&) const = default;
@@ -454,10 +454,10 @@ struct SeoBlockItem {
     Q_PROPERTY(QString kind MEMBER kind)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QVariantList rows MEMBER rows)
+    Q_PROPERTY(QVariantList items MEMBER items)
 public:
     QString body, kind, subtitle, title;
-    QVariantList rows;
+    QVariantList items;
     bool operator==(const SeoBlockItem&) const = default;
 };
 

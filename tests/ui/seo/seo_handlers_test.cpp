@@ -156,7 +156,7 @@ TEST_F(SeoPage, ChoosingASiteOrAPageStartsARequestAndATabDoesNot) {
     EXPECT_FALSE(ui().seo_loading());
     ASSERT_EQ(ui().seo_blocks_list().rows().size(), 2u);
     EXPECT_EQ(ui().seo_blocks_list().rows()[1].title, "Liste des Liens");
-    EXPECT_EQ(ui().seo_blocks_list().rows()[1].rows.size(), 9);
+    EXPECT_EQ(ui().seo_blocks_list().rows()[1].items.size(), 9);
     select_seo_tab(*window, "score");
     EXPECT_TRUE(ui().seo_blocks_list().rows().empty());
 }

@@ -230,7 +230,7 @@ StackedBlocks {
         visible: active
         Layout.fillWidth: true
         Layout.preferredHeight: item ? item.implicitHeight : 0
-        sourceComponent: SeoCategoryCard { content_width: header.content_width }
+        sourceComponent: SeoAuditCategories { content_width: header.content_width }
     }
     Loader {
         objectName: "seo_loading"
@@ -238,7 +238,7 @@ StackedBlocks {
         visible: active
         Layout.fillWidth: true
         Layout.preferredHeight: 280
-        sourceComponent: SeoLoadingBlock {}
+        sourceComponent: AuditLoadingPlaceholder {}
     }
     Loader {
         objectName: "seo_overview"
@@ -246,7 +246,7 @@ StackedBlocks {
         visible: active
         Layout.fillWidth: true
         Layout.preferredHeight: item ? item.implicitHeight : 0
-        sourceComponent: SeoActionLists {}
+        sourceComponent: ActionListsBlock {}
     }
     Loader {
         objectName: "seo_details"

@@ -12,6 +12,8 @@ RowLayout {
     property var row: ({})
     property int rank: 1
     spacing: 10
+    // Its fixed cells and gaps: the track alone gives way.
+    Layout.minimumWidth: implicitWidth
 
     TextLabel {
         objectName: "seo_bar_rank"

@@ -2,12 +2,12 @@ import QtQuick
 import Pivomark
 
 // One key figure of the audit, 52 px high: its name small and muted over
-// its value, bold and coloured by the row's kind; the wider line keeps 12 px
+// its value, bold and coloured by the row's tone; the wider line keeps 12 px
 // before it and 24 px after it.
 Rectangle {
     id: tile
     objectName: "seo_figure"
-    // The key figure: a SeoRow (label, value, kind).
+    // The key figure: a SeoRow (label, value, tone).
     property var row: ({})
     width: Math.ceil(Math.max(name.implicitWidth, figure.implicitWidth)) + 36
     height: 52
@@ -35,8 +35,8 @@ Rectangle {
             text: tile.row.value
             px: 15
             font.weight: Font.ExtraBold
-            color: tile.row.kind === "success" || tile.row.kind === "warning" || tile.row.kind === "danger"
-                   ? Theme.kind_text_color(tile.row.kind) : Theme.text_primary
+            color: tile.row.tone === "success" || tile.row.tone === "warning" || tile.row.tone === "danger"
+                   ? Theme.kind_text_color(tile.row.tone) : Theme.text_primary
             horizontalAlignment: Theme.align_start
         }
     }

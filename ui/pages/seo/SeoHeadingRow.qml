@@ -7,9 +7,9 @@ import Pivomark
 Item {
     id: line
     objectName: "seo_heading_row"
-    // A SeoRow: label (the tag), value (the heading), level and kind.
+    // A SeoRow: label (the tag), value (the heading), level and tone.
     property var row: ({})
-    readonly property bool primary: row.kind === "primary"
+    readonly property bool primary: row.tone === "primary"
     readonly property real indent: (row.level || 0) * 22
     implicitHeight: Math.max(22, heading.implicitHeight)
     height: implicitHeight

@@ -7,7 +7,7 @@ import Pivomark
 Rectangle {
     id: line
     objectName: "seo_link_row"
-    // A SeoRow: label (the anchor text) and link (the address).
+    // A SeoRow: label (the anchor text) and note (the address).
     property var row: ({})
     height: 38
     radius: 8
@@ -42,6 +42,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_url(line.row.link || "")
+        onClicked: UiState.open_url(line.row.note || "")
     }
 }

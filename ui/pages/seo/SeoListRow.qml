@@ -8,7 +8,7 @@ import Pivomark
 Item {
     id: line
     objectName: "seo_list_row"
-    // A SeoRow: label, value, badge and kind.
+    // A SeoRow: label, value, badge and tone.
     property var row: ({})
     property bool last: false
     height: 46
@@ -49,7 +49,7 @@ Item {
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignVCenter
-            sourceComponent: Badge { kind: line.row.kind || "neutral"; label: line.row.badge || "" }
+            sourceComponent: Badge { kind: line.row.tone || "neutral"; label: line.row.badge || "" }
         }
     }
     Rectangle {

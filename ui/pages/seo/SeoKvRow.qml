@@ -10,10 +10,12 @@ Item {
     id: line
     objectName: "seo_detail_row"
     // A SeoRow: label (and its styled form when it holds code), value,
-    // badge and kind.
+    // badge and tone.
     property var row: ({})
     property bool last: false
     readonly property bool has_badge: (row.badge || "") !== ""
+    // The key's 220 px, the value down to nothing and the pill's least.
+    Layout.minimumWidth: 220 + 12 + (has_badge ? 12 + badge.Layout.minimumWidth : 0)
     implicitHeight: Math.max(40, Math.ceil(Math.max(key.implicitHeight, value.implicitHeight, has_badge ? 24 : 0)) + 18)
     height: implicitHeight
 
@@ -49,6 +51,7 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         Loader {
+            id: badge
             objectName: "seo_detail_badge"
             active: line.has_badge
             visible: active
@@ -57,7 +60,7 @@ Item {
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignTop
-            sourceComponent: Badge { kind: line.row.kind || "neutral"; label: line.row.badge || "" }
+            sourceComponent: Badge { kind: line.row.tone || "neutral"; label: line.row.badge || "" }
         }
     }
     Rectangle {

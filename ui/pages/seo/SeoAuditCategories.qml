@@ -9,17 +9,17 @@ Rectangle {
     property real content_width: width
     readonly property bool one_row: content_width >= 960
     readonly property var main_tabs: [
-        { id: "score", caption: Tr.t("Score SEO") },
-        { id: "text", caption: Tr.t("Analyse Textuelle") },
-        { id: "structure", caption: Tr.t("Structure") },
-        { id: "links", caption: Tr.t("Liens") },
-        { id: "images", caption: Tr.t("Images") }
+        { key: "score", label: Tr.t("Score SEO") },
+        { key: "text", label: Tr.t("Analyse Textuelle") },
+        { key: "structure", label: Tr.t("Structure") },
+        { key: "links", label: Tr.t("Liens") },
+        { key: "images", label: Tr.t("Images") }
     ]
     readonly property var extra_tabs: [
-        { id: "social", caption: Tr.t("Social") },
-        { id: "data", caption: Tr.t("Données Struct.") },
-        { id: "perf", caption: Tr.t("Performance") },
-        { id: "tools", caption: Tr.t("Raccourcis") }
+        { key: "social", label: Tr.t("Social") },
+        { key: "data", label: Tr.t("Données Struct.") },
+        { key: "perf", label: Tr.t("Performance") },
+        { key: "tools", label: Tr.t("Raccourcis") }
     ]
     implicitHeight: one_row ? 48 : 88
     radius: 12
@@ -38,10 +38,10 @@ Rectangle {
             spacing: 4
             Repeater {
                 model: card.one_row ? card.main_tabs.concat(card.extra_tabs) : card.main_tabs
-                delegate: SeoTabPill {
+                delegate: CategoryTab {
                     required property var modelData
-                    tab_id: modelData.id
-                    caption: modelData.caption
+                    key: modelData.key
+                    label: modelData.label
                 }
             }
         }
@@ -53,10 +53,10 @@ Rectangle {
                 spacing: 4
                 Repeater {
                     model: card.extra_tabs
-                    delegate: SeoTabPill {
+                    delegate: CategoryTab {
                         required property var modelData
-                        tab_id: modelData.id
-                        caption: modelData.caption
+                        key: modelData.key
+                        label: modelData.label
                     }
                 }
             }
