@@ -244,11 +244,12 @@ Item {
         function test_page_field_writes_the_state_and_shows_its_hint() {
             var h = header()
             verify(present(h, "seo_page_hint"))
-            // The hint stands at the input box's top-left at its own
-            // height, the input centred in the 40 px box.
+            // The hint stands at the input box's start at its own height,
+            // centred in the 40 px box as the input is.
             var hint = findChild(h, "seo_page_hint"), input = findChild(h, "seo_page_input")
-            compare(hint.y, 0)
+            compare(hint.x, 0)
             compare(hint.height, hint.item.implicitHeight)
+            compare(hint.y, (40 - hint.height) / 2)
             compare(hint.width, input.width)
             compare(input.y, (40 - input.height) / 2)
             input.forceActiveFocus()
