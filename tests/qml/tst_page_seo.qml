@@ -317,6 +317,9 @@ Item {
             var preview = findChild(h, "seo_preview")
             compare(preview.width, data.preview)
             compare(present(preview, "browser_chip"), data.address)
+            // The address follows the bar height (0.4 of 14.3 px), below the
+            // sites page's 8 px floor.
+            if (data.address) fuzzyCompare(findChild(preview, "browser_chip_text").px, 0.4 * 14.3, 0.01)
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }
 

@@ -220,6 +220,7 @@ StackedBlocks {
             height: header.preview_height
             bar_height: header.preview_bar_height
             bar_address: UiState.seo_site_url
+            bar_text_scales: true
             logo_size: header.wide ? 58.5 : 40.95
             address: UiState.seo_thumb_ready ? UiState.seo_thumb : ""
         }
