@@ -119,6 +119,21 @@ Item {
             verify(present(page, "seo_audit"))
         }
 
+        // The no-site card reports its least width: a page narrower than it
+        // and its side insets scrolls sideways rather than squeezing it.
+        function test_no_site_card_keeps_its_least_width() {
+            UiState.seo_no_sites = true
+            var page = createTemporaryObject(page_component, root, { width: 200 })
+            layouts.settle(page)
+            var card = findChild(page, "seo_no_site_card")
+            verify(card.minimum_width > 200 - 64)
+            fuzzyCompare(page.contentWidth, card.minimum_width + 64, 1)
+            fuzzyCompare(card.width, card.minimum_width, 1)
+            UiState.seo_no_sites = false
+            layouts.settle(page)
+            compare(page.contentWidth, 200)
+        }
+
         function test_side_insets_follow_compact_mode_data() {
             return [{ tag: "normal", compact: false, width: 1100 - 64 }, { tag: "compact", compact: true, width: 1100 - 32 }]
         }
@@ -161,6 +176,17 @@ Item {
             for (var j = 0; j < data.absent.length; ++j) verify(!present(h, data.absent[j]), data.absent[j])
             compare(findChild(h, "seo_gauge").busy, data.loading)
             compare(findChild(h, "seo_analyse").enabled, !data.loading)
+        }
+
+        // The key figures' list is there whenever no audit runs and the reply
+        // carries no message, also with no figure; it then asks for no height.
+        function test_figures_list_stands_without_figures() {
+            UiState.seo_has_audit = false
+            var h = header()
+            h.figures = []
+            layouts.settle(h)
+            verify(present(h, "seo_figures"))
+            compare(findChild(h, "seo_figures").height, 0)
         }
 
         // The lines beside the gauge stand centred on its height while they

@@ -62,7 +62,7 @@ PageCard {
                     required property int index
                     row: modelData
                     last: index === card.rows.length - 1
-                    width: card.inner_width
+                    row_width: card.inner_width
                 }
             }
         }

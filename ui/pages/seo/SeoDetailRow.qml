@@ -13,7 +13,10 @@ Item {
     // badge and kind.
     property var row: ({})
     property bool last: false
+    // The width the row lays out in.
+    property real row_width: 0
     readonly property bool has_badge: (row.badge || "") !== ""
+    width: row_width
     implicitHeight: Math.max(40, Math.ceil(Math.max(key.implicitHeight, value.implicitHeight, has_badge ? 24 : 0)) + 18)
     height: implicitHeight
 
