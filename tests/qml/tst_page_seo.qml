@@ -120,6 +120,21 @@ Item {
             verify(present(page, "seo_audit"))
         }
 
+        // The no-site card reports its least width: a page narrower than it
+        // and its side insets scrolls sideways rather than squeezing it.
+        function test_no_site_card_keeps_its_least_width() {
+            UiState.seo_no_sites = true
+            var page = createTemporaryObject(page_component, root, { width: 200 })
+            layouts.settle(page)
+            var card = findChild(page, "seo_no_site_card")
+            verify(card.minimum_width > 200 - 64)
+            fuzzyCompare(page.contentWidth, card.minimum_width + 64, 1)
+            fuzzyCompare(card.width, card.minimum_width, 1)
+            UiState.seo_no_sites = false
+            layouts.settle(page)
+            compare(page.contentWidth, 200)
+        }
+
         function test_side_insets_follow_compact_mode_data() {
             return [{ tag: "normal", compact: false, width: 1100 - 64 }, { tag: "compact", compact: true, width: 1100 - 32 }]
         }
@@ -162,6 +177,17 @@ Item {
             for (var j = 0; j < data.absent.length; ++j) verify(!present(h, data.absent[j]), data.absent[j])
             compare(findChild(h, "seo_gauge").busy, data.loading)
             compare(findChild(h, "seo_analyse").enabled, !data.loading)
+        }
+
+        // The key figures' list is there whenever no audit runs and the reply
+        // carries no message, also with no figure; it then asks for no height.
+        function test_figures_list_stands_without_figures() {
+            UiState.seo_has_audit = false
+            var h = header()
+            h.figures = []
+            layouts.settle(h)
+            verify(present(h, "seo_figures"))
+            compare(findChild(h, "seo_figures").height, 0)
         }
 
         // The lines beside the gauge stand centred on its height while they
@@ -245,11 +271,12 @@ Item {
         function test_page_field_writes_the_state_and_shows_its_hint() {
             var h = header()
             verify(present(h, "seo_page_hint"))
-            // The hint stands at the input box's top-left at its own
-            // height, the input centred in the 40 px box.
+            // The hint stands at the input box's start at its own height,
+            // centred in the 40 px box as the input is.
             var hint = findChild(h, "seo_page_hint"), input = findChild(h, "seo_page_input")
-            compare(hint.y, 0)
+            compare(hint.x, 0)
             compare(hint.height, hint.item.implicitHeight)
+            compare(hint.y, (40 - hint.height) / 2)
             compare(hint.width, input.width)
             compare(input.y, (40 - input.height) / 2)
             input.forceActiveFocus()
@@ -320,6 +347,9 @@ Item {
             var preview = findChild(h, "seo_preview")
             compare(preview.width, data.preview)
             compare(present(preview, "browser_chip"), data.address)
+            // The address follows the bar height (0.4 of 14.3 px), below the
+            // sites page's 8 px floor.
+            if (data.address) fuzzyCompare(findChild(preview, "browser_chip_text").px, 0.4 * 14.3, 0.01)
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }
 

@@ -19,6 +19,10 @@ Item {
     property real value_px: 22
     property real label_px: 11
     property bool busy: false
+    // π as the angle takes it: 3.14159265 as the active-sites ring has
+    // always drawn it (whole-number points may come out a few millionths
+    // off, 49.999996); the audit's score ring takes the full Math.PI.
+    property real pi: 3.14159265
     width: 120
     height: 120
 
@@ -42,9 +46,7 @@ Item {
     }
     function segment_path(share) {
         var large = share > 0.5 ? "1" : "0"
-        // π as 3.14159265, as this gauge has always drawn it: whole-number
-        // points may come out a few millionths off (49.999996).
-        var angle = share * 2 * 3.14159265
+        var angle = share * 2 * gauge.pi
         var s = Math.sin(angle), c = Math.cos(angle)
         return "M 50 " + coordinate(50 - outer) + " A " + outer + " " + outer + " 0 " + large + " 1 "
              + coordinate(50 + outer * s) + " " + coordinate(50 - outer * c)

@@ -168,7 +168,8 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
     case SceneOp::help_entry:
         return open_scene_help_entry(ui, action);
     case SceneOp::seo_report:
-        demo_export_seo_report(window, action.text);
+        if (action.text == "pdf") demo_export_seo_pdf(window);
+        else if (action.text == "csv") demo_export_seo_csv(window);
         return true;
     case SceneOp::admin_sample:
         show_demo_admin_data(window, action.number != 0);

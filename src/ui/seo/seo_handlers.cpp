@@ -210,22 +210,30 @@ void save_seo_pdf_report(AppWindow& window, const HandlerContext& ctx) {
         });
 }
 
-void demo_export_seo_report(AppWindow& window, std::string_view kind) {
-    const bool pdf = kind == "pdf";
-    if (!pdf && kind != "csv") return;
+namespace {
+
+// Writes the report to the path the scene names (`variable`), else to
+// `file_name` in the temporary folder; the scene names the file, so its
+// folder is never made.
+void demo_export_seo(AppWindow& window, bool pdf, const char* variable, const char* file_name) {
     std::string path;
-    if (std::optional<std::string> out = env_var(pdf ? "PM_PDF_OUT" : "PM_CSV_OUT"); out && is_valid_utf8(*out)) {
+    if (std::optional<std::string> out = env_var(variable); out && is_valid_utf8(*out)) {
         path = *out;
     } else {
         const std::optional<std::string> tmp = env_var("TMPDIR");
-        path = (tmp ? *tmp : std::string("/tmp")) + (pdf ? "/audit-seo-demo.pdf" : "/audit-seo-demo.csv");
+        path = (tmp ? *tmp : std::string("/tmp")) + "/" + file_name;
     }
-    // The scene names the file: its folder is never made.
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!std::filesystem::is_directory(folder.empty() ? "." : folder, error)) return;
     write_file_atomic(path, build_report(window.ui(), pdf).bytes);
 }
+
+}  // namespace
+
+void demo_export_seo_pdf(AppWindow& window) { demo_export_seo(window, true, "PM_PDF_OUT", "audit-seo-demo.pdf"); }
+
+void demo_export_seo_csv(AppWindow& window) { demo_export_seo(window, false, "PM_CSV_OUT", "audit-seo-demo.csv"); }
 
 void install_seo_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::refresh_seo_audit, ctx, load_seo_audit);

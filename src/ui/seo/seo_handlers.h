@@ -54,10 +54,11 @@ SeoReportInput seo_report_input(UiState& ui);
 void save_seo_csv_report(AppWindow& window);
 void save_seo_pdf_report(AppWindow& window, const HandlerContext& ctx);
 
-// The scripted exports of the discovery mode's scenes ("pdf" or "csv"): the
-// report of whatever the page holds, written to PM_PDF_OUT / PM_CSV_OUT or
-// to audit-seo-demo.pdf / .csv in the temporary folder; every failure is
+// The scripted exports of the discovery mode's scenes: the report of
+// whatever the page holds, written to PM_PDF_OUT / PM_CSV_OUT or to
+// audit-seo-demo.pdf / .csv in the temporary folder; every failure is
 // silent.
-void demo_export_seo_report(AppWindow& window, std::string_view kind);
+void demo_export_seo_pdf(AppWindow& window);
+void demo_export_seo_csv(AppWindow& window);
 
 }  // namespace pm

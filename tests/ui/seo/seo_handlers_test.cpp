@@ -283,17 +283,17 @@ TEST_F(SeoPage, ScriptedExportsWriteWhereTheSceneSaysAndFailSilently) {
     show_audit(sample_reply());
     {
         ScopedEnv csv("PM_CSV_OUT", out.file("rapport.csv"));
-        demo_export_seo_report(*window, "csv");
+        demo_export_seo_csv(*window);
     }
     EXPECT_TRUE(read_file(out.file("rapport.csv")).value_or("").starts_with("\xEF\xBB\xBFSection;"));
     {
         ScopedEnv pdf("PM_PDF_OUT", std::string("\xFF\xFE.pdf"));  // not UTF-8: the temporary folder
-        demo_export_seo_report(*window, "pdf");
+        demo_export_seo_pdf(*window);
     }
     EXPECT_TRUE(read_file(out.file("audit-seo-demo.pdf")).value_or("").starts_with("%PDF"));
     {
         ScopedEnv pdf("PM_PDF_OUT", out.file("absent/rapport.pdf"));
-        demo_export_seo_report(*window, "pdf");
+        demo_export_seo_pdf(*window);
     }
     EXPECT_FALSE(std::filesystem::exists(out.file("absent")));
     EXPECT_TRUE(ui().toast_message().isEmpty());

@@ -20,4 +20,5 @@ RingGauge {
     value_px: 40
     label_px: 12
     busy: loading
+    pi: Math.PI
 }

@@ -14,12 +14,15 @@ StackedBlocks {
     property real content_width: width
     // The key figures: the state's list model (a plain array in tests).
     property var figures: UiState.seo_summary_rows
-    readonly property int figure_count: figures.count !== undefined ? figures.count : figures.length
     readonly property bool wide: content_width > 1050
     readonly property bool audit_shown: !UiState.seo_loading && UiState.seo_has_audit && UiState.seo_audit_error === ""
     readonly property real preview_width: wide ? 200 : 140
-    readonly property real preview_height: wide ? 130 : 91
     readonly property real preview_bar_height: wide ? 14.3 : 12
+    // The screenshot's room under the browser bar: the frame is 130 px high
+    // when wide, else 91 px.
+    readonly property real preview_viewport_height: (wide ? 130 : 91) - preview_bar_height
+    readonly property string preview_address: UiState.seo_site_url
+    readonly property string analyse_label: Tr.t("Analyser")
     readonly property string subtitle: UiState.seo_loading
         ? Tr.t("Nous analysons la page en direct : contenu, balises, liens, images, fichiers et en-têtes. Cela prend quelques secondes.")
         : UiState.seo_is_custom ? Tr.t("Vous consultez l'audit pour ") + UiState.seo_audit_url
@@ -60,7 +63,7 @@ StackedBlocks {
                 enabled: !UiState.seo_loading
                 busy: UiState.seo_loading
                 icon: Icons.search_check
-                text: Tr.t("Analyser")
+                text: header.analyse_label
                 content_color: Theme.white
                 face_color: Theme.primary
                 hover_color: Theme.primary_deep
@@ -101,7 +104,7 @@ StackedBlocks {
         id: score_card
         objectName: "seo_score_card"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.max(150, text_column.implicitHeight, header.preview_height) + 28
+        Layout.preferredHeight: Math.max(150, text_column.implicitHeight, header.preview_bar_height + header.preview_viewport_height) + 28
         ScoreGauge {
             objectName: "seo_gauge"
             x: 16
@@ -187,7 +190,7 @@ StackedBlocks {
             }
             Loader {
                 objectName: "seo_figures"
-                active: !UiState.seo_loading && UiState.seo_audit_error === "" && header.figure_count > 0
+                active: !UiState.seo_loading && UiState.seo_audit_error === ""
                 visible: active
                 width: text_column.width
                 height: item ? item.implicitHeight : 0
@@ -217,9 +220,10 @@ StackedBlocks {
             x: score_card.width - 16 - width
             y: 14
             width: header.preview_width
-            height: header.preview_height
+            height: header.preview_bar_height + header.preview_viewport_height
             bar_height: header.preview_bar_height
-            bar_address: UiState.seo_site_url
+            bar_address: header.preview_address
+            bar_text_scales: true
             logo_size: header.wide ? 58.5 : 40.95
             address: UiState.seo_thumb_ready ? UiState.seo_thumb : ""
         }

@@ -14,6 +14,9 @@ PageScrollView {
     readonly property real content_width: width - 2 * side
 
     content_height: column.implicitHeight
+    // Never narrower than the no-site card's least width and the side insets:
+    // a narrower window scrolls sideways.
+    content_min_width: no_site.item ? no_site.item.minimum_width + 2 * side : 0
 
     StackedBlocks {
         id: column
@@ -24,10 +27,12 @@ PageScrollView {
         spacing: 12
 
         Loader {
+            id: no_site
             objectName: "seo_no_site"
             active: UiState.seo_no_sites
             visible: active
             Layout.fillWidth: true
+            Layout.minimumWidth: item ? item.minimum_width : 0
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: NoSiteCard {
                 objectName: "seo_no_site_card"

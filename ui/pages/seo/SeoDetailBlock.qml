@@ -89,7 +89,7 @@ PageCard {
                 required property int index
                 row: modelData
                 last: index === kv.items.length - 1
-                width: kv.inner_width
+                row_width: kv.inner_width
             }
         }
     }

@@ -13,9 +13,12 @@ Item {
     // badge and tone.
     property var row: ({})
     property bool last: false
+    // The width the row lays out in.
+    property real row_width: 0
     readonly property bool has_badge: (row.badge || "") !== ""
     // The key's 220 px, the value down to nothing and the pill's least.
     Layout.minimumWidth: 220 + 12 + (has_badge ? 12 + badge.Layout.minimumWidth : 0)
+    width: row_width
     implicitHeight: Math.max(40, Math.ceil(Math.max(key.implicitHeight, value.implicitHeight, has_badge ? 24 : 0)) + 18)
     height: implicitHeight
 

@@ -44,12 +44,14 @@ Rectangle {
             clip: true
             horizontalAlignment: Theme.align_start
         }
-        // The hint stands at the box's top-left, at its own height.
+        // The hint stands at the box's start at its own height, centred in
+        // the field as the typed text is.
         Loader {
             objectName: "seo_page_hint"
             active: UiState.seo_custom_url === ""
             visible: active
             width: box.width
+            anchors.verticalCenter: parent.verticalCenter
             sourceComponent: TextLabel {
                 objectName: "seo_page_placeholder"
                 text: Tr.t("Auditer une page précise (ex : https://www.exemple.fr/contact)")
