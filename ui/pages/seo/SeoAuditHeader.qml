@@ -16,7 +16,7 @@ StackedBlocks {
     property var figures: UiState.seo_summary_rows
     readonly property int figure_count: figures.count !== undefined ? figures.count : figures.length
     readonly property bool wide: content_width > 1050
-    readonly property bool audit_shown: !UiState.seo_loading && UiState.seo_has_audit && UiState.seo_audit_error === ""
+    readonly property bool audit_shown: !UiState.seo_loading && UiState.seo_has_analysis && UiState.seo_audit_error === ""
     readonly property real preview_width: wide ? 200 : 140
     readonly property real preview_height: wide ? 130 : 91
     readonly property real preview_bar_height: wide ? 14.3 : 12
