@@ -233,17 +233,19 @@ std::vector<SeoBlock> social_blocks(const nlohmann::json& a) {
 
 std::string folded(std::string_view text) { return to_lower_full(trim_white_space(text)); }
 
-void add_meta_compare_rows(std::vector<SeoRow>& rows, const std::string& live, const std::string& declared,
-                           const std::string& name, size_t min, size_t max) {
+// The live text against the declared one: the live text's length within
+// [min, max], then whether both agree once trimmed and lower-cased.
+std::pair<SeoRow, SeoRow> make_meta_compare_rows(const std::string& live, const std::string& declared,
+                                                 const std::string& name, size_t min, size_t max) {
     const size_t n = code_point_count(live);
     SeoRow measured = make_seo_value_row(name + " — Live", live.empty() ? "Aucun" : live, "",
                                          n < min || n > max ? "warning" : "success");
     // The length reads "N chars" in every language.
     if (n > 0) measured.badge = std::to_string(n) + " chars";
-    rows.push_back(std::move(measured));
     const bool in_sync = folded(live) == folded(declared);
-    rows.push_back(make_seo_value_row(name + " — Déclaré", declared.empty() ? "Aucun" : declared,
-                                      in_sync ? "Synchro" : "Désynchronisé", in_sync ? "success" : "warning"));
+    return {std::move(measured),
+            make_seo_value_row(name + " — Déclaré", declared.empty() ? "Aucun" : declared,
+                               in_sync ? "Synchro" : "Désynchronisé", in_sync ? "success" : "warning")};
 }
 
 // The level of a heading tag: what follows its leading "h" characters read
@@ -264,9 +266,11 @@ std::vector<SeoBlock> structure_blocks(const nlohmann::json& reply, const nlohma
     const nlohmann::json no_site = nlohmann::json::object();
     const nlohmann::json& declared = site ? *site : no_site;
 
-    std::vector<SeoRow> meta;
-    add_meta_compare_rows(meta, seo_text(a, "title"), seo_text(declared, "title"), "Titre", 30, 65);
-    add_meta_compare_rows(meta, seo_text(a, "description"), seo_text(declared, "description"), "Description", 70, 160);
+    const auto [title_live, title_declared] =
+        make_meta_compare_rows(seo_text(a, "title"), seo_text(declared, "title"), "Titre", 30, 65);
+    const auto [description_live, description_declared] = make_meta_compare_rows(
+        seo_text(a, "description"), seo_text(declared, "description"), "Description", 70, 160);
+    std::vector<SeoRow> meta = {title_live, title_declared, description_live, description_declared};
     for (const auto& [label, key, feminine] : {std::tuple{"Langue déclarée", "lang", true},
                                                std::tuple{"Encodage (Charset)", "charset", false},
                                                std::tuple{"Balise \"Canonical\"", "canonical", true}}) {
@@ -371,13 +375,17 @@ std::vector<SeoBlock> tools_blocks(const nlohmann::json& reply) {
             groups.emplace_back(group, std::vector<SeoRow>{});
             it = std::prev(groups.end());
         }
-        SeoRow row = make_seo_row(seo_text(tool, "title"), "", "", "neutral");
+        SeoRow row = make_seo_content_row(seo_text(tool, "title"), "", "", "neutral");
         row.note = seo_text(tool, "url");
         it->second.push_back(std::move(row));
     }
     std::vector<SeoBlock> blocks;
-    for (auto& [group, rows] : groups)
-        blocks.push_back(make_seo_block(group, "Ouvre l'outil externe dans votre navigateur", "links", std::move(rows)));
+    // The groups and titles are the service's names of the tools.
+    for (auto& [group, rows] : groups) {
+        SeoBlock block = make_seo_block("", "Ouvre l'outil externe dans votre navigateur", "links", std::move(rows));
+        block.title = translate_whole(group);
+        blocks.push_back(std::move(block));
+    }
     return blocks;
 }
 

@@ -71,7 +71,7 @@ Item {
             UiState.seo_loading = false
             UiState.seo_fetch_error = ""
             UiState.seo_audit_error = ""
-            UiState.seo_has_audit = true
+            UiState.seo_has_analysis = true
             UiState.seo_sites = ["https://www.boulangerie.fr", "https://fleuriste.fr"]
             UiState.seo_site_index = 0
             UiState.seo_site_url = "https://www.boulangerie.fr"
@@ -169,7 +169,7 @@ Item {
         function test_header_states(data) {
             UiState.seo_loading = data.loading
             UiState.seo_audit_error = data.error
-            UiState.seo_has_audit = data.has_audit
+            UiState.seo_has_analysis = data.has_audit
             UiState.seo_tab = data.tab
             var h = header()
             compare(findChild(h, "seo_title").text, data.title)
@@ -182,7 +182,7 @@ Item {
         // The key figures' list is there whenever no audit runs and the reply
         // carries no message, also with no figure; it then asks for no height.
         function test_figures_list_stands_without_figures() {
-            UiState.seo_has_audit = false
+            UiState.seo_has_analysis = false
             var h = header()
             h.figures = []
             layouts.settle(h)

@@ -190,6 +190,7 @@ TEST_F(SeoBlocks, TextsFromTheReplyAreTranslatedOnlyWhole) {
             {"ip_address", t},
             {"reverse_ip", t},
             {"http_headers", {{{"name", t}, {"value", t}}}},
+            {"tools", {{{"group", t}, {"title", t}, {"url", "https://tool.example/"}}}},
             {"site", {{"title", t}}},
             {"analysis",
              {{"links_list", {{{"anchor", t}, {"href", t}}}},
@@ -214,7 +215,7 @@ TEST_F(SeoBlocks, TextsFromTheReplyAreTranslatedOnlyWhole) {
         {"structure", 0, 1, &SeoRow::value, "declared"},  {"structure", 0, 4, &SeoRow::value, "language"},
         {"structure", 2, 0, &SeoRow::value, "heading"},   {"social", 0, 0, &SeoRow::value, "og:title"},
         {"text", 1, 0, &SeoRow::label, "keyword"},        {"images", 1, 0, &SeoRow::label, "alt"},
-        {"images", 1, 0, &SeoRow::value, "src"},
+        {"images", 1, 0, &SeoRow::value, "src"},      {"tools", 0, 0, &SeoRow::label, "tool title"},
     };
     ScopedLang english{"en"};
     const std::string whole = "Score SEO";
@@ -224,6 +225,7 @@ TEST_F(SeoBlocks, TextsFromTheReplyAreTranslatedOnlyWhole) {
         const nlohmann::json reply = reply_with(text);
         for (const auto& p : places)
             EXPECT_EQ(row(build_seo_blocks(p.tab, reply), p.block, p.row).*p.field, shown) << p.what << ": " << text;
+        EXPECT_EQ(build_seo_blocks("tools", reply).at(0).title, shown) << "tool group: " << text;
     }
 }
 

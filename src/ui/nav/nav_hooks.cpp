@@ -85,7 +85,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
                 emit ui.refresh_analytics();
             break;
         case PageAction::seo_audit:
-            if (!ui.seo_has_audit() && !ui.seo_loading()) emit ui.refresh_seo_audit();
+            if (!ui.seo_has_analysis() && !ui.seo_loading()) emit ui.refresh_seo_audit();
             break;
         case PageAction::release_notes: build_release_notes(window); break;
         case PageAction::autostart_state: ui.set_autostart_enabled(autostart_enabled()); break;

@@ -66,7 +66,7 @@ void show_seo_reply(AppWindow& window, const nlohmann::json& reply) {
     ui.set_seo_site_index(view.site_index);
     ui.set_seo_site_url(qs(view.site_url));
     ui.set_seo_site_title(qs(view.site_title));
-    ui.set_seo_has_audit(view.has_analysis);
+    ui.set_seo_has_analysis(view.has_analysis);
     ui.set_seo_audit_url(qs(view.audit_url));
     ui.set_seo_is_custom(view.is_custom);
     ui.set_seo_audit_error(qs(view.audit_error));
@@ -95,7 +95,7 @@ SeoReportFile build_report(UiState& ui, bool pdf) {
     return pdf ? build_seo_pdf_report(input, reply, local_now()) : build_seo_csv_report(input, reply, local_now());
 }
 
-bool export_allowed(UiState& ui) { return ui.seo_has_audit() && !ui.seo_loading(); }
+bool export_allowed(UiState& ui) { return ui.seo_has_analysis() && !ui.seo_loading(); }
 
 }  // namespace
 
@@ -153,7 +153,7 @@ void refresh_seo_blocks(AppWindow& window) {
 
 void reset_seo_audit(AppWindow& window) {
     forget_seo_audit(seo_stats_state());
-    window.ui().set_seo_has_audit(false);
+    window.ui().set_seo_has_analysis(false);
     window.ui().seo_blocks_list().replace({});
 }
 

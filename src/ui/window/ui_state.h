@@ -677,7 +677,7 @@ public:
     PM_PROPERTY(bool, seo_loading, false)
     PM_PROPERTY(QString, seo_fetch_error, "")  // the last request's failure, emptied by the next one
     PM_PROPERTY(QString, seo_audit_error, "")  // the refusal or analysis failure the reply reports
-    PM_PROPERTY(bool, seo_has_audit, false)    // the last reply held an analysis
+    PM_PROPERTY(bool, seo_has_analysis, false)    // the last reply held an analysis
     PM_PROPERTY(bool, seo_no_sites, false)
     PM_PROPERTY(QStringList, seo_sites, {})    // the account's site addresses, for the site picker
     PM_PROPERTY(int, seo_site_index, 0)

@@ -89,11 +89,11 @@ TEST_F(SeoPage, OnlyTheNewestRequestsReplyIsApplied) {
 
     apply_seo_audit(*window, ctx, first, sample_reply(), true);
     EXPECT_TRUE(ui().seo_loading()) << "an older reply changes nothing, not even the loading mark";
-    EXPECT_FALSE(ui().seo_has_audit());
+    EXPECT_FALSE(ui().seo_has_analysis());
 
     apply_seo_audit(*window, ctx, second, sample_reply(), true);
     EXPECT_FALSE(ui().seo_loading());
-    EXPECT_TRUE(ui().seo_has_audit());
+    EXPECT_TRUE(ui().seo_has_analysis());
     EXPECT_EQ(ui().seo_score(), 78);
     EXPECT_EQ(ui().seo_score_label(), "Moyen");
     EXPECT_EQ(ui().seo_sites(), (QStringList{qs(SITE), "https://garage-lefort.fr"}));
@@ -112,7 +112,7 @@ TEST_F(SeoPage, AFailureKeepsTheAuditShownUntilTheNextRequest) {
     apply_seo_audit(*window, ctx, seo_stats_state().request_seq, ApiResult<nlohmann::json>(failure), true);
     EXPECT_FALSE(ui().seo_loading());
     EXPECT_EQ(ss(ui().seo_fetch_error()), "Impossible de réaliser l'audit : " + user_message_for_api_error(failure));
-    EXPECT_TRUE(ui().seo_has_audit());
+    EXPECT_TRUE(ui().seo_has_analysis());
     EXPECT_EQ(ui().seo_score(), 78);
 
     load_seo_audit(*window, ctx);
@@ -124,7 +124,7 @@ TEST_F(SeoPage, AReplyForAnotherSessionOnlyEndsTheLoading) {
     load_seo_audit(*window, ctx);
     apply_seo_audit(*window, ctx, seo_stats_state().request_seq, sample_reply(), false);
     EXPECT_FALSE(ui().seo_loading());
-    EXPECT_FALSE(ui().seo_has_audit());
+    EXPECT_FALSE(ui().seo_has_analysis());
     EXPECT_TRUE(seo_stats_state().last_reply.is_null());
 }
 
@@ -181,7 +181,7 @@ TEST_F(SeoPage, TheSessionResetDropsTheAudit) {
     show_audit(sample_reply());
     select_seo_tab(*window, "text");
     reset_seo_audit(*window);
-    EXPECT_FALSE(ui().seo_has_audit());
+    EXPECT_FALSE(ui().seo_has_analysis());
     EXPECT_TRUE(ui().seo_blocks_list().rows().empty());
     EXPECT_TRUE(seo_stats_state().last_reply.is_null());
     EXPECT_TRUE(seo_stats_state().site_urls.empty());

@@ -15,7 +15,7 @@ StackedBlocks {
     // The key figures: the state's list model (a plain array in tests).
     property var figures: UiState.seo_summary_rows
     readonly property bool wide: content_width > 1050
-    readonly property bool audit_shown: !UiState.seo_loading && UiState.seo_has_audit && UiState.seo_audit_error === ""
+    readonly property bool audit_shown: !UiState.seo_loading && UiState.seo_has_analysis && UiState.seo_audit_error === ""
     readonly property real preview_width: wide ? 200 : 140
     readonly property real preview_bar_height: wide ? 14.3 : 12
     // The screenshot's room under the browser bar: the frame is 130 px high
