@@ -45,10 +45,10 @@ Item {
                     root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, [], second_tag),
                 ]
             }]
-            UiState.help_article_count = 2
+            UiState.help_result_count = 2
         }
         function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
-        function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0 }
+        function cleanup() { UiState.help_sections = []; UiState.help_result_count = 0 }
         function cleanupTestCase() { UiState.app_state = "login" }
         // The page once laid out: before its first pass the banner's chips
         // have no place yet, and neither has what lies below them.
@@ -437,7 +437,7 @@ Item {
             UiState.ui_lang = "en"
             compare(title.text, "No results found")
             compare(hint.text, "Try other keywords.")
-            UiState.help_article_count = 1
+            UiState.help_result_count = 1
             tryVerify(() => findChild(page, "help_no_results") === null)
         }
 
