@@ -25,12 +25,16 @@ Item {
     readonly property real pad_top: box_top ? 16 : in_box ? 4 : 0
     readonly property real pad_bottom: in_box ? (box_bottom ? 16 : 6) : 12
     implicitHeight: pad_top + inner.height + pad_bottom
-    // Across, the block asks for its part's natural width and, where the
-    // part has one, its least width, each with the box's 40 px of padding.
+    // Across, the block asks for its part's natural width and its least
+    // width, each with the box's 40 px of padding. A wrapped text can narrow
+    // to nothing, so a part's least width is what stands beside its text:
+    // a bullet's dot and gap, a step's disc and gap, a tip's icon and insets.
     readonly property real part_width: kind === "compare" ? 85 : tip_kind ? (tip.item ? tip.item.implicitWidth : 0)
         : kind === "tags" ? (tags.item ? tags.item.natural_width : 0)
         : body.shown ? body.lead_width + body.implicitWidth : 0
-    readonly property real part_min_width: kind === "compare" ? 85 : kind === "tags" && tags.item ? tags.item.min_width : 0
+    readonly property real part_min_width: kind === "compare" ? 85 : tip_kind ? 59
+        : kind === "tags" ? (tags.item ? tags.item.min_width : 0)
+        : body.shown ? body.lead_width : 0
     implicitWidth: part_width + (in_box ? 40 : 0)
     Layout.minimumWidth: part_min_width + (in_box ? 40 : 0)
 
@@ -229,17 +233,16 @@ Item {
                 Row {
                     id: tags_row
                     objectName: "help_block_tags"
-                    height: tag_repeater.count > 0 ? 26 : 2
+                    // Two slots, the first tag then the second, each holding its
+                    // badge only while its text is not empty; a badge stays the
+                    // same while its text changes.
+                    readonly property var badges: [first_tag.item, second_tag.item].filter(b => b)
+                    height: badges.length > 0 ? 26 : 2
                     topPadding: 2
                     spacing: 8
                     // What the tags ask for side by side, and the least they
                     // take once each has shrunk to its floor.
-                    readonly property var tag_naturals: {
-                        var widths = []
-                        for (var i = 0; i < children.length; ++i)
-                            if (children[i].objectName === "help_tag") widths.push(children[i].implicitWidth)
-                        return widths
-                    }
+                    readonly property var tag_naturals: badges.map(b => b.implicitWidth)
                     readonly property real gaps: spacing * Math.max(0, tag_naturals.length - 1)
                     readonly property real natural_width: tag_naturals.reduce((sum, w) => sum + w, 0) + gaps
                     readonly property real min_width: tag_naturals.reduce((sum, w) => sum + Math.min(w, 60), 0) + gaps
@@ -247,13 +250,9 @@ Item {
                     // never shrinks below 60 px (or its own width when smaller), and
                     // what one tag cannot give up the other gives instead.
                     readonly property var tag_widths: {
-                        var widths = [], floors = []
-                        for (var i = 0; i < children.length; ++i)
-                            if (children[i].objectName === "help_tag") {
-                                widths.push(children[i].implicitWidth)
-                                floors.push(Math.min(children[i].implicitWidth, 60))
-                            }
-                        var lack = widths.reduce((sum, w) => sum + w, 0) + spacing * Math.max(0, widths.length - 1) - inner.width
+                        var widths = tag_naturals.slice()
+                        var floors = widths.map(w => Math.min(w, 60))
+                        var lack = natural_width - inner.width
                         while (lack > 0.001) {
                             var open = []
                             for (var k = 0; k < widths.length; ++k)
@@ -268,16 +267,27 @@ Item {
                         }
                         return widths
                     }
-                    Repeater {
-                        id: tag_repeater
-                        model: [block.row.title || "", block.row.extra || ""].filter(t => t !== "")
-                        delegate: Badge {
-                            required property string modelData
-                            required property int index
+                    Loader {
+                        id: first_tag
+                        active: (block.row.title || "") !== ""
+                        visible: active
+                        sourceComponent: Badge {
                             objectName: "help_tag"
                             kind: "neutral"
-                            width: tags_row.tag_widths[index] !== undefined ? tags_row.tag_widths[index] : implicitWidth
-                            label: modelData
+                            width: tags_row.tag_widths[0] !== undefined ? tags_row.tag_widths[0] : implicitWidth
+                            label: block.row.title || ""
+                        }
+                    }
+                    Loader {
+                        id: second_tag
+                        active: (block.row.extra || "") !== ""
+                        visible: active
+                        sourceComponent: Badge {
+                            objectName: "help_tag"
+                            kind: "neutral"
+                            readonly property int place: first_tag.item ? 1 : 0
+                            width: tags_row.tag_widths[place] !== undefined ? tags_row.tag_widths[place] : implicitWidth
+                            label: block.row.extra || ""
                         }
                     }
                 }
