@@ -139,7 +139,7 @@ Item {
             var b = createTemporaryObject(block_component, root, { row: {
                 kind: row.kind, title: "Astuce", text: row.text, position: "only", extra: "x", number: 1 } })
             compare(b.implicitHeight, 16 + 12)
-            verify(!findChild(b, "help_block_text").visible)
+            compare(findChild(b, "help_block_text"), null)
             verify(!findChild(b, "help_block_box").visible)
             compare(findChild(b, "help_block_tip"), null)
             compare(findChild(b, "help_block_tags"), null)
@@ -172,7 +172,7 @@ Item {
         function test_unknown_kinds_show_nothing(row) {
             var b = createTemporaryObject(block_component, root, { width: 600, row: {
                 kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "", extra: "", number: 0 } })
-            compare(findChild(b, "help_block_text").visible, false)
+            compare(findChild(b, "help_block_text"), null)
             compare(b.implicitHeight, 12)
         }
 
@@ -338,7 +338,7 @@ Item {
             compare(icon.width, 19)
             compare(String(icon.color), row.ink)
             var title = findChild(tip, "help_tip_title")
-            compare(title.visible, !row.untitled)
+            compare(title !== null, !row.untitled)
             var body = findChild(tip, "help_tip_text")
             // The text starts level with the icon when there is no title.
             compare(body.mapToItem(tip, 0, 0).y, row.untitled ? 14 : 14 + title.height + 3)

@@ -31,10 +31,10 @@ Item {
     // a bullet's dot and gap, a step's disc and gap, a tip's icon and insets.
     readonly property real part_width: kind === "compare" ? 85 : tip_kind ? (tip.item ? tip.item.implicitWidth : 0)
         : kind === "tags" ? (tags.item ? tags.item.natural_width : 0)
-        : body.shown ? body.lead_width + body.implicitWidth : 0
+        : body.item ? body.lead_width + body.item.implicitWidth : 0
     readonly property real part_min_width: kind === "compare" ? 85 : tip_kind ? 59
         : kind === "tags" ? (tags.item ? tags.item.min_width : 0)
-        : body.shown ? body.lead_width : 0
+        : body.item ? body.lead_width : 0
     implicitWidth: part_width + (in_box ? 40 : 0)
     Layout.minimumWidth: part_min_width + (in_box ? 40 : 0)
 
@@ -59,7 +59,7 @@ Item {
         y: block.pad_top
         width: block.width - (block.in_box ? 40 : 0)
         height: block.kind === "compare" ? compare.height : block.tip_kind ? tip.height
-            : block.kind === "tags" ? tags.height : body.shown ? body.height : 0
+            : block.kind === "tags" ? tags.height : body.item ? body.item.height : 0
 
         // Paragraphs, headings, box titles, steps and bullets.
         Loader {
@@ -85,28 +85,32 @@ Item {
                 }
             }
         }
-        TextLabel {
+        Loader {
             id: body
-            objectName: "help_block_text"
             readonly property real lead_width: block.kind === "step" ? 36 : block.kind === "bullet" ? 16 : 0
             // Only the text kinds draw here, and an empty paragraph draws
             // nothing; a kind word the block does not know (or knows only
             // in another case) leaves just the block's spacing.
             readonly property bool shown: (block.kind === "p" && (block.row.text || "") !== "")
                 || block.kind === "h" || block.kind === "box-title" || block.lead
-            visible: shown
+            active: shown
+            visible: active
             x: lead_width
             width: inner.width - lead_width
-            height: !shown ? 0 : block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
-            // Laid out only where it shows: the other kinds draw their own.
-            text: shown ? block.row.text || "" : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            px: block.kind === "h" ? 14.5 : 14
-            font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
-            color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
-            verticalAlignment: block.kind === "step" ? Text.AlignVCenter : Text.AlignTop
-            horizontalAlignment: Theme.align_start
+            sourceComponent: Component {
+                TextLabel {
+                    objectName: "help_block_text"
+                    height: block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
+                    text: block.row.text || ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    px: block.kind === "h" ? 14.5 : 14
+                    font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
+                    color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
+                    verticalAlignment: block.kind === "step" ? Text.AlignVCenter : Text.AlignTop
+                    horizontalAlignment: Theme.align_start
+                }
+            }
         }
 
         // A tip in amber with the information mark, an information tip in
@@ -123,7 +127,7 @@ Item {
                     readonly property bool info: block.kind === "tip-info"
                     readonly property color ink: info ? (Theme.dark ? "#93C5FD" : "#0D47A1") : (Theme.dark ? "#FCD34D" : "#B76E00")
                     width: inner.width
-                    implicitWidth: 59 + Math.max(tip_title.visible ? tip_title.implicitWidth : 0, tip_text.implicitWidth)
+                    implicitWidth: 59 + Math.max(tip_title.item ? tip_title.item.implicitWidth : 0, tip_text.implicitWidth)
                     height: Math.max(19, tip_column.implicitHeight) + 28
                     radius: 10
                     color: info ? (Theme.dark ? "#220984E3" : "#E3F2FD") : (Theme.dark ? "#22F59E0B" : "#FFF8E1")
@@ -144,18 +148,22 @@ Item {
                         y: 14
                         width: parent.width - 59
                         spacing: 3
-                        TextLabel {
+                        // The title line exists only while the row has a title.
+                        Loader {
                             id: tip_title
-                            objectName: "help_tip_title"
+                            active: (block.row.title || "") !== ""
+                            visible: active
                             width: parent.width
-                            visible: text !== ""
-                            text: block.row.title || ""
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            px: 14
-                            font.weight: Font.Bold
-                            color: tip_card.ink
-                            horizontalAlignment: Theme.align_start
+                            sourceComponent: TextLabel {
+                                objectName: "help_tip_title"
+                                text: block.row.title || ""
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                px: 14
+                                font.weight: Font.Bold
+                                color: tip_card.ink
+                                horizontalAlignment: Theme.align_start
+                            }
                         }
                         TextLabel {
                             id: tip_text
