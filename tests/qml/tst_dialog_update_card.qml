@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -52,7 +53,7 @@ Item {
             UiState.update_error_text = ""
             UiState.update_status_text = ""
             UiState.available_version = "14.0.7"
-            UiState.version_label = "14.0.6"
+            UiState.app_version = "14.0.6"
             UiState.update_available = true
             UiState.client_card_open = true
             UiState.admin_connecting_email = ""
@@ -189,7 +190,7 @@ Item {
 
         // A field row asks for its 150 px caption, the 10 px gap and its
         // value's width; the notice for its text's width with the icon and
-        // paddings around it.
+        // paddings around it, and for at least those 44 px.
         function test_client_card_parts_report_their_width() {
             set_card({ resiliation: 1 })
             var d = open(client_card, 1280, 800)
@@ -203,6 +204,7 @@ Item {
                 if (notice.children[i].text !== undefined) words = notice.children[i]
             verify(words.implicitWidth > 100)
             compare(notice.implicitWidth, words.implicitWidth + 44)
+            compare(notice.Layout.minimumWidth, 44)
         }
 
         function test_client_notice_data() {

@@ -69,7 +69,7 @@ Item {
             UiState.forgot_error = ""
             UiState.forgot_success = ""
             UiState.forgot_sending = false
-            UiState.version_label = "14.0.6"
+            UiState.app_version = "14.0.6"
             lone_entry.label = "Essayer le mode découverte"
             UiState.ui_lang = "fr"
             UiState.right_to_left = false
@@ -106,7 +106,7 @@ Item {
             compare(part("sign_in_card").width, d.column)
         }
 
-        function test_version_label_bottom_right() {
+        function test_app_version_bottom_right() {
             var label = part("login_version")
             compare(label.text, "Version 14.0.6")
             var area = part("login_form_area")

@@ -45,10 +45,10 @@ Item {
                     root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, [], second_tag),
                 ]
             }]
-            UiState.help_article_count = 2
+            UiState.help_result_count = 2
         }
         function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
-        function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0 }
+        function cleanup() { UiState.help_sections = []; UiState.help_result_count = 0 }
         function cleanupTestCase() { UiState.app_state = "login" }
         // The page once laid out: before its first pass the banner's chips
         // have no place yet, and neither has what lies below them.
@@ -139,7 +139,7 @@ Item {
             var b = createTemporaryObject(block_component, root, { row: {
                 kind: row.kind, title: "Astuce", text: row.text, position: "only", extra: "x", number: 1 } })
             compare(b.implicitHeight, 16 + 12)
-            verify(!findChild(b, "help_block_text").visible)
+            compare(findChild(b, "help_block_text"), null)
             verify(!findChild(b, "help_block_box").visible)
             compare(findChild(b, "help_block_tip"), null)
             compare(findChild(b, "help_block_tags"), null)
@@ -172,7 +172,7 @@ Item {
         function test_unknown_kinds_show_nothing(row) {
             var b = createTemporaryObject(block_component, root, { width: 600, row: {
                 kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "", extra: "", number: 0 } })
-            compare(findChild(b, "help_block_text").visible, false)
+            compare(findChild(b, "help_block_text"), null)
             compare(b.implicitHeight, 12)
         }
 
@@ -338,7 +338,7 @@ Item {
             compare(icon.width, 19)
             compare(String(icon.color), row.ink)
             var title = findChild(tip, "help_tip_title")
-            compare(title.visible, !row.untitled)
+            compare(title !== null, !row.untitled)
             var body = findChild(tip, "help_tip_text")
             // The text starts level with the icon when there is no title.
             compare(body.mapToItem(tip, 0, 0).y, row.untitled ? 14 : 14 + title.height + 3)
@@ -388,16 +388,14 @@ Item {
             var b = createTemporaryObject(block_component, root, { width: row.width,
                 row: { kind: "tags", title: row.first, text: "", position: "", extra: row.second, number: 0 } })
             var line = findChild(b, "help_block_tags")
-            var badges = []
-            for (var i = 0; i < line.children.length; ++i)
-                if (line.children[i].objectName === "help_tag") badges.push(line.children[i])
+            var badges = line.badges
             var texts = [row.first, row.second].filter(function(t) { return t !== "" })
             compare(badges.length, texts.length)
             compare(line.height, badges.length > 0 ? 26 : 2)
             for (var k = 0; k < badges.length; ++k) {
                 compare(badges[k].label, texts[k])
-                compare(badges[k].y, 2)
-                compare(badges[k].x, k === 0 ? 0 : badges[0].width + 8)
+                compare(badges[k].mapToItem(line, 0, 0).y, 2)
+                compare(badges[k].mapToItem(line, 0, 0).x, k === 0 ? 0 : badges[0].width + 8)
                 // Never wider than the text needs, never below 60 px.
                 verify(badges[k].width <= badges[k].implicitWidth)
                 verify(badges[k].width >= Math.min(60, badges[k].implicitWidth))
@@ -437,7 +435,7 @@ Item {
             UiState.ui_lang = "en"
             compare(title.text, "No results found")
             compare(hint.text, "Try other keywords.")
-            UiState.help_article_count = 1
+            UiState.help_result_count = 1
             tryVerify(() => findChild(page, "help_no_results") === null)
         }
 
@@ -471,16 +469,17 @@ Item {
         }
 
         // Across, a block asks for its part's natural width (what sits
-        // before a text, and the box's 40 px, added) and, for a comparison,
-        // its 85 px least width; a section head for its wider text + 94.
+        // before a text, and the box's 40 px, added) and for its least
+        // width: what stands beside a wrapped text (a comparison 85 px);
+        // a section head for its wider text + 94.
         function test_blocks_report_their_width_data() {
             return [
                 { tag: "paragraph", kind: "p", text: "Ouvrez le menu.", name: "help_block_text", before: 0, least: 0 },
                 { tag: "heading", kind: "h", text: "Premiers pas", name: "help_block_text", before: 0, least: 0 },
                 { tag: "box title", kind: "box-title", text: "Étapes", name: "help_block_text", before: 40, least: 40 },
-                { tag: "bullet", kind: "bullet", text: "Un point", name: "help_block_text", before: 16, least: 0 },
-                { tag: "step", kind: "step", text: "Cliquez sur Nouveau Site", name: "help_block_text", before: 36 + 40, least: 40 },
-                { tag: "tip", kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", name: "help_tip_text", before: 59, least: 0 },
+                { tag: "bullet", kind: "bullet", text: "Un point", name: "help_block_text", before: 16, least: 16 },
+                { tag: "step", kind: "step", text: "Cliquez sur Nouveau Site", name: "help_block_text", before: 36 + 40, least: 36 + 40 },
+                { tag: "tip", kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", name: "help_tip_text", before: 59, least: 59 },
                 { tag: "compare", kind: "compare", title: "SEO", text: "Google", position: "GEO", extra: "ChatGPT", width: 85, least: 85 },
                 { tag: "empty paragraph", kind: "p", text: "", width: 0, least: 0 },
                 { tag: "section head", header: true, name: "help_header_title", before: 94 },
@@ -503,6 +502,28 @@ Item {
 
         // Tags ask for their widths side by side, 8 px apart, and at least
         // what they keep once shrunk to 60 px each, however narrow the line.
+        // A new row with other tag texts keeps the badges and shows the new
+        // texts; emptying a text drops its badge, giving one brings it back.
+        function test_tags_keep_their_badges_while_their_texts_change() {
+            var b = createTemporaryObject(block_component, root, { width: 600,
+                row: { kind: "tags", title: "SEO", text: "", position: "", extra: "GEO", number: 0 } })
+            var line = findChild(b, "help_block_tags")
+            var first = line.badges[0], second = line.badges[1]
+            b.row = { kind: "tags", title: "Schema.org", text: "", position: "", extra: "v14", number: 0 }
+            compare(line.badges.length, 2)
+            verify(line.badges[0] === first && line.badges[1] === second)
+            compare(first.label, "Schema.org")
+            compare(second.label, "v14")
+            b.row = { kind: "tags", title: "", text: "", position: "", extra: "v14", number: 0 }
+            compare(line.badges.length, 1)
+            verify(line.badges[0] === second)
+            tryVerify(function() { return second.mapToItem(line, 0, 0).x === 0 }, 5000, "the second tag moves to the line's start")
+            b.row = { kind: "tags", title: "IA", text: "", position: "", extra: "v14", number: 0 }
+            compare(line.badges.length, 2)
+            compare(line.badges[0].label, "IA")
+            verify(line.badges[1] === second)
+        }
+
         function test_tags_report_their_width_data() {
             return [
                 { tag: "wide line", width: 600 },
@@ -513,9 +534,7 @@ Item {
             var b = createTemporaryObject(block_component, root, { width: row.width, row: {
                 kind: "tags", title: "Nouveautés de la version 14", text: "", position: "", extra: "v14.0.6", number: 0 } })
             var line = findChild(b, "help_block_tags")
-            var widths = []
-            for (var i = 0; i < line.children.length; ++i)
-                if (line.children[i].objectName === "help_tag") widths.push(line.children[i].implicitWidth)
+            var widths = line.badges.map(function(t) { return t.implicitWidth })
             compare(widths.length, 2)
             verify(widths[0] > 60)
             compare(b.implicitWidth, widths[0] + widths[1] + 8)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The administrator's card of one client: who the client is, the company,
@@ -53,8 +54,10 @@ DialogFrame {
         sourceComponent: Rectangle {
             width: card.content_width
             height: Math.max(16, notice_text.implicitHeight) + 20
-            // The icon, its gap and the side paddings around the text's own width.
+            // The icon, its gap and the side paddings around the text's own
+            // width; the wrapped text itself can narrow to nothing.
             implicitWidth: notice_text.implicitWidth + 44
+            Layout.minimumWidth: 44
             radius: 10
             color: Theme.danger_soft
             Icon { x: 10; y: 10; width: 16; height: 16; source: Icons.triangle_alert; color: Theme.danger_text }

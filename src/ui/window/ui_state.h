@@ -51,7 +51,7 @@ public:
     // --- Window and application state
     PM_PROPERTY(QString, app_state, "login")
     PM_PROPERTY(QString, window_title, "")
-    PM_PROPERTY(QString, version_label, "")
+    PM_PROPERTY(QString, app_version, "")
     PM_PROPERTY(QString, current_page, "dashboard")
     PM_PROPERTY(bool, demo_mode, false)
 
@@ -668,7 +668,7 @@ public:
     // question, open, blocks: [{kind, title, text, position, extra, number}]}]}
     // and the number of listed articles
     PM_PROPERTY(QVariantList, help_sections, {})
-    PM_PROPERTY(int, help_article_count, 0)
+    PM_PROPERTY(int, help_result_count, 0)
 
     // --- SEO audit: the request's state and failure, the site list and the
     // audited site or page, the score and its verdict, the key figures, the

@@ -25,12 +25,16 @@ Item {
     readonly property real pad_top: box_top ? 16 : in_box ? 4 : 0
     readonly property real pad_bottom: in_box ? (box_bottom ? 16 : 6) : 12
     implicitHeight: pad_top + inner.height + pad_bottom
-    // Across, the block asks for its part's natural width and, where the
-    // part has one, its least width, each with the box's 40 px of padding.
+    // Across, the block asks for its part's natural width and its least
+    // width, each with the box's 40 px of padding. A wrapped text can narrow
+    // to nothing, so a part's least width is what stands beside its text:
+    // a bullet's dot and gap, a step's disc and gap, a tip's icon and insets.
     readonly property real part_width: kind === "compare" ? 85 : tip_kind ? (tip.item ? tip.item.implicitWidth : 0)
         : kind === "tags" ? (tags.item ? tags.item.natural_width : 0)
-        : body.shown ? body.lead_width + body.implicitWidth : 0
-    readonly property real part_min_width: kind === "compare" ? 85 : kind === "tags" && tags.item ? tags.item.min_width : 0
+        : body.item ? body.lead_width + body.item.implicitWidth : 0
+    readonly property real part_min_width: kind === "compare" ? 85 : tip_kind ? 59
+        : kind === "tags" ? (tags.item ? tags.item.min_width : 0)
+        : body.item ? body.lead_width : 0
     implicitWidth: part_width + (in_box ? 40 : 0)
     Layout.minimumWidth: part_min_width + (in_box ? 40 : 0)
 
@@ -55,7 +59,7 @@ Item {
         y: block.pad_top
         width: block.width - (block.in_box ? 40 : 0)
         height: block.kind === "compare" ? compare.height : block.tip_kind ? tip.height
-            : block.kind === "tags" ? tags.height : body.shown ? body.height : 0
+            : block.kind === "tags" ? tags.height : body.item ? body.item.height : 0
 
         // Paragraphs, headings, box titles, steps and bullets.
         Loader {
@@ -81,28 +85,32 @@ Item {
                 }
             }
         }
-        TextLabel {
+        Loader {
             id: body
-            objectName: "help_block_text"
             readonly property real lead_width: block.kind === "step" ? 36 : block.kind === "bullet" ? 16 : 0
             // Only the text kinds draw here, and an empty paragraph draws
             // nothing; a kind word the block does not know (or knows only
             // in another case) leaves just the block's spacing.
             readonly property bool shown: (block.kind === "p" && (block.row.text || "") !== "")
                 || block.kind === "h" || block.kind === "box-title" || block.lead
-            visible: shown
+            active: shown
+            visible: active
             x: lead_width
             width: inner.width - lead_width
-            height: !shown ? 0 : block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
-            // Laid out only where it shows: the other kinds draw their own.
-            text: shown ? block.row.text || "" : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            px: block.kind === "h" ? 14.5 : 14
-            font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
-            color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
-            verticalAlignment: block.kind === "step" ? Text.AlignVCenter : Text.AlignTop
-            horizontalAlignment: Theme.align_start
+            sourceComponent: Component {
+                TextLabel {
+                    objectName: "help_block_text"
+                    height: block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
+                    text: block.row.text || ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    px: block.kind === "h" ? 14.5 : 14
+                    font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
+                    color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
+                    verticalAlignment: block.kind === "step" ? Text.AlignVCenter : Text.AlignTop
+                    horizontalAlignment: Theme.align_start
+                }
+            }
         }
 
         // A tip in amber with the information mark, an information tip in
@@ -119,7 +127,7 @@ Item {
                     readonly property bool info: block.kind === "tip-info"
                     readonly property color ink: info ? (Theme.dark ? "#93C5FD" : "#0D47A1") : (Theme.dark ? "#FCD34D" : "#B76E00")
                     width: inner.width
-                    implicitWidth: 59 + Math.max(tip_title.visible ? tip_title.implicitWidth : 0, tip_text.implicitWidth)
+                    implicitWidth: 59 + Math.max(tip_title.item ? tip_title.item.implicitWidth : 0, tip_text.implicitWidth)
                     height: Math.max(19, tip_column.implicitHeight) + 28
                     radius: 10
                     color: info ? (Theme.dark ? "#220984E3" : "#E3F2FD") : (Theme.dark ? "#22F59E0B" : "#FFF8E1")
@@ -140,18 +148,22 @@ Item {
                         y: 14
                         width: parent.width - 59
                         spacing: 3
-                        TextLabel {
+                        // The title line exists only while the row has a title.
+                        Loader {
                             id: tip_title
-                            objectName: "help_tip_title"
+                            active: (block.row.title || "") !== ""
+                            visible: active
                             width: parent.width
-                            visible: text !== ""
-                            text: block.row.title || ""
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            px: 14
-                            font.weight: Font.Bold
-                            color: tip_card.ink
-                            horizontalAlignment: Theme.align_start
+                            sourceComponent: TextLabel {
+                                objectName: "help_tip_title"
+                                text: block.row.title || ""
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                px: 14
+                                font.weight: Font.Bold
+                                color: tip_card.ink
+                                horizontalAlignment: Theme.align_start
+                            }
                         }
                         TextLabel {
                             id: tip_text
@@ -229,17 +241,16 @@ Item {
                 Row {
                     id: tags_row
                     objectName: "help_block_tags"
-                    height: tag_repeater.count > 0 ? 26 : 2
+                    // Two slots, the first tag then the second, each holding its
+                    // badge only while its text is not empty; a badge stays the
+                    // same while its text changes.
+                    readonly property var badges: [first_tag.item, second_tag.item].filter(b => b)
+                    height: badges.length > 0 ? 26 : 2
                     topPadding: 2
                     spacing: 8
                     // What the tags ask for side by side, and the least they
                     // take once each has shrunk to its floor.
-                    readonly property var tag_naturals: {
-                        var widths = []
-                        for (var i = 0; i < children.length; ++i)
-                            if (children[i].objectName === "help_tag") widths.push(children[i].implicitWidth)
-                        return widths
-                    }
+                    readonly property var tag_naturals: badges.map(b => b.implicitWidth)
                     readonly property real gaps: spacing * Math.max(0, tag_naturals.length - 1)
                     readonly property real natural_width: tag_naturals.reduce((sum, w) => sum + w, 0) + gaps
                     readonly property real min_width: tag_naturals.reduce((sum, w) => sum + Math.min(w, 60), 0) + gaps
@@ -247,13 +258,9 @@ Item {
                     // never shrinks below 60 px (or its own width when smaller), and
                     // what one tag cannot give up the other gives instead.
                     readonly property var tag_widths: {
-                        var widths = [], floors = []
-                        for (var i = 0; i < children.length; ++i)
-                            if (children[i].objectName === "help_tag") {
-                                widths.push(children[i].implicitWidth)
-                                floors.push(Math.min(children[i].implicitWidth, 60))
-                            }
-                        var lack = widths.reduce((sum, w) => sum + w, 0) + spacing * Math.max(0, widths.length - 1) - inner.width
+                        var widths = tag_naturals.slice()
+                        var floors = widths.map(w => Math.min(w, 60))
+                        var lack = natural_width - inner.width
                         while (lack > 0.001) {
                             var open = []
                             for (var k = 0; k < widths.length; ++k)
@@ -268,16 +275,27 @@ Item {
                         }
                         return widths
                     }
-                    Repeater {
-                        id: tag_repeater
-                        model: [block.row.title || "", block.row.extra || ""].filter(t => t !== "")
-                        delegate: Badge {
-                            required property string modelData
-                            required property int index
+                    Loader {
+                        id: first_tag
+                        active: (block.row.title || "") !== ""
+                        visible: active
+                        sourceComponent: Badge {
                             objectName: "help_tag"
                             kind: "neutral"
-                            width: tags_row.tag_widths[index] !== undefined ? tags_row.tag_widths[index] : implicitWidth
-                            label: modelData
+                            width: tags_row.tag_widths[0] !== undefined ? tags_row.tag_widths[0] : implicitWidth
+                            label: block.row.title || ""
+                        }
+                    }
+                    Loader {
+                        id: second_tag
+                        active: (block.row.extra || "") !== ""
+                        visible: active
+                        sourceComponent: Badge {
+                            objectName: "help_tag"
+                            kind: "neutral"
+                            readonly property int place: first_tag.item ? 1 : 0
+                            width: tags_row.tag_widths[place] !== undefined ? tags_row.tag_widths[place] : implicitWidth
+                            label: block.row.extra || ""
                         }
                     }
                 }
