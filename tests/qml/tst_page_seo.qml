@@ -147,7 +147,11 @@ Item {
                   has_audit: true, tab: "score", title: "Analyse en cours…", parts: ["seo_loading"], absent: ["seo_message"] },
                 { tag: "no analysis", loading: false, error: "", has_audit: false, tab: "score",
                   title: "Score SEO", parts: ["seo_figures"],
-                  absent: ["seo_grade", "seo_exports", "seo_categories", "seo_overview", "seo_details"] }
+                  absent: ["seo_grade", "seo_exports", "seo_categories", "seo_overview", "seo_details"] },
+                // The key-figure strip stands whenever no analysis runs and no
+                // error is told, tiles or none.
+                { tag: "no key figure yet", loading: false, error: "", has_audit: false, tab: "score", figures: [],
+                  title: "Score SEO", parts: ["seo_figures"], absent: ["seo_grade", "seo_exports"] }
             ]
         }
         function test_header_states(data) {
@@ -156,6 +160,10 @@ Item {
             UiState.seo_has_audit = data.has_audit
             UiState.seo_tab = data.tab
             var h = header()
+            if (data.figures !== undefined) {
+                h.figures = data.figures
+                layouts.settle(h)
+            }
             compare(findChild(h, "seo_title").text, data.title)
             for (var i = 0; i < data.parts.length; ++i) verify(present(h, data.parts[i]), data.parts[i])
             for (var j = 0; j < data.absent.length; ++j) verify(!present(h, data.absent[j]), data.absent[j])
@@ -212,7 +220,12 @@ Item {
             var h = header()
             verify(present(h, "seo_fetch_error"))
             var banner = findChild(h, "seo_fetch_error").item
-            compare(findChild(banner, "error_message").text, "Impossible de réaliser l'audit : délai dépassé")
+            var message = findChild(banner, "error_message")
+            compare(message.text, "Impossible de réaliser l'audit : délai dépassé")
+            // The message reads from the top of its row, 14 px down, as the button does.
+            compare(message.verticalAlignment, Text.AlignTop)
+            compare(message.mapToItem(banner, 0, 0).y, 14)
+            compare(findChild(banner, "error_retry").mapToItem(banner, 0, 0).y, 14)
             mouseClick(findChild(banner, "error_retry"))
             compare(refresh_spy.count, 1)
             UiState.seo_fetch_error = ""
@@ -244,10 +257,10 @@ Item {
         function test_page_field_writes_the_state_and_shows_its_hint() {
             var h = header()
             verify(present(h, "seo_page_hint"))
-            // The hint stands at the input box's top-left at its own
-            // height, the input centred in the 40 px box.
+            // The hint and the input, each at its own height, stand centred
+            // in the 40 px box.
             var hint = findChild(h, "seo_page_hint"), input = findChild(h, "seo_page_input")
-            compare(hint.y, 0)
+            compare(hint.y, (40 - hint.height) / 2)
             compare(hint.height, hint.item.implicitHeight)
             compare(hint.width, input.width)
             compare(input.y, (40 - input.height) / 2)
@@ -301,10 +314,10 @@ Item {
 
         function test_breakpoints_data() {
             return [
-                { tag: "959.5", width: 959.5, card: 88, second_row: true, preview: 140, address: false, picker: 345.42 },
-                { tag: "960", width: 960, card: 48, second_row: false, preview: 140, address: false, picker: 345.6 },
-                { tag: "1050", width: 1050, card: 48, second_row: false, preview: 140, address: false, picker: 360 },
-                { tag: "1051", width: 1051, card: 48, second_row: false, preview: 200, address: true, picker: 360 }
+                { tag: "959.5", width: 959.5, card: 88, second_row: true, preview: 140, address: false, picker: 345.42, logo: 40.95 },
+                { tag: "960", width: 960, card: 48, second_row: false, preview: 140, address: false, picker: 345.6, logo: 40.95 },
+                { tag: "1050", width: 1050, card: 48, second_row: false, preview: 140, address: false, picker: 360, logo: 40.95 },
+                { tag: "1051", width: 1051, card: 48, second_row: false, preview: 200, address: true, picker: 360, logo: 58.5 }
             ]
         }
         function test_breakpoints(data) {
@@ -316,6 +329,12 @@ Item {
             var preview = findChild(h, "seo_preview")
             compare(preview.width, data.preview)
             compare(present(preview, "browser_chip"), data.address)
+            // With no screenshot the logo stands in, met by screen readers as a picture.
+            var logo = findChild(preview, "thumbnail_logo")
+            verify(present(preview, "thumbnail_logo"))
+            fuzzyCompare(logo.width, data.logo, 0.001)
+            verify(!logo.item.Accessible.ignored)
+            compare(logo.item.Accessible.role, Accessible.Graphic)
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }
 

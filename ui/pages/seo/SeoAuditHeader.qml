@@ -14,7 +14,6 @@ StackedBlocks {
     property real content_width: width
     // The key figures: the state's list model (a plain array in tests).
     property var figures: UiState.seo_summary_rows
-    readonly property int figure_count: figures.count !== undefined ? figures.count : figures.length
     readonly property bool wide: content_width > 1050
     readonly property bool audit_shown: !UiState.seo_loading && UiState.seo_has_audit && UiState.seo_audit_error === ""
     readonly property real preview_width: wide ? 200 : 140
@@ -91,8 +90,6 @@ StackedBlocks {
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: LoadErrorBanner {
             wraps: true
-            // A one-line message reads level with "Réessayer".
-            message_valign: Text.AlignVCenter
             message: UiState.seo_fetch_error
             onRetry_clicked: UiState.refresh_seo_audit()
         }
@@ -187,7 +184,7 @@ StackedBlocks {
             }
             Loader {
                 objectName: "seo_figures"
-                active: !UiState.seo_loading && UiState.seo_audit_error === "" && header.figure_count > 0
+                active: !UiState.seo_loading && UiState.seo_audit_error === ""
                 visible: active
                 width: text_column.width
                 height: item ? item.implicitHeight : 0
@@ -221,6 +218,7 @@ StackedBlocks {
             bar_height: header.preview_bar_height
             bar_address: UiState.seo_site_url
             logo_size: header.wide ? 58.5 : 40.95
+            logo_announced: true
             address: UiState.seo_thumb_ready ? UiState.seo_thumb : ""
         }
     }

@@ -38,17 +38,17 @@ Rectangle {
             onAccepted: field.accepted()
             font.pointSize: 13 * 72 / 96
             color: Theme.text_primary
-            selectionColor: Theme.primary
-            selectedTextColor: Theme.white
             selectByMouse: true
             clip: true
             horizontalAlignment: Theme.align_start
         }
-        // The hint stands at the box's top-left, at its own height.
+        // The hint stands at the box's start, at its own height, centred
+        // in the field's 40 px.
         Loader {
             objectName: "seo_page_hint"
             active: UiState.seo_custom_url === ""
             visible: active
+            y: (box.height - height) / 2
             width: box.width
             sourceComponent: TextLabel {
                 objectName: "seo_page_placeholder"
