@@ -20,6 +20,10 @@ Item {
         SeoAuditHeader { width: 1000 }
     }
     Component {
+        id: category_card_component
+        SeoCategoryCard { width: 150; content_width: 1000 }
+    }
+    Component {
         id: column_component
         SeoDetailColumn { width: 800 }
     }
@@ -354,6 +358,24 @@ Item {
             compare(tab_spy.signalArguments[0][0], "links")
             mouseClick(findChild(card, "seo_tab_perf"))
             compare(tab_spy.signalArguments[1][0], "perf", "the current tab asks again")
+        }
+
+        // On a card narrower than its tabs, the tabs keep their widths,
+        // packed from the start, and what passes the end is cut inside the
+        // card's border: the current tab's tint never covers the border.
+        function test_tabs_past_the_card_end_stay_inside_its_border() {
+            UiState.seo_tab = "text"
+            var card = createTemporaryObject(category_card_component, root)
+            layouts.settle(card)
+            var first = findChild(card, "seo_tab_score"), cut = findChild(card, "seo_tab_text")
+            compare(first.mapToItem(card, 0, 0).x, 6)
+            compare(cut.mapToItem(card, 0, 0).x, 6 + first.width + 4)
+            compare(cut.width, Math.ceil(findChild(cut, "seo_tab_caption").implicitWidth) + 24)
+            verify(cut.mapToItem(card, 0, 0).x + cut.width > card.width, "the tab passes the card's end")
+            var image = grabImage(card)
+            var edge = image.pixel(card.width - 1, 20)
+            function distance(c, to) { return Math.abs(c.r - to.r) + Math.abs(c.g - to.g) + Math.abs(c.b - to.b) }
+            verify(distance(edge, Theme.border) < 0.05, "the border at the card's end, not the tab: " + edge)
         }
 
         function test_grade_figures_and_exports() {
