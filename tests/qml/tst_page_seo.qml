@@ -21,7 +21,7 @@ Item {
     }
     Component {
         id: category_card_component
-        SeoCategoryCard { width: 150; content_width: 1000 }
+        SeoAuditCategories { width: 150; content_width: 1000 }
     }
     Component {
         id: column_component
@@ -316,6 +316,39 @@ Item {
             verify(Object.keys(rows).length > 1, "the tiles take more than one row")
         }
 
+        // At the width it asks for as its least, every fixed part of the
+        // header stands whole: the field keeps 43 px, the refresh button its
+        // place inside the site card, the title and grade clear of the
+        // preview; at the width it prefers the description holds on one line.
+        function test_header_reports_the_widths_it_needs_data() {
+            return [
+                { tag: "narrow", content_width: 900, error: "" },
+                { tag: "wide", content_width: 1100, error: "" },
+                { tag: "fetch error", content_width: 1000,
+                  error: "Impossible de réaliser l'audit : le service ne répond pas (délai dépassé après trente secondes d'attente)." }
+            ]
+        }
+        function test_header_reports_the_widths_it_needs(data) {
+            UiState.seo_fetch_error = data.error
+            var probe = header({ content_width: data.content_width, width: 2000 })
+            var least = probe.minimum_width, best = probe.preferred_width
+            verify(least > 400, "the header asks for a least width")
+            verify(best >= least)
+            var h = header({ content_width: data.content_width, width: least })
+            var card = findChild(h, "seo_site_card"), field = findChild(h, "seo_page_field")
+            var refresh = findChild(h, "seo_refresh")
+            verify(field.width >= 43 - 0.01, "field " + field.width)
+            verify(refresh.mapToItem(card, 0, 0).x + refresh.width <= card.width - 16 + 0.01)
+            var preview = findChild(h, "seo_preview"), grade = findChild(h, "seo_grade")
+            verify(grade.mapToItem(preview.parent, 0, 0).x + grade.width <= preview.x - 24 + 0.01)
+            compare(grade.width, grade.item.implicitWidth)
+            compare(findChild(h, "seo_title").width, Math.ceil(findChild(h, "seo_title").implicitWidth))
+            var exports = findChild(h, "seo_exports").item
+            verify(exports.mapToItem(preview.parent, 0, 0).x + exports.implicitWidth <= preview.x - 24 + 0.01)
+            var wide = header({ content_width: data.content_width, width: best })
+            compare(findChild(wide, "seo_subtitle").lineCount, 1)
+        }
+
         function test_breakpoints_data() {
             return [
                 { tag: "959.5", width: 959.5, card: 88, second_row: true, preview: 140, address: false, picker: 345.42, logo: 40.95 },
@@ -339,6 +372,7 @@ Item {
             fuzzyCompare(logo.width, data.logo, 0.001)
             verify(!logo.item.Accessible.ignored)
             compare(logo.item.Accessible.role, Accessible.Graphic)
+            verify(findChild(preview, "thumbnail_screenshot").Accessible.ignored, "the screenshot is no picture to screen readers")
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }
 
@@ -391,10 +425,10 @@ Item {
             compare(tiles[0].height, 52)
             // The wider line of a tile starts 12 px in and ends 24 px short of its edge.
             var value = findChild(tiles[0], "seo_figure_value")
-            var inner = Math.ceil(Math.max(value.implicitWidth, findChild(tiles[0], "seo_figure_name").implicitWidth))
-            compare(tiles[0].width, inner + 36)
+            var inner = Math.max(value.implicitWidth, findChild(tiles[0], "seo_figure_name").implicitWidth)
+            fuzzyCompare(tiles[0].width, inner + 36, 0.001)
             compare(value.mapToItem(tiles[0], 0, 0).x, 12)
-            compare(value.width, inner + 24)
+            fuzzyCompare(value.width, inner + 24, 0.001)
 
             var pdf = findChild(h, "seo_export_pdf")
             compare(findChild(pdf, "button_label").item.text, "Exporter en PDF")
