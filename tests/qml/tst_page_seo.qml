@@ -21,6 +21,10 @@ Item {
         SeoAuditHeader { width: 1000 }
     }
     Component {
+        id: category_card_component
+        SeoAuditCategories { width: 150; content_width: 1000 }
+    }
+    Component {
         id: column_component
         SeoDetailColumn { width: 800 }
     }
@@ -163,7 +167,11 @@ Item {
                   has_audit: true, tab: "score", title: "Analyse en cours…", parts: ["seo_loading"], absent: ["seo_message"] },
                 { tag: "no analysis", loading: false, error: "", has_audit: false, tab: "score",
                   title: "Score SEO", parts: ["seo_figures"],
-                  absent: ["seo_grade", "seo_exports", "seo_categories", "seo_overview", "seo_details"] }
+                  absent: ["seo_grade", "seo_exports", "seo_categories", "seo_overview", "seo_details"] },
+                // The key-figure strip stands whenever no analysis runs and no
+                // error is told, tiles or none.
+                { tag: "no key figure yet", loading: false, error: "", has_audit: false, tab: "score", figures: [],
+                  title: "Score SEO", parts: ["seo_figures"], absent: ["seo_grade", "seo_exports"] }
             ]
         }
         function test_header_states(data) {
@@ -172,6 +180,10 @@ Item {
             UiState.seo_has_analysis = data.has_audit
             UiState.seo_tab = data.tab
             var h = header()
+            if (data.figures !== undefined) {
+                h.figures = data.figures
+                layouts.settle(h)
+            }
             compare(findChild(h, "seo_title").text, data.title)
             for (var i = 0; i < data.parts.length; ++i) verify(present(h, data.parts[i]), data.parts[i])
             for (var j = 0; j < data.absent.length; ++j) verify(!present(h, data.absent[j]), data.absent[j])
@@ -239,7 +251,12 @@ Item {
             var h = header()
             verify(present(h, "seo_fetch_error"))
             var banner = findChild(h, "seo_fetch_error").item
-            compare(findChild(banner, "error_message").text, "Impossible de réaliser l'audit : délai dépassé")
+            var message = findChild(banner, "error_message")
+            compare(message.text, "Impossible de réaliser l'audit : délai dépassé")
+            // The message reads from the top of its row, 14 px down, as the button does.
+            compare(message.verticalAlignment, Text.AlignTop)
+            compare(message.mapToItem(banner, 0, 0).y, 14)
+            compare(findChild(banner, "error_retry").mapToItem(banner, 0, 0).y, 14)
             mouseClick(findChild(banner, "error_retry"))
             compare(refresh_spy.count, 1)
             UiState.seo_fetch_error = ""
@@ -330,12 +347,45 @@ Item {
             verify(Object.keys(rows).length > 1, "the tiles take more than one row")
         }
 
+        // At the width it asks for as its least, every fixed part of the
+        // header stands whole: the field keeps 43 px, the refresh button its
+        // place inside the site card, the title and grade clear of the
+        // preview; at the width it prefers the description holds on one line.
+        function test_header_reports_the_widths_it_needs_data() {
+            return [
+                { tag: "narrow", content_width: 900, error: "" },
+                { tag: "wide", content_width: 1100, error: "" },
+                { tag: "fetch error", content_width: 1000,
+                  error: "Impossible de réaliser l'audit : le service ne répond pas (délai dépassé après trente secondes d'attente)." }
+            ]
+        }
+        function test_header_reports_the_widths_it_needs(data) {
+            UiState.seo_fetch_error = data.error
+            var probe = header({ content_width: data.content_width, width: 2000 })
+            var least = probe.minimum_width, best = probe.preferred_width
+            verify(least > 400, "the header asks for a least width")
+            verify(best >= least)
+            var h = header({ content_width: data.content_width, width: least })
+            var card = findChild(h, "seo_site_card"), field = findChild(h, "seo_page_field")
+            var refresh = findChild(h, "seo_refresh")
+            verify(field.width >= 43 - 0.01, "field " + field.width)
+            verify(refresh.mapToItem(card, 0, 0).x + refresh.width <= card.width - 16 + 0.01)
+            var preview = findChild(h, "seo_preview"), grade = findChild(h, "seo_grade")
+            verify(grade.mapToItem(preview.parent, 0, 0).x + grade.width <= preview.x - 24 + 0.01)
+            compare(grade.width, grade.item.implicitWidth)
+            compare(findChild(h, "seo_title").width, Math.ceil(findChild(h, "seo_title").implicitWidth))
+            var exports = findChild(h, "seo_exports").item
+            verify(exports.mapToItem(preview.parent, 0, 0).x + exports.implicitWidth <= preview.x - 24 + 0.01)
+            var wide = header({ content_width: data.content_width, width: best })
+            compare(findChild(wide, "seo_subtitle").lineCount, 1)
+        }
+
         function test_breakpoints_data() {
             return [
-                { tag: "959.5", width: 959.5, card: 88, second_row: true, preview: 140, address: false, picker: 345.42 },
-                { tag: "960", width: 960, card: 48, second_row: false, preview: 140, address: false, picker: 345.6 },
-                { tag: "1050", width: 1050, card: 48, second_row: false, preview: 140, address: false, picker: 360 },
-                { tag: "1051", width: 1051, card: 48, second_row: false, preview: 200, address: true, picker: 360 }
+                { tag: "959.5", width: 959.5, card: 88, second_row: true, preview: 140, address: false, picker: 345.42, logo: 40.95 },
+                { tag: "960", width: 960, card: 48, second_row: false, preview: 140, address: false, picker: 345.6, logo: 40.95 },
+                { tag: "1050", width: 1050, card: 48, second_row: false, preview: 140, address: false, picker: 360, logo: 40.95 },
+                { tag: "1051", width: 1051, card: 48, second_row: false, preview: 200, address: true, picker: 360, logo: 58.5 }
             ]
         }
         function test_breakpoints(data) {
@@ -350,6 +400,13 @@ Item {
             // The address follows the bar height (0.4 of 14.3 px), below the
             // sites page's 8 px floor.
             if (data.address) fuzzyCompare(findChild(preview, "browser_chip_text").px, 0.4 * 14.3, 0.01)
+            // With no screenshot the logo stands in, met by screen readers as a picture.
+            var logo = findChild(preview, "thumbnail_logo")
+            verify(present(preview, "thumbnail_logo"))
+            fuzzyCompare(logo.width, data.logo, 0.001)
+            verify(!logo.item.Accessible.ignored)
+            compare(logo.item.Accessible.role, Accessible.Graphic)
+            verify(findChild(preview, "thumbnail_screenshot").Accessible.ignored, "the screenshot is no picture to screen readers")
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }
 
@@ -371,6 +428,24 @@ Item {
             compare(tab_spy.signalArguments[1][0], "perf", "the current tab asks again")
         }
 
+        // On a card narrower than its tabs, the tabs keep their widths,
+        // packed from the start, and what passes the end is cut inside the
+        // card's border: the current tab's tint never covers the border.
+        function test_tabs_past_the_card_end_stay_inside_its_border() {
+            UiState.seo_tab = "text"
+            var card = createTemporaryObject(category_card_component, root)
+            layouts.settle(card)
+            var first = findChild(card, "seo_tab_score"), cut = findChild(card, "seo_tab_text")
+            compare(first.mapToItem(card, 0, 0).x, 6)
+            compare(cut.mapToItem(card, 0, 0).x, 6 + first.width + 4)
+            compare(cut.width, Math.ceil(findChild(cut, "seo_tab_caption").implicitWidth) + 24)
+            verify(cut.mapToItem(card, 0, 0).x + cut.width > card.width, "the tab passes the card's end")
+            var image = grabImage(card)
+            var edge = image.pixel(card.width - 1, 20)
+            function distance(c, to) { return Math.abs(c.r - to.r) + Math.abs(c.g - to.g) + Math.abs(c.b - to.b) }
+            verify(distance(edge, Theme.border) < 0.05, "the border at the card's end, not the tab: " + edge)
+        }
+
         function test_grade_figures_and_exports() {
             var h = header()
             var grade = findChild(h, "seo_grade").item
@@ -384,10 +459,10 @@ Item {
             compare(tiles[0].height, 52)
             // The wider line of a tile starts 12 px in and ends 24 px short of its edge.
             var value = findChild(tiles[0], "seo_figure_value")
-            var inner = Math.ceil(Math.max(value.implicitWidth, findChild(tiles[0], "seo_figure_name").implicitWidth))
-            compare(tiles[0].width, inner + 36)
+            var inner = Math.max(value.implicitWidth, findChild(tiles[0], "seo_figure_name").implicitWidth)
+            fuzzyCompare(tiles[0].width, inner + 36, 0.001)
             compare(value.mapToItem(tiles[0], 0, 0).x, 12)
-            compare(value.width, inner + 24)
+            fuzzyCompare(value.width, inner + 24, 0.001)
 
             var pdf = findChild(h, "seo_export_pdf")
             compare(findChild(pdf, "button_label").item.text, "Exporter en PDF")

@@ -7,15 +7,13 @@ import Pivomark
 // `retry_clicked`. With `wraps` the bar grows with the error wrapped over
 // its lines, the button (and the icon, left out unless `wrapped_icon`)
 // staying at the top: 14 px around the content, a one-line error giving
-// 60 px. A wrapped error stands at the top of its row unless
-// `message_valign` centres it on the button.
+// 60 px. A wrapped error stands at the top of its row.
 Rectangle {
     id: banner
     property string message: ""
     property string retry_label: Tr.t("Réessayer")
     property bool wraps: false
     property bool wrapped_icon: false
-    property int message_valign: wraps ? Text.AlignTop : Text.AlignVCenter
     // False gives the button the new theme's face at once on a theme
     // switch; the pointer's changes fade either way.
     property bool theme_fades: true
@@ -64,7 +62,7 @@ Rectangle {
             color: Theme.danger_text
             elide: banner.wraps ? Text.ElideNone : Text.ElideRight
             wrapMode: banner.wraps ? Text.WordWrap : Text.NoWrap
-            verticalAlignment: banner.message_valign
+            verticalAlignment: banner.wraps ? Text.AlignTop : Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }
         ContentButton {

@@ -29,6 +29,8 @@ Item {
     // Whether a screen reader meets the logo standing in for a missing
     // screenshot as a picture (else it is passed over).
     property bool logo_announced: false
+    // Whether a screen reader meets the screenshot as a picture.
+    property bool shot_announced: true
     readonly property bool has_screenshot: shot.status === Image.Ready
     // Whether the logo stands in the picture's place: until a screenshot is
     // shown, unless the holder decides by its own flag.
@@ -69,6 +71,7 @@ Item {
                 source: thumb.address === "" ? ""
                         : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
                 Accessible.role: Accessible.Graphic
+                Accessible.ignored: !thumb.shot_announced
             }
             Loader {
                 objectName: "thumbnail_logo"

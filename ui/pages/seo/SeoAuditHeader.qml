@@ -28,6 +28,23 @@ StackedBlocks {
         : UiState.seo_is_custom ? Tr.t("Vous consultez l'audit pour ") + UiState.seo_audit_url
         : Tr.t("Audit de la page d'accueil de ") + UiState.seo_site_url
     spacing: 12
+    // The widths the header asks of the page. The site card needs its picker,
+    // the field's least 43 px, the analyse button's content, the refresh
+    // button and 68 px of paddings and gaps; the score card needs the gauge
+    // with its paddings and gaps (230 px), the preview and the text column's
+    // lines: at least the title with its grade and the export buttons, at
+    // best the description on one line too. A fetch error needs its own least
+    // width.
+    readonly property real site_card_width: Math.min(0.36 * content_width, 360) + 43 + analyse_button.implicitWidth + 34 + 68
+    readonly property real text_minimum_width: Math.max(
+        seo_title.implicitWidth + (seo_grade.item ? 10 + seo_grade.item.implicitWidth : 0),
+        seo_exports.item ? seo_exports.item.implicitWidth : 0)
+    readonly property real text_preferred_width: Math.max(text_minimum_width, seo_subtitle.implicitWidth)
+    readonly property real minimum_width: Math.max(site_card_width, text_minimum_width + 230 + preview_width,
+                                                   fetch_error.item ? fetch_error.item.minimum_width : 0)
+    readonly property real preferred_width: Math.max(minimum_width, text_preferred_width + 230 + preview_width)
+    Layout.minimumWidth: minimum_width
+    Layout.preferredWidth: preferred_width
 
     function analyse() { UiState.open_seo_audit(UiState.seo_custom_url) }
 
@@ -57,6 +74,7 @@ StackedBlocks {
                 onAccepted: header.analyse()
             }
             ContentButton {
+                id: analyse_button
                 objectName: "seo_analyse"
                 Layout.preferredHeight: 40
                 Layout.alignment: Qt.AlignTop
@@ -87,6 +105,7 @@ StackedBlocks {
         }
     }
     Loader {
+        id: fetch_error
         objectName: "seo_fetch_error"
         active: UiState.seo_fetch_error !== ""
         visible: active
@@ -94,8 +113,6 @@ StackedBlocks {
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: LoadErrorBanner {
             wraps: true
-            // A one-line message reads level with "Réessayer".
-            message_valign: Text.AlignVCenter
             message: UiState.seo_fetch_error
             onRetry_clicked: UiState.refresh_seo_audit()
         }
@@ -104,7 +121,7 @@ StackedBlocks {
         id: score_card
         objectName: "seo_score_card"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.max(150, text_column.implicitHeight, header.preview_bar_height + header.preview_viewport_height) + 28
+        Layout.preferredHeight: Math.max(150, text_column.implicitHeight) + 28
         ScoreGauge {
             objectName: "seo_gauge"
             x: 16
@@ -139,6 +156,7 @@ StackedBlocks {
                     elide: Text.ElideRight
                 }
                 Loader {
+                    id: seo_grade
                     objectName: "seo_grade"
                     active: header.audit_shown
                     visible: active
@@ -154,6 +172,7 @@ StackedBlocks {
                 }
             }
             TextLabel {
+                id: seo_subtitle
                 objectName: "seo_subtitle"
                 width: text_column.width
                 text: header.subtitle
@@ -207,6 +226,7 @@ StackedBlocks {
                 }
             }
             Loader {
+                id: seo_exports
                 objectName: "seo_exports"
                 active: header.audit_shown
                 visible: active
@@ -225,6 +245,8 @@ StackedBlocks {
             bar_address: header.preview_address
             bar_text_scales: true
             logo_size: header.wide ? 58.5 : 40.95
+            logo_announced: true
+            shot_announced: false
             address: UiState.seo_thumb_ready ? UiState.seo_thumb : ""
         }
     }

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "seo_figure"
     // The key figure: a SeoRow (label, value, tone).
     property var row: ({})
-    width: Math.ceil(Math.max(name.implicitWidth, figure.implicitWidth)) + 36
+    width: Math.max(name.implicitWidth, figure.implicitWidth) + 36
     height: 52
     radius: 10
     color: Theme.surface_subtle

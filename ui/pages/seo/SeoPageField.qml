@@ -32,7 +32,8 @@ Rectangle {
             id: input
             objectName: "seo_page_input"
             width: box.width
-            anchors.verticalCenter: parent.verticalCenter
+            height: box.height
+            verticalAlignment: TextInput.AlignVCenter
             text: UiState.seo_custom_url
             onTextEdited: UiState.seo_custom_url = text
             onAccepted: field.accepted()
@@ -63,10 +64,4 @@ Rectangle {
             }
         }
     }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.IBeamCursor
-        acceptedButtons: Qt.NoButton
-    }
-    TapHandler { onTapped: input.forceActiveFocus() }
 }
