@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -72,11 +73,11 @@ Item {
         function test_tabs_data() {
             return [
                 { tag: "no one on the progress page", progress: 0, platforms: "",
-                  subtitles: ["", "Windows", "comme sur le site"] },
+                  hints: ["", "Windows", "comme sur le site"] },
                 { tag: "negative count", progress: -2, platforms: "",
-                  subtitles: ["", "Windows", "comme sur le site"] },
+                  hints: ["", "Windows", "comme sur le site"] },
                 { tag: "one on the progress page", progress: 1, platforms: "Linux 2 · macOS 1",
-                  subtitles: ["1 sur la page Progression", "Linux 2 · macOS 1", "comme sur le site"] },
+                  hints: ["1 sur la page Progression", "Linux 2 · macOS 1", "comme sur le site"] },
             ]
         }
         function test_tabs(row) {
@@ -94,9 +95,9 @@ Item {
                 var tab = findChild(page, "live_tab_" + keys[i])
                 compare(tab.key, keys[i])
                 compare(String(tab.accent), accents[i], keys[i])
-                compare(tab.subtitle, row.subtitles[i], keys[i])
+                compare(tab.hint, row.hints[i], keys[i])
                 compare(tab.count, counts[i], keys[i])
-                compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
+                compare(findChild(tab, "live_tab_detail").active, row.hints[i] !== "", keys[i])
             }
         }
 
@@ -130,8 +131,8 @@ Item {
                 compare(tab.Accessible.name, "", w[0])
                 compare(findChild(tab, "live_tab_count").Accessible.role, Accessible.StaticText)
                 compare(findChild(tab, "live_tab_count").Accessible.name, w[1])
-                compare(findChild(tab, "live_tab_title").Accessible.role, Accessible.StaticText)
-                compare(findChild(tab, "live_tab_title").Accessible.name, w[2])
+                compare(findChild(tab, "live_tab_label").Accessible.role, Accessible.StaticText)
+                compare(findChild(tab, "live_tab_label").Accessible.name, w[2])
                 var pictures = []
                 var walk = function(item) {
                     if (item.Accessible.role === Accessible.Graphic) pictures.push(item)
@@ -170,14 +171,32 @@ Item {
             for (var i = 0; i < 3; ++i) {
                 var tab = findChild(page, tabs[i])
                 compare(tab.height, 74, tabs[i])
-                compare(findChild(tab, "live_tab_title").lineCount, 1, tabs[i])
+                compare(findChild(tab, "live_tab_label").lineCount, 1, tabs[i])
             }
-            var long_hint = findChild(findChild(page, "live_tab_rerezez"), "live_tab_subtitle").item
+            var long_hint = findChild(findChild(page, "live_tab_rerezez"), "live_tab_detail").item
             compare(long_hint.lineCount, 1)
             verify(long_hint.truncated, "a long hint is cut with an ellipsis")
             var web = findChild(page, "live_tab_web")
             var app = findChild(page, "live_tab_rerezez")
             tryVerify(function() { return app.x - (web.x + web.width) === 10 }, 5000, "the cards stand 10 px apart")
+        }
+
+        // The tabs are as wide as their texts ask, and share out the room
+        // left; a card never narrows below its icon and paddings.
+        function test_tabs_take_the_width_of_their_texts() {
+            UiState.admin_live_rerezez_platforms = "Windows 12 · macOS 4 · Linux 2"
+            var page = make()
+            var web = findChild(page, "live_tab_web")
+            var app = findChild(page, "live_tab_rerezez")
+            var running = findChild(page, "live_tab_running")
+            tryVerify(function() { return running.x + running.width > web.x + 400 }, 5000, "the row is laid out")
+            verify(app.implicitWidth > web.implicitWidth, "the longer hint asks for more")
+            verify(app.width > web.width, "the tab with the longer hint is wider")
+            var cards = [web, app, running]
+            for (var i = 0; i < 3; ++i)
+                verify(cards[i].width >= cards[i].implicitWidth, "room enough: no text of tab " + i + " is cut")
+            fuzzyCompare(running.x + running.width - web.x, findChild(page, "admin_live_card").width - 36, 1)
+            compare(web.Layout.minimumWidth, 80)
         }
 
         function test_refresh_button_stays_centred_beside_the_status() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The administrator's screen (page "admin"): who is connected right now and
@@ -129,45 +130,47 @@ PageScrollView {
             hand_while_disabled: true
             onClicked: UiState.refresh_admin_live_view()
         }
-        Row {
+        // Each tab takes the width its texts ask for and an equal share of
+        // what is left.
+        RowLayout {
             id: tabs
             x: 18
             y: live_texts.y + live_card.header_height + 12
             width: parent.width - 36
+            height: 74
             spacing: 10
-            readonly property real tab_width: (width - 2 * spacing) / 3
-            LiveStatTab {
+            AdminLiveTab {
                 id: web_tab
                 objectName: "live_tab_web"
-                width: tabs.tab_width
+                Layout.fillWidth: true
                 key: "web"
                 accent: "#16A34A"
                 icon: Icons.globe
-                title: Tr.t("Connecté(s) au site")
-                subtitle: UiState.admin_live_progress_count > 0
+                label: Tr.t("Connecté(s) au site")
+                hint: UiState.admin_live_progress_count > 0
                           ? Tr.t("{} sur la page Progression", UiState.admin_live_progress_count) : ""
                 count: UiState.admin_live_web_count
             }
-            LiveStatTab {
+            AdminLiveTab {
                 id: app_tab
                 objectName: "live_tab_rerezez"
-                width: tabs.tab_width
+                Layout.fillWidth: true
                 key: "rerezez"
                 accent: Theme.primary
                 icon: Icons.monitor
-                title: Tr.t("Connecté(s) au logiciel")
-                subtitle: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
+                label: Tr.t("Connecté(s) au logiciel")
+                hint: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
                 count: UiState.admin_live_rerezez_count
             }
-            LiveStatTab {
+            AdminLiveTab {
                 id: running_tab
                 objectName: "live_tab_running"
-                width: tabs.tab_width
+                Layout.fillWidth: true
                 key: "running"
                 accent: "#0891B2"
                 icon: Icons.rocket
-                title: Tr.t("En cours")
-                subtitle: Tr.t("comme sur le site")
+                label: Tr.t("En cours")
+                hint: Tr.t("comme sur le site")
                 count: UiState.admin_live_running_count
             }
         }
