@@ -100,6 +100,25 @@ Item {
             if (data.clicks) compare(connect_spy.signalArguments[0][0], "anna@b.fr")
         }
 
+        // The connect button is met as its picture only: the button, its
+        // face and its touch area carry no role of their own.
+        function test_live_row_connect_is_a_picture_to_assistive_tools() {
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
+            var names = ["live_row_connect", "live_row_connect_face", "live_row_connect_area"]
+            for (var i = 0; i < names.length; ++i) {
+                compare(findChild(row, names[i]).Accessible.role, Accessible.NoRole, names[i])
+                compare(findChild(row, names[i]).Accessible.name, "", names[i])
+            }
+            var icon = findChild(row, "live_row_connect_icon")
+            var pictures = []
+            var walk = function(item) {
+                if (item.Accessible.role === Accessible.Graphic && !item.Accessible.ignored) pictures.push(item)
+                for (var c = 0; c < item.children.length; ++c) walk(item.children[c])
+            }
+            walk(icon)
+            compare(pictures.length, 1, "the icon is one picture")
+        }
+
         function test_long_texts_stay_inside_the_row() {
             var words = "Une très longue ligne de texte qui ne tient jamais dans la largeur de la ligne affichée "
             var row = createTemporaryObject(live_row, root, {

@@ -130,8 +130,6 @@ Item {
             Layout.preferredHeight: 34
             Layout.alignment: Qt.AlignTop
             opacity: row.connect_enabled ? 1 : 0.4
-            Accessible.role: Accessible.Button
-            Accessible.name: Tr.t("Se connecter à ce compte")
             Rectangle {
                 objectName: "live_row_connect_face"
                 anchors.fill: parent
@@ -142,6 +140,7 @@ Item {
                 Behavior on color { ColorAnimation { duration: 120 } }
             }
             Icon {
+                objectName: "live_row_connect_icon"
                 x: 8.5
                 y: 8.5
                 width: 17
