@@ -183,10 +183,7 @@ PageScrollView {
             y: tabs.y + tabs.height + 12
             width: parent.width - 36
             sourceComponent: TextLabel {
-                // Its counts read from the right in right to left, each
-                // "WEB 3" kept whole.
-                text: Theme.rtl ? Tr.right_to_left_cells(UiState.admin_live_platforms, " \u00B7 ")
-                                : UiState.admin_live_platforms
+                text: UiState.admin_live_platforms
                 px: Theme.type_sm
                 font.weight: Font.Bold
                 color: Theme.text_secondary
