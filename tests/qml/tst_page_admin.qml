@@ -15,7 +15,7 @@ Item {
 
     Component {
         id: page_component
-        AdminClientScreen { anchors.fill: parent }
+        AdminPage { anchors.fill: parent }
     }
 
     SignalSpy { id: spy; target: UiState }
