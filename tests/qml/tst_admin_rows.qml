@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -14,8 +15,8 @@ Item {
     Component { id: live_row; AdminLiveRow { width: 760 } }
     Component { id: client_row; AdminClientRow { width: 860 } }
 
-    SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
-    SignalSpy { id: card_spy; target: UiState; signalName: "open_admin_client_card" }
+    SignalSpy { id: connect_spy; target: UiState; signalName: "admin_connect_client" }
+    SignalSpy { id: card_spy; target: UiState; signalName: "admin_open_card" }
 
     TestCase {
         name: "AdminRows"
@@ -160,6 +161,33 @@ Item {
             verify(last.mapToItem(row, 0, 0).x + last.width <= row.width, "the button stays inside")
         }
 
+        // However narrow the row, the avatar, the connect button and a job's
+        // bar keep their sizes, the client row's buttons keep their whole
+        // labels, and each row reports the least width that holds them.
+        function test_narrow_rows_keep_their_fixed_parts_data() {
+            return [
+                { tag: "live row", component: live_row, props: { entry: user_entry({ has_progress: true, progress: 40 }) },
+                  fixed: [["live_row_avatar", 34], ["live_row_connect", 34], ["live_row_progress", 120]], whole: [] },
+                { tag: "client row", component: client_row, props: { client: client({}) },
+                  fixed: [["client_row_avatar", 38]], whole: ["client_row_card_button", "client_row_connect"] },
+            ]
+        }
+        function test_narrow_rows_keep_their_fixed_parts(data) {
+            var row = createTemporaryObject(data.component, root, data.props)
+            verify(row.Layout.minimumWidth > 100, "a least width is reported")
+            verify(row.implicitWidth > row.Layout.minimumWidth, "the texts ask for more than the least width")
+            row.width = 60
+            for (var i = 0; i < data.fixed.length; ++i) {
+                var part = findChild(row, data.fixed[i][0])
+                tryCompare(part, "width", data.fixed[i][1], 5000, data.fixed[i][0])
+            }
+            for (var j = 0; j < data.whole.length; ++j) {
+                var button = findChild(row, data.whole[j])
+                tryVerify(function() { return button.width >= button.implicitWidth }, 5000, data.whole[j])
+            }
+            if (data.tag === "live row") compare(findChild(row, "live_row_progress").height, 6)
+        }
+
         function test_live_row_alignment_data() {
             return [{ tag: "ltr", rtl: false, align: Text.AlignLeft }, { tag: "rtl", rtl: true, align: Text.AlignRight }]
         }
@@ -202,9 +230,9 @@ Item {
             ]
         }
         function test_client_row_buttons(data) {
-            var card = UiState.admin_client_card
+            var card = UiState.client_card
             card.email = data.card_email
-            UiState.admin_client_card = card
+            UiState.client_card = card
             UiState.admin_card_loading = data.loading
             UiState.admin_connecting_email = data.connecting
             var row = createTemporaryObject(client_row, root, { client: client({}) })

@@ -24,7 +24,7 @@ Item {
 
     SignalSpy { id: install_spy; target: UiState; signalName: "install_update" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_client_crm" }
-    SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
+    SignalSpy { id: connect_spy; target: UiState; signalName: "admin_connect_client" }
 
     LayoutSettle { id: layouts }
 
@@ -41,11 +41,11 @@ Item {
             }
         }
         function set_card(changes) {
-            var c = UiState.admin_client_card
+            var c = UiState.client_card
             var s = sample_card()
             for (var k in s) c[k] = s[k]
             for (var j in changes) c[j] = changes[j]
-            UiState.admin_client_card = c
+            UiState.client_card = c
         }
         function reset() {
             UiState.update_busy = false

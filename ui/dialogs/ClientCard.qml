@@ -4,7 +4,7 @@ import Pivomark
 // The administrator's card of one client: who the client is, the company,
 // the contact details, the cancellation request, the support activity and
 // the sites, then "Fermer", "Ouvrir le CRM" and "Se connecter à ce compte".
-// It only shows `admin_client_card`; a click on the scrim or Escape closes it.
+// It only shows `client_card`; a click on the scrim or Escape closes it.
 DialogFrame {
     id: card
     objectName: "client_card"
@@ -14,7 +14,7 @@ DialogFrame {
     margin_y: 60
     onDismissed: UiState.client_card_open = false
 
-    readonly property var record: UiState.admin_client_card
+    readonly property var record: UiState.client_card
 
     Row {
         width: card.content_width
@@ -122,7 +122,7 @@ DialogFrame {
                 onClicked: {
                     const email = card.record.email
                     UiState.client_card_open = false
-                    UiState.act_as_client(email)
+                    UiState.admin_connect_client(email)
                 }
             }
         }

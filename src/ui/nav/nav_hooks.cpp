@@ -30,7 +30,7 @@ std::string update_mode(UiState& ui) {
 }
 
 std::string open_card_id(UiState& ui) {
-    return ui.client_card_open() ? ss(ui.admin_client_card().email) : std::string();
+    return ui.client_card_open() ? ss(ui.client_card().email) : std::string();
 }
 
 // The domain of the site on the update form; empty while none is chosen.
@@ -73,8 +73,8 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
                 ui.set_current_page(QStringLiteral("dashboard"));
                 break;
             }
-            if (ui.admin_clients_list().rows().empty() && !ui.admin_search_loading()) emit ui.search_admin_clients();
-            emit ui.refresh_admin_live_view();
+            if (ui.admin_clients_list().rows().empty() && !ui.admin_searching()) emit ui.admin_search();
+            emit ui.admin_live_refresh();
             start_admin_live_timer(window, ctx);
             break;
         case PageAction::analytics:
@@ -160,7 +160,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
         if (card.empty())
             ui.set_client_card_open(false);
         else if (card != open_card_id(ui))
-            emit ui.open_admin_client_card(qs(card));
+            emit ui.admin_open_card(qs(card));
     } else if (entry.page == "update") {
         const std::string mode = nav_state_text(st, "upd-mode");
         ui.set_current_subpage(mode.empty() ? QStringLiteral("manual") : qs(mode));
@@ -296,7 +296,7 @@ std::string nav_context_label(AppWindow& window) {
     UiState& ui = window.ui();
     const QString page = ui.current_page();
     if (page == QLatin1String("admin") && ui.client_card_open()) {
-        const AdminClientCard card = ui.admin_client_card();
+        const AdminClientCard card = ui.client_card();
         const std::string name(trim_white_space(ss(card.name)));
         return name.empty() ? ss(card.email) : ss(card.name);
     }

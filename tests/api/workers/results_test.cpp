@@ -657,7 +657,7 @@ TEST_F(Results, ClientCardSitesOnePerLine) {
         reply.client.sites = c.sites;
         reply.client.sites_count = static_cast<std::int64_t>(c.sites.size());
         show_admin_fiche_result(window, HandlerContext{}, ApiResult<AdminFicheResp>(reply), true);
-        EXPECT_EQ(window.ui().admin_client_card().sites.toStdString(), c.shown);
+        EXPECT_EQ(window.ui().client_card().sites.toStdString(), c.shown);
     }
 }
 
@@ -681,27 +681,27 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     previous.email = "paul@b.fr";
     previous.name = "Paul Martin";
     previous.sites_count = 2;
-    ui.set_admin_client_card(previous);
+    ui.set_client_card(previous);
     ui.set_user_is_admin(false);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     EXPECT_FALSE(ui.admin_card_loading());
     EXPECT_FALSE(ui.client_card_open());
-    EXPECT_EQ(ui.admin_client_card().email, "paul@b.fr");
+    EXPECT_EQ(ui.client_card().email, "paul@b.fr");
 
     ui.set_user_is_admin(true);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
-    EXPECT_EQ(ui.admin_client_card().email, "zoe@b.fr");
-    EXPECT_EQ(ui.admin_client_card().name, "Paul Martin");
-    EXPECT_EQ(ui.admin_client_card().sites_count, 2);
+    EXPECT_EQ(ui.client_card().email, "zoe@b.fr");
+    EXPECT_EQ(ui.client_card().name, "Paul Martin");
+    EXPECT_EQ(ui.client_card().sites_count, 2);
     EXPECT_FALSE(ui.client_card_open());
     ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
     EXPECT_TRUE(ui.client_card_open());
     EXPECT_EQ(requests(), 1u);
-    EXPECT_EQ(ui.admin_client_card().name, "Zoé Roux");
-    EXPECT_EQ(ui.admin_client_card().initials, "ZR");
-    EXPECT_EQ(ui.admin_client_card().ville, "Lyon (France)");
-    EXPECT_EQ(ui.admin_client_card().sites_count, 0);
+    EXPECT_EQ(ui.client_card().name, "Zoé Roux");
+    EXPECT_EQ(ui.client_card().initials, "ZR");
+    EXPECT_EQ(ui.client_card().ville, "Lyon (France)");
+    EXPECT_EQ(ui.client_card().sites_count, 0);
     ui.set_user_is_admin(false);
     ui.set_client_card_open(false);
 }
@@ -807,16 +807,16 @@ TEST_F(Results, TheDiscoverySampleFillsTheAdminScreen) {
     EXPECT_TRUE(ui.user_is_admin());
     EXPECT_FALSE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.admin_clients_list().rows().size(), 5u);
-    EXPECT_EQ(ui.admin_live_web_users_list().rows().size(), 3u);
-    EXPECT_EQ(ui.admin_live_rerezez_users_list().rows().size(), 3u);
-    ASSERT_EQ(ui.admin_live_jobs_list().rows().size(), 2u) << "the jobs of the users on the progress page";
+    EXPECT_EQ(ui.admin_live_web_list().rows().size(), 3u);
+    EXPECT_EQ(ui.admin_live_rerezez_list().rows().size(), 3u);
+    ASSERT_EQ(ui.admin_live_running_list().rows().size(), 2u) << "the jobs of the users on the progress page";
     EXPECT_EQ(ui.admin_live_running_count(), 2);
-    EXPECT_EQ(ui.admin_live_rerezez_platforms(), "Windows 1 · Mac 1 · Linux 1");
-    EXPECT_EQ(ui.admin_live_platforms(), "WEB 3 · WINDOWS 1 · MAC 1 · LINUX 1 · TOTAL 6");
+    EXPECT_EQ(ui.admin_live_platforms(), "Windows 1 · Mac 1 · Linux 1");
+    EXPECT_EQ(ui.admin_live_message(), "WEB 3 · WINDOWS 1 · MAC 1 · LINUX 1 · TOTAL 6");
     EXPECT_FALSE(ui.admin_live_updated_at().isEmpty());
     EXPECT_TRUE(ui.client_card_open());
-    EXPECT_EQ(ui.admin_client_card().sites_count, 3);
-    EXPECT_EQ(ui.admin_client_card().resiliation, 1);
+    EXPECT_EQ(ui.client_card().sites_count, 3);
+    EXPECT_EQ(ui.client_card().resiliation, 1);
 
     show_demo_admin_data(window, true);
     EXPECT_FALSE(ui.user_is_admin());

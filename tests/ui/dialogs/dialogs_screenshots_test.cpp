@@ -125,7 +125,7 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
              card.resiliation = 1;
              card.sites_count = 1;
              card.sites = "boulangerie-exemple.fr";
-             ui.set_admin_client_card(card);
+             ui.set_client_card(card);
              ui.set_client_card_open(true);
          }, 0},
     };

@@ -242,15 +242,15 @@ TEST(ChartSeries, BarsAreValuesOverTheAxisMaximum) {
 
 TEST(ClientCard, ReplacedOnlyWhenAFieldDiffers) {
     UiState& ui = *UiState::instance();
-    QSignalSpy changes(&ui, &UiState::admin_client_card_changed);
+    QSignalSpy changes(&ui, &UiState::client_card_changed);
     AdminClientCard card;
     card.email = "client@exemple.fr";
     card.name = "Claire Martin";
     card.sites_count = 3;
-    ui.set_admin_client_card(card);
+    ui.set_client_card(card);
     ASSERT_EQ(changes.count(), 1);
 
-    ui.set_admin_client_card(card);
+    ui.set_client_card(card);
     EXPECT_EQ(changes.count(), 1) << "the same card again wakes nothing";
 
     struct Case {
@@ -263,14 +263,14 @@ TEST(ClientCard, ReplacedOnlyWhenAFieldDiffers) {
         {"last text", [](AdminClientCard& c) { c.ville = "Lyon (France)"; }},
     };
     for (const Case& c : cases) {
-        AdminClientCard next = ui.admin_client_card();
+        AdminClientCard next = ui.client_card();
         c.change(next);
         const auto before = changes.count();
-        ui.set_admin_client_card(next);
+        ui.set_client_card(next);
         EXPECT_EQ(changes.count(), before + 1) << c.what;
-        EXPECT_EQ(ui.admin_client_card(), next) << c.what;
+        EXPECT_EQ(ui.client_card(), next) << c.what;
     }
-    ui.set_admin_client_card({});
+    ui.set_client_card({});
 }
 
 TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {

@@ -21,7 +21,10 @@ Item {
 
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
-    implicitHeight: 74
+    // Its texts' height, never under the badge's 42 px; the row of tabs
+    // makes every card 74 px high.
+    implicitHeight: Math.max(42, texts.implicitHeight)
+    Layout.minimumHeight: implicitHeight
     // Measured apart from the drawn lines, whose layout follows the width.
     implicitWidth: 80 + Math.ceil(Math.max(count_width.advanceWidth, label_width.advanceWidth,
                                            tab.hint !== "" ? hint_width.advanceWidth : 0))
