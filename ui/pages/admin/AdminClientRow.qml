@@ -20,7 +20,9 @@ Item {
     // What the cells ask for with the paddings (14 + 12) and the five 12 px
     // gaps; at least the avatar, the badges down to their least width and
     // the two buttons whole, the texts giving way entirely.
-    implicitWidth: 26 + cells.implicitWidth
+    implicitWidth: 86 + 38 + Math.ceil(Math.max(name_line.implicitWidth, email_line.implicitWidth))
+                   + pack.implicitWidth + licence.implicitWidth
+                   + card_button.implicitWidth + connect_button.implicitWidth
     Layout.minimumWidth: 86 + 38 + pack.Layout.minimumWidth + licence.Layout.minimumWidth
                          + card_button.implicitWidth + connect_button.implicitWidth
 
@@ -39,7 +41,6 @@ Item {
         acceptedButtons: Qt.NoButton
     }
     RowLayout {
-        id: cells
         x: 14
         width: row.width - 26
         height: row.height
@@ -54,7 +55,6 @@ Item {
         Column {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.preferredWidth: Math.ceil(Math.max(name_line.implicitWidth, email_line.implicitWidth))
             spacing: 2
             TextLabel {
                 id: name_line

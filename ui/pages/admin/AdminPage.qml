@@ -21,7 +21,9 @@ PageScrollView {
 
     // The page's bottom room (the launcher's lane, which the view adds, included).
     content_height: results.y + results.height + page.bottom_space
-    content_min_width: 2 * side + 560
+    // Never narrower than a result row's least width: a narrower window
+    // scrolls sideways rather than cutting a row's badges or buttons.
+    content_min_width: 2 * side + Math.max(560, results.least_width)
 
     RoundedBox {
         id: header_card
@@ -310,6 +312,12 @@ PageScrollView {
         width: page.content_width
         spacing: 12
         readonly property bool empty: UiState.admin_clients.count === 0
+        readonly property real least_width: {
+            var widest = 0
+            for (var i = 0; i < children.length; ++i)
+                widest = Math.max(widest, children[i].Layout.minimumWidth)
+            return widest
+        }
         Loader {
             objectName: "admin_search_placeholder"
             active: results.empty && UiState.admin_searching
