@@ -68,7 +68,7 @@ struct HelpBlockRow {
 
 // A block row from French texts: each text translated, the kind word (a key
 // the UI switches on) kept as it is.
-HelpBlockRow make_help_block(std::string_view kind, std::string_view title, std::string_view text,
+HelpBlockRow make_help_block_row(std::string_view kind, std::string_view title, std::string_view text,
                              std::string_view position, std::string_view extra, int32_t number);
 
 // The rows of one block, in order (a steps block gives its box title, its

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -14,8 +15,8 @@ Item {
     Component { id: live_row; AdminLiveRow { width: 760 } }
     Component { id: client_row; AdminClientRow { width: 860 } }
 
-    SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
-    SignalSpy { id: card_spy; target: UiState; signalName: "open_admin_client_card" }
+    SignalSpy { id: connect_spy; target: UiState; signalName: "admin_connect_client" }
+    SignalSpy { id: card_spy; target: UiState; signalName: "admin_open_card" }
 
     TestCase {
         name: "AdminRows"
@@ -100,6 +101,25 @@ Item {
             if (data.clicks) compare(connect_spy.signalArguments[0][0], "anna@b.fr")
         }
 
+        // The connect button is met as its picture only: the button, its
+        // face and its touch area carry no role of their own.
+        function test_live_row_connect_is_a_picture_to_assistive_tools() {
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
+            var names = ["live_row_connect", "live_row_connect_face", "live_row_connect_area"]
+            for (var i = 0; i < names.length; ++i) {
+                compare(findChild(row, names[i]).Accessible.role, Accessible.NoRole, names[i])
+                compare(findChild(row, names[i]).Accessible.name, "", names[i])
+            }
+            var icon = findChild(row, "live_row_connect_icon")
+            var pictures = []
+            var walk = function(item) {
+                if (item.Accessible.role === Accessible.Graphic && !item.Accessible.ignored) pictures.push(item)
+                for (var c = 0; c < item.children.length; ++c) walk(item.children[c])
+            }
+            walk(icon)
+            compare(pictures.length, 1, "the icon is one picture")
+        }
+
         function test_long_texts_stay_inside_the_row() {
             var words = "Une très longue ligne de texte qui ne tient jamais dans la largeur de la ligne affichée "
             var row = createTemporaryObject(live_row, root, {
@@ -139,6 +159,33 @@ Item {
             verify(squeezed > 0, "the badges gave way")
             var last = findChild(row, data.last)
             verify(last.mapToItem(row, 0, 0).x + last.width <= row.width, "the button stays inside")
+        }
+
+        // However narrow the row, the avatar, the connect button and a job's
+        // bar keep their sizes, the client row's buttons keep their whole
+        // labels, and each row reports the least width that holds them.
+        function test_narrow_rows_keep_their_fixed_parts_data() {
+            return [
+                { tag: "live row", component: live_row, props: { entry: user_entry({ has_progress: true, progress: 40 }) },
+                  fixed: [["live_row_avatar", 34], ["live_row_connect", 34], ["live_row_progress", 120]], whole: [] },
+                { tag: "client row", component: client_row, props: { client: client({}) },
+                  fixed: [["client_row_avatar", 38]], whole: ["client_row_card_button", "client_row_connect"] },
+            ]
+        }
+        function test_narrow_rows_keep_their_fixed_parts(data) {
+            var row = createTemporaryObject(data.component, root, data.props)
+            verify(row.Layout.minimumWidth > 100, "a least width is reported")
+            verify(row.implicitWidth > row.Layout.minimumWidth, "the texts ask for more than the least width")
+            row.width = 60
+            for (var i = 0; i < data.fixed.length; ++i) {
+                var part = findChild(row, data.fixed[i][0])
+                tryCompare(part, "width", data.fixed[i][1], 5000, data.fixed[i][0])
+            }
+            for (var j = 0; j < data.whole.length; ++j) {
+                var button = findChild(row, data.whole[j])
+                tryVerify(function() { return button.width >= button.implicitWidth }, 5000, data.whole[j])
+            }
+            if (data.tag === "live row") compare(findChild(row, "live_row_progress").height, 6)
         }
 
         function test_live_row_alignment_data() {

@@ -25,7 +25,7 @@ Item {
 
     SignalSpy { id: install_spy; target: UiState; signalName: "install_update" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
-    SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
+    SignalSpy { id: connect_spy; target: UiState; signalName: "admin_connect_client" }
 
     LayoutSettle { id: layouts }
 

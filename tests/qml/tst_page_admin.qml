@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -14,11 +15,10 @@ Item {
 
     Component {
         id: page_component
-        AdminClientScreen { anchors.fill: parent }
+        AdminPage { anchors.fill: parent }
     }
 
     SignalSpy { id: spy; target: UiState }
-    Component { id: probe_component; TextEdit { textFormat: TextEdit.PlainText } }
 
     TestCase {
         name: "PageAdmin"
@@ -32,17 +32,17 @@ Item {
             UiState.right_to_left = false
             UiState.admin_live_error = ""
             UiState.admin_live_updated_at = ""
-            UiState.admin_live_refreshing = false
-            UiState.admin_search_loading = false
-            UiState.admin_clients_count_text = ""
-            UiState.admin_live_progress_count = 0
-            UiState.admin_live_rerezez_platforms = ""
+            UiState.admin_live_loading = false
+            UiState.admin_searching = false
+            UiState.admin_search_status = ""
+            UiState.admin_live_web_on_progress = 0
+            UiState.admin_live_platforms = ""
             UiState.admin_live_web_count = 0
             UiState.admin_live_rerezez_count = 0
             UiState.admin_live_running_count = 0
             UiState.admin_live_tab = "web"
             UiState.admin_search_text = ""
-            UiState.admin_live_platforms = ""
+            UiState.admin_live_message = ""
         }
         function init() { reset(); spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -72,16 +72,16 @@ Item {
         function test_tabs_data() {
             return [
                 { tag: "no one on the progress page", progress: 0, platforms: "",
-                  subtitles: ["", "Windows", "comme sur le site"] },
+                  hints: ["", "Windows", "comme sur le site"] },
                 { tag: "negative count", progress: -2, platforms: "",
-                  subtitles: ["", "Windows", "comme sur le site"] },
+                  hints: ["", "Windows", "comme sur le site"] },
                 { tag: "one on the progress page", progress: 1, platforms: "Linux 2 · macOS 1",
-                  subtitles: ["1 sur la page Progression", "Linux 2 · macOS 1", "comme sur le site"] },
+                  hints: ["1 sur la page Progression", "Linux 2 · macOS 1", "comme sur le site"] },
             ]
         }
         function test_tabs(row) {
-            UiState.admin_live_progress_count = row.progress
-            UiState.admin_live_rerezez_platforms = row.platforms
+            UiState.admin_live_web_on_progress = row.progress
+            UiState.admin_live_platforms = row.platforms
             UiState.admin_live_web_count = 4
             UiState.admin_live_rerezez_count = 3
             UiState.admin_live_running_count = 2
@@ -94,9 +94,9 @@ Item {
                 var tab = findChild(page, "live_tab_" + keys[i])
                 compare(tab.key, keys[i])
                 compare(String(tab.accent), accents[i], keys[i])
-                compare(tab.subtitle, row.subtitles[i], keys[i])
+                compare(tab.hint, row.hints[i], keys[i])
                 compare(tab.count, counts[i], keys[i])
-                compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
+                compare(findChild(tab, "live_tab_detail").active, row.hints[i] !== "", keys[i])
             }
         }
 
@@ -130,8 +130,8 @@ Item {
                 compare(tab.Accessible.name, "", w[0])
                 compare(findChild(tab, "live_tab_count").Accessible.role, Accessible.StaticText)
                 compare(findChild(tab, "live_tab_count").Accessible.name, w[1])
-                compare(findChild(tab, "live_tab_title").Accessible.role, Accessible.StaticText)
-                compare(findChild(tab, "live_tab_title").Accessible.name, w[2])
+                compare(findChild(tab, "live_tab_label").Accessible.role, Accessible.StaticText)
+                compare(findChild(tab, "live_tab_label").Accessible.name, w[2])
                 var pictures = []
                 var walk = function(item) {
                     if (item.Accessible.role === Accessible.Graphic) pictures.push(item)
@@ -163,21 +163,77 @@ Item {
         }
 
         function test_tabs_stay_one_card_high() {
-            UiState.admin_live_progress_count = 3
-            UiState.admin_live_rerezez_platforms = "Windows 12 · macOS 4 · Linux 2 · autre système 1 · ".repeat(6)
+            UiState.admin_live_web_on_progress = 3
+            UiState.admin_live_platforms = "Windows 12 · macOS 4 · Linux 2 · autre système 1 · ".repeat(6)
             var page = make()
             var tabs = ["live_tab_web", "live_tab_rerezez", "live_tab_running"]
             for (var i = 0; i < 3; ++i) {
                 var tab = findChild(page, tabs[i])
                 compare(tab.height, 74, tabs[i])
-                compare(findChild(tab, "live_tab_title").lineCount, 1, tabs[i])
+                compare(findChild(tab, "live_tab_label").lineCount, 1, tabs[i])
             }
-            var long_hint = findChild(findChild(page, "live_tab_rerezez"), "live_tab_subtitle").item
+            var long_hint = findChild(findChild(page, "live_tab_rerezez"), "live_tab_detail").item
             compare(long_hint.lineCount, 1)
             verify(long_hint.truncated, "a long hint is cut with an ellipsis")
             var web = findChild(page, "live_tab_web")
             var app = findChild(page, "live_tab_rerezez")
             tryVerify(function() { return app.x - (web.x + web.width) === 10 }, 5000, "the cards stand 10 px apart")
+        }
+
+        // The chosen tab's notice and its list are two cells of the live panel,
+        // 12 px apart even while the list is empty; a key that is none of the
+        // tabs leaves the panel ending after its tabs.
+        function test_live_panel_cells_data() {
+            return [
+                { tag: "empty web list", tab: "web", notice: true, list: true },
+                { tag: "no such tab", tab: "", notice: false, list: false },
+            ]
+        }
+        function test_live_panel_cells(row) {
+            UiState.admin_live_tab = row.tab
+            var page = make()
+            var card = findChild(page, "admin_live_card")
+            var notice = findChild(page, "admin_live_empty")
+            var list = findChild(page, "admin_live_list")
+            var tabs = findChild(page, "live_tab_web").parent
+            compare(notice.active, row.notice)
+            compare(list.visible, row.list)
+            if (row.list) {
+                compare(list.height, 0)
+                compare(notice.y, tabs.y + tabs.height + 12)
+                compare(list.y, notice.y + notice.height + 12)
+                compare(card.height, list.y + 18)
+            } else {
+                compare(card.height, tabs.y + tabs.height + 18)
+            }
+        }
+
+        // A tab reports its texts' height (never under the badge's 42 px),
+        // and the row of tabs makes it 74 px high.
+        function test_tab_reports_the_height_of_its_texts() {
+            var page = make()
+            var web = findChild(page, "live_tab_web")
+            verify(web.implicitHeight >= 42 && web.implicitHeight < 74, "natural height " + web.implicitHeight)
+            compare(web.Layout.minimumHeight, web.implicitHeight)
+            compare(web.height, 74)
+        }
+
+        // The tabs are as wide as their texts ask, and share out the room
+        // left; a card never narrows below its icon and paddings.
+        function test_tabs_take_the_width_of_their_texts() {
+            UiState.admin_live_platforms = "Windows 12 · macOS 4 · Linux 2"
+            var page = make()
+            var web = findChild(page, "live_tab_web")
+            var app = findChild(page, "live_tab_rerezez")
+            var running = findChild(page, "live_tab_running")
+            tryVerify(function() { return running.x + running.width > web.x + 400 }, 5000, "the row is laid out")
+            verify(app.implicitWidth > web.implicitWidth, "the longer hint asks for more")
+            verify(app.width > web.width, "the tab with the longer hint is wider")
+            var cards = [web, app, running]
+            for (var i = 0; i < 3; ++i)
+                verify(cards[i].width >= cards[i].implicitWidth, "room enough: no text of tab " + i + " is cut")
+            fuzzyCompare(running.x + running.width - web.x, findChild(page, "admin_live_card").width - 36, 1)
+            compare(web.Layout.minimumWidth, 80)
         }
 
         function test_refresh_button_stays_centred_beside_the_status() {
@@ -216,44 +272,36 @@ Item {
 
         function test_live_message_line() {
             var page = make()
-            var line = findChild(page, "admin_live_platforms")
+            var line = findChild(page, "admin_live_message")
             var list = findChild(page, "admin_live_list")
             var without = list.y
             compare(line.active, false)
-            UiState.admin_live_platforms = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6"
+            UiState.admin_live_message = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6"
             compare(line.active, true)
             compare(line.item.text, "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6")
             verify(list.y > without, "the list moves under the line")
-            UiState.admin_live_platforms = ""
+            UiState.admin_live_message = ""
             compare(line.active, false)
             compare(list.y, without)
         }
 
-        // In Hebrew the counts read from the right, in their order, the
-        // translated total last, leftmost; each count keeps "WEB 3" whole.
-        // A text editor with the line's text and font tells where each
-        // count is drawn.
-        function test_live_message_reads_in_the_line_direction_data() {
+        // The line shows the counts as the live view wrote them, in either
+        // reading direction, from the reading side.
+        function test_live_message_shows_the_counts_unchanged_data() {
             return [
-                { tag: "left to right", rtl: false, total: "TOTAL 6" },
-                { tag: "right to left", rtl: true, total: "סה״כ 6" },
+                { tag: "left to right", rtl: false, total: "TOTAL 6", align: Text.AlignLeft },
+                { tag: "right to left", rtl: true, total: "סה״כ 6", align: Text.AlignRight },
             ]
         }
-        function test_live_message_reads_in_the_line_direction(row) {
+        function test_live_message_shows_the_counts_unchanged(row) {
             UiState.right_to_left = row.rtl
-            UiState.admin_live_platforms = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · " + row.total
+            UiState.admin_live_message = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · " + row.total
             var page = make()
-            var line = findChild(page, "admin_live_platforms").item
-            var probe = createTemporaryObject(probe_component, root, { text: line.text, font: line.font })
-            // Inside a word, where the caret has one place whatever the
-            // direction around it.
-            var at = function(word) { return probe.positionToRectangle(line.text.indexOf(word) + 1).x }
-            var words = ["WEB", "WINDOWS", "MAC", "LINUX", row.total.split(" ")[0]]
-            for (var i = 1; i < words.length; ++i) {
-                if (row.rtl) verify(at(words[i]) < at(words[i - 1]), words[i] + " left of " + words[i - 1])
-                else verify(at(words[i]) > at(words[i - 1]), words[i] + " right of " + words[i - 1])
-            }
-            verify(probe.positionToRectangle(line.text.indexOf("WEB 3") + 4).x > at("WEB"), "the count follows its word")
+            var line = findChild(page, "admin_live_message").item
+            compare(line.text, "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · " + row.total)
+            compare(line.horizontalAlignment, row.align)
+            compare(line.wrapMode, Text.NoWrap)
+            compare(line.elide, Text.ElideNone)
         }
 
         function test_results_area_data() {
@@ -263,7 +311,7 @@ Item {
             ]
         }
         function test_results_area(row) {
-            UiState.admin_search_loading = row.loading
+            UiState.admin_searching = row.loading
             var page = make()
             compare(findChild(page, "admin_search_placeholder").active, row.placeholder)
             var none = findChild(page, "admin_no_result")
@@ -277,10 +325,10 @@ Item {
 
         function test_buttons_while_their_request_runs_data() {
             return [
-                { tag: "refresh idle", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "", count: 1, size: 15 },
-                { tag: "refresh running", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "admin_live_refreshing", count: 0, size: 14 },
-                { tag: "search idle", button: "admin_search_button", signal: "search_admin_clients", busy: "", count: 1, size: 17 },
-                { tag: "search running", button: "admin_search_button", signal: "search_admin_clients", busy: "admin_search_loading", count: 0, size: 16 },
+                { tag: "refresh idle", button: "admin_refresh_button", signal: "admin_live_refresh", busy: "", count: 1, size: 15 },
+                { tag: "refresh running", button: "admin_refresh_button", signal: "admin_live_refresh", busy: "admin_live_loading", count: 0, size: 14 },
+                { tag: "search idle", button: "admin_search_button", signal: "admin_search", busy: "", count: 1, size: 17 },
+                { tag: "search running", button: "admin_search_button", signal: "admin_search", busy: "admin_searching", count: 0, size: 16 },
             ]
         }
         function test_buttons_while_their_request_runs(row) {
@@ -310,14 +358,14 @@ Item {
         }
 
         function test_search_status_and_enter() {
-            UiState.admin_clients_count_text = "3 résultats · 12 clients actifs"
+            UiState.admin_search_status = "3 résultats · 12 clients actifs"
             var page = make()
             var status = findChild(page, "admin_search_status")
             compare(status.text, "3 résultats · 12 clients actifs")
-            UiState.admin_search_loading = true
+            UiState.admin_searching = true
             compare(status.text, "Recherche…")
-            UiState.admin_search_loading = false
-            spy.signalName = "search_admin_clients"
+            UiState.admin_searching = false
+            spy.signalName = "admin_search"
             spy.clear()
             var field = findChild(page, "admin_search_field")
             field.forceActiveFocus()

@@ -25,7 +25,7 @@ const char* const LOADERS[] = {
     "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
     "refresh_job_history", "refresh_account",     "refresh_invoices",  "support_refresh",
     "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "show_mail_page",
-    "open_site_update",  "search_admin_clients",  "refresh_admin_live_view", "reload_analytics_page",
+    "open_site_update",  "admin_search",  "admin_live_refresh", "reload_analytics_page",
 };
 
 class PageOpener : public ::testing::Test {
@@ -109,7 +109,7 @@ TEST_F(PageOpener, PagesWithConditions) {
     ui().set_user_is_admin(true);
     open_page(*window, ctx, "admin");
     EXPECT_EQ(ui().current_page(), "admin");
-    EXPECT_EQ(raised(), (Names{"refresh_admin_live_view", "search_admin_clients"}));
+    EXPECT_EQ(raised(), (Names{"admin_live_refresh", "admin_search"}));
 
     ui().set_update_site_id(7);
     ui().set_current_subpage("config");

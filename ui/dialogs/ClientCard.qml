@@ -127,7 +127,7 @@ DialogFrame {
                 onClicked: {
                     const email = card.record.email
                     UiState.client_card_open = false
-                    UiState.act_as_client(email)
+                    UiState.admin_connect_client(email)
                 }
             }
         }

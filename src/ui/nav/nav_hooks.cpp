@@ -73,8 +73,8 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
                 ui.set_current_page(QStringLiteral("dashboard"));
                 break;
             }
-            if (ui.admin_clients_list().rows().empty() && !ui.admin_search_loading()) emit ui.search_admin_clients();
-            emit ui.refresh_admin_live_view();
+            if (ui.admin_clients_list().rows().empty() && !ui.admin_searching()) emit ui.admin_search();
+            emit ui.admin_live_refresh();
             start_admin_live_timer(window, ctx);
             break;
         case PageAction::analytics:
@@ -160,7 +160,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
         if (card.empty())
             ui.set_client_card_open(false);
         else if (card != open_card_id(ui))
-            emit ui.open_admin_client_card(qs(card));
+            emit ui.admin_open_card(qs(card));
     } else if (entry.page == "update") {
         const std::string mode = nav_state_text(st, "upd-mode");
         ui.set_current_subpage(mode.empty() ? QStringLiteral("manual") : qs(mode));

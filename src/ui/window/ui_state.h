@@ -293,9 +293,9 @@ public:
 
     // --- Administrator mode: the search's results, the client card's load and
     // the account being entered (every connect button waits meanwhile)
-    PM_PROPERTY(bool, admin_search_loading, false)
+    PM_PROPERTY(bool, admin_searching, false)
     PM_LIST(AdminClientRow, admin_clients)
-    PM_PROPERTY(QString, admin_clients_count_text, "")
+    PM_PROPERTY(QString, admin_search_status, "")
     PM_PROPERTY(QString, admin_connecting_email, "")
     PM_PROPERTY(bool, admin_card_loading, false)
     PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
@@ -571,14 +571,14 @@ public:
     PM_PROPERTY(QString, step_duration_text, "")  // "1 étape / 2.5 s", from the engine list
     PM_PROPERTY(QString, help_search_text, "")  // the help centre's kept query
     PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
-    PM_PROPERTY(bool, admin_live_refreshing, false)
-    PM_PROPERTY(int, admin_live_progress_count, 0)  // website users on the progress page
-    PM_PROPERTY(QString, admin_live_rerezez_platforms, "")  // the program's users per system; empty: all on Windows
+    PM_PROPERTY(bool, admin_live_loading, false)
+    PM_PROPERTY(int, admin_live_web_on_progress, 0)  // website users on the progress page
+    PM_PROPERTY(QString, admin_live_platforms, "")  // the program's users per system; empty: all on Windows
     PM_PROPERTY(QString, admin_live_error, "")
-    PM_PROPERTY(QString, admin_live_platforms, "")  // every connected user per system, the total last
-    PM_LIST(AdminLiveRow, admin_live_web_users)
-    PM_LIST(AdminLiveRow, admin_live_rerezez_users)
-    PM_LIST(AdminLiveRow, admin_live_jobs)
+    PM_PROPERTY(QString, admin_live_message, "")  // every connected user per system, the total last
+    PM_LIST(AdminLiveRow, admin_live_web)
+    PM_LIST(AdminLiveRow, admin_live_rerezez)
+    PM_LIST(AdminLiveRow, admin_live_running)
     PM_PROPERTY(QString, account_tab, "compte")
 
     // --- Tools area: the sites pages' search
@@ -717,13 +717,13 @@ public:
     Q_SIGNAL void reset_company_lookup_form();
 
     // --- Callbacks: administrator mode
-    Q_SIGNAL void search_admin_clients();
-    Q_SIGNAL void act_as_client(QString email);
+    Q_SIGNAL void admin_search();
+    Q_SIGNAL void admin_connect_client(QString email);
     Q_SIGNAL void return_to_admin_account();
-    Q_SIGNAL void open_admin_client_card(QString email);
+    Q_SIGNAL void admin_open_card(QString email);
     Q_SIGNAL void open_live_admin_page();
     Q_SIGNAL void confirm_client_cancellation();
-    Q_SIGNAL void refresh_admin_live_view();
+    Q_SIGNAL void admin_live_refresh();
     Q_SIGNAL void open_link(QString url);
 
     // --- Callbacks: navigation, pages and links

@@ -807,12 +807,12 @@ TEST_F(Results, TheDiscoverySampleFillsTheAdminScreen) {
     EXPECT_TRUE(ui.user_is_admin());
     EXPECT_FALSE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.admin_clients_list().rows().size(), 5u);
-    EXPECT_EQ(ui.admin_live_web_users_list().rows().size(), 3u);
-    EXPECT_EQ(ui.admin_live_rerezez_users_list().rows().size(), 3u);
-    ASSERT_EQ(ui.admin_live_jobs_list().rows().size(), 2u) << "the jobs of the users on the progress page";
+    EXPECT_EQ(ui.admin_live_web_list().rows().size(), 3u);
+    EXPECT_EQ(ui.admin_live_rerezez_list().rows().size(), 3u);
+    ASSERT_EQ(ui.admin_live_running_list().rows().size(), 2u) << "the jobs of the users on the progress page";
     EXPECT_EQ(ui.admin_live_running_count(), 2);
-    EXPECT_EQ(ui.admin_live_rerezez_platforms(), "Windows 1 · Mac 1 · Linux 1");
-    EXPECT_EQ(ui.admin_live_platforms(), "WEB 3 · WINDOWS 1 · MAC 1 · LINUX 1 · TOTAL 6");
+    EXPECT_EQ(ui.admin_live_platforms(), "Windows 1 · Mac 1 · Linux 1");
+    EXPECT_EQ(ui.admin_live_message(), "WEB 3 · WINDOWS 1 · MAC 1 · LINUX 1 · TOTAL 6");
     EXPECT_FALSE(ui.admin_live_updated_at().isEmpty());
     EXPECT_TRUE(ui.client_card_open());
     EXPECT_EQ(ui.client_card().sites_count, 3);

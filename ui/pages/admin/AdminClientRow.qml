@@ -17,6 +17,14 @@ Item {
     readonly property bool connect_busy: UiState.admin_connecting_email !== ""
                                          && UiState.admin_connecting_email === row.client.email
     implicitHeight: 64
+    // What the cells ask for with the paddings (14 + 12) and the five 12 px
+    // gaps; at least the avatar, the badges down to their least width and
+    // the two buttons whole, the texts giving way entirely.
+    implicitWidth: 86 + 38 + Math.ceil(Math.max(name_line.implicitWidth, email_line.implicitWidth))
+                   + pack.implicitWidth + licence.implicitWidth
+                   + card_button.implicitWidth + connect_button.implicitWidth
+    Layout.minimumWidth: 86 + 38 + pack.Layout.minimumWidth + licence.Layout.minimumWidth
+                         + card_button.implicitWidth + connect_button.implicitWidth
 
     Rectangle {
         objectName: "client_row_card"
@@ -37,12 +45,19 @@ Item {
         width: row.width - 26
         height: row.height
         spacing: 12
-        Avatar { objectName: "client_row_avatar"; size: 38; text: row.client.initials }
+        Avatar {
+            objectName: "client_row_avatar"
+            size: 38
+            text: row.client.initials
+            Layout.minimumWidth: 38
+            Layout.maximumWidth: 38
+        }
         Column {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             spacing: 2
             TextLabel {
+                id: name_line
                 objectName: "client_row_name"
                 width: parent.width
                 text: row.client.name !== "" ? row.client.name : row.client.email
@@ -52,6 +67,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {
+                id: email_line
                 objectName: "client_row_email"
                 width: parent.width
                 text: row.client.email + (row.client.societe !== "" ? "  ·  " + row.client.societe : "")
@@ -61,10 +77,13 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
         }
-        Badge { objectName: "client_row_pack"; kind: "primary"; label: row.client.pack_label }
-        Badge { objectName: "client_row_licence"; kind: "neutral"; label: row.client.licence }
+        Badge { id: pack; objectName: "client_row_pack"; kind: "primary"; label: row.client.pack_label }
+        Badge { id: licence; objectName: "client_row_licence"; kind: "neutral"; label: row.client.licence }
+        // The buttons keep their whole content, labels included.
         PageButton {
+            id: card_button
             objectName: "client_row_card_button"
+            Layout.minimumWidth: implicitWidth
             kind: "outline"
             icon: Icons.user
             // Icon and spinner in the label's colour, the spinner a size under the icon.
@@ -74,10 +93,12 @@ Item {
             busy: row.card_busy
             enabled: !row.card_busy
             hand_while_disabled: true
-            onClicked: UiState.open_admin_client_card(row.client.email)
+            onClicked: UiState.admin_open_card(row.client.email)
         }
         PageButton {
+            id: connect_button
             objectName: "client_row_connect"
+            Layout.minimumWidth: implicitWidth
             kind: "primary"
             icon: Icons.sign_in
             busy_size: 14
@@ -85,7 +106,7 @@ Item {
             busy: row.connect_busy
             enabled: row.connect_enabled
             opacity: enabled ? 1 : 0.5
-            onClicked: UiState.act_as_client(row.client.email)
+            onClicked: UiState.admin_connect_client(row.client.email)
         }
     }
 }

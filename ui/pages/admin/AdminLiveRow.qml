@@ -8,13 +8,18 @@ import Pivomark
 // with its progress bar and percentage, the status badge and the button
 // that enters the account. While any account is being entered every
 // connect button of the screen waits, dimmed. The row only shows `entry`
-// (the texts come translated) and raises act_as_client with its e-mail.
+// (the texts come translated) and raises admin_connect_client with its e-mail.
 Item {
     id: row
     property var entry: ({})
     readonly property bool connect_enabled: UiState.admin_connecting_email === ""
     readonly property bool hovered: hover.containsMouse
     implicitHeight: Math.max(62, content.implicitHeight + 16)
+    // Paddings and gaps (12 + 10 + 3 × 10), the avatar and the button, then
+    // what the status badge and the texts ask for; the texts can give way
+    // entirely, the status badge down to its own least width.
+    implicitWidth: 52 + 34 + 34 + status.implicitWidth + Math.ceil(texts.implicitWidth)
+    Layout.minimumWidth: 52 + 34 + 34 + status.Layout.minimumWidth
 
     Rectangle {
         objectName: "live_row_card"
@@ -41,9 +46,12 @@ Item {
             objectName: "live_row_avatar"
             size: 34
             text: row.entry.initials
+            Layout.minimumWidth: 34
+            Layout.maximumWidth: 34
             Layout.alignment: Qt.AlignTop
         }
         ColumnLayout {
+            id: texts
             objectName: "live_row_text"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
@@ -82,8 +90,12 @@ Item {
                     objectName: "live_row_progress"
                     active: row.entry.has_progress === true
                     visible: active
+                    Layout.minimumWidth: 120
                     Layout.preferredWidth: 120
+                    Layout.maximumWidth: 120
+                    Layout.minimumHeight: 6
                     Layout.preferredHeight: 6
+                    Layout.maximumHeight: 6
                     Layout.alignment: Qt.AlignVCenter
                     sourceComponent: ProgressBar {
                         width: 120
@@ -117,6 +129,7 @@ Item {
             }
         }
         Badge {
+            id: status
             objectName: "live_row_status"
             kind: row.entry.status_kind
             label: row.entry.status
@@ -126,12 +139,12 @@ Item {
         Item {
             id: connect
             objectName: "live_row_connect"
+            Layout.minimumWidth: 34
             Layout.preferredWidth: 34
+            Layout.maximumWidth: 34
             Layout.preferredHeight: 34
             Layout.alignment: Qt.AlignTop
             opacity: row.connect_enabled ? 1 : 0.4
-            Accessible.role: Accessible.Button
-            Accessible.name: Tr.t("Se connecter à ce compte")
             Rectangle {
                 objectName: "live_row_connect_face"
                 anchors.fill: parent
@@ -142,6 +155,7 @@ Item {
                 Behavior on color { ColorAnimation { duration: 120 } }
             }
             Icon {
+                objectName: "live_row_connect_icon"
                 x: 8.5
                 y: 8.5
                 width: 17
@@ -156,7 +170,7 @@ Item {
                 enabled: row.connect_enabled
                 hoverEnabled: true
                 cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: UiState.act_as_client(row.entry.email)
+                onClicked: UiState.admin_connect_client(row.entry.email)
             }
         }
     }

@@ -1,24 +1,39 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One tab of the admin screen's live panel: an icon in its accent colour,
-// the count, a title and an optional subtitle. The tab whose key is
+// the count, a label and an optional hint. The tab whose key is
 // UiState.admin_live_tab is the selected one; a click selects it. The tab
-// is 74 px high; a title or subtitle longer than its width is cut with "…".
+// is 74 px high and asks for the width of its texts beside the icon (at
+// least the icon and paddings, 80 px); a label or hint longer than the
+// width it gets is cut with "…".
 // A screen reader meets the icon as a picture and the texts; the card and
 // its touch area carry no role of their own.
 Item {
     id: tab
     property string key: ""
     property string icon: ""
-    property string title: ""
-    property string subtitle: ""
+    property string label: ""
+    property string hint: ""
     property color accent: Theme.primary
     property int count: 0
 
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
-    implicitHeight: 74
+    // Its texts' height, never under the badge's 42 px; the row of tabs
+    // makes every card 74 px high.
+    implicitHeight: Math.max(42, texts.implicitHeight)
+    Layout.minimumHeight: implicitHeight
+    // Measured apart from the drawn lines, whose layout follows the width.
+    implicitWidth: 80 + Math.ceil(Math.max(count_width.advanceWidth, label_width.advanceWidth,
+                                           tab.hint !== "" ? hint_width.advanceWidth : 0))
+    Layout.minimumWidth: 80
+    Layout.preferredWidth: implicitWidth
+
+    TextMetrics { id: count_width; font: count_line.font; text: count_line.text }
+    TextMetrics { id: label_width; font: label_line.font; text: tab.label }
+    TextMetrics { id: hint_width; font.pointSize: Theme.type_xs * 72 / 96; text: tab.hint }
 
     Rectangle {
         objectName: "live_tab_face"
@@ -52,6 +67,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         TextLabel {
+            id: count_line
             objectName: "live_tab_count"
             width: parent.width
             text: String(tab.count)
@@ -60,9 +76,10 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
-            objectName: "live_tab_title"
+            id: label_line
+            objectName: "live_tab_label"
             width: parent.width
-            text: tab.title
+            text: tab.label
             px: 12
             font.weight: Font.DemiBold
             color: Theme.text_secondary
@@ -70,13 +87,14 @@ Item {
             elide: Text.ElideRight
         }
         Loader {
-            objectName: "live_tab_subtitle"
-            active: tab.subtitle !== ""
+            id: detail
+            objectName: "live_tab_detail"
+            active: tab.hint !== ""
             visible: active
             width: parent.width
             sourceComponent: TextLabel {
                 objectName: "live_tab_hint"
-                text: tab.subtitle
+                text: tab.hint
                 px: Theme.type_xs
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start

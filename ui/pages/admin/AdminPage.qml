@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The administrator's screen (page "admin"): who is connected right now and
@@ -10,8 +11,8 @@ PageScrollView {
     shares_offset: false
     readonly property real side: Theme.page_inset
     readonly property real content_width: width - 2 * side
-    readonly property bool refresh_enabled: !UiState.admin_live_refreshing
-    readonly property bool search_enabled: !UiState.admin_search_loading
+    readonly property bool refresh_enabled: !UiState.admin_live_loading
+    readonly property bool search_enabled: !UiState.admin_searching
     readonly property string live_status: UiState.admin_live_error !== ""
         ? UiState.admin_live_error
         : UiState.admin_live_updated_at !== ""
@@ -20,7 +21,9 @@ PageScrollView {
 
     // The page's bottom room (the launcher's lane, which the view adds, included).
     content_height: results.y + results.height + page.bottom_space
-    content_min_width: 2 * side + 560
+    // Never narrower than a result row's least width: a narrower window
+    // scrolls sideways rather than cutting a row's badges or buttons.
+    content_min_width: 2 * side + Math.max(560, results.least_width)
 
     RoundedBox {
         id: header_card
@@ -83,7 +86,7 @@ PageScrollView {
         x: page.side
         y: header_card.y + header_card.height + 12
         width: page.content_width
-        height: live_list.y + live_list.height + 18
+        height: (live_list.visible ? live_list.y + live_list.height : live_list.first_y - 12) + 18
 
         // The title and status beside the refresh button, which stays centred
         // on them when the status wraps.
@@ -123,104 +126,116 @@ PageScrollView {
             icon_color: Theme.text_primary
             busy_size: 14
             text: Tr.t("Actualiser")
-            busy: UiState.admin_live_refreshing
+            busy: UiState.admin_live_loading
             enabled: page.refresh_enabled
             // The hand stays over it while a refresh runs.
             hand_while_disabled: true
-            onClicked: UiState.refresh_admin_live_view()
+            onClicked: UiState.admin_live_refresh()
         }
-        Row {
+        // Each tab takes the width its texts ask for and an equal share of
+        // what is left.
+        RowLayout {
             id: tabs
             x: 18
             y: live_texts.y + live_card.header_height + 12
             width: parent.width - 36
+            height: 74
             spacing: 10
-            readonly property real tab_width: (width - 2 * spacing) / 3
-            LiveStatTab {
+            AdminLiveTab {
                 id: web_tab
+                Layout.fillHeight: true
                 objectName: "live_tab_web"
-                width: tabs.tab_width
+                Layout.fillWidth: true
                 key: "web"
                 accent: "#16A34A"
                 icon: Icons.globe
-                title: Tr.t("Connecté(s) au site")
-                subtitle: UiState.admin_live_progress_count > 0
-                          ? Tr.t("{} sur la page Progression", UiState.admin_live_progress_count) : ""
+                label: Tr.t("Connecté(s) au site")
+                hint: UiState.admin_live_web_on_progress > 0
+                          ? Tr.t("{} sur la page Progression", UiState.admin_live_web_on_progress) : ""
                 count: UiState.admin_live_web_count
             }
-            LiveStatTab {
+            AdminLiveTab {
                 id: app_tab
+                Layout.fillHeight: true
                 objectName: "live_tab_rerezez"
-                width: tabs.tab_width
+                Layout.fillWidth: true
                 key: "rerezez"
                 accent: Theme.primary
                 icon: Icons.monitor
-                title: Tr.t("Connecté(s) au logiciel")
-                subtitle: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
+                label: Tr.t("Connecté(s) au logiciel")
+                hint: UiState.admin_live_platforms !== "" ? UiState.admin_live_platforms : Tr.t("Windows")
                 count: UiState.admin_live_rerezez_count
             }
-            LiveStatTab {
+            AdminLiveTab {
                 id: running_tab
+                Layout.fillHeight: true
                 objectName: "live_tab_running"
-                width: tabs.tab_width
+                Layout.fillWidth: true
                 key: "running"
                 accent: "#0891B2"
                 icon: Icons.rocket
-                title: Tr.t("En cours")
-                subtitle: Tr.t("comme sur le site")
+                label: Tr.t("En cours")
+                hint: Tr.t("comme sur le site")
                 count: UiState.admin_live_running_count
             }
         }
         Loader {
             id: live_message
-            objectName: "admin_live_platforms"
-            active: UiState.admin_live_platforms !== ""
+            objectName: "admin_live_message"
+            active: UiState.admin_live_message !== ""
             visible: active
             x: 18
             y: tabs.y + tabs.height + 12
             width: parent.width - 36
             sourceComponent: TextLabel {
-                // Its counts read from the right in right to left, each
-                // "WEB 3" kept whole.
-                text: Theme.rtl ? Tr.right_to_left_cells(UiState.admin_live_platforms, " \u00B7 ")
-                                : UiState.admin_live_platforms
+                text: UiState.admin_live_message
                 px: Theme.type_sm
                 font.weight: Font.Bold
                 color: Theme.text_secondary
                 horizontalAlignment: Theme.align_start
             }
         }
+        // The chosen tab's notice while its list is empty, then its list, each
+        // a cell of the panel 12 px after the one before; a key that is none
+        // of the tabs shows neither.
+        Loader {
+            id: live_empty
+            objectName: "admin_live_empty"
+            active: live_list.shown !== null && live_list.shown.model.count === 0
+            visible: active
+            x: 18
+            y: live_list.first_y
+            width: parent.width - 36
+            sourceComponent: TextLabel {
+                text: live_list.shown.empty
+                px: Theme.type_sm
+                color: Theme.text_tertiary
+                horizontalAlignment: Theme.align_start
+            }
+        }
         Column {
             id: live_list
             objectName: "admin_live_list"
+            // Under the message line, or the tabs while there is none.
+            readonly property real first_y: (live_message.active ? live_message.y + live_message.height
+                                                             : tabs.y + tabs.height) + 12
+            visible: shown !== null
             x: 18
-            y: (live_message.active ? live_message.y + live_message.height : tabs.y + tabs.height) + 12
+            y: live_empty.active ? live_empty.y + live_empty.height + 12 : first_y
             width: parent.width - 36
             spacing: 6
             readonly property var lists: ({
-                web: { model: UiState.admin_live_web_users,
+                web: { model: UiState.admin_live_web,
                        empty: Tr.t("Aucun client connecté au site en ce moment.") },
-                rerezez: { model: UiState.admin_live_rerezez_users,
+                rerezez: { model: UiState.admin_live_rerezez,
                            empty: Tr.t("Aucun client connecté au logiciel en ce moment.") },
-                running: { model: UiState.admin_live_jobs,
+                running: { model: UiState.admin_live_running,
                            empty: Tr.t("Aucun référencement, mise à jour ou sitemap en cours.") }
             })
             // Only the three keys choose a list: a word such as "toString" is
             // a member of every object, not one of the tabs.
             readonly property var shown: lists.hasOwnProperty(UiState.admin_live_tab)
                                          ? lists[UiState.admin_live_tab] : null
-            Loader {
-                objectName: "admin_live_empty"
-                active: live_list.shown !== null && live_list.shown.model.count === 0
-                visible: active
-                width: parent.width
-                sourceComponent: TextLabel {
-                    text: live_list.shown.empty
-                    px: Theme.type_sm
-                    color: Theme.text_tertiary
-                    horizontalAlignment: Theme.align_start
-                }
-            }
             Repeater {
                 objectName: "admin_live_rows"
                 model: live_list.shown !== null ? live_list.shown.model : null
@@ -251,7 +266,7 @@ PageScrollView {
             placeholder: Tr.t("E-mail, prénom, nom, société ou URL d'un site…")
             text: UiState.admin_search_text
             onEdited: (text) => UiState.admin_search_text = text
-            onAccepted: UiState.search_admin_clients()
+            onAccepted: UiState.admin_search()
         }
         PageButton {
             id: search_button
@@ -267,11 +282,11 @@ PageScrollView {
             busy_size: 16
             text: Tr.t("Rechercher")
             label_px: Theme.type_base
-            busy: UiState.admin_search_loading
+            busy: UiState.admin_searching
             enabled: page.search_enabled
             // The hand stays over it while a search runs.
             hand_while_disabled: true
-            onClicked: UiState.search_admin_clients()
+            onClicked: UiState.admin_search()
         }
         TextLabel {
             id: status_line
@@ -279,7 +294,7 @@ PageScrollView {
             x: 18
             y: search_field.y + Math.max(search_field.height, search_button.height) + 12
             width: parent.width - 36
-            text: UiState.admin_search_loading ? Tr.t("Recherche…") : UiState.admin_clients_count_text
+            text: UiState.admin_searching ? Tr.t("Recherche…") : UiState.admin_search_status
             px: 12
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
@@ -297,9 +312,15 @@ PageScrollView {
         width: page.content_width
         spacing: 12
         readonly property bool empty: UiState.admin_clients.count === 0
+        readonly property real least_width: {
+            var widest = 0
+            for (var i = 0; i < children.length; ++i)
+                widest = Math.max(widest, children[i].Layout.minimumWidth)
+            return widest
+        }
         Loader {
             objectName: "admin_search_placeholder"
-            active: results.empty && UiState.admin_search_loading
+            active: results.empty && UiState.admin_searching
             visible: active
             width: parent.width
             sourceComponent: Column {
@@ -312,7 +333,7 @@ PageScrollView {
         }
         Loader {
             objectName: "admin_no_result"
-            active: results.empty && !UiState.admin_search_loading
+            active: results.empty && !UiState.admin_searching
             visible: active
             width: parent.width
             sourceComponent: EmptyState {
