@@ -101,7 +101,7 @@ TEST_F(PagesFixture, HelpQuestionsOpenAndCloseInTheRows) {
         return ids;
     };
     render_help_centre(ui);
-    EXPECT_GT(ui.help_article_count(), 1);
+    EXPECT_GT(ui.help_result_count(), 1);
     EXPECT_TRUE(open_ids().isEmpty());
     const struct {
         int section, article;

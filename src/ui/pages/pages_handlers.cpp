@@ -78,7 +78,7 @@ void render_help_centre(UiState& ui) {
                                     {QStringLiteral("articles"), articles}});
     }
     ui.set_help_sections(sections);
-    ui.set_help_article_count(rows.count);
+    ui.set_help_result_count(rows.count);
 }
 
 void toggle_help_question(UiState& ui, int section, int article) {

@@ -51,7 +51,7 @@ public:
     // --- Window and application state
     PM_PROPERTY(QString, app_state, "login")
     PM_PROPERTY(QString, window_title, "")
-    PM_PROPERTY(QString, version_label, "")
+    PM_PROPERTY(QString, app_version, "")
     PM_PROPERTY(QString, current_page, "dashboard")
     PM_PROPERTY(bool, demo_mode, false)
 
@@ -498,7 +498,7 @@ public:
     // --- Session and navigation: a back/forward step is putting a page back
     // (the page area keeps its scroll offset meanwhile), and the site chosen
     // on the update form (0: none)
-    PM_PROPERTY(bool, nav_restoring, false)
+    PM_PROPERTY(bool, restoring_page_scroll, false)
     PM_PROPERTY(int, update_site_id, 0)
 
     // --- Account area: the account screen's loading state, its billing form
@@ -668,7 +668,7 @@ public:
     // question, open, blocks: [{kind, title, text, position, extra, number}]}]}
     // and the number of listed articles
     PM_PROPERTY(QVariantList, help_sections, {})
-    PM_PROPERTY(int, help_article_count, 0)
+    PM_PROPERTY(int, help_result_count, 0)
 
     // --- SEO audit: the request's state and failure, the site list and the
     // audited site or page, the score and its verdict, the key figures, the

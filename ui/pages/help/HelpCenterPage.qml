@@ -157,7 +157,7 @@ PageScrollView {
                 HelpChip {
                     objectName: "help_chip_changelog"
                     icon: Icons.sparkles
-                    text: Tr.t("Nouveautés v{}", UiState.version_label)
+                    text: Tr.t("Nouveautés v{}", UiState.app_version)
                     onClicked: UiState.open_page("changelog")
                 }
                 HelpChip {
@@ -196,7 +196,7 @@ PageScrollView {
             }
         }
         Loader {
-            active: UiState.help_article_count === 0
+            active: UiState.help_result_count === 0
             visible: active
             width: sections.width
             sourceComponent: Component { HelpNoResults {} }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The release notes (page "changelog"): a way back to the help centre,
@@ -10,7 +11,9 @@ PageScrollView {
     readonly property real column_width: contentWidth - 2 * side
 
     content_height: column.y + column.implicitHeight + page.bottom_space
-    content_min_width: 2 * side + back.width
+    // Below the back button's or the banner's least width the page scrolls
+    // sideways.
+    content_min_width: 2 * side + Math.max(back_row.implicitWidth + 24, hero_card.Layout.minimumWidth)
 
     Column {
         id: column
@@ -20,8 +23,8 @@ PageScrollView {
         spacing: 22
 
         Rectangle {
-            id: back
-            objectName: "changelog_back"
+            id: back_button
+            objectName: "back_button"
             width: Math.min(back_row.implicitWidth + 24, parent.width)
             height: 32
             radius: 9
@@ -41,6 +44,7 @@ PageScrollView {
                     announced: false
                 }
                 TextLabel {
+                    visible: text !== ""
                     height: 32
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Theme.align_start
@@ -58,10 +62,12 @@ PageScrollView {
         }
 
         HeroBanner {
+            id: hero_card
             name: "changelog"
+            objectName: "hero_card"
             width: parent.width
             badge_icon: Icons.rocket
-            badge_text: Tr.t("Mise à Jour Majeure v{}", UiState.version_label)
+            badge_text: Tr.t("Mise à Jour Majeure v{}", UiState.app_version)
             title: Tr.t("Bienvenue dans l'ère de l'Intelligence Artificielle")
             subtitle: Tr.t("Nous avons entièrement reconstruit le logiciel pour intégrer l'Intelligence Artificielle Générative (G.E.O.), une analyse de données en temps réel et une architecture mobile révolutionnaire.")
         }
