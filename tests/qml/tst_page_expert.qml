@@ -158,7 +158,8 @@ Item {
         }
 
         function test_narrow_page_scrolls_sideways_data() {
-            return [{ tag: "french", lang: "fr" }, { tag: "german", lang: "de" }, { tag: "japanese", lang: "ja" }]
+            return [{ tag: "french", lang: "fr" }, { tag: "german", lang: "de" }, { tag: "japanese", lang: "ja" },
+                    { tag: "italian", lang: "it" }, { tag: "spanish", lang: "es" }]
         }
         function test_narrow_page_scrolls_sideways(row) {
             UiState.ui_lang = UiState.lang_code = row.lang
@@ -193,6 +194,9 @@ Item {
             compare(cta.x, offer.width + 24)
             verify(offer.width >= findChild(page, "expert_offer_heading").implicitWidth + 56)
             verify(cta.width >= cta.min_width)
+            // The opening hours stay on their one line inside the card.
+            var hours = findChild(page, "expert_hours_row")
+            verify(hours.implicitWidth <= cta.width - 64, "hours " + hours.implicitWidth + " in " + (cta.width - 64))
             var wide = createTemporaryObject(sized_component, root, { width: 1200 })
             compare(wide.contentWidth, 1200)
         }

@@ -173,9 +173,10 @@ PageScrollView {
                 width: lower.width - 24 - lower.offer_width
                 height: lower.height
                 readonly property real content_height: cta_column.height + 64
-                // The telephone number and the buttons never wrap.
+                // The telephone number, the opening hours and the buttons
+                // never wrap.
                 readonly property real min_width: Math.max(phone_line.item ? phone_line.item.implicitWidth : 0,
-                                                           buttons.implicitWidth) + 64
+                                                           hours_row.implicitWidth, buttons.implicitWidth) + 64
 
                 Shadow {
                     target: cta_face
@@ -246,6 +247,8 @@ PageScrollView {
                         width: parent.width
                         height: Math.max(15, hours.implicitHeight)
                         Row {
+                            id: hours_row
+                            objectName: "expert_hours_row"
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 8
                             Icon {

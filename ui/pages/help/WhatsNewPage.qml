@@ -11,9 +11,18 @@ PageScrollView {
     readonly property real column_width: contentWidth - 2 * side
 
     content_height: column.y + column.implicitHeight + page.bottom_space
-    // Below the back button's or the banner's least width the page scrolls
-    // sideways.
-    content_min_width: 2 * side + Math.max(back_row.implicitWidth + 24, hero_card.Layout.minimumWidth)
+    // Below the back button's, the banner's or a section card's least width
+    // the page scrolls sideways.
+    content_min_width: 2 * side + Math.max(back_row.implicitWidth + 24, hero_card.Layout.minimumWidth,
+                                           sections_min_width)
+    readonly property real sections_min_width: {
+        var widest = 0
+        for (var i = 0; i < column.children.length; ++i) {
+            var card = column.children[i].section_card
+            if (card) widest = Math.max(widest, card.Layout.minimumWidth)
+        }
+        return widest
+    }
 
     Column {
         id: column
@@ -81,6 +90,7 @@ PageScrollView {
                 id: slot
                 required property var model
                 required property int index
+                readonly property Item section_card: item
                 width: column.width
                 asynchronous: index > 0
                 sourceComponent: ReleaseNoteSection {
