@@ -56,7 +56,7 @@ Item {
             UiState.right_to_left = false
             UiState.page_scroll_y = 0
             UiState.dashboard_scroll_y = 0
-            UiState.nav_restoring = false
+            UiState.restoring_page_scroll = false
             UiState.dashboard_date_text = ""
             UiState.banner_detail = ""
             UiState.ui_lang = "fr"
@@ -406,7 +406,7 @@ Item {
             compare(UiState.page_scroll_y, -150)
 
             show_page("sites")
-            UiState.nav_restoring = true
+            UiState.restoring_page_scroll = true
             UiState.page_scroll_y = -40
             show_page("dashboard")
             var third = page()
@@ -417,7 +417,7 @@ Item {
             third.scroll_by(0, -60)
             compare(third.contentY, 100)
             compare(UiState.dashboard_scroll_y, -100)
-            UiState.nav_restoring = false
+            UiState.restoring_page_scroll = false
             root.height = 700
         }
 

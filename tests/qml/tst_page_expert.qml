@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -24,7 +25,7 @@ Item {
 
         function init() {
             UiState.app_state = "app"
-            UiState.ui_lang = "fr"
+            UiState.ui_lang = UiState.lang_code = "fr"
             UiState.dark = false
             UiState.right_to_left = false
             UiState.page_scroll_y = 0
@@ -43,7 +44,7 @@ Item {
             ]
         }
         function test_telephone_only_in_french(row) {
-            UiState.ui_lang = row.lang
+            UiState.ui_lang = UiState.lang_code = row.lang
             UiState.right_to_left = row.rtl
             var page = make()
             compare(findChild(page, "expert_phone_line").item !== null, row.phone)
@@ -67,17 +68,17 @@ Item {
             var page = make()
             UiState.page_scroll_y = -40
             verify(findChild(page, "expert_phone_line").item)
-            UiState.ui_lang = "en"
+            UiState.ui_lang = UiState.lang_code = "en"
             verify(!findChild(page, "expert_phone_line").item)
             verify(!findChild(page, "expert_copy_number").item)
-            UiState.ui_lang = "fr"
+            UiState.ui_lang = UiState.lang_code = "fr"
             verify(findChild(page, "expert_phone_line").item)
             compare(UiState.page_scroll_y, -40)
         }
 
         function test_buttons_raise_their_callbacks() {
             var page = make()
-            var copied = createTemporaryObject(spy_component, root, { target: page, signalName: "copied" })
+            var copied = createTemporaryObject(spy_component, root, { target: page, signalName: "number_copied" })
             // The call to action may stand under the offer: scrolled to.
             page.contentY = Math.max(0, page.contentHeight - page.height)
             waitForRendering(page)
@@ -103,6 +104,16 @@ Item {
             compare([copy_spy.count, copied.count, toast_spy.count], [0, 1, 0])
         }
 
+        function benefits_of(page) {
+            var out = []
+            function walk(node) {
+                if (node.objectName === "expert_benefit") out.push(node)
+                for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
+            }
+            walk(page)
+            return out
+        }
+
         function test_steps_share_one_row_data() {
             return [
                 { tag: "wide", width: 1600 },
@@ -111,7 +122,7 @@ Item {
             ]
         }
         function test_steps_share_one_row(row) {
-            UiState.ui_lang = row.lang || "fr"
+            UiState.ui_lang = UiState.lang_code = row.lang || "fr"
             var page = createTemporaryObject(sized_component, root, { width: row.width })
             var cards = [findChild(page, "expert_step_1"), findChild(page, "expert_step_2"), findChild(page, "expert_step_3")]
             var steps = findChild(page, "expert_steps")
@@ -123,7 +134,7 @@ Item {
                 compare(cards[i].width, width)
                 compare(cards[i].x, i * (width + 12))
                 compare(cards[i].height, steps.height)
-                tallest = Math.max(tallest, cards[i].content_height)
+                tallest = Math.max(tallest, cards[i].implicitHeight)
                 var badge = findChild(cards[i], "step_badge")
                 compare(badge.x, (width - 32 - 60) / 2)
             }
@@ -136,7 +147,9 @@ Item {
             var offer = findChild(page, "expert_offer")
             var cta = findChild(page, "expert_call_to_action")
             var half = (content - 64 - 24) / 2
-            var offer_min = Math.ceil(findChild(page, "expert_offer_heading").implicitWidth) + 56
+            var offer_min = Math.ceil(findChild(page, "expert_offer_heading").implicitWidth)
+            for (var benefit of benefits_of(page)) offer_min = Math.max(offer_min, benefit.Layout.minimumWidth)
+            offer_min += 56
             compare(offer.width, Math.max(offer_min, Math.min(content - 64 - 24 - cta.min_width, half)))
             verify(cta.width >= cta.min_width, "the call's number and buttons whole")
             compare([cta.x, cta.y], [offer.width + 24, 0])
@@ -145,10 +158,11 @@ Item {
         }
 
         function test_narrow_page_scrolls_sideways_data() {
-            return [{ tag: "french", lang: "fr" }, { tag: "german", lang: "de" }, { tag: "japanese", lang: "ja" }]
+            return [{ tag: "french", lang: "fr" }, { tag: "german", lang: "de" }, { tag: "japanese", lang: "ja" },
+                    { tag: "italian", lang: "it" }, { tag: "spanish", lang: "es" }]
         }
         function test_narrow_page_scrolls_sideways(row) {
-            UiState.ui_lang = row.lang
+            UiState.ui_lang = UiState.lang_code = row.lang
             var page = createTemporaryObject(sized_component, root, { width: 300 })
             verify(page.contentWidth > page.width)
             compare(page.contentWidth, page.content_min_width)
@@ -166,12 +180,23 @@ Item {
                            + text.contentWidth + " in " + text.width)
                 }
             }
+            // Nor a word of a benefit past its text.
+            for (var benefit of benefits_of(page)) {
+                for (var part of ["benefit_title", "benefit_description"]) {
+                    var line_text = findChild(benefit, part)
+                    verify(line_text.contentWidth <= line_text.width + 0.5, part + ": " + line_text.contentWidth
+                           + " in " + line_text.width)
+                }
+            }
             // The two lower cards side by side, each at least its minimum.
             var offer = findChild(page, "expert_offer"), cta = findChild(page, "expert_call_to_action")
             compare(cta.y, 0)
             compare(cta.x, offer.width + 24)
             verify(offer.width >= findChild(page, "expert_offer_heading").implicitWidth + 56)
             verify(cta.width >= cta.min_width)
+            // The opening hours stay on their one line inside the card.
+            var hours = findChild(page, "expert_hours_row")
+            verify(hours.implicitWidth <= cta.width - 64, "hours " + hours.implicitWidth + " in " + (cta.width - 64))
             var wide = createTemporaryObject(sized_component, root, { width: 1200 })
             compare(wide.contentWidth, 1200)
         }
@@ -183,7 +208,7 @@ Item {
             ]
         }
         function test_offer_list_and_its_alignment(row) {
-            UiState.ui_lang = row.lang
+            UiState.ui_lang = UiState.lang_code = row.lang
             UiState.right_to_left = row.rtl
             var page = make()
             var offer = findChild(page, "expert_offer")

@@ -79,8 +79,8 @@ Item {
             var first = findChild(page, "help_article_0:0")
             var divider = findChild(first, "help_article_divider")
             verify(divider.visible)
-            compare(divider.y, first.height - 1)
-            verify(!findChild(findChild(page, "help_article_0:1"), "help_article_divider").visible)
+            compare(divider.mapToItem(first, 0, 0).y, first.height - 1)
+            verify(!findChild(findChild(page, "help_article_0:1"), "help_article_divider"))
             var footer = findChild(page, "help_footer")
             var sections = findChild(page, "help_sections")
             verify(footer.y >= sections.y + sections.height)
@@ -251,10 +251,11 @@ Item {
             compare(question.y, 16)
             compare(chevron.x + chevron.width, first.width - 24)
             verify(Qt.colorEqual(background.color, row.background))
-            // Only the card's last row rounds its lower corners, to the card's.
+            // Only the card's last row rounds its lower corners, to the inner
+            // edge of the card's border.
             compare(background.bottom_left_radius, 0)
             var last = findChild(findChild(page, "help_article_0:1"), "help_article_background")
-            compare([last.bottom_left_radius, last.bottom_right_radius], [Theme.radius_lg, Theme.radius_lg])
+            compare([last.bottom_left_radius, last.bottom_right_radius], [Theme.radius_lg - 1, Theme.radius_lg - 1])
             verify(Qt.colorEqual(question.color, row.question))
             verify(Qt.colorEqual(chevron.color, row.chevron))
             tryCompare(chevron, "rotation", row.angle)
@@ -273,6 +274,46 @@ Item {
                 verify(Qt.colorEqual(question.color, row.dark ? "#a5b4fc" : "#4f46e5"))
                 tryVerify(function() { return Qt.colorEqual(background.color, Theme.surface_subtle) })
             }
+        }
+
+        // An open (tinted) row stays inside the card's border: the border's
+        // column keeps its colour beside it, in both themes.
+        function test_a_tinted_row_keeps_the_card_border_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_a_tinted_row_keeps_the_card_border(row) {
+            UiState.dark = row.dark
+            fill(true)
+            var page = make()
+            var card = findChild(page, "help_section")
+            var open_row = findChild(page, "help_article_0:0")
+            var at = open_row.mapToItem(page, 0, 30)
+            var image = grabImage(page)
+            verify(Qt.colorEqual(image.pixel(at.x, at.y), Theme.border), "border column " + image.pixel(at.x, at.y))
+            verify(Qt.colorEqual(image.pixel(at.x + open_row.width - 1, at.y), Theme.border))
+            verify(Qt.colorEqual(image.pixel(at.x + 4, at.y), Theme.surface_subtle))
+        }
+
+        // A row's least width holds its chip, its question's longest word,
+        // the chevron and the paddings; its natural width the question on
+        // one line. The card reports its widest row.
+        function test_rows_report_their_widths_data() {
+            return [{ tag: "with a chip", chip: "GUIDE" }, { tag: "without a chip", chip: "" }]
+        }
+        function test_rows_report_their_widths(row) {
+            fill(false, 1, row.chip)
+            var page = make()
+            var card = findChild(page, "help_section")
+            var second = findChild(page, "help_article_0:1")
+            var question = findChild(second, "help_question")
+            var chip = findChild(second, "help_entry_tag").item
+            var chip_room = chip ? chip.width + 12 : 0
+            verify(second.Layout.minimumWidth > chip_room + 50 + 12 + 16)
+            verify(second.Layout.minimumWidth < second.implicitWidth)
+            compare(second.implicitWidth, chip_room + Math.ceil(question.implicitWidth) + 12 + 16 + 50)
+            var first = findChild(page, "help_article_0:0")
+            compare(card.Layout.minimumWidth, Math.max(first.Layout.minimumWidth, second.Layout.minimumWidth))
+            compare(card.implicitWidth, Math.max(first.implicitWidth, second.implicitWidth))
         }
 
         function test_a_question_without_tag_starts_at_the_padding() {
@@ -432,9 +473,12 @@ Item {
             compare(icon.mapToItem(state, 0, 0).y, 40)
             compare(icon.mapToItem(state, 0, 0).x + 22, state.width / 2)
             compare(title.mapToItem(state, 0, 0).y, 40 + 44 + 10)
+            // Never narrower than its longer line with 40 px either side.
+            verify(state.Layout.minimumWidth >= Math.ceil(Math.max(title.implicitWidth, hint.implicitWidth)) + 80)
             UiState.ui_lang = "en"
             compare(title.text, "No results found")
             compare(hint.text, "Try other keywords.")
+            verify(state.Layout.minimumWidth >= Math.ceil(Math.max(title.implicitWidth, hint.implicitWidth)) + 80)
             UiState.help_result_count = 1
             tryVerify(() => findChild(page, "help_no_results") === null)
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -12,6 +13,10 @@ Item {
     Component {
         id: page_component
         WhatsNewPage { anchors.fill: parent }
+    }
+    Component {
+        id: narrow_component
+        Item { width: 220; height: 600; WhatsNewPage { anchors.fill: parent } }
     }
     Component {
         id: section_component
@@ -56,7 +61,7 @@ Item {
             var page = createTemporaryObject(page_component, root)
             compare(findChild(page, "changelog_badge_text").text, row.badge)
             compare(findChild(page, "changelog_title").text, row.title)
-            var back = findChild(page, "changelog_back")
+            var back = findChild(page, "back_button")
             compare(back.children[0].children[1].text, row.back)
         }
 
@@ -66,7 +71,7 @@ Item {
         function test_back_opens_the_help_centre_and_stays_left_in_hebrew(row) {
             UiState.right_to_left = row.rtl
             var page = createTemporaryObject(page_component, root)
-            var back = findChild(page, "changelog_back")
+            var back = findChild(page, "back_button")
             compare(back.x, 0)
             mouseClick(back)
             compare(page_spy.count, 1)
@@ -85,9 +90,9 @@ Item {
             var tags = []
             var dividers = []
             function walk(node) {
-                if (node.objectName === "release_item") rows.push(node)
+                if (node.objectName === "item_row") rows.push(node)
                 if (node.objectName === "help_tag") tags.push(node.label)
-                if (node.objectName === "release_item_divider" && node.visible) dividers.push(node)
+                if (node.objectName === "row_divider") dividers.push(node)
                 for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
             }
             walk(card)
@@ -98,6 +103,43 @@ Item {
             verify(card.implicitHeight >= rows[2].y + rows[2].height)
             // The text column keeps 86 px for the badge and the paddings.
             compare(findChild(rows[0], "release_item_text").width, 900 - 86)
+        }
+
+        // A narrow window: the page keeps the banner's least width (its
+        // badge on one line, its longest words) and scrolls sideways, so the
+        // badge's text is never cut.
+        function test_a_narrow_page_scrolls_instead_of_cutting_the_badge_data() {
+            return [{ tag: "french", lang: "fr" }, { tag: "german", lang: "de" }]
+        }
+        function test_a_narrow_page_scrolls_instead_of_cutting_the_badge(row) {
+            UiState.ui_lang = row.lang
+            var page = createTemporaryObject(narrow_component, root).children[0]
+            var badge_text = findChild(page, "changelog_badge_text")
+            tryVerify(function() { return page.contentWidth > 220 })
+            verify(badge_text.width >= badge_text.implicitWidth,
+                   "badge text " + badge_text.width + " for " + badge_text.implicitWidth)
+        }
+
+        // A card reports its widest row: the longest word of a heading (with
+        // the 86 px of badge and paddings) as its least width, the heading on
+        // one line as its natural width.
+        function test_section_reports_its_widest_row() {
+            var card = createTemporaryObject(section_component, root, { section: {
+                icon: "bot", title: "T", summary: "", accent: 0,
+                items: [root.item("bot", "Court", "Un.", "", ""),
+                        root.item("bot", "Anticonstitutionnellement suivi", "Deux.", "", "")] } })
+            var rows = []
+            function walk(node) {
+                if (node.objectName === "item_row") rows.push(node)
+                for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
+            }
+            walk(card)
+            var long_title = findChild(rows[1], "release_item_title")
+            verify(rows[1].Layout.minimumWidth > rows[0].Layout.minimumWidth)
+            verify(rows[1].Layout.minimumWidth >= 86 + 100)
+            compare(rows[1].implicitWidth, Math.ceil(long_title.implicitWidth) + 86)
+            compare(card.Layout.minimumWidth, rows[1].Layout.minimumWidth)
+            compare(card.implicitWidth, rows[1].implicitWidth)
         }
 
         // The card's soft shadow shows under its lower edge, in both themes.
@@ -125,7 +167,7 @@ Item {
                 items: [{ icon: "", title: "Court", blocks: [] }, { icon: "nope", title: "Court", blocks: [] }] } })
             var rows = []
             function walk(node) {
-                if (node.objectName === "release_item") rows.push(node)
+                if (node.objectName === "item_row") rows.push(node)
                 for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
             }
             walk(card)

@@ -263,12 +263,12 @@ Item {
         }
         function test_scroll_offset_when_the_page_changes(row) {
             UiState.page_scroll_y = -300
-            UiState.nav_restoring = row.restoring
+            UiState.restoring_page_scroll = row.restoring
             show(row.page)
             var page = findChild(shell, "page_slot_" + row.page).item
             compare(UiState.page_scroll_y, row.kept ? -300 : 0)
             if (!row.kept) compare(page.contentY, 0, "the help centre opens on its banner")
-            UiState.nav_restoring = false
+            UiState.restoring_page_scroll = false
             UiState.page_scroll_y = 0
         }
 

@@ -182,7 +182,7 @@ TEST_F(PageOpener, HistoryBackAndForward) {
     EXPECT_FALSE(ui().nav_can_back());
     EXPECT_TRUE(ui().nav_can_forward());
     EXPECT_EQ(ui().next_label(), "Suivant : Vos Sites");
-    EXPECT_TRUE(ui().nav_restoring());
+    EXPECT_TRUE(ui().restoring_page_scroll());
 
     {
         // The tooltip names the pages in the language chosen meanwhile.
@@ -313,7 +313,7 @@ TEST_F(PageOpener, ClearingEmptiesTheHistory) {
     EXPECT_EQ(ui().dashboard_scroll_y(), 0) << "the next session's dashboard opens at its top";
     EXPECT_TRUE(ui_nav_history().entries.empty());
     EXPECT_FALSE(ui().nav_can_back());
-    EXPECT_FALSE(ui().nav_restoring());
+    EXPECT_FALSE(ui().restoring_page_scroll());
     EXPECT_EQ(ui().previous_label(), "Précédent");
 }
 

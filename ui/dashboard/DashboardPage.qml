@@ -59,7 +59,7 @@ PageScrollView {
         if (!taking_shared_offset) UiState.dashboard_scroll_y = -contentY
     }
     function take_dashboard_offset() {
-        if (!UiState.nav_restoring && UiState.page_scroll_y === 0 && UiState.dashboard_scroll_y < 0)
+        if (!UiState.restoring_page_scroll && UiState.page_scroll_y === 0 && UiState.dashboard_scroll_y < 0)
             UiState.page_scroll_y = UiState.dashboard_scroll_y
     }
     Component.onCompleted: Qt.callLater(take_dashboard_offset)

@@ -29,7 +29,7 @@ Item {
                 shell.offset_before_switch = UiState.page_scroll_y
                 Qt.callLater(shell.page_switch_done)
             }
-            if (!UiState.nav_restoring) UiState.page_scroll_y = 0
+            if (!UiState.restoring_page_scroll) UiState.page_scroll_y = 0
         }
     }
 

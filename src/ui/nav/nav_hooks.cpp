@@ -338,7 +338,7 @@ void nav_record_current(AppWindow& window) {
                    static_cast<float>(ui.page_scroll_y())};
     const NavRecordOutcome out = nav_record(ui_nav_history(), shown, Clock::now());
     if (out.set_scroll) ui.set_page_scroll_y(*out.set_scroll);
-    if (ui.nav_restoring() && out.restore_marker_left) ui.set_nav_restoring(false);
+    if (ui.restoring_page_scroll() && out.restore_marker_left) ui.set_restoring_page_scroll(false);
     if (out.changed || qs(nav_context_label(window)) != ui.subpage_title()) nav_refresh_controls(window);
 }
 
@@ -351,7 +351,7 @@ void nav_step(AppWindow& window, const HandlerContext& ctx, int step) {
     ui.set_account_menu_open(false);
     ui.set_search_palette_open(false);
     const bool same_page = ss(ui.current_page()) == entry->page;
-    ui.set_nav_restoring(true);
+    ui.set_restoring_page_scroll(true);
     ui.set_page_scroll_y(entry->scroll);
     restore_entry(window, ctx, *entry, same_page);
     ui.set_page_scroll_y(entry->scroll);
@@ -362,7 +362,7 @@ void nav_step(AppWindow& window, const HandlerContext& ctx, int step) {
 void nav_clear(AppWindow& window) {
     nav_reset(ui_nav_history());
     UiState& ui = window.ui();
-    ui.set_nav_restoring(false);
+    ui.set_restoring_page_scroll(false);
     ui.set_page_scroll_y(0);
     // A new session's dashboard opens at its top, not where the last one left it.
     ui.set_dashboard_scroll_y(0);

@@ -498,7 +498,7 @@ public:
     // --- Session and navigation: a back/forward step is putting a page back
     // (the page area keeps its scroll offset meanwhile), and the site chosen
     // on the update form (0: none)
-    PM_PROPERTY(bool, nav_restoring, false)
+    PM_PROPERTY(bool, restoring_page_scroll, false)
     PM_PROPERTY(int, update_site_id, 0)
 
     // --- Account area: the account screen's loading state, its billing form

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <QtTest/QTest>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "demo/demo_admin.h"
@@ -249,3 +250,43 @@ TEST_F(PagesScreenshots, AdminPageLiveTabs) {
 }
 
 }  // namespace
+
+// A release-notes card holding a word wider than a narrow page leaves it:
+// the page keeps the card's least width and scrolls sideways, so the word
+// stays inside its card.
+TEST_F(PagesScreenshots, WhatsNewPageKeepsItsCardsLeastWidth) {
+    ui.set_ui_lang("fr");
+    ReleaseItemRow item;
+    item.icon = "bot";
+    item.title = "Anticonstitutionnellementissimementoujours";
+    ReleaseSectionRow section;
+    section.icon = "star";
+    section.title = "Version";
+    section.items.append(QVariant::fromValue(item));
+    ui.release_notes_list().replace({section});
+
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pivomark\nWhatsNewPage { width: 300; height: 600 }\n",
+                      QUrl("qrc:/whats_new_narrow.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(300, 600);
+    auto* page = qobject_cast<QQuickItem*>(root.get());
+    page->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(wait_until_at_rest(&window));
+    std::function<QQuickItem*(QQuickItem*)> find_title = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QLatin1String("release_item_title")) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find_title(child)) return found;
+        return nullptr;
+    };
+    QQuickItem* title = find_title(page);
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(page->property("contentWidth").toReal(), 300);
+    EXPECT_LE(title->property("contentWidth").toReal(), title->width() + 0.5)
+        << title->property("contentWidth").toReal() << " in " << title->width();
+    ui.release_notes_list().replace({});
+}

@@ -10,7 +10,7 @@ Item {
     property color fill: Theme.surface_raised
     property color border_color: Theme.border
     property real shadow_blur: 2
-    property real shadow_radius: Theme.radius_lg
+    property real shadow_radius: Theme.card_radius
     default property alias content: surface.data
 
     Shadow {

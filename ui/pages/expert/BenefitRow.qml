@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One entry of the expert offer's list: a check in a circle beside the
@@ -11,6 +12,12 @@ Item {
     property string description: ""
 
     implicitHeight: Math.max(19, title_text.height + 3 + description_text.height)
+    Layout.maximumHeight: implicitHeight
+    // The text column's widths, with the icon and its 12 px gap (31 px).
+    Layout.minimumWidth: Math.max(Math.ceil(title_word.implicitWidth), Math.ceil(description_word.implicitWidth)) + 31
+    implicitWidth: Math.max(Math.ceil(title_text.implicitWidth), Math.ceil(description_text.implicitWidth)) + 31
+    Text { id: title_word; visible: false; textFormat: Text.PlainText; font: title_text.font; text: Graphemes.longest_unbreakable(row.title) }
+    Text { id: description_word; visible: false; textFormat: Text.PlainText; font: description_text.font; text: Graphemes.longest_unbreakable(row.description) }
 
     Icon {
         objectName: "benefit_icon"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The expert set-up offer (page "expert"): the hero card, the three steps,
@@ -9,15 +10,16 @@ PageScrollView {
     id: page
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
-    readonly property bool french: UiState.ui_lang === "fr"
+    readonly property bool french: UiState.lang_code === "fr"
     // The support line, in its display form (not translated).
     readonly property string support_number: "01 99 00 42 42"
     // Raised once the number is on the clipboard; the page area passes it on.
-    signal copied()
+    signal number_copied()
 
     // Below the widest unbreakable content, the page scrolls sideways.
     content_min_width: 2 * side + Math.max(process_header.implicitWidth,
-                                           3 * Math.max(step_1.min_width, step_2.min_width, step_3.min_width) + 24,
+                                           3 * Math.max(step_1.Layout.minimumWidth, step_2.Layout.minimumWidth,
+                                                    step_3.Layout.minimumWidth) + 24,
                                            lower.min_width)
     content_height: column.y + column.height + page.bottom_space
 
@@ -73,8 +75,8 @@ PageScrollView {
             id: steps
             objectName: "expert_steps"
             readonly property real card_width: (width - 24) / 3
-            readonly property real card_height: Math.max(step_1.content_height, step_2.content_height,
-                                                         step_3.content_height)
+            readonly property real card_height: Math.max(step_1.implicitHeight, step_2.implicitHeight,
+                                                         step_3.implicitHeight)
             width: parent.width
             height: card_height
             spacing: 12
@@ -108,11 +110,17 @@ PageScrollView {
         }
 
         // The offer and the call to action side by side in equal halves,
-        // each never narrower than its one-line texts ask.
+        // each never narrower than its one-line texts and its benefits' longest
+        // words ask.
         Item {
             id: lower
             objectName: "expert_lower_row"
-            readonly property real offer_min_width: Math.ceil(offer_heading.implicitWidth) + 56
+            readonly property real offer_min_width: {
+                var widest = Math.ceil(offer_heading.implicitWidth)
+                for (var i = 0; i < offer_list.children.length; ++i)
+                    widest = Math.max(widest, offer_list.children[i].Layout.minimumWidth)
+                return widest + 56
+            }
             readonly property real min_width: offer_min_width + 24 + call_to_action.min_width
             readonly property real offer_width: Math.max(offer_min_width,
                                                          Math.min(width - 24 - call_to_action.min_width, (width - 24) / 2))
@@ -165,9 +173,10 @@ PageScrollView {
                 width: lower.width - 24 - lower.offer_width
                 height: lower.height
                 readonly property real content_height: cta_column.height + 64
-                // The telephone number and the buttons never wrap.
+                // The telephone number, the opening hours and the buttons
+                // never wrap.
                 readonly property real min_width: Math.max(phone_line.item ? phone_line.item.implicitWidth : 0,
-                                                           buttons.implicitWidth) + 64
+                                                           hours_row.implicitWidth, buttons.implicitWidth) + 64
 
                 Shadow {
                     target: cta_face
@@ -238,6 +247,8 @@ PageScrollView {
                         width: parent.width
                         height: Math.max(15, hours.implicitHeight)
                         Row {
+                            id: hours_row
+                            objectName: "expert_hours_row"
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 8
                             Icon {
@@ -278,7 +289,7 @@ PageScrollView {
                                         number_field.selectAll()
                                         number_field.copy()
                                         number_field.deselect()
-                                        page.copied()
+                                        page.number_copied()
                                     }
                                 }
                             }

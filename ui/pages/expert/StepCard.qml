@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One step of the expert offer: a round badge with the step's icon, then
@@ -12,11 +13,14 @@ Item {
     property string icon: ""
 
     // The height the content asks for at the card's width.
-    readonly property real content_height: 60 + title_text.height + description_text.height + 48
+    implicitHeight: 60 + title_text.height + description_text.height + 48
+    Layout.minimumHeight: implicitHeight
     // The narrowest the card can be: its badge, or the longest piece of the
-    // title or the description that a line cannot break.
-    readonly property real min_width: Math.max(60, Math.ceil(title_piece.implicitWidth),
-                                               Math.ceil(description_piece.implicitWidth)) + 32
+    // title or the description that a line cannot break; its natural width
+    // holds both texts on one line.
+    Layout.minimumWidth: Math.max(60, Math.ceil(title_piece.implicitWidth),
+                                  Math.ceil(description_piece.implicitWidth)) + 32
+    implicitWidth: Math.max(60, Math.ceil(title_text.implicitWidth), Math.ceil(description_text.implicitWidth)) + 32
 
     Rectangle {
         objectName: "step_face"

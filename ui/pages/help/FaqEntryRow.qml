@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One question of a help section: its optional tag chip, the question and a
@@ -7,23 +8,37 @@ import Pivomark
 // While open the row shows its answer's blocks under the question and the
 // chevron points up. The row is tinted, and its question takes the brand
 // colour, while open or under the pointer; every row but the card's last
-// ends with a line.
+// ends with a line. It reports its widths to its card: the narrowest
+// (the chip, the question's longest word, the chevron and the paddings, or
+// the answer's narrowest block + 52) and its natural one (the question on
+// one line).
 Item {
     id: article
     property var entry: ({})
     property bool last: false
     // The card's corner radius, which the last row's lower corners follow.
     property real corner_radius: Theme.radius_lg
+    // The width of the card's border the last row's tint stays inside of.
+    property real border_inset: 0
     readonly property bool open: entry.open === true
     readonly property bool active: open || pointer.containsMouse
     objectName: "help_article_" + entry.id
     height: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
+    readonly property real chip_width: tag.item ? tag.item.width + 12 : 0
+    readonly property real header_min_width: chip_width + Math.ceil(question_word.implicitWidth) + 12 + 16 + 50
+    readonly property real header_width: chip_width + Math.ceil(question_line.implicitWidth) + 12 + 16 + 50
+    readonly property real answer_min_width: open && answer.item ? answer.item.min_width + 52 : 0
+    Layout.minimumWidth: Math.max(header_min_width, answer_min_width)
+    implicitWidth: Math.max(Layout.minimumWidth, header_width)
     // The card's last row keeps its rounded lower corners when tinted.
     RoundedBox {
         objectName: "help_article_background"
         anchors.fill: parent
-        bottom_left_radius: article.last ? article.corner_radius : 0
-        bottom_right_radius: article.last ? article.corner_radius : 0
+        anchors.leftMargin: article.last ? article.border_inset : 0
+        anchors.rightMargin: article.last ? article.border_inset : 0
+        anchors.bottomMargin: article.last ? article.border_inset : 0
+        bottom_left_radius: article.last ? article.corner_radius - article.border_inset : 0
+        bottom_right_radius: article.last ? article.corner_radius - article.border_inset : 0
         color: article.active ? Theme.surface_subtle : "transparent"
         Behavior on color { ColorAnimation { duration: 120 } }
     }
@@ -40,26 +55,7 @@ Item {
             visible: active
             x: 26
             y: 16
-            sourceComponent: Rectangle {
-                width: tag_label.implicitWidth + 18
-                height: 22
-                radius: 6
-                color: Theme.surface_muted
-                border.width: 1
-                border.color: Theme.border
-                TextLabel {
-                    id: tag_label
-                    objectName: "help_tag_label"
-                    x: (parent.width - width) / 2
-                    y: (22 - height) / 2
-                    px: 10.5
-                    font.weight: Font.ExtraBold
-                    font.letterSpacing: 0.4
-                    color: Theme.text_secondary
-                    horizontalAlignment: Theme.align_start
-                    text: article.entry.tag
-                }
-            }
+            sourceComponent: FaqEntryTag { text: article.entry.tag }
         }
         TextLabel {
             id: question
@@ -77,6 +73,8 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
+        Text { id: question_line; visible: false; textFormat: Text.PlainText; font: question.font; text: question.text }
+        Text { id: question_word; visible: false; textFormat: Text.PlainText; font: question.font; text: Graphemes.longest_unbreakable(question.text) }
         Icon {
             objectName: "help_chevron"
             x: parent.width - 24 - 16
@@ -97,11 +95,11 @@ Item {
         }
     }
     // Every question but the card's last ends with a line.
-    Divider {
-        objectName: "help_article_divider"
-        visible: !article.last
+    Loader {
+        active: !article.last
         y: article.height - 1
         width: article.width
+        sourceComponent: FaqEntryDivider {}
     }
     // The open answer: its blocks 26 px in from both sides,
     // 2 px under the question and 14 px above the line.
@@ -113,19 +111,55 @@ Item {
         y: question_row.height
         width: parent.width - 52
         height: active && item ? item.implicitHeight + 16 : 0
-        sourceComponent: Component {
-            Column {
-                objectName: "help_answer"
-                y: 2
-                Repeater {
-                    model: article.entry.blocks
-                    delegate: HelpBlock {
-                        required property var modelData
-                        width: answer.width
-                        row: modelData
-                    }
-                }
+        sourceComponent: FaqEntryAnswer { blocks: article.entry.blocks; block_width: answer.width }
+    }
+
+    // The tag chip: its label on one line, 9 px of chip on either side.
+    component FaqEntryTag: Rectangle {
+        property string text: ""
+        width: tag_label.implicitWidth + 18
+        height: 22
+        radius: 6
+        color: Theme.surface_muted
+        border.width: 1
+        border.color: Theme.border
+        TextLabel {
+            id: tag_label
+            objectName: "help_tag_label"
+            x: (parent.width - width) / 2
+            y: (22 - height) / 2
+            px: 10.5
+            font.weight: Font.ExtraBold
+            font.letterSpacing: 0.4
+            color: Theme.text_secondary
+            horizontalAlignment: Theme.align_start
+            text: parent.text
+        }
+    }
+    // The answer's blocks, one under the other; `min_width` is the largest
+    // least width among them.
+    component FaqEntryAnswer: Column {
+        id: blocks_column
+        property var blocks: []
+        property real block_width: 0
+        objectName: "help_answer"
+        y: 2
+        readonly property real min_width: {
+            var widest = 0
+            for (var i = 0; i < children.length; ++i)
+                widest = Math.max(widest, children[i].Layout.minimumWidth)
+            return widest
+        }
+        Repeater {
+            model: blocks_column.blocks
+            delegate: HelpBlock {
+                required property var modelData
+                width: blocks_column.block_width
+                row: modelData
             }
         }
+    }
+    component FaqEntryDivider: Divider {
+        objectName: "help_article_divider"
     }
 }

@@ -1,12 +1,16 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // What a help search that matches nothing shows in place of the sections:
 // a large muted magnifier, the title and a hint, centred on one line each.
+// It is never narrower than its longer line, 40 px in from either side.
 Item {
     id: state
     objectName: "help_no_results"
     implicitHeight: column.implicitHeight + 2 * 40
+    Layout.minimumWidth: Math.max(Math.ceil(title.implicitWidth), Math.ceil(hint.implicitWidth), 44) + 80
+    implicitWidth: Layout.minimumWidth
 
     Column {
         id: column
@@ -28,6 +32,7 @@ Item {
             }
         }
         TextLabel {
+            id: title
             objectName: "help_no_results_title"
             width: parent.width
             text: Tr.t("Aucun résultat trouvé")
@@ -36,6 +41,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         TextLabel {
+            id: hint
             objectName: "help_no_results_hint"
             width: parent.width
             text: Tr.t("Essayez avec d'autres mots-clés.")

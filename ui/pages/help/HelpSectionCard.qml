@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One section of the help centre: the head with the section's tone badge,
@@ -8,7 +9,8 @@ import Pivomark
 // Rows are tinted and their question takes the brand colour while open or
 // under the pointer. In right-to-left reading only the texts' alignment
 // changes. `open_article` is the row of the open question, while this
-// section holds it.
+// section holds it. The card reports the widest least width and the widest
+// natural width among its head and rows.
 PageCard {
     id: card
     objectName: "help_section"
@@ -16,37 +18,58 @@ PageCard {
     readonly property var articles: section.articles || []
     property Item open_article: null
     implicitHeight: column.implicitHeight
+    Layout.minimumWidth: widest("minimum")
+    implicitWidth: Math.max(Layout.minimumWidth, widest("natural"))
 
-    // The rows are cut at the card's edges; the card's shadow is not.
-    Column {
-        id: column
-        width: card.width
+    function widest(kind) {
+        var widest = 0
+        for (var i = 0; i < column.children.length; ++i) {
+            var cell = column.children[i]
+            widest = Math.max(widest, kind === "minimum" ? cell.Layout.minimumWidth : cell.implicitWidth)
+        }
+        return widest
+    }
+
+    // The rows are cut inside the card's border; the card's shadow is not.
+    Item {
+        objectName: "help_section_clip"
+        x: 1
+        y: 1
+        width: card.width - 2
+        height: card.height - 2
         clip: true
+        Column {
+            id: column
+            x: -1
+            y: -1
+            width: card.width
 
-        HelpArticleHeader {
-            objectName: "help_section_header"
-            width: parent.width
-            height: implicitHeight
-            icon: card.section.icon || ""
-            title: card.section.title || ""
-            subtitle: card.section.description || ""
-            tone: card.section.number || 0
-        }
-        Divider {
-            width: parent.width
-        }
+            HelpArticleHeader {
+                objectName: "help_section_header"
+                width: parent.width
+                height: implicitHeight
+                icon: card.section.icon || ""
+                title: card.section.title || ""
+                subtitle: card.section.description || ""
+                tone: card.section.number || 0
+            }
+            Divider {
+                width: parent.width
+            }
 
-        Repeater {
-            model: card.articles
-            delegate: FaqEntryRow {
-                id: entry_row
-                required property var modelData
-                required property int index
-                width: column.width
-                entry: modelData
-                last: index === card.articles.length - 1
-                corner_radius: card.radius
-                Component.onCompleted: if (open) card.open_article = entry_row
+            Repeater {
+                model: card.articles
+                delegate: FaqEntryRow {
+                    id: entry_row
+                    required property var modelData
+                    required property int index
+                    width: column.width
+                    entry: modelData
+                    last: index === card.articles.length - 1
+                    corner_radius: card.radius
+                    border_inset: 1
+                    Component.onCompleted: if (open) card.open_article = entry_row
+                }
             }
         }
     }

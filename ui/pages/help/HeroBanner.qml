@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The blue-to-indigo banner that opens the help pages, its shadow in its
 // own colour: a soft glow near the upper right corner, a pill badge with an
 // icon, a large title and a subtitle, all centred; a page adds its own
 // items under them. Element names start with `name` ("help_badge",
-// "help_title"...).
+// "help_title"...). Its least width holds the badge on its one line and the
+// longest word of the title and of the subtitle, with the 34 px paddings.
 Item {
     id: banner
     property string name: ""
@@ -18,6 +20,8 @@ Item {
 
     objectName: name + "_banner"
     height: banner_column.implicitHeight + 34 + 30
+    Layout.minimumWidth: 68 + Math.max(14 + 15 + 8 + Math.ceil(badge_label.implicitWidth) + 16,
+                                       Math.ceil(title_word.implicitWidth), Math.ceil(subtitle_word.implicitWidth))
 
     // The card's own colour, a quarter opaque, spread under it.
     Shadow {
@@ -103,6 +107,7 @@ Item {
                 }
             }
             TextLabel {
+                id: title_label
                 objectName: banner.name + "_title"
                 width: parent.width
                 text: banner.title
@@ -113,6 +118,7 @@ Item {
                 wrapMode: Text.WordWrap
             }
             TextLabel {
+                id: subtitle_label
                 objectName: banner.name + "_subtitle"
                 width: parent.width
                 text: banner.subtitle
@@ -123,4 +129,6 @@ Item {
             }
         }
     }
+    Text { id: title_word; visible: false; textFormat: Text.PlainText; font: title_label.font; text: Graphemes.longest_unbreakable(banner.title) }
+    Text { id: subtitle_word; visible: false; textFormat: Text.PlainText; font: subtitle_label.font; text: Graphemes.longest_unbreakable(banner.subtitle) }
 }

@@ -1,16 +1,29 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One item of the release notes: a round tinted badge with the item's icon,
 // beside it the bold heading and the item's blocks (its description, then
 // its tags). Every item but the last ends with a line. Nothing reacts to
-// the pointer.
+// the pointer. Its least width is the heading's longest word or the widest
+// block's least width, its natural one the heading on one line, each with
+// the badge and the paddings (86 px).
 Item {
     id: item_row
-    objectName: "release_item"
+    objectName: "item_row"
     property var entry: ({})
     property bool last: false
     height: Math.max(42, item_column.implicitHeight) + 2 * 20 + (last ? 0 : 1)
+    Layout.minimumWidth: Math.max(Math.ceil(heading_word.implicitWidth), blocks_min_width()) + 86
+    implicitWidth: Math.max(Layout.minimumWidth, Math.ceil(heading_line.implicitWidth) + 86)
+
+    function blocks_min_width() {
+        var widest = 0
+        for (var i = 0; i < item_column.children.length; ++i)
+            if (item_column.children[i] !== heading)
+                widest = Math.max(widest, item_column.children[i].Layout.minimumWidth)
+        return widest
+    }
     // The badge stays at the top however tall the text grows.
     Rectangle {
         objectName: "release_item_badge"
@@ -38,6 +51,7 @@ Item {
         width: parent.width - x - 16
         spacing: 8
         TextLabel {
+            id: heading
             objectName: "release_item_title"
             width: parent.width
             text: item_row.entry.title || ""
@@ -55,10 +69,12 @@ Item {
             }
         }
     }
-    Divider {
-        objectName: "release_item_divider"
-        visible: !item_row.last
-        y: parent.height - 1
-        width: parent.width
+    Text { id: heading_line; visible: false; textFormat: Text.PlainText; font: heading.font; text: heading.text }
+    Text { id: heading_word; visible: false; textFormat: Text.PlainText; font: heading.font; text: Graphemes.longest_unbreakable(heading.text) }
+    Loader {
+        active: !item_row.last
+        y: item_row.height - 1
+        width: item_row.width
+        sourceComponent: Divider { objectName: "row_divider" }
     }
 }

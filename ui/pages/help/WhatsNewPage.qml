@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The release notes (page "changelog"): a way back to the help centre,
@@ -10,7 +11,18 @@ PageScrollView {
     readonly property real column_width: contentWidth - 2 * side
 
     content_height: column.y + column.implicitHeight + page.bottom_space
-    content_min_width: 2 * side + back.width
+    // Below the back button's, the banner's or a section card's least width
+    // the page scrolls sideways.
+    content_min_width: 2 * side + Math.max(back_row.implicitWidth + 24, hero_card.Layout.minimumWidth,
+                                           sections_min_width)
+    readonly property real sections_min_width: {
+        var widest = 0
+        for (var i = 0; i < column.children.length; ++i) {
+            var card = column.children[i].section_card
+            if (card) widest = Math.max(widest, card.Layout.minimumWidth)
+        }
+        return widest
+    }
 
     Column {
         id: column
@@ -20,8 +32,8 @@ PageScrollView {
         spacing: 22
 
         Rectangle {
-            id: back
-            objectName: "changelog_back"
+            id: back_button
+            objectName: "back_button"
             width: Math.min(back_row.implicitWidth + 24, parent.width)
             height: 32
             radius: 9
@@ -41,6 +53,7 @@ PageScrollView {
                     announced: false
                 }
                 TextLabel {
+                    visible: text !== ""
                     height: 32
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Theme.align_start
@@ -58,7 +71,9 @@ PageScrollView {
         }
 
         HeroBanner {
+            id: hero_card
             name: "changelog"
+            objectName: "hero_card"
             width: parent.width
             badge_icon: Icons.rocket
             badge_text: Tr.t("Mise à Jour Majeure v{}", UiState.app_version)
@@ -75,6 +90,7 @@ PageScrollView {
                 id: slot
                 required property var model
                 required property int index
+                readonly property Item section_card: item
                 width: column.width
                 asynchronous: index > 0
                 sourceComponent: ReleaseNoteSection {
