@@ -406,17 +406,25 @@ Item {
             compare(later_spy.count, 1)
         }
 
-        function test_discovery_consent_names_the_brand_shown_data() {
+        // The sentence names its brand in the catalogue: Pivomark in French
+        // and English, Quillstone in the other languages, whatever brand the
+        // window shows.
+        function test_discovery_consent_names_its_brand_data() {
             return [
-                { tag: "French brand", brand: "Pivomark" },
-                { tag: "other brand", brand: "Quillstone" },
+                { tag: "fr", lang: "fr", brand: "Pivomark", other: "Quillstone" },
+                { tag: "en", lang: "en", brand: "Pivomark", other: "Quillstone" },
+                { tag: "de", lang: "de", brand: "Quillstone", other: "Pivomark" },
+                { tag: "ja", lang: "ja", brand: "Quillstone", other: "Pivomark" },
             ]
         }
-        function test_discovery_consent_names_the_brand_shown(row) {
-            UiState.brand_name = row.brand
+        function test_discovery_consent_names_its_brand(row) {
+            UiState.ui_lang = row.lang
+            UiState.brand_name = row.other
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             var sentence = findChild(d, "discovery_email_consent_text").text
-            verify(sentence.indexOf("offres et réductions de " + row.brand + ".") > 0, sentence)
+            UiState.ui_lang = "fr"
+            verify(sentence.indexOf(row.brand) >= 0, sentence)
+            verify(sentence.indexOf(row.other) < 0, sentence)
             verify(sentence.indexOf("{}") < 0, sentence)
         }
 
