@@ -113,7 +113,7 @@ Item {
             var toasts = createTemporaryObject(spy_component, root, { target: UiState, signalName: "show_copied_toast" })
             for (var visit = 1; visit <= 2; ++visit) {
                 show_page("expert")
-                page_of("expert").copied()
+                page_of("expert").number_copied()
                 compare(toasts.count, visit, "visit " + visit)
                 show_page("ping")
             }

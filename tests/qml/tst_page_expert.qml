@@ -77,7 +77,7 @@ Item {
 
         function test_buttons_raise_their_callbacks() {
             var page = make()
-            var copied = createTemporaryObject(spy_component, root, { target: page, signalName: "copied" })
+            var copied = createTemporaryObject(spy_component, root, { target: page, signalName: "number_copied" })
             // The call to action may stand under the offer: scrolled to.
             page.contentY = Math.max(0, page.contentHeight - page.height)
             waitForRendering(page)

@@ -81,7 +81,7 @@ Item {
             source: Qt.resolvedUrl(modelData.page)
             onLoaded: {
                 // The expert page's copy ends in the program's "copied" toast.
-                if (modelData.id === "expert") item.copied.connect(UiState.show_copied_toast)
+                if (modelData.id === "expert") item.number_copied.connect(UiState.show_copied_toast)
             }
         }
     }

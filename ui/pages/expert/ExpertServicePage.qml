@@ -13,7 +13,7 @@ PageScrollView {
     // The support line, in its display form (not translated).
     readonly property string support_number: "01 99 00 42 42"
     // Raised once the number is on the clipboard; the page area passes it on.
-    signal copied()
+    signal number_copied()
 
     // Below the widest unbreakable content, the page scrolls sideways.
     content_min_width: 2 * side + Math.max(process_header.implicitWidth,
@@ -225,6 +225,7 @@ PageScrollView {
                                 TextLabel {
                                     id: number
                                     objectName: "expert_phone_number"
+                                    horizontalAlignment: Theme.align_start
                                     px: Theme.type_3xl
                                     font.weight: Font.ExtraBold
                                     color: Theme.white
@@ -278,7 +279,7 @@ PageScrollView {
                                         number_field.selectAll()
                                         number_field.copy()
                                         number_field.deselect()
-                                        page.copied()
+                                        page.number_copied()
                                     }
                                 }
                             }
