@@ -12,7 +12,7 @@ Item {
     height: 800
 
     Component { id: company_prompt; CompanyNumberPrompt {} }
-    Component { id: discovery_prompt; DiscoveryEmailPrompt {} }
+    Component { id: discovery_prompt; DiscoveryEmailDialog {} }
     Component { id: about_dialog; AboutDialog {} }
     Component { id: update_dialog; UpdateDialog {} }
     Component { id: link_row; AboutLinkRow {} }
@@ -52,11 +52,11 @@ Item {
             UiState.company_number_later_info = "Vous pourrez le faire plus tard."
             UiState.company_number_button_save = "Enregistrer"
             UiState.company_number_button_later = "Plus tard"
-            UiState.discovery_email = ""
+            UiState.discovery_email_address = ""
             UiState.discovery_email_consent = false
             UiState.discovery_email_sending = false
             UiState.discovery_email_state = ""
-            UiState.discovery_email_no_thanks = false
+            UiState.discovery_email_at_exit = false
             UiState.about_open = false
             UiState.right_to_left = false
             UiState.dark = false
@@ -290,7 +290,7 @@ Item {
             ]
         }
         function test_discovery_submit_rules(row) {
-            UiState.discovery_email = row.email
+            UiState.discovery_email_address = row.email
             UiState.discovery_email_consent = row.consent
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
@@ -313,7 +313,7 @@ Item {
         }
         function test_discovery_buttons_look(row) {
             UiState.dark = row.dark
-            UiState.discovery_email = "a@exemple.fr"
+            UiState.discovery_email_address = "a@exemple.fr"
             UiState.discovery_email_consent = true
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             var submit = findChild(d, "discovery_email_submit")
@@ -351,7 +351,7 @@ Item {
             ]
         }
         function test_discovery_later_label_and_escape(row) {
-            UiState.discovery_email_no_thanks = row.at_exit
+            UiState.discovery_email_at_exit = row.at_exit
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             var later = findChild(d, "discovery_email_later")
@@ -398,7 +398,7 @@ Item {
             var field = findChild(d, "discovery_email_field")
             mouseClick(field, field.width / 2, field.height - 10)
             keyClick(Qt.Key_A)
-            compare(UiState.discovery_email, "a")
+            compare(UiState.discovery_email_address, "a")
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, 0)
             mouseClick(d, 5, 5)

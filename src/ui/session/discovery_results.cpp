@@ -25,7 +25,7 @@ namespace {
 void clear_discovery_email_prompt(UiState& ui) {
     ui.set_discovery_email_open(false);
     ui.set_discovery_email_sending(false);
-    ui.set_discovery_email(QString());
+    ui.set_discovery_email_address(QString());
     ui.set_discovery_email_consent(false);
     ui.set_discovery_email_error(QString());
     ui.set_discovery_email_state(QStringLiteral("form"));
@@ -42,7 +42,7 @@ void close_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx) 
 void close_discovery_after_email(AppWindow& window) {
     UiState& ui = window.ui();
     clear_discovery_email_prompt(ui);
-    ui.set_discovery_email_no_thanks(false);
+    ui.set_discovery_email_at_exit(false);
     log_line("INFO", "mode découverte: fermeture du logiciel après l'écran adresse mail");
     if (QQuickWindow* shown = window.window()) shown->hide();
     QGuiApplication::quit();
@@ -61,12 +61,12 @@ bool should_show_discovery_email_prompt(const UiState& ui) {
 }
 
 void show_discovery_email_prompt(UiState& ui, bool at_exit) {
-    ui.set_discovery_email(QString());
+    ui.set_discovery_email_address(QString());
     ui.set_discovery_email_consent(false);
     ui.set_discovery_email_error(QString());
     ui.set_discovery_email_sending(false);
     ui.set_discovery_email_state(QStringLiteral("form"));
-    ui.set_discovery_email_no_thanks(at_exit);
+    ui.set_discovery_email_at_exit(at_exit);
     ui.set_discovery_email_open(true);
 }
 
@@ -94,7 +94,7 @@ bool keep_window_for_discovery_prompt(AppWindow& window) {
 
 void postpone_discovery_email(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    if (ui.discovery_email_no_thanks()) {
+    if (ui.discovery_email_at_exit()) {
         close_discovery_after_email(window);
         return;
     }
@@ -104,7 +104,7 @@ void postpone_discovery_email(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void finish_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx) {
-    if (window.ui().discovery_email_no_thanks())
+    if (window.ui().discovery_email_at_exit())
         close_discovery_after_email(window);
     else
         close_discovery_email_prompt(window, ctx);
@@ -113,7 +113,7 @@ void finish_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx)
 void send_discovery_lead(AppWindow& window) {
     UiState& ui = window.ui();
     if (ui.discovery_email_sending()) return;
-    const std::string email(trim_white_space(ss(ui.discovery_email())));
+    const std::string email(trim_white_space(ss(ui.discovery_email_address())));
     if (!ui.discovery_email_consent()) {
         ui.set_discovery_email_error(qs(translate("Cochez la case pour recevoir les offres.")));
         return;
@@ -139,7 +139,7 @@ void show_discovery_lead_result(AppWindow& window, DiscoveryLeadOutcome outcome)
         ui.set_discovery_email_state(QStringLiteral("merci"));
         return;
     }
-    ui.set_discovery_email_error(qs(translate(discovery_lead_error_text(outcome, ui.discovery_email_no_thanks()))));
+    ui.set_discovery_email_error(qs(translate(discovery_lead_error_text(outcome, ui.discovery_email_at_exit()))));
 }
 
 }  // namespace pm

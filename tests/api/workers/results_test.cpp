@@ -602,17 +602,17 @@ TEST_F(Results, TheCancellationStateIsReadAgainAfterItsValidation) {
 TEST_F(Results, DiscoveryLeadPrompt) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_discovery_email(QStringLiteral("lea@exemple.fr"));
+    ui.set_discovery_email_address(QStringLiteral("lea@exemple.fr"));
     ui.set_discovery_email_consent(false);
     send_discovery_lead(window);
     EXPECT_EQ(ui.discovery_email_error(), "Cochez la case pour recevoir les offres.");
     ui.set_discovery_email_consent(true);
-    ui.set_discovery_email(QStringLiteral("lea@"));
+    ui.set_discovery_email_address(QStringLiteral("lea@"));
     send_discovery_lead(window);
     EXPECT_EQ(ui.discovery_email_error(), "Cette adresse mail ne semble pas valide.");
     EXPECT_FALSE(ui.discovery_email_sending());
 
-    ui.set_discovery_email_no_thanks(true);
+    ui.set_discovery_email_at_exit(true);
     show_discovery_lead_result(window, DiscoveryLeadOutcome::not_sent);
     EXPECT_EQ(ui.discovery_email_error(), "Envoi impossible pour le moment. Réessayez, ou cliquez sur « Non merci ».");
     show_discovery_lead_result(window, DiscoveryLeadOutcome::sent);

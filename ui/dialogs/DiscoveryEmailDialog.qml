@@ -11,8 +11,8 @@ DialogFrame {
     card_max_width: 520
     scrim_closes: false
     readonly property bool thanked: UiState.discovery_email_state === "merci"
-    readonly property bool at_exit: UiState.discovery_email_no_thanks
-    readonly property bool can_submit: UiState.discovery_email_consent && UiState.discovery_email !== ""
+    readonly property bool at_exit: UiState.discovery_email_at_exit
+    readonly property bool can_submit: UiState.discovery_email_consent && UiState.discovery_email_address !== ""
                                        && !UiState.discovery_email_sending
     readonly property bool later_enabled: !UiState.discovery_email_sending || at_exit
 
@@ -87,11 +87,11 @@ DialogFrame {
                     placeholder: Tr.t("vous@exemple.fr")
                     show_icon: true
                     icon: Icons.mail
-                    text: UiState.discovery_email
+                    text: UiState.discovery_email_address
                     error: UiState.discovery_email_error
                     enabled: !UiState.discovery_email_sending
                     onEdited: (value) => {
-                        UiState.discovery_email = value
+                        UiState.discovery_email_address = value
                         UiState.discovery_email_error = ""
                     }
                     onAccepted: if (prompt.can_submit) UiState.submit_discovery_email()
