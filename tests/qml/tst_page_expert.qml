@@ -25,6 +25,7 @@ Item {
         function init() {
             UiState.app_state = "app"
             UiState.ui_lang = "fr"
+            UiState.lang_code = "fr"
             UiState.dark = false
             UiState.right_to_left = false
             UiState.page_scroll_y = 0
@@ -44,6 +45,7 @@ Item {
         }
         function test_telephone_only_in_french(row) {
             UiState.ui_lang = row.lang
+            UiState.lang_code = row.lang
             UiState.right_to_left = row.rtl
             var page = make()
             compare(findChild(page, "expert_phone_line").item !== null, row.phone)
@@ -67,10 +69,12 @@ Item {
             var page = make()
             UiState.page_scroll_y = -40
             verify(findChild(page, "expert_phone_line").item)
-            UiState.ui_lang = "en"
+            // The French parts follow the applied language code, not the
+            // catalogue the texts are read from.
+            UiState.lang_code = "en"
             verify(!findChild(page, "expert_phone_line").item)
             verify(!findChild(page, "expert_copy_number").item)
-            UiState.ui_lang = "fr"
+            UiState.lang_code = "fr"
             verify(findChild(page, "expert_phone_line").item)
             compare(UiState.page_scroll_y, -40)
         }
@@ -112,6 +116,7 @@ Item {
         }
         function test_steps_share_one_row(row) {
             UiState.ui_lang = row.lang || "fr"
+            UiState.lang_code = UiState.ui_lang
             var page = createTemporaryObject(sized_component, root, { width: row.width })
             var cards = [findChild(page, "expert_step_1"), findChild(page, "expert_step_2"), findChild(page, "expert_step_3")]
             var steps = findChild(page, "expert_steps")
@@ -149,6 +154,7 @@ Item {
         }
         function test_narrow_page_scrolls_sideways(row) {
             UiState.ui_lang = row.lang
+            UiState.lang_code = row.lang
             var page = createTemporaryObject(sized_component, root, { width: 300 })
             verify(page.contentWidth > page.width)
             compare(page.contentWidth, page.content_min_width)
@@ -184,6 +190,7 @@ Item {
         }
         function test_offer_list_and_its_alignment(row) {
             UiState.ui_lang = row.lang
+            UiState.lang_code = row.lang
             UiState.right_to_left = row.rtl
             var page = make()
             var offer = findChild(page, "expert_offer")

@@ -9,7 +9,7 @@ PageScrollView {
     id: page
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
-    readonly property bool french: UiState.ui_lang === "fr"
+    readonly property bool french: UiState.lang_code === "fr"
     // The support line, in its display form (not translated).
     readonly property string support_number: "01 99 00 42 42"
     // Raised once the number is on the clipboard; the page area passes it on.
