@@ -52,7 +52,7 @@ Item {
             UiState.update_error_text = ""
             UiState.update_status_text = ""
             UiState.available_version = "14.0.7"
-            UiState.version_label = "14.0.6"
+            UiState.app_version = "14.0.6"
             UiState.update_available = true
             UiState.client_card_open = true
             UiState.admin_connecting_email = ""

@@ -69,7 +69,7 @@ Item {
             UiState.forgot_error = ""
             UiState.forgot_success = ""
             UiState.forgot_sending = false
-            UiState.version_label = "14.0.6"
+            UiState.app_version = "14.0.6"
             lone_entry.label = "Essayer le mode découverte"
             UiState.ui_lang = "fr"
             UiState.right_to_left = false

@@ -52,7 +52,7 @@ Item {
             UiState.update_busy = false
             UiState.available_version = ""
             UiState.update_status_text = ""
-            UiState.version_label = "14.0.6"
+            UiState.app_version = "14.0.6"
             spy.clear()
         }
         function cleanup() {
@@ -63,7 +63,7 @@ Item {
             UiState.about_open = false
             UiState.user_first_name = ""
             UiState.user_email = ""
-            UiState.version_label = ""
+            UiState.app_version = ""
         }
         function make() { return createTemporaryObject(menu_component, root) }
         function entry(m, label) {

@@ -31,12 +31,12 @@ Item {
             UiState.dark = false
             UiState.right_to_left = false
             UiState.help_search_text = ""
-            UiState.version_label = "14.0.6"
+            UiState.app_version = "14.0.6"
             UiState.page_scroll_y = 0
             root.width = 1032
         }
         function init() { reset(); query_spy.clear(); spy.clear() }
-        function cleanupTestCase() { reset(); UiState.version_label = ""; UiState.app_state = "login" }
+        function cleanupTestCase() { reset(); UiState.app_version = ""; UiState.app_state = "login" }
         // The page once laid out: before its first pass the banner's chips
         // have no place yet, and neither has what lies below them.
         function make() {

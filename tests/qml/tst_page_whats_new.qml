@@ -36,10 +36,10 @@ Item {
             UiState.ui_lang = "fr"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.version_label = "14.0.6"
+            UiState.app_version = "14.0.6"
             page_spy.clear()
         }
-        function cleanupTestCase() { UiState.version_label = ""; UiState.app_state = "login" }
+        function cleanupTestCase() { UiState.app_version = ""; UiState.app_state = "login" }
 
         function test_banner_texts_data() {
             return [

@@ -430,7 +430,7 @@ TEST(Catalogues, ScannerFollowsTheHelpersThatShowTheirTexts) {
 TEST(Catalogues, ScannerReadsTrCalls) {
     std::vector<Found> found;
     find_tr_keys("text: Tr.t(\"Connexion\")\n"
-                 "text: Tr.t('Version {}', UiState.version_label)\n"
+                 "text: Tr.t('Version {}', UiState.app_version)\n"
                  "text: Tr.plural(Math.max(a, b), \"{} site\", \"{} sites\")\n"
                  "text: Tr.t(UiState.title)\n",
                  "here", found);

@@ -54,7 +54,7 @@ DialogFrame {
             TextLabel {
                 objectName: "about_version"
                 width: parent.width
-                text: Tr.t("Version {}", UiState.version_label)
+                text: Tr.t("Version {}", UiState.app_version)
                 px: 13
                 font.weight: Font.Bold
                 color: Theme.primary_text

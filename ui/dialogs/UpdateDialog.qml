@@ -53,7 +53,7 @@ DialogFrame {
             TextLabel {
                 objectName: "update_installed"
                 width: parent.width
-                text: Tr.t("Version installée : {}", UiState.version_label)
+                text: Tr.t("Version installée : {}", UiState.app_version)
                 px: 12
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start

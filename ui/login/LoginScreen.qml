@@ -106,7 +106,7 @@ Rectangle {
             objectName: "login_version"
             x: right_part.width - width - 20
             y: screen.height - 30
-            text: Tr.t("Version {}", UiState.version_label)
+            text: Tr.t("Version {}", UiState.app_version)
             px: 11
             color: Theme.text_tertiary
         }

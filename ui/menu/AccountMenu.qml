@@ -153,7 +153,7 @@ Item {
                 objectName: "account_menu_version"
                 width: parent.width
                 height: 28
-                text: Tr.t("Version installée : {}", UiState.version_label)
+                text: Tr.t("Version installée : {}", UiState.app_version)
                 px: 12
                 font.weight: Font.DemiBold
                 color: Theme.text_secondary

@@ -8,7 +8,7 @@ import Pivomark
 QtObject {
     property string page: UiState.current_page
     property string subpage: UiState.current_subpage
-    property string version: UiState.version_label
+    property string version: UiState.app_version
     property string brand: UiState.brand_name
 
     readonly property var heading: {

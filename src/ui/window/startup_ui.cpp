@@ -48,7 +48,7 @@ HandlerContext make_startup_context() {
 }
 
 void apply_startup_prefs(UiState& ui, Prefs prefs, const StartupArgs& args) {
-    ui.set_version_label(QStringLiteral("14.0.6"));
+    ui.set_app_version(QStringLiteral("14.0.6"));
     ui.set_login_email(qs(prefs.last_email));
     ui.set_sidebar_collapsed(prefs.sidebar_collapsed);
     if (!prefs.la_onglet.empty()) ui.set_analytics_active_tab(qs(prefs.la_onglet));

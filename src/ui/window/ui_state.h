@@ -51,7 +51,7 @@ public:
     // --- Window and application state
     PM_PROPERTY(QString, app_state, "login")
     PM_PROPERTY(QString, window_title, "")
-    PM_PROPERTY(QString, version_label, "")
+    PM_PROPERTY(QString, app_version, "")
     PM_PROPERTY(QString, current_page, "dashboard")
     PM_PROPERTY(bool, demo_mode, false)
 

@@ -60,7 +60,7 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
     ui.set_app_state("app");
     ui.set_user_first_name("Claire");
     ui.set_user_email("claire.martin@boulangerie-exemple.fr");
-    ui.set_version_label("14.0.6");
+    ui.set_app_version("14.0.6");
     ui.set_about_site_url("https://www.pivomark.fr");
     ui.set_about_contact_link("mailto:contact@pivomark.fr");
     ui.set_company_number_title("Votre numéro SIREN");

@@ -61,7 +61,7 @@ void fill_sample_state(UiState& ui) {
     ui.set_app_state("app");
     // Each page is drawn from its top, whatever an earlier test scrolled.
     ui.set_page_scroll_y(0);
-    ui.set_version_label("14.0.6");
+    ui.set_app_version("14.0.6");
     ui.set_visible_sites(sample_sites(4));
     ui.set_sites_total(9);
     QVariantList invoices;
@@ -86,7 +86,7 @@ void clear_sample_state(UiState& ui) {
     ui.release_notes_list().replace({});
     ui.support_messages_list().replace({});
     pm::reset_admin_screen(ui);
-    ui.set_version_label("");
+    ui.set_app_version("");
     ui.set_app_state("login");
 }
 

@@ -105,7 +105,7 @@ TEST(StartupPrefs, AppliedWithTheCommandLineWords) {
         EXPECT_EQ(window.ui().dark(), c.want_dark);
         EXPECT_EQ(window.ui().sound_muted(), c.want_muted);
         EXPECT_EQ(window.ui().login_email(), "lea@exemple.fr");
-        EXPECT_EQ(window.ui().version_label(), "14.0.6");
+        EXPECT_EQ(window.ui().app_version(), "14.0.6");
         const float kept = ui_thread_state().prefs.sound_volume;
         EXPECT_TRUE(kept == c.volume || (std::isnan(kept) && std::isnan(c.volume))) << "the record stays as read";
     }

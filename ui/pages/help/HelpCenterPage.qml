@@ -157,7 +157,7 @@ PageScrollView {
                 HelpChip {
                     objectName: "help_chip_changelog"
                     icon: Icons.sparkles
-                    text: Tr.t("Nouveautés v{}", UiState.version_label)
+                    text: Tr.t("Nouveautés v{}", UiState.app_version)
                     onClicked: UiState.open_page("changelog")
                 }
                 HelpChip {

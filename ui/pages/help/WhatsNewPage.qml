@@ -61,7 +61,7 @@ PageScrollView {
             name: "changelog"
             width: parent.width
             badge_icon: Icons.rocket
-            badge_text: Tr.t("Mise à Jour Majeure v{}", UiState.version_label)
+            badge_text: Tr.t("Mise à Jour Majeure v{}", UiState.app_version)
             title: Tr.t("Bienvenue dans l'ère de l'Intelligence Artificielle")
             subtitle: Tr.t("Nous avons entièrement reconstruit le logiciel pour intégrer l'Intelligence Artificielle Générative (G.E.O.), une analyse de données en temps réel et une architecture mobile révolutionnaire.")
         }
