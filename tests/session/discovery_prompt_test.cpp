@@ -2,6 +2,7 @@
 // window opens it, and how "Plus tard", "Non merci" and the thanks button
 // end it (signed out, or the program closed).
 #include <gtest/gtest.h>
+#include <QQuickWindow>
 
 #include "ui/window/app_window.h"
 #include "ui/session/discovery_results.h"
@@ -109,6 +110,17 @@ TEST_F(DiscoveryPromptFixture, ClosingTheWindowAsksOnceThenCloses) {
         EXPECT_FALSE(ui.discovery_email_open()) << c.what;
         EXPECT_FALSE(prefs.lead_fermeture) << c.what;
     }
+}
+
+// Closing a full-screen window brings it back to its normal size for the prompt.
+TEST_F(DiscoveryPromptFixture, ClosingAFullScreenWindowLeavesFullScreenForThePrompt) {
+    auto* shown = new QQuickWindow;  // the handle owns its window
+    AppWindow full(shown, UiState::instance());
+    shown->showFullScreen();
+    ASSERT_EQ(shown->visibility(), QWindow::FullScreen);
+    EXPECT_TRUE(keep_window_for_discovery_prompt(full));
+    EXPECT_TRUE(ui.discovery_email_open());
+    EXPECT_NE(shown->visibility(), QWindow::FullScreen);
 }
 
 TEST_F(DiscoveryPromptFixture, LaterStoresTodayAndSignsOut) {

@@ -87,6 +87,8 @@ bool keep_window_for_discovery_prompt(AppWindow& window) {
     if (!should_show_discovery_email_prompt(ui) || ui.discovery_email_open() || prefs.lead_fermeture) return false;
     prefs.lead_fermeture = true;
     save_current_prefs();
+    // The prompt is answered in the window, not over a full screen.
+    if (QQuickWindow* shown = window.window(); shown && shown->visibility() == QWindow::FullScreen) shown->showNormal();
     show_discovery_email_prompt(ui, true);
     log_line("INFO", "mode découverte: écran adresse mail affiché à la fermeture du logiciel");
     return true;
@@ -124,7 +126,8 @@ void send_discovery_lead(AppWindow& window) {
     }
     ui.set_discovery_email_error(QString());
     ui.set_discovery_email_sending(true);
-    const std::string url = discovery_lead_url(brand_for_lang(current_lang()).site);
+    // The lead always goes to the French brand's site, whatever the UI language.
+    const std::string url = discovery_lead_url(brand_for_lang("fr").site);
     start_worker([weak = WeakWindow(&window), email, url]() {
         const DiscoveryLeadOutcome outcome = send_discovery_lead_task(email, url);
         post_ui_update(weak, [outcome](AppWindow& live) { show_discovery_lead_result(live, outcome); });
