@@ -10,6 +10,9 @@ Item {
     id: root
     width: 1280
     height: 800
+    // Escapes a dialog leaves to the window below it.
+    property int passed_escapes: 0
+    Keys.onEscapePressed: passed_escapes++
 
     Component { id: company_prompt; CompanyNumberPrompt {} }
     Component { id: discovery_prompt; DiscoveryEmailDialog {} }
@@ -344,10 +347,10 @@ Item {
 
         function test_discovery_later_label_and_escape_data() {
             return [
-                { tag: "leaving discovery", at_exit: false, sending: false, label: "Plus tard", later: 1 },
-                { tag: "closing the program", at_exit: true, sending: false, label: "Non merci", later: 1 },
-                { tag: "sending", at_exit: false, sending: true, label: "Plus tard", later: 0 },
-                { tag: "sending while closing", at_exit: true, sending: true, label: "Non merci", later: 1 },
+                { tag: "leaving discovery", at_exit: false, sending: false, label: "Plus tard", later: 1, passed: 0 },
+                { tag: "closing the program", at_exit: true, sending: false, label: "Non merci", later: 1, passed: 0 },
+                { tag: "sending", at_exit: false, sending: true, label: "Plus tard", later: 0, passed: 1 },
+                { tag: "sending while closing", at_exit: true, sending: true, label: "Non merci", later: 1, passed: 0 },
             ]
         }
         function test_discovery_later_label_and_escape(row) {
@@ -359,8 +362,11 @@ Item {
             compare(later.opacity, row.later ? 1 : 0.5, "dimmed while inert")
             // A click beside the card gives the dialog the keyboard.
             mouseClick(d, 5, 5)
+            root.passed_escapes = 0
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, row.later)
+            // An Escape that means nothing to the dialog is left to the window.
+            compare(root.passed_escapes, row.passed)
         }
 
         // Opening a dialog leaves the keyboard where it was: Escape does not

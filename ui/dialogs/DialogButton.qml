@@ -37,6 +37,7 @@ Item {
             visible: text !== ""
             text: button.text
             font.weight: Font.DemiBold
+            horizontalAlignment: Theme.align_start
         }
     }
     MouseArea {

@@ -30,10 +30,16 @@ Item {
     readonly property real card_height: Math.min(column.implicitHeight + 2 * padding_y, Math.max(0, height - margin_y))
     readonly property real card_x: (width - card_width) / 2
     readonly property real card_y: (height - card_height) / 2
+    // False while Escape means nothing to the dialog: the key is then left
+    // to the window.
+    property bool escape_closes: true
     signal dismissed()
 
     // Escape from the key scope or from any field of the card.
-    Keys.onEscapePressed: frame.dismissed()
+    Keys.onEscapePressed: (event) => {
+        if (frame.escape_closes) frame.dismissed()
+        else event.accepted = false
+    }
 
     Rectangle {
         objectName: "dialog_scrim"

@@ -21,9 +21,12 @@ DialogFrame {
         UiState.discovery_email_error = ""
     }
 
+    // While the address is being sent Escape is not the dialog's, unless the
+    // program is closing.
+    escape_closes: thanked || later_enabled
     onDismissed: {
         if (thanked) UiState.quit_after_discovery_email()
-        else if (later_enabled) UiState.postpone_discovery_email()
+        else UiState.postpone_discovery_email()
     }
 
     Loader {
