@@ -10,9 +10,12 @@ Item {
     id: root
     width: 1280
     height: 800
+    // Escapes a dialog leaves to the window below it.
+    property int passed_escapes: 0
+    Keys.onEscapePressed: passed_escapes++
 
     Component { id: company_prompt; CompanyNumberPrompt {} }
-    Component { id: discovery_prompt; DiscoveryEmailPrompt {} }
+    Component { id: discovery_prompt; DiscoveryEmailDialog {} }
     Component { id: about_dialog; AboutDialog {} }
     Component { id: update_dialog; UpdateDialog {} }
     Component { id: link_row; AboutLinkRow {} }
@@ -55,11 +58,11 @@ Item {
             UiState.company_number_later_info = "Vous pourrez le faire plus tard."
             UiState.company_number_save_text = "Enregistrer"
             UiState.company_number_later_text = "Plus tard"
-            UiState.discovery_email = ""
+            UiState.discovery_email_address = ""
             UiState.discovery_email_consent = false
             UiState.discovery_email_sending = false
             UiState.discovery_email_state = ""
-            UiState.discovery_email_no_thanks = false
+            UiState.discovery_email_at_exit = false
             UiState.about_open = false
             UiState.right_to_left = false
             UiState.dark = false
@@ -328,7 +331,7 @@ Item {
             ]
         }
         function test_discovery_submit_rules(row) {
-            UiState.discovery_email = row.email
+            UiState.discovery_email_address = row.email
             UiState.discovery_email_consent = row.consent
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
@@ -351,7 +354,7 @@ Item {
         }
         function test_discovery_buttons_look(row) {
             UiState.dark = row.dark
-            UiState.discovery_email = "a@exemple.fr"
+            UiState.discovery_email_address = "a@exemple.fr"
             UiState.discovery_email_consent = true
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             var submit = findChild(d, "discovery_email_submit")
@@ -382,14 +385,14 @@ Item {
 
         function test_discovery_later_label_and_escape_data() {
             return [
-                { tag: "leaving discovery", at_exit: false, sending: false, label: "Plus tard", later: 1 },
-                { tag: "closing the program", at_exit: true, sending: false, label: "Non merci", later: 1 },
-                { tag: "sending", at_exit: false, sending: true, label: "Plus tard", later: 0 },
-                { tag: "sending while closing", at_exit: true, sending: true, label: "Non merci", later: 1 },
+                { tag: "leaving discovery", at_exit: false, sending: false, label: "Plus tard", later: 1, passed: 0 },
+                { tag: "closing the program", at_exit: true, sending: false, label: "Non merci", later: 1, passed: 0 },
+                { tag: "sending", at_exit: false, sending: true, label: "Plus tard", later: 0, passed: 1 },
+                { tag: "sending while closing", at_exit: true, sending: true, label: "Non merci", later: 1, passed: 0 },
             ]
         }
         function test_discovery_later_label_and_escape(row) {
-            UiState.discovery_email_no_thanks = row.at_exit
+            UiState.discovery_email_at_exit = row.at_exit
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             var later = findChild(d, "discovery_email_later")
@@ -397,8 +400,11 @@ Item {
             compare(later.opacity, row.later ? 1 : 0.5, "dimmed while inert")
             // A click beside the card gives the dialog the keyboard.
             mouseClick(d, 5, 5)
+            root.passed_escapes = 0
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, row.later)
+            // An Escape that means nothing to the dialog is left to the window.
+            compare(root.passed_escapes, row.passed)
         }
 
         // Opening a dialog leaves the keyboard where it was: Escape does not
@@ -455,7 +461,7 @@ Item {
             var field = findChild(d, "discovery_email_field")
             mouseClick(field, field.width / 2, field.height - 10)
             keyClick(Qt.Key_A)
-            compare(UiState.discovery_email, "a")
+            compare(UiState.discovery_email_address, "a")
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, 0)
             mouseClick(d, 5, 5)
@@ -463,17 +469,25 @@ Item {
             compare(later_spy.count, 1)
         }
 
-        function test_discovery_consent_names_the_brand_shown_data() {
+        // The sentence names its brand in the catalogue: Pivomark in French
+        // and English, Quillstone in the other languages, whatever brand the
+        // window shows.
+        function test_discovery_consent_names_its_brand_data() {
             return [
-                { tag: "French brand", brand: "Pivomark" },
-                { tag: "other brand", brand: "Quillstone" },
+                { tag: "fr", lang: "fr", brand: "Pivomark", other: "Quillstone" },
+                { tag: "en", lang: "en", brand: "Pivomark", other: "Quillstone" },
+                { tag: "de", lang: "de", brand: "Quillstone", other: "Pivomark" },
+                { tag: "ja", lang: "ja", brand: "Quillstone", other: "Pivomark" },
             ]
         }
-        function test_discovery_consent_names_the_brand_shown(row) {
-            UiState.brand_name = row.brand
+        function test_discovery_consent_names_its_brand(row) {
+            UiState.ui_lang = row.lang
+            UiState.brand_name = row.other
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             var sentence = findChild(d, "discovery_email_consent_text").text
-            verify(sentence.indexOf("offres et réductions de " + row.brand + ".") > 0, sentence)
+            UiState.ui_lang = "fr"
+            verify(sentence.indexOf(row.brand) >= 0, sentence)
+            verify(sentence.indexOf(row.other) < 0, sentence)
             verify(sentence.indexOf("{}") < 0, sentence)
         }
 

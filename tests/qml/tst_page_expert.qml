@@ -68,10 +68,12 @@ Item {
             var page = make()
             UiState.page_scroll_y = -40
             verify(findChild(page, "expert_phone_line").item)
-            UiState.ui_lang = UiState.lang_code = "en"
+            // The French parts follow the applied language code, not the
+            // catalogue the texts are read from.
+            UiState.lang_code = "en"
             verify(!findChild(page, "expert_phone_line").item)
             verify(!findChild(page, "expert_copy_number").item)
-            UiState.ui_lang = UiState.lang_code = "fr"
+            UiState.lang_code = "fr"
             verify(findChild(page, "expert_phone_line").item)
             compare(UiState.page_scroll_y, -40)
         }

@@ -2,6 +2,7 @@
 // window opens it, and how "Plus tard", "Non merci" and the thanks button
 // end it (signed out, or the program closed).
 #include <gtest/gtest.h>
+#include <QQuickWindow>
 
 #include "ui/window/app_window.h"
 #include "ui/session/discovery_results.h"
@@ -19,7 +20,7 @@ struct DiscoveryPromptFixture : test::OfflineWindowFixture {
     void SetUp() override {
         prefs = Prefs{};
         ui.set_discovery_email_open(false);
-        ui.set_discovery_email_no_thanks(false);
+        ui.set_discovery_email_at_exit(false);
         ui.set_discovery_email_sending(false);
         ui.set_screenshot_mode(false);
         ui.set_discovery_email_state(QString());
@@ -36,14 +37,14 @@ struct DiscoveryPromptFixture : test::OfflineWindowFixture {
     }
     // A half-filled form, as the visitor leaves it.
     void type_in_prompt() {
-        ui.set_discovery_email(QStringLiteral("ana@example.fr"));
+        ui.set_discovery_email_address(QStringLiteral("ana@example.fr"));
         ui.set_discovery_email_consent(true);
         ui.set_discovery_email_error(QStringLiteral("Cette adresse mail ne semble pas valide."));
         ui.set_discovery_email_state(QStringLiteral("merci"));
     }
     bool signed_out() const { return !ui.demo_mode() && ui.app_state() == QLatin1String("login"); }
     void expect_empty_form() const {
-        EXPECT_TRUE(ui.discovery_email().isEmpty());
+        EXPECT_TRUE(ui.discovery_email_address().isEmpty());
         EXPECT_FALSE(ui.discovery_email_consent());
         EXPECT_TRUE(ui.discovery_email_error().isEmpty());
         EXPECT_FALSE(ui.discovery_email_sending());
@@ -77,7 +78,7 @@ TEST_F(DiscoveryPromptFixture, LeavingTheModeAsksUnlessSentOrPostponedLately) {
         EXPECT_EQ(ui.discovery_email_open(), c.prompt) << c.what;
         EXPECT_EQ(signed_out(), !c.prompt) << c.what;
         if (c.prompt) {
-            EXPECT_FALSE(ui.discovery_email_no_thanks()) << c.what;
+            EXPECT_FALSE(ui.discovery_email_at_exit()) << c.what;
             expect_empty_form();
         }
     }
@@ -87,7 +88,7 @@ TEST_F(DiscoveryPromptFixture, ClosingTheWindowAsksOnceThenCloses) {
     type_in_prompt();
     EXPECT_TRUE(keep_window_for_discovery_prompt(window));
     EXPECT_TRUE(ui.discovery_email_open());
-    EXPECT_TRUE(ui.discovery_email_no_thanks());
+    EXPECT_TRUE(ui.discovery_email_at_exit());
     EXPECT_TRUE(prefs.lead_fermeture);
     expect_empty_form();
     // A second close while the prompt shows, or in a later visit, closes.
@@ -109,6 +110,17 @@ TEST_F(DiscoveryPromptFixture, ClosingTheWindowAsksOnceThenCloses) {
         EXPECT_FALSE(ui.discovery_email_open()) << c.what;
         EXPECT_FALSE(prefs.lead_fermeture) << c.what;
     }
+}
+
+// Closing a full-screen window brings it back to its normal size for the prompt.
+TEST_F(DiscoveryPromptFixture, ClosingAFullScreenWindowLeavesFullScreenForThePrompt) {
+    auto* shown = new QQuickWindow;  // the handle owns its window
+    AppWindow full(shown, UiState::instance());
+    shown->showFullScreen();
+    ASSERT_EQ(shown->visibility(), QWindow::FullScreen);
+    EXPECT_TRUE(keep_window_for_discovery_prompt(full));
+    EXPECT_TRUE(ui.discovery_email_open());
+    EXPECT_NE(shown->visibility(), QWindow::FullScreen);
 }
 
 TEST_F(DiscoveryPromptFixture, LaterStoresTodayAndSignsOut) {
@@ -136,7 +148,7 @@ TEST_F(DiscoveryPromptFixture, NoThanksAtClosingEndsTheProgramWithNothingStored)
     postpone_discovery_email(window, ctx);
     EXPECT_TRUE(prefs.lead_decouverte.empty());
     EXPECT_FALSE(ui.discovery_email_open());
-    EXPECT_FALSE(ui.discovery_email_no_thanks());
+    EXPECT_FALSE(ui.discovery_email_at_exit());
     expect_empty_form();
     EXPECT_FALSE(signed_out());  // the program ends instead
 }

@@ -115,7 +115,6 @@ DialogFrame {
             text: about.publisher_address
             px: 12.5
             color: Theme.text_secondary
-            elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
         }
     }

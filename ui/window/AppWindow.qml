@@ -151,7 +151,7 @@ Window {
         WindowLayer {
             objectName: "layer_discovery_email"
             active: UiState.discovery_email_open
-            source: "../dialogs/DiscoveryEmailPrompt.qml"
+            source: "../dialogs/DiscoveryEmailDialog.qml"
         }
         WindowLayer {
             objectName: "layer_company_number"

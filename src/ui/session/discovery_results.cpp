@@ -25,7 +25,7 @@ namespace {
 void clear_discovery_email_prompt(UiState& ui) {
     ui.set_discovery_email_open(false);
     ui.set_discovery_email_sending(false);
-    ui.set_discovery_email(QString());
+    ui.set_discovery_email_address(QString());
     ui.set_discovery_email_consent(false);
     ui.set_discovery_email_error(QString());
     ui.set_discovery_email_state(QStringLiteral("form"));
@@ -42,7 +42,7 @@ void close_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx) 
 void close_discovery_after_email(AppWindow& window) {
     UiState& ui = window.ui();
     clear_discovery_email_prompt(ui);
-    ui.set_discovery_email_no_thanks(false);
+    ui.set_discovery_email_at_exit(false);
     log_line("INFO", "mode découverte: fermeture du logiciel après l'écran adresse mail");
     if (QQuickWindow* shown = window.window()) shown->hide();
     QGuiApplication::quit();
@@ -61,12 +61,12 @@ bool should_show_discovery_email_prompt(const UiState& ui) {
 }
 
 void show_discovery_email_prompt(UiState& ui, bool at_exit) {
-    ui.set_discovery_email(QString());
+    ui.set_discovery_email_address(QString());
     ui.set_discovery_email_consent(false);
     ui.set_discovery_email_error(QString());
     ui.set_discovery_email_sending(false);
     ui.set_discovery_email_state(QStringLiteral("form"));
-    ui.set_discovery_email_no_thanks(at_exit);
+    ui.set_discovery_email_at_exit(at_exit);
     ui.set_discovery_email_open(true);
 }
 
@@ -87,6 +87,8 @@ bool keep_window_for_discovery_prompt(AppWindow& window) {
     if (!should_show_discovery_email_prompt(ui) || ui.discovery_email_open() || prefs.lead_fermeture) return false;
     prefs.lead_fermeture = true;
     save_current_prefs();
+    // The prompt is answered in the window, not over a full screen.
+    if (QQuickWindow* shown = window.window(); shown && shown->visibility() == QWindow::FullScreen) shown->showNormal();
     show_discovery_email_prompt(ui, true);
     log_line("INFO", "mode découverte: écran adresse mail affiché à la fermeture du logiciel");
     return true;
@@ -94,7 +96,7 @@ bool keep_window_for_discovery_prompt(AppWindow& window) {
 
 void postpone_discovery_email(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    if (ui.discovery_email_no_thanks()) {
+    if (ui.discovery_email_at_exit()) {
         close_discovery_after_email(window);
         return;
     }
@@ -104,7 +106,7 @@ void postpone_discovery_email(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void finish_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx) {
-    if (window.ui().discovery_email_no_thanks())
+    if (window.ui().discovery_email_at_exit())
         close_discovery_after_email(window);
     else
         close_discovery_email_prompt(window, ctx);
@@ -113,7 +115,7 @@ void finish_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx)
 void send_discovery_lead(AppWindow& window) {
     UiState& ui = window.ui();
     if (ui.discovery_email_sending()) return;
-    const std::string email(trim_white_space(ss(ui.discovery_email())));
+    const std::string email(trim_white_space(ss(ui.discovery_email_address())));
     if (!ui.discovery_email_consent()) {
         ui.set_discovery_email_error(qs(translate("Cochez la case pour recevoir les offres.")));
         return;
@@ -124,7 +126,8 @@ void send_discovery_lead(AppWindow& window) {
     }
     ui.set_discovery_email_error(QString());
     ui.set_discovery_email_sending(true);
-    const std::string url = discovery_lead_url(brand_for_lang(current_lang()).site);
+    // The lead always goes to the French brand's site, whatever the UI language.
+    const std::string url = discovery_lead_url(brand_for_lang("fr").site);
     start_worker([weak = WeakWindow(&window), email, url]() {
         const DiscoveryLeadOutcome outcome = send_discovery_lead_task(email, url);
         post_ui_update(weak, [outcome](AppWindow& live) { show_discovery_lead_result(live, outcome); });
@@ -139,7 +142,7 @@ void show_discovery_lead_result(AppWindow& window, DiscoveryLeadOutcome outcome)
         ui.set_discovery_email_state(QStringLiteral("merci"));
         return;
     }
-    ui.set_discovery_email_error(qs(translate(discovery_lead_error_text(outcome, ui.discovery_email_no_thanks()))));
+    ui.set_discovery_email_error(qs(translate(discovery_lead_error_text(outcome, ui.discovery_email_at_exit()))));
 }
 
 }  // namespace pm

@@ -284,12 +284,12 @@ public:
     PM_PROPERTY(QString, process_step_text, "")
 
     // --- Discovery mode's e-mail prompt
-    PM_PROPERTY(QString, discovery_email, "")
+    PM_PROPERTY(QString, discovery_email_address, "")
     PM_PROPERTY(bool, discovery_email_consent, false)
     PM_PROPERTY(bool, discovery_email_sending, false)
     PM_PROPERTY(QString, discovery_email_error, "")
     PM_PROPERTY(QString, discovery_email_state, "form")  // "merci" once sent
-    PM_PROPERTY(bool, discovery_email_no_thanks, false)  // the dismiss button reads « Non merci »
+    PM_PROPERTY(bool, discovery_email_at_exit, false)  // the dismiss button reads « Non merci »
 
     // --- Administrator mode: the search's results, the client card's load and
     // the account being entered (every connect button waits meanwhile)

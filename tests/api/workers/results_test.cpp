@@ -18,6 +18,8 @@
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "text/i18n.h"
+#include "../../text/l10n_support.h"
 
 namespace pm {
 namespace {
@@ -602,22 +604,50 @@ TEST_F(Results, TheCancellationStateIsReadAgainAfterItsValidation) {
 TEST_F(Results, DiscoveryLeadPrompt) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_discovery_email(QStringLiteral("lea@exemple.fr"));
+    ui.set_discovery_email_address(QStringLiteral("lea@exemple.fr"));
     ui.set_discovery_email_consent(false);
     send_discovery_lead(window);
     EXPECT_EQ(ui.discovery_email_error(), "Cochez la case pour recevoir les offres.");
     ui.set_discovery_email_consent(true);
-    ui.set_discovery_email(QStringLiteral("lea@"));
+    ui.set_discovery_email_address(QStringLiteral("lea@"));
     send_discovery_lead(window);
     EXPECT_EQ(ui.discovery_email_error(), "Cette adresse mail ne semble pas valide.");
     EXPECT_FALSE(ui.discovery_email_sending());
 
-    ui.set_discovery_email_no_thanks(true);
+    ui.set_discovery_email_at_exit(true);
     show_discovery_lead_result(window, DiscoveryLeadOutcome::not_sent);
     EXPECT_EQ(ui.discovery_email_error(), "Envoi impossible pour le moment. Réessayez, ou cliquez sur « Non merci ».");
     show_discovery_lead_result(window, DiscoveryLeadOutcome::sent);
     EXPECT_EQ(ui.discovery_email_state(), "merci");
     EXPECT_EQ(ui_thread_state().prefs.lead_decouverte, "envoye");
+}
+
+// In every language the address goes to the French brand's site, never to
+// the site of the language's own brand.
+TEST_F(Results, DiscoveryLeadGoesToTheFrenchBrandsSiteInEveryLanguage) {
+    FakeApi french;
+    FakeApi other;
+    french.on("POST", "/lead_decouverte.php", fakeapi::empty(204));
+    other.on("POST", "/lead_decouverte.php", fakeapi::empty(204));
+    test::BrandPlaces places;
+    places.in_config_folder(R"({"fr": {"site": ")" + french.base_url() + R"("}, "default": {"site": ")" +
+                            other.base_url() + R"("}})");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    for (const char* lang : {"en", "fr"}) {
+        SCOPED_TRACE(lang);
+        set_current_lang(lang);
+        ui.set_discovery_email_state(QStringLiteral("form"));
+        ui.set_discovery_email_address(QStringLiteral("lea@exemple.fr"));
+        ui.set_discovery_email_consent(true);
+        send_discovery_lead(window);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui.discovery_email_sending(); }));
+        EXPECT_EQ(ui.discovery_email_state(), "merci");
+    }
+    set_current_lang("fr");
+    EXPECT_EQ(test::requests_to(french, "/lead_decouverte.php", "POST"), 2u);
+    EXPECT_EQ(test::requests_to(other, "/lead_decouverte.php"), 0u);
+    ui_thread_state().prefs.lead_decouverte.clear();
 }
 
 TEST(AdminCountLine, Texts) {

@@ -234,6 +234,7 @@ PageScrollView {
                                 TextLabel {
                                     id: number
                                     objectName: "expert_phone_number"
+                                    horizontalAlignment: Theme.align_start
                                     px: Theme.type_3xl
                                     font.weight: Font.ExtraBold
                                     color: Theme.white

@@ -11,8 +11,8 @@ DialogFrame {
     card_max_width: 520
     scrim_closes: false
     readonly property bool thanked: UiState.discovery_email_state === "merci"
-    readonly property bool at_exit: UiState.discovery_email_no_thanks
-    readonly property bool can_submit: UiState.discovery_email_consent && UiState.discovery_email !== ""
+    readonly property bool at_exit: UiState.discovery_email_at_exit
+    readonly property bool can_submit: UiState.discovery_email_consent && UiState.discovery_email_address !== ""
                                        && !UiState.discovery_email_sending
     readonly property bool later_enabled: !UiState.discovery_email_sending || at_exit
 
@@ -21,9 +21,12 @@ DialogFrame {
         UiState.discovery_email_error = ""
     }
 
+    // While the address is being sent Escape is not the dialog's, unless the
+    // program is closing.
+    escape_closes: thanked || later_enabled
     onDismissed: {
         if (thanked) UiState.quit_after_discovery_email()
-        else if (later_enabled) UiState.postpone_discovery_email()
+        else UiState.postpone_discovery_email()
     }
 
     Loader {
@@ -87,11 +90,11 @@ DialogFrame {
                     placeholder: Tr.t("vous@exemple.fr")
                     show_icon: true
                     icon: Icons.mail
-                    text: UiState.discovery_email
+                    text: UiState.discovery_email_address
                     error: UiState.discovery_email_error
                     enabled: !UiState.discovery_email_sending
                     onEdited: (value) => {
-                        UiState.discovery_email = value
+                        UiState.discovery_email_address = value
                         UiState.discovery_email_error = ""
                     }
                     onAccepted: if (prompt.can_submit) UiState.submit_discovery_email()
@@ -140,8 +143,8 @@ DialogFrame {
                             objectName: "discovery_email_consent_text"
                             width: parent.width
                             height: Math.max(51, implicitHeight)
-                            // The sentence names the brand this language's UI shows.
-                            text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de {}. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.", UiState.brand_name)
+                            // The French and English sentences name Pivomark, the others Quillstone.
+                            text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de Pivomark. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.")
                             px: Theme.type_sm
                             color: Theme.text_secondary
                             wrapMode: Text.WordWrap
