@@ -209,7 +209,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "seostats-pdf" || scene == "seostats-csv") {
         plan.open("seostats").at(2500).add(act(SceneOp::seo_report, {}, std::string(scene.substr(9))));
     } else if (is_seo_tab_scene(scene)) {
-        plan.open("seostats").at(2500).call("select_seo_tab", std::string(scene.substr(9)));
+        plan.open("seostats").at(2500).call("seo_select_tab", std::string(scene.substr(9)));
     } else if (scene == "analytics-script") {
         plan.open("analytics").set_flag("analytics_script_open", true);
     } else if (scene == "analytics-search") {

@@ -39,13 +39,13 @@ Item {
 
     LayoutSettle { id: layouts }
     SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
-    SignalSpy { id: audit_page_spy; target: UiState; signalName: "open_seo_audit" }
-    SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_seo_audit" }
-    SignalSpy { id: tab_spy; target: UiState; signalName: "select_seo_tab" }
-    SignalSpy { id: site_spy; target: UiState; signalName: "select_seo_site" }
+    SignalSpy { id: audit_page_spy; target: UiState; signalName: "seo_audit_page_url" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "seo_refresh" }
+    SignalSpy { id: tab_spy; target: UiState; signalName: "seo_select_tab" }
+    SignalSpy { id: site_spy; target: UiState; signalName: "seo_select_site" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
-    SignalSpy { id: pdf_spy; target: UiState; signalName: "export_seo_pdf" }
-    SignalSpy { id: csv_spy; target: UiState; signalName: "export_seo_csv" }
+    SignalSpy { id: pdf_spy; target: UiState; signalName: "seo_export_pdf" }
+    SignalSpy { id: csv_spy; target: UiState; signalName: "seo_export_csv" }
 
     function row(fields) {
         var r = { badge: "", tone: "neutral", label: "", note: "", value: "", level: 0, ratio: -1 }
@@ -124,19 +124,25 @@ Item {
             verify(present(page, "seo_audit"))
         }
 
-        // The no-site card reports its least width: a page narrower than it
-        // and its side insets scrolls sideways rather than squeezing it.
-        function test_no_site_card_keeps_its_least_width() {
-            UiState.seo_no_sites = true
+        // Each content reports its least width: a page narrower than it and
+        // its side insets scrolls sideways rather than squeezing it.
+        function test_contents_keep_their_least_width_data() {
+            return [
+                { tag: "no site", no_sites: true, content: "seo_no_site_card" },
+                { tag: "audit", no_sites: false, content: "seo_header" },
+            ]
+        }
+        function test_contents_keep_their_least_width(data) {
+            UiState.seo_no_sites = data.no_sites
             var page = createTemporaryObject(page_component, root, { width: 200 })
             layouts.settle(page)
-            var card = findChild(page, "seo_no_site_card")
-            verify(card.minimum_width > 200 - 64)
-            fuzzyCompare(page.contentWidth, card.minimum_width + 64, 1)
-            fuzzyCompare(card.width, card.minimum_width, 1)
-            UiState.seo_no_sites = false
+            var content = findChild(page, data.content)
+            verify(content.minimum_width > 200 - 64)
+            fuzzyCompare(page.contentWidth, content.minimum_width + 64, 1)
+            fuzzyCompare(content.width, content.minimum_width, 1)
+            page.width = content.minimum_width + 64 + 300
             layouts.settle(page)
-            compare(page.contentWidth, 200)
+            compare(page.contentWidth, page.width)
         }
 
         function test_side_insets_follow_compact_mode_data() {
@@ -253,9 +259,12 @@ Item {
             var banner = findChild(h, "seo_fetch_error").item
             var message = findChild(banner, "error_message")
             compare(message.text, "Impossible de réaliser l'audit : délai dépassé")
-            // The message reads from the top of its row, 14 px down, as the button does.
-            compare(message.verticalAlignment, Text.AlignTop)
+            // A one-line message stands centred in the 32 px row the button
+            // makes, 14 px down.
+            compare(message.verticalAlignment, Text.AlignVCenter)
             compare(message.mapToItem(banner, 0, 0).y, 14)
+            compare(message.height, 32)
+            verify(message.contentHeight < 32)
             compare(findChild(banner, "error_retry").mapToItem(banner, 0, 0).y, 14)
             mouseClick(findChild(banner, "error_retry"))
             compare(refresh_spy.count, 1)

@@ -208,8 +208,8 @@ TEST_F(NavSavedState, TheSeoAuditSiteAndTabAreChosenAgain) {
         ui().set_seo_tab(c.tab);
         EXPECT_EQ(record_then_leave(), (NavState{{"seo-site-index", "2"}, {"seo-tab", c.tab}}));
         ui().set_seo_site_index(c.shown_at_step);
-        QSignalSpy sites(&ui(), &UiState::select_seo_site);
-        QSignalSpy tabs(&ui(), &UiState::select_seo_tab);
+        QSignalSpy sites(&ui(), &UiState::seo_select_site);
+        QSignalSpy tabs(&ui(), &UiState::seo_select_tab);
         nav_step(*window, ctx, -1);
         EXPECT_EQ(ui().current_page(), "seostats");
         if (c.site_chosen < 0)

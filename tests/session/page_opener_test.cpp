@@ -24,7 +24,7 @@ namespace {
 const char* const LOADERS[] = {
     "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
     "refresh_job_history", "refresh_account",     "refresh_invoices",  "support_refresh",
-    "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "show_mail_page",
+    "load_majauto_info", "refresh_analytics",     "seo_refresh", "show_mail_page",
     "open_site_update",  "admin_search",  "admin_live_refresh", "reload_analytics_page",
 };
 
@@ -87,7 +87,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"support", "support", {"support_refresh"}},
         {"majauto", "majauto", {"load_majauto_info"}},
         {"analytics", "analytics", {"reload_analytics_page"}},  // no site list yet: the first load
-        {"seostats", "seostats", {"refresh_seo_audit"}},
+        {"seostats", "seostats", {"seo_refresh"}},
         {"emails", "emails", {"show_mail_page"}},
         {"update", "update", {"refresh_sites_list"}},  // no site chosen: the list to choose from
         {"admin", "dashboard", {}},  // not an administrator: the dashboard shown, nothing loaded

@@ -7,13 +7,16 @@ import Pivomark
 // `retry_clicked`. With `wraps` the bar grows with the error wrapped over
 // its lines, the button (and the icon, left out unless `wrapped_icon`)
 // staying at the top: 14 px around the content, a one-line error giving
-// 60 px. A wrapped error stands at the top of its row.
+// 60 px. A wrapped error stands at the top of its row, or where
+// `wrapped_alignment` puts it.
 Rectangle {
     id: banner
     property string message: ""
     property string retry_label: Tr.t("Réessayer")
     property bool wraps: false
     property bool wrapped_icon: false
+    // Where the wrapped error stands in a row the button makes taller.
+    property int wrapped_alignment: Text.AlignTop
     // False gives the button the new theme's face at once on a theme
     // switch; the pointer's changes fade either way.
     property bool theme_fades: true
@@ -62,7 +65,7 @@ Rectangle {
             color: Theme.danger_text
             elide: banner.wraps ? Text.ElideNone : Text.ElideRight
             wrapMode: banner.wraps ? Text.WordWrap : Text.NoWrap
-            verticalAlignment: banner.wraps ? Text.AlignTop : Text.AlignVCenter
+            verticalAlignment: banner.wraps ? banner.wrapped_alignment : Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }
         ContentButton {

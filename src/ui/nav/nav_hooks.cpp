@@ -85,7 +85,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
                 emit ui.refresh_analytics();
             break;
         case PageAction::seo_audit:
-            if (!ui.seo_has_analysis() && !ui.seo_loading()) emit ui.refresh_seo_audit();
+            if (!ui.seo_has_analysis() && !ui.seo_loading()) emit ui.seo_refresh();
             break;
         case PageAction::release_notes: build_release_notes(window); break;
         case PageAction::autostart_state: ui.set_autostart_enabled(autostart_enabled()); break;
@@ -133,8 +133,8 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "seostats") {
         opened_as_usual();
         if (const int index = nav_state_int(st, "seo-site-index"); index != ui.seo_site_index())
-            emit ui.select_seo_site(index);
-        if (const std::string tab = nav_state_text(st, "seo-tab"); !tab.empty()) emit ui.select_seo_tab(qs(tab));
+            emit ui.seo_select_site(index);
+        if (const std::string tab = nav_state_text(st, "seo-tab"); !tab.empty()) emit ui.seo_select_tab(qs(tab));
     } else if (entry.page == "analytics") {
         opened_as_usual();
         select_saved_site(st, "an-site-index", ui.analytics_site_names(), ui.analytics_site_index(),

@@ -237,17 +237,17 @@ void demo_export_seo_pdf(AppWindow& window) { demo_export_seo(window, true, "PM_
 void demo_export_seo_csv(AppWindow& window) { demo_export_seo(window, false, "PM_CSV_OUT", "audit-seo-demo.csv"); }
 
 void install_seo_handlers(AppWindow& window, const HandlerContext& ctx) {
-    install_handler(window, &UiState::refresh_seo_audit, ctx, load_seo_audit);
-    install_handler(window, &UiState::select_seo_site, ctx, [](AppWindow& w, const HandlerContext& c, int index) {
+    install_handler(window, &UiState::seo_refresh, ctx, load_seo_audit);
+    install_handler(window, &UiState::seo_select_site, ctx, [](AppWindow& w, const HandlerContext& c, int index) {
         select_seo_site(w, c, index);
     });
-    install_handler(window, &UiState::open_seo_audit, ctx, [](AppWindow& w, const HandlerContext& c, const QString& url) {
+    install_handler(window, &UiState::seo_audit_page_url, ctx, [](AppWindow& w, const HandlerContext& c, const QString& url) {
         start_custom_page_audit(w, c, ss(url));
     });
-    install_handler(window, &UiState::select_seo_tab, ctx,
+    install_handler(window, &UiState::seo_select_tab, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& tab) { select_seo_tab(w, ss(tab)); });
-    install_handler(window, &UiState::export_seo_pdf, ctx, save_seo_pdf_report);
-    install_handler(window, &UiState::export_seo_csv, ctx, [](AppWindow& w, const HandlerContext&) { save_seo_csv_report(w); });
+    install_handler(window, &UiState::seo_export_pdf, ctx, save_seo_pdf_report);
+    install_handler(window, &UiState::seo_export_csv, ctx, [](AppWindow& w, const HandlerContext&) { save_seo_csv_report(w); });
 
     // A screenshot that arrives after the reply is shown when it is the one
     // of the audited site.

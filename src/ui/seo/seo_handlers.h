@@ -17,8 +17,8 @@ class UiState;
 
 namespace pm {
 
-// Installs the handlers of refresh_seo_audit, select_seo_site,
-// open_seo_audit, select_seo_tab, export_seo_pdf and export_seo_csv,
+// Installs the handlers of seo_refresh, seo_select_site,
+// seo_audit_page_url, seo_select_tab, seo_export_pdf and seo_export_csv,
 // replacing the ones they had, and keeps the screenshot in step with the
 // pictures that arrive.
 void install_seo_handlers(AppWindow& window, const HandlerContext& ctx);

@@ -884,12 +884,12 @@ public:
     Q_SIGNAL void open_site_analytics(QString site);
 
     // --- Callbacks: SEO audit
-    Q_SIGNAL void refresh_seo_audit();
-    Q_SIGNAL void select_seo_site(int index);  // the site's place in seo_sites
-    Q_SIGNAL void open_seo_audit(QString site);
-    Q_SIGNAL void select_seo_tab(QString tab);
-    Q_SIGNAL void export_seo_pdf();
-    Q_SIGNAL void export_seo_csv();
+    Q_SIGNAL void seo_refresh();
+    Q_SIGNAL void seo_select_site(int index);  // the site's place in seo_sites
+    Q_SIGNAL void seo_audit_page_url(QString site);
+    Q_SIGNAL void seo_select_tab(QString tab);
+    Q_SIGNAL void seo_export_pdf();
+    Q_SIGNAL void seo_export_csv();
 
     // --- Callbacks: main window (the assistant launcher and Escape)
     Q_SIGNAL void toggle_assistant();  // closes the panel when open, else opens it

@@ -165,14 +165,14 @@ TEST_F(SeoPage, TheCallbacksReachTheirHandlers) {
     install_seo_handlers(*window, ctx);
     show_audit(sample_reply());
     const std::uint64_t before = seo_stats_state().request_seq;
-    emit ui().select_seo_site(1);
+    emit ui().seo_select_site(1);
     EXPECT_EQ(seo_stats_state().request_seq, before + 1);
     EXPECT_EQ(seo_stats_state().site_url, "https://garage-lefort.fr");
-    emit ui().open_seo_audit(QStringLiteral(" https://garage-lefort.fr/atelier "));
+    emit ui().seo_audit_page_url(QStringLiteral(" https://garage-lefort.fr/atelier "));
     EXPECT_EQ(seo_stats_state().page_url, "https://garage-lefort.fr/atelier");
-    emit ui().refresh_seo_audit();
+    emit ui().seo_refresh();
     EXPECT_EQ(seo_stats_state().request_seq, before + 3);
-    emit ui().select_seo_tab(QStringLiteral("perf"));
+    emit ui().seo_select_tab(QStringLiteral("perf"));
     EXPECT_EQ(ui().seo_tab(), "perf");
     EXPECT_EQ(ui().seo_blocks_list().rows().size(), 3u);
 }

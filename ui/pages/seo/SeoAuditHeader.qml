@@ -46,7 +46,7 @@ StackedBlocks {
     Layout.minimumWidth: minimum_width
     Layout.preferredWidth: preferred_width
 
-    function analyse() { UiState.open_seo_audit(UiState.seo_custom_url) }
+    function analyse() { UiState.seo_audit_page_url(UiState.seo_custom_url) }
 
     PageCard {
         id: site_card
@@ -65,7 +65,7 @@ StackedBlocks {
                 Layout.alignment: Qt.AlignTop
                 sites: UiState.seo_sites
                 current_index: UiState.seo_site_index
-                onSite_selected: (index) => UiState.select_seo_site(index)
+                onSite_selected: (index) => UiState.seo_select_site(index)
             }
             SeoPageField {
                 Layout.fillWidth: true
@@ -100,7 +100,7 @@ StackedBlocks {
                 icon: Icons.refresh_cw
                 content_color: Theme.text_secondary
                 hover_color: Theme.surface_muted
-                onClicked: UiState.refresh_seo_audit()
+                onClicked: UiState.seo_refresh()
             }
         }
     }
@@ -113,8 +113,9 @@ StackedBlocks {
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: LoadErrorBanner {
             wraps: true
+            wrapped_alignment: Text.AlignVCenter
             message: UiState.seo_fetch_error
-            onRetry_clicked: UiState.refresh_seo_audit()
+            onRetry_clicked: UiState.seo_refresh()
         }
     }
     PageCard {
@@ -153,7 +154,6 @@ StackedBlocks {
                     px: Theme.type_xl
                     font.weight: Font.ExtraBold
                     horizontalAlignment: Theme.align_start
-                    elide: Text.ElideRight
                 }
                 Loader {
                     id: seo_grade

@@ -14,9 +14,9 @@ PageScrollView {
     readonly property real content_width: width - 2 * side
 
     content_height: column.implicitHeight
-    // Never narrower than the no-site card's least width and the side insets:
-    // a narrower window scrolls sideways.
-    content_min_width: no_site.item ? no_site.item.minimum_width + 2 * side : 0
+    // Never narrower than the shown content's least width and the side
+    // insets: a narrower window scrolls sideways.
+    content_min_width: (no_site.item ? no_site.item.minimum_width : audit.item ? audit.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -41,10 +41,12 @@ PageScrollView {
             }
         }
         Loader {
+            id: audit
             objectName: "seo_audit"
             active: !UiState.seo_no_sites
             visible: active
             Layout.fillWidth: true
+            Layout.minimumWidth: item ? item.minimum_width : 0
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: SeoAuditHeader { content_width: page.content_width }
         }

@@ -25,12 +25,12 @@ Row {
         busy: UiState.seo_pdf_busy
         icon: Icons.download
         text: UiState.seo_pdf_busy ? Tr.t("Préparation...") : Tr.t("Exporter en PDF")
-        onClicked: UiState.export_seo_pdf()
+        onClicked: UiState.seo_export_pdf()
     }
     ExportButton {
         objectName: "seo_export_csv"
         icon: Icons.table_2
         text: Tr.t("Exporter en CSV")
-        onClicked: UiState.export_seo_csv()
+        onClicked: UiState.seo_export_csv()
     }
 }

@@ -32,6 +32,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.select_seo_tab(pill.tab_id)
+        onClicked: UiState.seo_select_tab(pill.tab_id)
     }
 }
