@@ -21,8 +21,6 @@ Item {
     property string fallback: Icons.app_logo
     property real corner_radius: 12
     property real bar_pill_min_width: 150
-    // Whether the pill's address keeps 0.4 of the bar height at any size.
-    property bool bar_text_scales: false
     property color corner_color: Theme.surface_raised
     property real shadow_blur: 10
     property color frame_border_color: Theme.border
@@ -95,7 +93,6 @@ Item {
             height: thumb.bar_height
             address: thumb.bar_address
             chip_min_width: thumb.bar_pill_min_width
-            chip_text_scales: thumb.bar_text_scales
         }
         FrameCorners { radius: thumb.corner_radius; color: thumb.corner_color }
         Rectangle {
