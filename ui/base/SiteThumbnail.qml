@@ -57,19 +57,27 @@ Item {
                 anchors.fill: parent
                 gradient: Theme.brand_gradient_soft
             }
-            Image {
-                id: shot
-                objectName: "thumbnail_screenshot"
+            // The screenshot asks for its natural size: its own pixel width,
+            // and its height at the frame's width.
+            Item {
+                objectName: "thumbnail_screenshot_box"
                 anchors.fill: parent
-                visible: thumb.has_screenshot
-                fillMode: Image.PreserveAspectCrop
-                verticalAlignment: Image.AlignTop
-                horizontalAlignment: Image.AlignHCenter
-                smooth: true
-                source: thumb.address === "" ? ""
-                        : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
-                Accessible.role: Accessible.Graphic
-                Accessible.ignored: !thumb.shot_announced
+                implicitWidth: shot.sourceSize.width
+                implicitHeight: shot.sourceSize.width > 0 ? thumb.width * shot.sourceSize.height / shot.sourceSize.width : 0
+                Image {
+                    id: shot
+                    objectName: "thumbnail_screenshot"
+                    anchors.fill: parent
+                    visible: thumb.has_screenshot
+                    fillMode: Image.PreserveAspectCrop
+                    verticalAlignment: Image.AlignTop
+                    horizontalAlignment: Image.AlignHCenter
+                    smooth: true
+                    source: thumb.address === "" ? ""
+                            : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
+                    Accessible.role: Accessible.Graphic
+                    Accessible.ignored: !thumb.shot_announced
+                }
             }
             Loader {
                 objectName: "thumbnail_logo"
