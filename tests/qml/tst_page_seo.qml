@@ -385,8 +385,19 @@ Item {
             compare(findChild(h, "seo_title").width, Math.ceil(findChild(h, "seo_title").implicitWidth))
             var exports = findChild(h, "seo_exports").item
             verify(exports.mapToItem(preview.parent, 0, 0).x + exports.implicitWidth <= preview.x - 24 + 0.01)
+            var tabs = findChild(h, "seo_categories").item
+            compare(tabs.implicitWidth, findChild(tabs, "seo_tab_row").implicitWidth + 12)
+            verify(tabs.width >= tabs.implicitWidth - 0.01, "the tab card holds its first row")
             var wide = header({ content_width: data.content_width, width: best })
             compare(findChild(wide, "seo_subtitle").lineCount, 1)
+            // Squeezed below that, the site card's fixed parts keep their
+            // widths: the picker its share, the analyse button its content,
+            // the refresh button 34 px.
+            var squeezed = header({ content_width: data.content_width, width: 300 })
+            fuzzyCompare(findChild(squeezed, "seo_site_picker").width, Math.min(0.36 * data.content_width, 360), 0.01)
+            var analyse = findChild(squeezed, "seo_analyse")
+            verify(analyse.width >= analyse.implicitWidth - 0.01, "analyse " + analyse.width)
+            compare(findChild(squeezed, "seo_refresh").width, 34)
         }
 
         function test_breakpoints_data() {
@@ -406,9 +417,8 @@ Item {
             var preview = findChild(h, "seo_preview")
             compare(preview.width, data.preview)
             compare(present(preview, "browser_chip"), data.address)
-            // The address follows the bar height (0.4 of 14.3 px), below the
-            // sites page's 8 px floor.
-            if (data.address) fuzzyCompare(findChild(preview, "browser_chip_text").px, 0.4 * 14.3, 0.01)
+            // 0.4 of the 14.3 px bar is below the address's 8 px floor.
+            if (data.address) compare(findChild(preview, "browser_chip_text").px, 8)
             // With no screenshot the logo stands in, met by screen readers as a picture.
             var logo = findChild(preview, "thumbnail_logo")
             verify(present(preview, "thumbnail_logo"))
@@ -416,6 +426,12 @@ Item {
             verify(!logo.item.Accessible.ignored)
             compare(logo.item.Accessible.role, Accessible.Graphic)
             verify(findChild(preview, "thumbnail_screenshot").Accessible.ignored, "the screenshot is no picture to screen readers")
+            // A screenshot said ready takes the logo's place at once, before
+            // its picture has loaded.
+            UiState.seo_thumb_ready = true
+            verify(!present(preview, "thumbnail_logo"))
+            UiState.seo_thumb_ready = false
+            verify(present(preview, "thumbnail_logo"))
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }
 

@@ -21,8 +21,6 @@ Item {
     property string fallback: Icons.app_logo
     property real corner_radius: 12
     property real bar_pill_min_width: 150
-    // Whether the pill's address keeps 0.4 of the bar height at any size.
-    property bool bar_text_scales: false
     property color corner_color: Theme.surface_raised
     property real shadow_blur: 10
     property color frame_border_color: Theme.border
@@ -59,19 +57,27 @@ Item {
                 anchors.fill: parent
                 gradient: Theme.brand_gradient_soft
             }
-            Image {
-                id: shot
-                objectName: "thumbnail_screenshot"
+            // The screenshot asks for its natural size: its own pixel width,
+            // and its height at the frame's width.
+            Item {
+                objectName: "thumbnail_screenshot_box"
                 anchors.fill: parent
-                visible: thumb.has_screenshot
-                fillMode: Image.PreserveAspectCrop
-                verticalAlignment: Image.AlignTop
-                horizontalAlignment: Image.AlignHCenter
-                smooth: true
-                source: thumb.address === "" ? ""
-                        : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
-                Accessible.role: Accessible.Graphic
-                Accessible.ignored: !thumb.shot_announced
+                implicitWidth: shot.sourceSize.width
+                implicitHeight: shot.sourceSize.width > 0 ? thumb.width * shot.sourceSize.height / shot.sourceSize.width : 0
+                Image {
+                    id: shot
+                    objectName: "thumbnail_screenshot"
+                    anchors.fill: parent
+                    visible: thumb.has_screenshot
+                    fillMode: Image.PreserveAspectCrop
+                    verticalAlignment: Image.AlignTop
+                    horizontalAlignment: Image.AlignHCenter
+                    smooth: true
+                    source: thumb.address === "" ? ""
+                            : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
+                    Accessible.role: Accessible.Graphic
+                    Accessible.ignored: !thumb.shot_announced
+                }
             }
             Loader {
                 objectName: "thumbnail_logo"
@@ -95,7 +101,6 @@ Item {
             height: thumb.bar_height
             address: thumb.bar_address
             chip_min_width: thumb.bar_pill_min_width
-            chip_text_scales: thumb.bar_text_scales
         }
         FrameCorners { radius: thumb.corner_radius; color: thumb.corner_color }
         Rectangle {

@@ -21,6 +21,8 @@ Rectangle {
         { id: "perf", caption: Tr.t("Performance") },
         { id: "tools", caption: Tr.t("Raccourcis") }
     ]
+    // As wide as its wider row of tabs with the 6 px paddings.
+    implicitWidth: Math.max(first_row.implicitWidth, second_row.item ? second_row.item.implicitWidth : 0) + 12
     implicitHeight: one_row ? 48 : 88
     radius: 12
     color: Theme.surface_raised
@@ -41,6 +43,7 @@ Rectangle {
             width: card.width - 12
             spacing: 4
             Row {
+                id: first_row
                 objectName: "seo_tab_row"
                 spacing: 4
                 Repeater {
@@ -53,6 +56,7 @@ Rectangle {
                 }
             }
             Loader {
+                id: second_row
                 objectName: "seo_tab_second_row"
                 active: !card.one_row
                 visible: active

@@ -34,14 +34,15 @@ StackedBlocks {
     // with its paddings and gaps (230 px), the preview and the text column's
     // lines: at least the title with its grade and the export buttons, at
     // best the description on one line too. A fetch error needs its own least
-    // width.
+    // width, the tab card its first row of tabs.
     readonly property real site_card_width: Math.min(0.36 * content_width, 360) + 43 + analyse_button.implicitWidth + 34 + 68
     readonly property real text_minimum_width: Math.max(
         seo_title.implicitWidth + (seo_grade.item ? 10 + seo_grade.item.implicitWidth : 0),
         seo_exports.item ? seo_exports.item.implicitWidth : 0)
     readonly property real text_preferred_width: Math.max(text_minimum_width, seo_subtitle.implicitWidth)
     readonly property real minimum_width: Math.max(site_card_width, text_minimum_width + 230 + preview_width,
-                                                   fetch_error.item ? fetch_error.item.minimum_width : 0)
+                                                   fetch_error.item ? fetch_error.item.minimum_width : 0,
+                                                   categories.item ? categories.item.implicitWidth : 0)
     readonly property real preferred_width: Math.max(minimum_width, text_preferred_width + 230 + preview_width)
     Layout.minimumWidth: minimum_width
     Layout.preferredWidth: preferred_width
@@ -61,6 +62,8 @@ StackedBlocks {
             SitePicker {
                 objectName: "seo_site_picker"
                 Layout.preferredWidth: Math.min(0.36 * header.content_width, 360)
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.maximumWidth: Layout.preferredWidth
                 Layout.preferredHeight: 38
                 Layout.alignment: Qt.AlignTop
                 sites: UiState.seo_sites
@@ -76,6 +79,7 @@ StackedBlocks {
             ContentButton {
                 id: analyse_button
                 objectName: "seo_analyse"
+                Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 40
                 Layout.alignment: Qt.AlignTop
                 enabled: !UiState.seo_loading
@@ -92,6 +96,8 @@ StackedBlocks {
             ContentButton {
                 objectName: "seo_refresh"
                 Layout.preferredWidth: 34
+                Layout.minimumWidth: 34
+                Layout.maximumWidth: 34
                 Layout.preferredHeight: 34
                 Layout.alignment: Qt.AlignTop
                 implicitHeight: 34
@@ -243,14 +249,15 @@ StackedBlocks {
             height: header.preview_bar_height + header.preview_viewport_height
             bar_height: header.preview_bar_height
             bar_address: header.preview_address
-            bar_text_scales: true
             logo_size: header.wide ? 58.5 : 40.95
+            logo_shown: !UiState.seo_thumb_ready
             logo_announced: true
             shot_announced: false
             address: UiState.seo_thumb_ready ? UiState.seo_thumb : ""
         }
     }
     Loader {
+        id: categories
         objectName: "seo_categories"
         active: header.audit_shown
         visible: active

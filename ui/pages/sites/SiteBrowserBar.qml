@@ -9,10 +9,8 @@ RoundedBox {
     property string address: ""
     // The narrowest bar that still shows the pill.
     property real chip_min_width: 150
-    // The address size: 0.4 of the bar height, kept between 8 and 11.5 px
-    // unless `chip_text_scales` lets it follow the bar all the way.
-    property bool chip_text_scales: false
-    readonly property real chip_px: chip_text_scales ? 0.4 * height : Math.min(11.5, Math.max(8, 0.4 * height))
+    // The address size: 0.4 of the bar height, kept between 8 and 11.5 px.
+    readonly property real chip_px: Math.min(11.5, Math.max(8, 0.4 * height))
     readonly property real dot: 0.3 * height
     readonly property real pad: 0.45 * height
     readonly property real gap: 0.22 * height
