@@ -44,7 +44,8 @@ PageCard {
         }
     }
 
-    // A muted one-line text where a block has no row.
+    // A muted one-line text where a block has no row, as wide as the block
+    // so that it starts at the reading side.
     component EmptyLine: TextLabel {
         objectName: "seo_block_empty"
         px: 13
@@ -74,6 +75,7 @@ PageCard {
             Loader {
                 active: card.rows.length === 0
                 visible: active
+                width: card.inner_width
                 sourceComponent: EmptyLine { text: Tr.t("Aucune donnée.") }
             }
             Repeater {
@@ -95,6 +97,7 @@ PageCard {
             Loader {
                 active: card.rows.length === 0
                 visible: active
+                width: card.inner_width
                 sourceComponent: EmptyLine { text: Tr.t("Aucun titre Hn détecté.") }
             }
             Repeater {
@@ -113,6 +116,7 @@ PageCard {
             Loader {
                 active: card.rows.length === 0
                 visible: active
+                width: card.inner_width
                 sourceComponent: EmptyLine { text: Tr.t("Aucun élément.") }
             }
             Repeater {
@@ -140,14 +144,15 @@ PageCard {
                 x: 12
                 y: 10
                 width: parent.width - 24
-                // Code reads left to right in every language, each line from
-                // the left with its indentation, a line that starts with a
-                // right-to-left word too (a left-to-right mark leads it).
+                // Every line keeps its characters in left-to-right order (a
+                // left-to-right mark leads it), so that a line starting with a
+                // Hebrew word lines up on the same side as the others.
                 text: (card.block.body || "").split("\n").map(line => "\u200E" + line).join("\n")
+                Accessible.name: card.block.body || ""
                 px: 12
                 font.family: "Consolas"
                 wrapMode: Text.WrapAnywhere
-                horizontalAlignment: Text.AlignLeft
+                horizontalAlignment: Theme.align_start
             }
         }
     }

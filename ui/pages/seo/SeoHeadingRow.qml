@@ -11,6 +11,7 @@ Item {
     property var row: ({})
     readonly property bool primary: row.kind === "primary"
     readonly property real indent: (row.level || 0) * 22
+    implicitWidth: indent + 34 + 8 + heading.implicitWidth
     implicitHeight: Math.max(22, heading.implicitHeight)
     height: implicitHeight
 
