@@ -97,6 +97,11 @@ Item {
                 compare(tab.subtitle, row.subtitles[i], keys[i])
                 compare(tab.count, counts[i], keys[i])
                 compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
+                // It asks for the tile's 80 px and its widest text.
+                var hint = findChild(tab, "live_tab_subtitle").item
+                compare(tab.implicitWidth, 80 + Math.max(findChild(tab, "live_tab_count").implicitWidth,
+                                                         findChild(tab, "live_tab_title").implicitWidth,
+                                                         hint ? hint.implicitWidth : 0), keys[i])
             }
         }
 

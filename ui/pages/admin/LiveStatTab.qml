@@ -18,6 +18,9 @@ Item {
 
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
+    // The tile, its paddings and gap (80 px), then the widest of the texts.
+    implicitWidth: 80 + Math.max(count_line.implicitWidth, title_line.implicitWidth,
+                                 hint.item ? hint.item.implicitWidth : 0)
     implicitHeight: 74
 
     Rectangle {
@@ -52,6 +55,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         TextLabel {
+            id: count_line
             objectName: "live_tab_count"
             width: parent.width
             text: String(tab.count)
@@ -60,6 +64,7 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: title_line
             objectName: "live_tab_title"
             width: parent.width
             text: tab.title
@@ -70,6 +75,7 @@ Item {
             elide: Text.ElideRight
         }
         Loader {
+            id: hint
             objectName: "live_tab_subtitle"
             active: tab.subtitle !== ""
             visible: active
