@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -622,6 +623,56 @@ Item {
             compare(heading.x, 152)
             verify(heading.width > 0, "the heading keeps room for its ellipsis")
             compare(heading.truncated, true)
+        }
+
+        // Each renderer tells its card how narrow it may go (a text down to
+        // its "…", a pill down to 60 px, fixed cells kept) and how wide it
+        // would like to be; the block asks for its widest row.
+        function test_renderers_report_their_widths_data() {
+            var long_text = "Une très longue ligne de texte ".repeat(8)
+            return [
+                { tag: "heading row", kind: "hn", name: "seo_heading_row", fixed: 44 + 42,
+                  rows: [row({ label: "H3", value: long_text, level: 2 }), row({ label: "H1", value: "Court", kind: "primary" })],
+                  texts: ["seo_heading_text"] },
+                { tag: "list row with pill", kind: "list", name: "seo_list_row", fixed: 12, pill: true,
+                  rows: [row({ label: long_text, value: "/img.png", badge: "Sans alt", kind: "warning" }), row({ label: "a", value: "b" })],
+                  texts: ["seo_list_name", "seo_list_detail"] },
+                { tag: "link row", kind: "links", name: "seo_link_row", fixed: 40,
+                  rows: [row({ label: long_text, link: "https://a.fr/" }), row({ label: "b", link: "https://b.fr/" })],
+                  texts: ["seo_link_text"] }
+            ]
+        }
+        function test_renderers_report_their_widths(data) {
+            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", rows: data.rows }])
+            var r = all(c, data.name)[0]
+            var dots = 0, natural = 0
+            for (var i = 0; i < data.texts.length; ++i) {
+                var t = findChild(r, data.texts[i])
+                metrics.font = t.font
+                dots = Math.max(dots, metrics.advanceWidth)
+                natural = Math.max(natural, t.implicitWidth)
+            }
+            var pill = data.pill ? findChild(r, "seo_list_badge").item.implicitWidth : 0
+            verify(natural > r.width, "the text is wider than the block")
+            fuzzyCompare(r.Layout.minimumWidth, data.fixed + dots + Math.min(pill, 60), 0.5)
+            fuzzyCompare(r.implicitWidth, data.fixed + natural + pill, 0.5)
+            var block = findChild(c, "seo_block_body").item
+            compare(block.Layout.minimumWidth, r.Layout.minimumWidth, "the widest row's least width")
+            compare(block.Layout.preferredWidth, r.implicitWidth)
+        }
+        TextMetrics { id: metrics; text: "…" }
+
+        // The panel is exactly as high as its wrapped text plus 20 px, and a
+        // pill takes the row's tone word as it is, an empty one too.
+        function test_code_height_is_fixed_and_pill_tone_is_passed_as_is() {
+            var code = column([{ kind: "code", title: "S", subtitle: "", body: "{}", rows: [] }])
+            var panel = findChild(code, "seo_code_panel")
+            compare(panel.Layout.minimumHeight, findChild(code, "seo_code_text").implicitHeight + 20)
+            compare(panel.Layout.maximumHeight, panel.Layout.minimumHeight)
+            verify(findChild(code, "seo_code_text").clip)
+            var list = column([{ kind: "list", title: "L", subtitle: "", body: "",
+                                 rows: [row({ label: "a", value: "b", badge: "Interne", kind: "" })] }])
+            compare(findChild(all(list, "seo_list_row")[0], "seo_list_badge").item.kind, "")
         }
 
         function test_list_pill_keeps_its_width_beside_a_long_name() {

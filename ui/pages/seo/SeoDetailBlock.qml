@@ -44,15 +44,6 @@ PageCard {
         }
     }
 
-    // A muted one-line text where a block has no row, as wide as the block
-    // so that it starts at the reading side.
-    component EmptyLine: TextLabel {
-        objectName: "seo_block_empty"
-        px: 13
-        color: Theme.text_tertiary
-        horizontalAlignment: Theme.align_start
-    }
-
     Component {
         id: kv_block
         Column {
@@ -76,7 +67,7 @@ PageCard {
                 active: card.rows.length === 0
                 visible: active
                 width: card.inner_width
-                sourceComponent: EmptyLine { text: Tr.t("Aucune donnée.") }
+                sourceComponent: SeoEmptyLine { text: Tr.t("Aucune donnée.") }
             }
             Repeater {
                 model: card.rows
@@ -92,82 +83,18 @@ PageCard {
     }
     Component {
         id: hn_block
-        Column {
-            spacing: 4
-            Loader {
-                active: card.rows.length === 0
-                visible: active
-                width: card.inner_width
-                sourceComponent: EmptyLine { text: Tr.t("Aucun titre Hn détecté.") }
-            }
-            Repeater {
-                model: card.rows
-                delegate: SeoHeadingRow {
-                    required property var modelData
-                    row: modelData
-                    width: card.inner_width
-                }
-            }
-        }
+        SeoHnBlock { block: card.block }
     }
     Component {
         id: list_block
-        Column {
-            Loader {
-                active: card.rows.length === 0
-                visible: active
-                width: card.inner_width
-                sourceComponent: EmptyLine { text: Tr.t("Aucun élément.") }
-            }
-            Repeater {
-                model: card.rows
-                delegate: SeoListRow {
-                    required property var modelData
-                    required property int index
-                    row: modelData
-                    last: index === card.rows.length - 1
-                    width: card.inner_width
-                }
-            }
-        }
+        SeoListBlock { block: card.block }
     }
     Component {
         id: code_block
-        Rectangle {
-            objectName: "seo_code_panel"
-            implicitHeight: code_text.implicitHeight + 20
-            radius: 10
-            color: Theme.surface_subtle
-            TextLabel {
-                id: code_text
-                objectName: "seo_code_text"
-                x: 12
-                y: 10
-                width: parent.width - 24
-                // Every line keeps its characters in left-to-right order (a
-                // left-to-right mark leads it), so that a line starting with a
-                // Hebrew word lines up on the same side as the others.
-                text: (card.block.body || "").split("\n").map(line => "\u200E" + line).join("\n")
-                Accessible.name: card.block.body || ""
-                px: 12
-                font.family: "Consolas"
-                wrapMode: Text.WrapAnywhere
-                horizontalAlignment: Theme.align_start
-            }
-        }
+        SeoCodeBlock { block: card.block }
     }
     Component {
         id: links_block
-        Column {
-            spacing: 2
-            Repeater {
-                model: card.rows
-                delegate: SeoLinkRow {
-                    required property var modelData
-                    row: modelData
-                    width: card.inner_width
-                }
-            }
-        }
+        SeoLinksBlock { block: card.block }
     }
 }
