@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -14,7 +15,7 @@ Item {
 
     Component {
         id: page_component
-        AdminClientScreen { anchors.fill: parent }
+        AdminPage { anchors.fill: parent }
     }
 
     SignalSpy { id: spy; target: UiState }
@@ -102,6 +103,7 @@ Item {
                 compare(tab.implicitWidth, 80 + Math.max(findChild(tab, "live_tab_count").implicitWidth,
                                                          findChild(tab, "live_tab_title").implicitWidth,
                                                          hint ? hint.implicitWidth : 0), keys[i])
+                compare(tab.Layout.minimumWidth, 80, keys[i])
             }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One tab of the admin screen's live panel: an icon in its accent colour,
@@ -21,6 +22,8 @@ Item {
     // The tile, its paddings and gap (80 px), then the widest of the texts.
     implicitWidth: 80 + Math.max(count_line.implicitWidth, title_line.implicitWidth,
                                  hint.item ? hint.item.implicitWidth : 0)
+    // Its texts give way down to nothing beside the tile and its paddings.
+    Layout.minimumWidth: 80
     implicitHeight: 74
 
     Rectangle {
