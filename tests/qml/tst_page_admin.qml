@@ -100,9 +100,9 @@ Item {
                 compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
                 // It asks for the tile's 80 px and its widest text.
                 var hint = findChild(tab, "live_tab_subtitle").item
-                compare(tab.implicitWidth, 80 + Math.max(findChild(tab, "live_tab_count").implicitWidth,
+                fuzzyCompare(tab.implicitWidth, 80 + Math.max(findChild(tab, "live_tab_count").implicitWidth,
                                                          findChild(tab, "live_tab_title").implicitWidth,
-                                                         hint ? hint.implicitWidth : 0), keys[i])
+                                                         hint ? hint.implicitWidth : 0), 1)
                 compare(tab.Layout.minimumWidth, 80, keys[i])
             }
         }

@@ -20,8 +20,10 @@ Item {
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
     // The tile, its paddings and gap (80 px), then the widest of the texts.
-    implicitWidth: 80 + Math.max(count_line.implicitWidth, title_line.implicitWidth,
-                                 hint.item ? hint.item.implicitWidth : 0)
+    // Measured apart from the texts: a laid-out text reports its natural
+    // width only after a layout pass, which would loop through this binding.
+    implicitWidth: 80 + Math.ceil(Math.max(count_width.advanceWidth, title_width.advanceWidth,
+                                           tab.subtitle !== "" ? hint_width.advanceWidth : 0))
     // Its texts give way down to nothing beside the tile and its paddings.
     Layout.minimumWidth: 80
     implicitHeight: 74
@@ -93,6 +95,9 @@ Item {
             }
         }
     }
+    TextMetrics { id: count_width; font: count_line.font; text: count_line.text }
+    TextMetrics { id: title_width; font: title_line.font; text: tab.title }
+    TextMetrics { id: hint_width; font: hint.item ? hint.item.font : title_line.font; text: tab.subtitle }
     MouseArea {
         id: pointer
         anchors.fill: parent
