@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -14,7 +15,7 @@ Item {
 
     Component {
         id: page_component
-        AdminClientScreen { anchors.fill: parent }
+        AdminPage { anchors.fill: parent }
     }
 
     SignalSpy { id: spy; target: UiState }
@@ -97,6 +98,12 @@ Item {
                 compare(tab.subtitle, row.subtitles[i], keys[i])
                 compare(tab.count, counts[i], keys[i])
                 compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
+                // It asks for the tile's 80 px and its widest text.
+                var hint = findChild(tab, "live_tab_subtitle").item
+                fuzzyCompare(tab.implicitWidth, 80 + Math.max(findChild(tab, "live_tab_count").implicitWidth,
+                                                         findChild(tab, "live_tab_title").implicitWidth,
+                                                         hint ? hint.implicitWidth : 0), 1)
+                compare(tab.Layout.minimumWidth, 80, keys[i])
             }
         }
 

@@ -103,8 +103,8 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     {"KpiTile", "tile_caption"},
     // A live tab of the admin screen takes a third of its row at a fixed
     // 74 px height; its caption and the line under it shorten to its width.
-    {"LiveStatTab", "live_tab_title"},
-    {"LiveStatTab", "live_tab_hint"},
+    {"AdminLiveTab", "live_tab_title"},
+    {"AdminLiveTab", "live_tab_hint"},
     // A key-figure card of the dashboard: its one-line title shortens
     // beside the icon box, never below 72 px.
     {"StatCard", "stat_label"},

@@ -130,8 +130,6 @@ Item {
             Layout.preferredHeight: 34
             Layout.alignment: Qt.AlignTop
             opacity: row.connect_enabled ? 1 : 0.4
-            Accessible.role: Accessible.Button
-            Accessible.name: Tr.t("Se connecter à ce compte")
             Rectangle {
                 objectName: "live_row_connect_face"
                 anchors.fill: parent

@@ -136,7 +136,7 @@ PageScrollView {
             width: parent.width - 36
             spacing: 10
             readonly property real tab_width: (width - 2 * spacing) / 3
-            LiveStatTab {
+            AdminLiveTab {
                 id: web_tab
                 objectName: "live_tab_web"
                 width: tabs.tab_width
@@ -148,7 +148,7 @@ PageScrollView {
                           ? Tr.t("{} sur la page Progression", UiState.admin_live_progress_count) : ""
                 count: UiState.admin_live_web_count
             }
-            LiveStatTab {
+            AdminLiveTab {
                 id: app_tab
                 objectName: "live_tab_rerezez"
                 width: tabs.tab_width
@@ -159,7 +159,7 @@ PageScrollView {
                 subtitle: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
                 count: UiState.admin_live_rerezez_count
             }
-            LiveStatTab {
+            AdminLiveTab {
                 id: running_tab
                 objectName: "live_tab_running"
                 width: tabs.tab_width

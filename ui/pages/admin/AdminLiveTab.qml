@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One tab of the admin screen's live panel: an icon in its accent colour,
@@ -18,6 +19,13 @@ Item {
 
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
+    // The tile, its paddings and gap (80 px), then the widest of the texts.
+    // Measured apart from the texts: a laid-out text reports its natural
+    // width only after a layout pass, which would loop through this binding.
+    implicitWidth: 80 + Math.ceil(Math.max(count_width.advanceWidth, title_width.advanceWidth,
+                                           tab.subtitle !== "" ? hint_width.advanceWidth : 0))
+    // Its texts give way down to nothing beside the tile and its paddings.
+    Layout.minimumWidth: 80
     implicitHeight: 74
 
     Rectangle {
@@ -52,6 +60,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         TextLabel {
+            id: count_line
             objectName: "live_tab_count"
             width: parent.width
             text: String(tab.count)
@@ -60,6 +69,7 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: title_line
             objectName: "live_tab_title"
             width: parent.width
             text: tab.title
@@ -70,6 +80,7 @@ Item {
             elide: Text.ElideRight
         }
         Loader {
+            id: hint
             objectName: "live_tab_subtitle"
             active: tab.subtitle !== ""
             visible: active
@@ -84,6 +95,9 @@ Item {
             }
         }
     }
+    TextMetrics { id: count_width; font: count_line.font; text: count_line.text }
+    TextMetrics { id: title_width; font: title_line.font; text: tab.title }
+    TextMetrics { id: hint_width; font: hint.item ? hint.item.font : title_line.font; text: tab.subtitle }
     MouseArea {
         id: pointer
         anchors.fill: parent
