@@ -95,7 +95,7 @@ Item {
                 var tab = findChild(page, "live_tab_" + keys[i])
                 compare(tab.key, keys[i])
                 compare(String(tab.accent), accents[i], keys[i])
-                compare(tab.subtitle, row.subtitles[i], keys[i])
+                compare(tab.hint, row.subtitles[i], keys[i])
                 compare(tab.count, counts[i], keys[i])
                 compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
                 // It asks for the tile's 80 px and its widest text.

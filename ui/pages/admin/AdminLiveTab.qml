@@ -3,17 +3,17 @@ import QtQuick.Layouts
 import Pivomark
 
 // One tab of the admin screen's live panel: an icon in its accent colour,
-// the count, a title and an optional subtitle. The tab whose key is
+// the count, a label and an optional hint. The tab whose key is
 // UiState.admin_live_tab is the selected one; a click selects it. The tab
-// is 74 px high; a title or subtitle longer than its width is cut with "…".
+// is 74 px high; a label or hint longer than its width is cut with "…".
 // A screen reader meets the icon as a picture and the texts; the card and
 // its touch area carry no role of their own.
 Item {
     id: tab
     property string key: ""
     property string icon: ""
-    property string title: ""
-    property string subtitle: ""
+    property string label: ""
+    property string hint: ""
     property color accent: Theme.primary
     property int count: 0
 
@@ -23,7 +23,7 @@ Item {
     // Measured apart from the texts: a laid-out text reports its natural
     // width only after a layout pass, which would loop through this binding.
     implicitWidth: 80 + Math.ceil(Math.max(count_width.advanceWidth, title_width.advanceWidth,
-                                           tab.subtitle !== "" ? hint_width.advanceWidth : 0))
+                                           tab.hint !== "" ? hint_width.advanceWidth : 0))
     // Its texts give way down to nothing beside the tile and its paddings.
     Layout.minimumWidth: 80
     implicitHeight: 74
@@ -72,7 +72,7 @@ Item {
             id: title_line
             objectName: "live_tab_title"
             width: parent.width
-            text: tab.title
+            text: tab.label
             px: 12
             font.weight: Font.DemiBold
             color: Theme.text_secondary
@@ -82,12 +82,12 @@ Item {
         Loader {
             id: hint
             objectName: "live_tab_subtitle"
-            active: tab.subtitle !== ""
+            active: tab.hint !== ""
             visible: active
             width: parent.width
             sourceComponent: TextLabel {
                 objectName: "live_tab_hint"
-                text: tab.subtitle
+                text: tab.hint
                 px: Theme.type_xs
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
@@ -96,8 +96,8 @@ Item {
         }
     }
     TextMetrics { id: count_width; font: count_line.font; text: count_line.text }
-    TextMetrics { id: title_width; font: title_line.font; text: tab.title }
-    TextMetrics { id: hint_width; font: hint.item ? hint.item.font : title_line.font; text: tab.subtitle }
+    TextMetrics { id: title_width; font: title_line.font; text: tab.label }
+    TextMetrics { id: hint_width; font: hint.item ? hint.item.font : title_line.font; text: tab.hint }
     MouseArea {
         id: pointer
         anchors.fill: parent

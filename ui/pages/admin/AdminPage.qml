@@ -143,8 +143,8 @@ PageScrollView {
                 key: "web"
                 accent: "#16A34A"
                 icon: Icons.globe
-                title: Tr.t("Connecté(s) au site")
-                subtitle: UiState.admin_live_progress_count > 0
+                label: Tr.t("Connecté(s) au site")
+                hint: UiState.admin_live_progress_count > 0
                           ? Tr.t("{} sur la page Progression", UiState.admin_live_progress_count) : ""
                 count: UiState.admin_live_web_count
             }
@@ -155,8 +155,8 @@ PageScrollView {
                 key: "rerezez"
                 accent: Theme.primary
                 icon: Icons.monitor
-                title: Tr.t("Connecté(s) au logiciel")
-                subtitle: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
+                label: Tr.t("Connecté(s) au logiciel")
+                hint: UiState.admin_live_rerezez_platforms !== "" ? UiState.admin_live_rerezez_platforms : Tr.t("Windows")
                 count: UiState.admin_live_rerezez_count
             }
             AdminLiveTab {
@@ -166,8 +166,8 @@ PageScrollView {
                 key: "running"
                 accent: "#0891B2"
                 icon: Icons.rocket
-                title: Tr.t("En cours")
-                subtitle: Tr.t("comme sur le site")
+                label: Tr.t("En cours")
+                hint: Tr.t("comme sur le site")
                 count: UiState.admin_live_running_count
             }
         }
