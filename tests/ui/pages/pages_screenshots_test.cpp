@@ -72,7 +72,7 @@ void fill_sample_state(UiState& ui) {
     ui.admin_clients_list().replace({{"claire@boulangerie-martin.fr", "CM", "Active", "Claire Martin", "3", "Pro",
                                       "Boulangerie Martin"},
                                      {"atelier@garage-moreau.fr", "A", "Suspendue", "", "2", "Essentiel", ""}});
-    ui.set_admin_clients_count_text("2 résultats · 128 clients actifs");
+    ui.set_admin_search_status("2 résultats · 128 clients actifs");
     ui.release_notes_list().replace(pm::release_note_rows());
 }
 
