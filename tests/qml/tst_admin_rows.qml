@@ -96,6 +96,17 @@ Item {
             var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
             var button = findChild(row, "live_row_connect")
             compare(button.opacity, data.opacity)
+            // Screen readers meet only its picture: the button has no role
+            // and no label of its own.
+            compare(button.Accessible.role, Accessible.NoRole)
+            compare(button.Accessible.name, "")
+            var roles = []
+            var walk = function(item) {
+                if (item.Accessible.role !== Accessible.NoRole) roles.push(item.Accessible.role)
+                for (var i = 0; i < item.children.length; ++i) walk(item.children[i])
+            }
+            for (var i = 0; i < button.children.length; ++i) walk(button.children[i])
+            compare(roles, [Accessible.Graphic])
             mouseClick(button)
             compare(connect_spy.count, data.clicks)
             if (data.clicks) compare(connect_spy.signalArguments[0][0], "anna@b.fr")

@@ -650,6 +650,8 @@ Item {
             compare(first.color, Theme.primary)
             compare(second.color, Theme.surface_muted)
             compare(findChild(rows[1], "seo_heading_text").x, 44 + 42)
+            // A row asks for its indent, badge and gap and the whole heading.
+            compare(rows[1].implicitWidth, 44 + 42 + findChild(rows[1], "seo_heading_text").implicitWidth)
         }
 
         function test_list_rows() {
@@ -667,15 +669,18 @@ Item {
             verify(!findChild(rows[1], "seo_list_divider").visible)
         }
 
-        // The line spans the block, so in right to left it ends at the
-        // block's right edge rather than standing at the left one.
+        // The empty line spans the block, so that it starts at the reading
+        // side: at the left, or at the right in right to left.
         function test_empty_blocks_say_so_data() {
+            var kinds = [
+                { kind: "bars", text: "Aucune donnée." },
+                { kind: "hn", text: "Aucun titre Hn détecté." },
+                { kind: "list", text: "Aucun élément." }
+            ]
             var rows = []
-            var kinds = [ { kind: "bars", text: "Aucune donnée." }, { kind: "hn", text: "Aucun titre Hn détecté." },
-                          { kind: "list", text: "Aucun élément." } ]
             for (var i = 0; i < kinds.length; ++i)
                 for (var rtl = 0; rtl < 2; ++rtl)
-                    rows.push({ tag: kinds[i].kind + (rtl ? " right to left" : ""), kind: kinds[i].kind,
+                    rows.push({ tag: kinds[i].kind + (rtl ? " rtl" : " ltr"), kind: kinds[i].kind,
                                 text: kinds[i].text, rtl: rtl === 1 })
             return rows
         }
@@ -684,9 +689,9 @@ Item {
             var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", items: [] }])
             var line = findChild(c, "seo_block_empty")
             compare(line.text, data.text)
-            var body = findChild(c, "seo_block_body")
-            compare(line.width, body.width)
+            compare(line.width, findChild(c, "seo_block_body").width)
             compare(line.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            verify(line.contentWidth < line.width / 2, "the block is wider than its text")
         }
 
         function test_code_block_is_monospace_and_as_high_as_its_text() {
@@ -810,6 +815,56 @@ Item {
             compare(c.Layout.minimumWidth, Math.max(card.Layout.minimumWidth, other.Layout.minimumWidth))
         }
 
+        // Each renderer tells its card how narrow it may go (a text down to
+        // its "…", a pill down to 60 px, fixed cells kept) and how wide it
+        // would like to be; the block asks for its widest row.
+        function test_renderers_report_their_widths_data() {
+            var long_text = "Une très longue ligne de texte ".repeat(8)
+            return [
+                { tag: "heading row", kind: "hn", name: "seo_heading_row", fixed: 44 + 42,
+                  rows: [row({ label: "H3", value: long_text, level: 2 }), row({ label: "H1", value: "Court", tone: "primary" })],
+                  texts: ["seo_heading_text"] },
+                { tag: "list row with pill", kind: "list", name: "seo_list_row", fixed: 12, pill: true,
+                  rows: [row({ label: long_text, value: "/img.png", badge: "Sans alt", tone: "warning" }), row({ label: "a", value: "b" })],
+                  texts: ["seo_list_name", "seo_list_detail"] },
+                { tag: "link row", kind: "links", name: "seo_link_row", fixed: 40,
+                  rows: [row({ label: long_text, note: "https://a.fr/" }), row({ label: "b", note: "https://b.fr/" })],
+                  texts: ["seo_link_text"] }
+            ]
+        }
+        function test_renderers_report_their_widths(data) {
+            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", items: data.rows }])
+            var r = all(c, data.name)[0]
+            var dots = 0, natural = 0
+            for (var i = 0; i < data.texts.length; ++i) {
+                var t = findChild(r, data.texts[i])
+                metrics.font = t.font
+                dots = Math.max(dots, metrics.advanceWidth)
+                natural = Math.max(natural, t.implicitWidth)
+            }
+            var pill = data.pill ? findChild(r, "seo_list_badge").item.implicitWidth : 0
+            verify(natural > r.width, "the text is wider than the block")
+            fuzzyCompare(r.Layout.minimumWidth, data.fixed + dots + Math.min(pill, 60), 0.5)
+            fuzzyCompare(r.implicitWidth, data.fixed + natural + pill, 0.5)
+            var block = findChild(c, "seo_block_body").item
+            compare(block.Layout.minimumWidth, r.Layout.minimumWidth, "the widest row's least width")
+            compare(block.Layout.preferredWidth, r.implicitWidth)
+        }
+        TextMetrics { id: metrics; text: "…" }
+
+        // The panel is exactly as high as its wrapped text plus 20 px, and a
+        // pill takes the row's tone word as it is, an empty one too.
+        function test_code_height_is_fixed_and_pill_tone_is_passed_as_is() {
+            var code = column([{ kind: "code", title: "S", subtitle: "", body: "{}", items: [] }])
+            var panel = findChild(code, "seo_code_panel")
+            compare(panel.Layout.minimumHeight, findChild(code, "seo_code_text").implicitHeight + 20)
+            compare(panel.Layout.maximumHeight, panel.Layout.minimumHeight)
+            verify(findChild(code, "seo_code_text").clip)
+            var list = column([{ kind: "list", title: "L", subtitle: "", body: "",
+                                 items: [row({ label: "a", value: "b", badge: "Interne", tone: "" })] }])
+            compare(findChild(all(list, "seo_list_row")[0], "seo_list_badge").item.kind, "")
+        }
+
         function test_list_pill_keeps_its_width_beside_a_long_name() {
             var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", items: [
                 row({ label: "Une image ".repeat(60), value: "/une/très/longue/adresse/".repeat(20), badge: "Sans alt", tone: "warning" })
@@ -844,40 +899,56 @@ Item {
             compare(findChild(r, "seo_detail_key").x, 0, "the columns keep their order")
         }
 
-        // Code reads left to right in every language: in right to left its
-        // lines still start at the panel's left, each indented by its spaces,
-        // a line that begins with Hebrew included.
-        function test_code_reads_left_to_right_in_right_to_left_data() {
+        // Each line of code starts at the reading side: from the panel's left,
+        // each indented by its spaces, or in right to left ending at its
+        // right edge, a line that begins with Hebrew included.
+        function test_code_lines_start_at_the_reading_side_data() {
             return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
         }
-        function test_code_reads_left_to_right_in_right_to_left(row) {
+        function test_code_lines_start_at_the_reading_side(row) {
             UiState.right_to_left = row.rtl
             var body = "{\n  \"@type\": \"Bakery\",\n  \"name\": \"מאפיית קורבל\",\n  \"אזור\": \"תל אביב\"\n}"
             var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])
             var text = findChild(c, "seo_code_text")
             compare(text.lineCount, 5)
+            compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(text.Accessible.name, body)
             var image = grabImage(c)
             var at = text.mapToItem(c, 0, 0)
             var line_height = text.contentHeight / text.lineCount
-            // The first inked column of each line (dark letters on the light
-            // panel).
+            // The first and last inked columns of each line (dark letters on
+            // the light panel).
+            function inked(line, x) {
+                for (var y = Math.floor(line * line_height) + 2; y < Math.floor((line + 1) * line_height) - 2; ++y) {
+                    var ink = image.pixel(at.x + x, at.y + y)
+                    if (ink.r + ink.g + ink.b < 2) return true
+                }
+                return false
+            }
             function start_of(line) {
-                for (var x = 0; x < text.width; ++x)
-                    for (var y = Math.floor(line * line_height) + 2; y < Math.floor((line + 1) * line_height) - 2; ++y) {
-                        var ink = image.pixel(at.x + x, at.y + y)
-                        if (ink.r + ink.g + ink.b < 2) return x
-                    }
+                for (var x = 0; x < text.width; ++x) if (inked(line, x)) return x
                 return -1
             }
-            var starts = [0, 1, 2, 3, 4].map(start_of)
-            var indent = starts[1] - starts[0]
-            verify(starts[0] >= 0 && starts[0] < 4, "the first line starts at the left: " + starts)
-            verify(indent > 8, "the second line is indented: " + starts)
-            verify(Math.abs(starts[2] - starts[1]) < 3, "the third line keeps the same indent: " + starts)
-            // Its spaces in the Hebrew face, a line without a Latin letter is
-            // indented less, but from the left.
-            verify(starts[3] > 4 && starts[3] <= starts[1] + 2, "the fourth line is indented from the left: " + starts)
-            verify(Math.abs(starts[4] - starts[0]) < 3, "the last line starts where the first does: " + starts)
+            function end_of(line) {
+                for (var x = Math.floor(text.width) - 1; x >= 0; --x) if (inked(line, x)) return text.width - x
+                return -1
+            }
+            if (!row.rtl) {
+                var starts = [0, 1, 2, 3, 4].map(start_of)
+                var indent = starts[1] - starts[0]
+                verify(starts[0] >= 0 && starts[0] < 4, "the first line starts at the left: " + starts)
+                verify(indent > 8, "the second line is indented: " + starts)
+                verify(Math.abs(starts[2] - starts[1]) < 3, "the third line keeps the same indent: " + starts)
+                // Its spaces in the Hebrew face, a line without a Latin letter is
+                // indented less, but from the left.
+                verify(starts[3] > 4 && starts[3] <= starts[1] + 2, "the fourth line is indented from the left: " + starts)
+                verify(Math.abs(starts[4] - starts[0]) < 3, "the last line starts where the first does: " + starts)
+            } else {
+                var ends = [0, 1, 2, 3, 4].map(end_of)
+                for (var i = 0; i < ends.length; ++i)
+                    verify(ends[i] >= 0 && ends[i] < 5, "line " + i + " ends at the right edge: " + ends)
+                verify(start_of(0) > text.width / 2, "a short line stands at the right: " + start_of(0))
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One 38 px link of a links block: the link icon and the anchor text (cut
@@ -9,6 +10,11 @@ Rectangle {
     objectName: "seo_link_row"
     // A SeoRow: label (the anchor text) and note (the address).
     property var row: ({})
+    // The icon and its gaps (40 px), then the text, which gives way down to
+    // "…" (or its whole text when shorter).
+    implicitWidth: 40 + link_text.implicitWidth
+    Layout.minimumWidth: 40 + Math.min(link_text.implicitWidth, dots.advanceWidth)
+    Layout.preferredWidth: implicitWidth
     height: 38
     radius: 8
     // The hover background comes and goes at once.
@@ -26,6 +32,7 @@ Rectangle {
         color: Theme.text_secondary
     }
     TextLabel {
+        id: link_text
         objectName: "seo_link_text"
         x: 32
         width: Math.max(0, line.width - 40)
@@ -37,6 +44,7 @@ Rectangle {
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
     }
+    TextMetrics { id: dots; font: link_text.font; text: "…" }
     MouseArea {
         id: touch
         anchors.fill: parent

@@ -11,6 +11,16 @@ Item {
     // A SeoRow: label, value, badge and tone.
     property var row: ({})
     property bool last: false
+    readonly property bool has_pill: (row.badge || "") !== ""
+    // Each line gives way down to "…" (or its whole text when shorter); the
+    // pill to 60 px, never beyond its natural width.
+    readonly property real pill_natural: pill.item ? pill.item.implicitWidth : 0
+    implicitWidth: Math.max(name.implicitWidth, detail.implicitWidth)
+                   + (has_pill ? 12 + pill_natural : 0)
+    Layout.minimumWidth: Math.max(Math.min(name.implicitWidth, name_dots.advanceWidth),
+                                  Math.min(detail.implicitWidth, detail_dots.advanceWidth))
+                         + (has_pill ? 12 + Math.min(pill_natural, 60) : 0)
+    Layout.preferredWidth: implicitWidth
     height: 46
 
     RowLayout {
@@ -22,6 +32,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             TextLabel {
+                id: name
                 objectName: "seo_list_name"
                 width: parent.width
                 text: line.row.label || ""
@@ -31,6 +42,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {
+                id: detail
                 objectName: "seo_list_detail"
                 width: parent.width
                 text: line.row.value || ""
@@ -41,17 +53,20 @@ Item {
             }
         }
         Loader {
+            id: pill
             objectName: "seo_list_badge"
-            active: (line.row.badge || "") !== ""
+            active: line.has_pill
             visible: active
             Layout.preferredWidth: item ? item.implicitWidth : 0
             Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignVCenter
-            sourceComponent: Badge { kind: line.row.tone || "neutral"; label: line.row.badge || "" }
+            sourceComponent: Badge { kind: line.row.tone; label: line.row.badge }
         }
     }
+    TextMetrics { id: name_dots; font: name.font; text: "…" }
+    TextMetrics { id: detail_dots; font: detail.font; text: "…" }
     Rectangle {
         objectName: "seo_list_divider"
         visible: !line.last

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One heading of the page's outline: indented 22 px per level, its tag in a
@@ -11,7 +12,12 @@ Item {
     property var row: ({})
     readonly property bool primary: row.tone === "primary"
     readonly property real indent: (row.level || 0) * 22
+    // The heading gives way down to "…" (or its whole text when shorter).
+    readonly property real heading_least: Math.min(heading.implicitWidth, ellipsis.advanceWidth)
+    implicitWidth: indent + 34 + 8 + heading.implicitWidth
     implicitHeight: Math.max(22, heading.implicitHeight)
+    Layout.minimumWidth: indent + 34 + 8 + heading_least
+    Layout.preferredWidth: implicitWidth
     height: implicitHeight
 
     Rectangle {
@@ -22,11 +28,13 @@ Item {
         radius: 6
         color: line.primary ? Theme.primary : Theme.surface_muted
         TextLabel {
+            objectName: "seo_heading_tag"
             anchors.centerIn: parent
             text: line.row.label || ""
             px: Theme.type_xs
             font.weight: Font.ExtraBold
             color: line.primary ? Theme.white : Theme.text_secondary
+            horizontalAlignment: Theme.align_start
         }
     }
     TextLabel {
@@ -34,7 +42,7 @@ Item {
         objectName: "seo_heading_text"
         x: line.indent + 34 + 8
         // However narrow the block, the text keeps room for its "…".
-        width: Math.max(ellipsis.advanceWidth, line.width - x)
+        width: Math.max(line.heading_least, line.width - x)
         height: line.height
         text: line.row.value || ""
         px: 13
