@@ -102,9 +102,6 @@ Item {
             }
         }
     }
-    TextMetrics { id: count_width; font: count_line.font; text: count_line.text }
-    TextMetrics { id: title_width; font: title_line.font; text: tab.label }
-    TextMetrics { id: hint_width; font: hint.item ? hint.item.font : title_line.font; text: tab.hint }
     MouseArea {
         id: pointer
         anchors.fill: parent
