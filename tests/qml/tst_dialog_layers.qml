@@ -30,15 +30,13 @@ Item {
     }
     // A field of the window that holds the keyboard before a dialog opens.
     TextInput { id: window_field; x: 0; y: 0; width: 100; height: 20 }
-    // Escape presses that a dialog left to the window.
-    property int escapes_passed_on: 0
-    Keys.onEscapePressed: escapes_passed_on++
 
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
     SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "reset_company_lookup_form" }
     SignalSpy { id: offers_spy; target: UiState; signalName: "submit_discovery_email" }
     SignalSpy { id: later_spy; target: UiState; signalName: "postpone_discovery_email" }
+    SignalSpy { id: quit_spy; target: UiState; signalName: "quit_after_discovery_email" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: licences_spy; target: UiState; signalName: "open_component_licences" }
@@ -70,7 +68,7 @@ Item {
             UiState.about_site_url = "https://www.pivomark.fr"
             UiState.about_contact_link = "mailto:contact@pivomark.fr"
             UiState.brand_name = "Pivomark"
-            for (var s of [submit_spy, close_spy, reset_spy, offers_spy, later_spy, link_spy, page_spy, licences_spy]) s.clear()
+            for (var s of [submit_spy, close_spy, reset_spy, offers_spy, later_spy, quit_spy, link_spy, page_spy, licences_spy]) s.clear()
         }
         function init() { reset() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -232,10 +230,10 @@ Item {
                 tryVerify(() => findChild(d, "dialog_key_scope").activeFocus)
             }
             UiState.company_number_busy = row.busy
-            var before = root.escapes_passed_on
+            var before = root.passed_escapes
             keyClick(Qt.Key_Escape)
             compare(close_spy.count, row.postponed)
-            compare(root.escapes_passed_on - before, 1 - row.postponed)
+            compare(root.passed_escapes - before, 1 - row.postponed)
         }
 
         // Empty service texts keep their line in the form, with its spacing.
@@ -398,6 +396,10 @@ Item {
             var later = findChild(d, "discovery_email_later")
             compare(later.text, row.label)
             compare(later.opacity, row.later ? 1 : 0.5, "dimmed while inert")
+            var form = findChild(d, "discovery_email_form")
+            compare(form.later_label, row.label)
+            compare(form.later_enabled, row.later === 1)
+            compare(form.later_width, later.width)
             // A click beside the card gives the dialog the keyboard.
             mouseClick(d, 5, 5)
             root.passed_escapes = 0
@@ -511,12 +513,28 @@ Item {
             compare(UiState.discovery_email_consent, row.ticked)
         }
 
-        function test_discovery_thanks_replaces_the_form() {
+        // The thanks' one button says what it does: the program ends at its
+        // close, discovery mode ends otherwise; either way it is the close callback.
+        function test_discovery_thanks_replaces_the_form_data() {
+            return [
+                { tag: "leaving discovery", at_exit: false, label: "Continuer" },
+                { tag: "closing the program", at_exit: true, label: "Fermer" },
+            ]
+        }
+        function test_discovery_thanks_replaces_the_form(row) {
+            UiState.discovery_email_at_exit = row.at_exit
             UiState.discovery_email_state = "merci"
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             compare(findChild(d, "discovery_email_form"), null)
-            verify(findChild(d, "discovery_email_thanks"))
-            compare(findChild(d, "discovery_email_close").label, "Continuer")
+            var thanks = findChild(d, "discovery_email_thanks")
+            compare(thanks.button_label, row.label)
+            var button = findChild(d, "discovery_email_close")
+            compare(button.label, row.label)
+            mouseMove(button, button.width / 2, 20)
+            tryCompare(thanks, "hovered", true)
+            mouseClick(button)
+            compare(quit_spy.count, 1)
+            compare(later_spy.count, 0)
         }
 
         function test_link_row_cells_data() {

@@ -143,6 +143,27 @@ Item {
             compare(UiState.available_version, "14.0.7")
         }
 
+        // Under the pointer the buttons light up, but not while a job runs.
+        function test_update_hover_states_data() {
+            return [
+                { tag: "later", button: "update_later", busy: false, later: true, install: false },
+                { tag: "install", button: "update_install", busy: false, later: false, install: true },
+                { tag: "later while busy", button: "update_later", busy: true, later: false, install: false },
+                { tag: "install while busy", button: "update_install", busy: true, later: false, install: false },
+            ]
+        }
+        function test_update_hover_states(data) {
+            UiState.update_busy = data.busy
+            var d = open(update_dialog, 1280, 800)
+            var target = findChild(d, data.button)
+            mouseMove(target, target.width / 2, target.height / 2)
+            tryCompare(d, "later_hovered", data.later)
+            tryCompare(d, "install_hovered", data.install)
+            compare(d.install_pressed, false)
+            compare(d.window_width, 1280)
+            compare(d.window_height, 800)
+        }
+
         // The update dialog only dims the window: a press beside its card
         // reaches the window below, which keeps the keyboard focus.
         function test_update_dialog_leaves_the_window_usable() {

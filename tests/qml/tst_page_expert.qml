@@ -49,6 +49,8 @@ Item {
             var page = make()
             compare(findChild(page, "expert_phone_line").item !== null, row.phone)
             compare(findChild(page, "expert_copy_number").item !== null, row.phone)
+            compare(page.expert_phone_line_shown, row.phone)
+            compare(page.expert_copy_button_shown, row.phone)
             compare(findChild(page, "expert_cta_invitation").text, row.invitation)
             var support = findChild(page, "expert_support")
             compare(findChild(support, "action_label").item.text, row.support)

@@ -10,6 +10,8 @@ Item {
     property string icon: ""
     signal clicked()
 
+    readonly property bool hovered: area.containsMouse && enabled
+
     implicitWidth: content.implicitWidth + 32
     implicitHeight: 40
     opacity: enabled ? 1 : 0.5
@@ -19,7 +21,7 @@ Item {
         radius: 10
         border.width: 1
         border.color: Theme.border_strong
-        color: area.containsMouse && button.enabled ? Theme.surface_muted : Theme.surface_raised
+        color: button.hovered ? Theme.surface_muted : Theme.surface_raised
         Behavior on color { ColorAnimation { duration: 120 } }
     }
     // Centred on the exact half pixel (the 17 px icon at 11.5 px in the

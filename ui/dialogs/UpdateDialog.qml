@@ -19,6 +19,13 @@ DialogFrame {
     readonly property string later_label: Tr.t("Plus tard")
     readonly property string install_label: Tr.t("Installer la mise à jour")
     readonly property bool busy: UiState.update_busy
+    // The window the card is fitted to (the layer fills it).
+    readonly property real window_width: width
+    readonly property real window_height: height
+    // The buttons' pointer states, none while a job runs.
+    readonly property bool later_hovered: later.hovered
+    readonly property bool install_hovered: install_area.containsMouse && !busy
+    readonly property bool install_pressed: install_area.pressed && !busy
 
     function close() {
         UiState.update_available = false
@@ -77,7 +84,7 @@ DialogFrame {
         width: dialog.content_width
         sourceComponent: TextLabel {
             objectName: "update_error"
-            width: dialog.content_width
+            width: Math.min(dialog.window_width - 40, 460) - 44
             text: UiState.update_error_text
             px: 13
             font.weight: Font.DemiBold
@@ -93,6 +100,7 @@ DialogFrame {
             anchors.right: parent.right
             spacing: 10
             DialogButton {
+                id: later
                 objectName: "update_later"
                 text: dialog.later_label
                 enabled: !dialog.busy
@@ -101,15 +109,13 @@ DialogFrame {
             Item {
                 id: install
                 objectName: "update_install"
-                readonly property bool hovered: install_area.containsMouse && !dialog.busy
-                readonly property bool pressed: install_area.pressed && !dialog.busy
                 width: install_row.implicitWidth + 32
                 height: 40
                 Shadow {
                     target: install_face
                     radius: 10
                     offset_y: 3
-                    blur: install.hovered ? 14 : 8
+                    blur: dialog.install_hovered ? 14 : 8
                     color: "#404F46E5"
                     Behavior on blur { NumberAnimation { duration: 120 } }
                 }
@@ -117,7 +123,7 @@ DialogFrame {
                     id: install_face
                     anchors.fill: parent
                     radius: 10
-                    color: install.pressed ? Theme.primary_deeper : install.hovered ? Theme.primary_deep : Theme.primary
+                    color: dialog.install_pressed ? Theme.primary_deeper : dialog.install_hovered ? Theme.primary_deep : Theme.primary
                     Behavior on color { ColorAnimation { duration: 120 } }
                 }
                 Row {

@@ -21,7 +21,7 @@ void toggle_assistant_panel(AppWindow& window) {
         emit ui.open_assistant_panel();
 }
 
-void show_licence_notices(AppWindow& window) {
+void open_licence_notices(AppWindow& window) {
     SaveResult saved = write_licence_notices(licence_notices_text(bundled_components()));
     if (!saved.ok()) {
         log_line("WARN", "écriture des licences impossible: " + saved.error);

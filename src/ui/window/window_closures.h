@@ -16,7 +16,7 @@ void toggle_assistant_panel(AppWindow& window);
 // Writes the licence notices into their private folder and opens them with
 // the desktop's viewer; a failed write is only logged, a failed opening is
 // logged and shown as an error toast.
-void show_licence_notices(AppWindow& window);
+void open_licence_notices(AppWindow& window);
 
 // Creates the folder that receives the program's exports when missing and
 // shows it in the file manager.

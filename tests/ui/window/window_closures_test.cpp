@@ -63,7 +63,7 @@ TEST(WindowClosures, LicenceNoticesGoToAPrivateFolderAndAFailedOpeningSaysSo) {
     UiState& ui = window.ui();
     hide_toast(ui);
 
-    show_licence_notices(window);
+    open_licence_notices(window);
     const std::string folder = cache.path() + "/Pivomark/licences";
     const std::string file = folder + "/" + std::string(LICENCE_NOTICES_FILE);
     EXPECT_EQ(mode_of(folder), 0700u);
@@ -78,7 +78,7 @@ TEST(WindowClosures, LicenceNoticesGoToAPrivateFolderAndAFailedOpeningSaysSo) {
 
     // A second request rewrites the same file.
     ASSERT_FALSE(write_file_atomic(file, "ancien", 0644));
-    show_licence_notices(window);
+    open_licence_notices(window);
     EXPECT_EQ(read_file(file), text);
     hide_toast(ui);
 }
@@ -88,7 +88,7 @@ TEST(WindowClosures, FailedWriteIsOnlyLogged) {
     ScopedEnv env("XDG_CACHE_HOME", cache.write("pas-un-dossier", "x"));
     AppWindow window(nullptr, UiState::instance());
     hide_toast(window.ui());
-    show_licence_notices(window);
+    open_licence_notices(window);
     EXPECT_FALSE(window.ui().toast_visible());
 }
 

@@ -10,7 +10,9 @@ PageScrollView {
     id: page
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
-    readonly property bool french: UiState.lang_code === "fr"
+    // The telephone line and the button that copies the number are French only.
+    readonly property bool expert_phone_line_shown: UiState.lang_code === "fr"
+    readonly property bool expert_copy_button_shown: UiState.lang_code === "fr"
     // The support line, in its display form (not translated).
     readonly property string support_number: "01 99 00 42 42"
     // Raised once the number is on the clipboard; the page area passes it on.
@@ -219,7 +221,7 @@ PageScrollView {
                     Loader {
                         id: phone_line
                         objectName: "expert_phone_line"
-                        active: page.french
+                        active: page.expert_phone_line_shown
                         visible: active
                         width: parent.width
                         sourceComponent: Item {
@@ -279,7 +281,7 @@ PageScrollView {
                             spacing: 10
                             Loader {
                                 objectName: "expert_copy_number"
-                                active: page.french
+                                active: page.expert_copy_button_shown
                                 visible: active
                                 sourceComponent: ExpertActionButton {
                                     icon: Icons.copy
