@@ -134,7 +134,7 @@ AdminClientEntry admin_client_entry(const AdminClientInfo& client) {
     // an address is never rewritten piece by piece.
     return {translate_whole(client.email),   translate_whole(name_initials(client.name, client.email)),
             translate(client.licence),       translate_whole(client.name),
-            client.pack,                     translate(client.pack_label),
+            translate(client.pack),          translate(client.pack_label),
             translate_whole(client.societe)};
 }
 

@@ -194,6 +194,9 @@ TEST(AdminClientEntry, TextsInTheUiLanguage) {
     test::ScopedLang english("en");
     const AdminClientEntry entry = admin_client_entry(client);
     EXPECT_EQ(entry.societe, "Business");
+    AdminClientInfo french_pack = client;
+    french_pack.pack = "Professionnel";
+    EXPECT_EQ(admin_client_entry(french_pack).pack, "Business") << "the pack in the UI language, as the labels";
     EXPECT_EQ(entry.name, "Zoé Roux");
     EXPECT_EQ(entry.email, "zoe@b.fr");
     EXPECT_EQ(entry.initials, "ZR");

@@ -199,6 +199,74 @@ Item {
             if (data.tag === "live row") compare(findChild(row, "live_row_progress").height, 6)
         }
 
+        // Each row tells its list the one height it takes: a client row 64 px,
+        // a live row its content's height, never under 62 px.
+        function test_rows_report_one_height_data() {
+            return [
+                { tag: "client row", component: client_row, props: { client: client({}) }, height: 64 },
+                { tag: "live user", component: live_row, props: { entry: user_entry({}) }, height: 62 },
+                { tag: "live job", component: live_row, props: { entry: user_entry({ has_progress: true, progress: 30 }) }, height: 62 },
+            ]
+        }
+        function test_rows_report_one_height(data) {
+            var row = createTemporaryObject(data.component, root, data.props)
+            verify(row.implicitHeight >= data.height, "height " + row.implicitHeight)
+            if (data.component === client_row) compare(row.implicitHeight, 64)
+            compare(row.Layout.minimumHeight, row.implicitHeight)
+            compare(row.Layout.maximumHeight, row.implicitHeight)
+        }
+
+        // The texts of a live row's first and third lines stand at the top
+        // of their line and take its height; the title asks for its whole
+        // width rounded up, so that a title that fits is never cut.
+        function test_live_row_line_boxes() {
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({ has_progress: true, progress: 30 }) })
+            var name = findChild(row, "live_row_name")
+            var pack = findChild(row, "live_row_pack")
+            tryVerify(function() { return name.height > 0 })
+            compare(name.y, 0)
+            compare(name.height, name.parent.height)
+            compare(pack.y, 0)
+            compare(pack.height, 20)
+            compare(name.Layout.preferredWidth, Math.ceil(name.implicitWidth))
+            verify(!name.truncated, "a short title is whole")
+            var percent = findChild(row, "live_row_percent")
+            var line3 = findChild(row, "live_row_line3")
+            for (var part of [percent, line3]) {
+                compare(part.y, 0)
+                compare(part.height, line3.parent.height)
+            }
+            compare(percent.item.height, line3.parent.height)
+            var bar = findChild(row, "live_row_progress")
+            // Centred by the line's layout, which places cells on whole pixels.
+            fuzzyCompare(bar.y, (line3.parent.height - 6) / 2, 0.5)
+        }
+
+        // The client row's buttons centre their content to the half pixel:
+        // the 15 px icon 8.5 px down, the 14 px spinner 9 px.
+        function test_client_row_button_content_data() {
+            return [
+                { tag: "card icon", button: "client_row_card_button", loading: false, part: "button_icon", y: 8.5 },
+                { tag: "card spinner", button: "client_row_card_button", loading: true, part: "button_busy", y: 9 },
+                { tag: "connect icon", button: "client_row_connect", connecting: "", part: "button_icon", y: 8.5 },
+                { tag: "connect spinner", button: "client_row_connect", connecting: "zoe@b.fr", part: "button_busy", y: 9 },
+            ]
+        }
+        function test_client_row_button_content(data) {
+            if (data.loading) {
+                var card = UiState.client_card
+                card.email = "zoe@b.fr"
+                UiState.client_card = card
+                UiState.admin_card_loading = true
+            }
+            if (data.connecting) UiState.admin_connecting_email = data.connecting
+            var row = createTemporaryObject(client_row, root, { client: client({}) })
+            var button = findChild(row, data.button)
+            var part = findChild(button, data.part)
+            verify(part.active)
+            compare(part.mapToItem(button, 0, 0).y, data.y)
+        }
+
         function test_live_row_alignment_data() {
             return [{ tag: "ltr", rtl: false, align: Text.AlignLeft }, { tag: "rtl", rtl: true, align: Text.AlignRight }]
         }

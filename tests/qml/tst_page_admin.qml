@@ -216,6 +216,13 @@ Item {
             verify(web.implicitHeight >= 42 && web.implicitHeight < 74, "natural height " + web.implicitHeight)
             compare(web.Layout.minimumHeight, web.implicitHeight)
             compare(web.height, 74)
+            // The lines centred as a block, the free height split equally,
+            // with and without the detail line.
+            var app = findChild(page, "live_tab_rerezez")
+            for (var tab of [web, app]) {
+                var lines = findChild(tab, "live_tab_count").parent
+                compare(lines.y, (74 - lines.height) / 2)
+            }
         }
 
         // The tabs are as wide as their texts ask, and share out the room
@@ -325,10 +332,14 @@ Item {
 
         function test_buttons_while_their_request_runs_data() {
             return [
-                { tag: "refresh idle", button: "admin_refresh_button", signal: "admin_live_refresh", busy: "", count: 1, size: 15 },
-                { tag: "refresh running", button: "admin_refresh_button", signal: "admin_live_refresh", busy: "admin_live_loading", count: 0, size: 14 },
-                { tag: "search idle", button: "admin_search_button", signal: "admin_search", busy: "", count: 1, size: 17 },
-                { tag: "search running", button: "admin_search_button", signal: "admin_search", busy: "admin_searching", count: 0, size: 16 },
+                { tag: "refresh idle", button: "admin_refresh_button", signal: "admin_live_refresh", busy: "", count: 1, size: 15,
+                  hovered: "refresh_hovered", pressed: "" },
+                { tag: "refresh running", button: "admin_refresh_button", signal: "admin_live_refresh", busy: "admin_live_loading", count: 0, size: 14,
+                  hovered: "refresh_hovered", pressed: "" },
+                { tag: "search idle", button: "admin_search_button", signal: "admin_search", busy: "", count: 1, size: 17,
+                  hovered: "search_hovered", pressed: "search_pressed" },
+                { tag: "search running", button: "admin_search_button", signal: "admin_search", busy: "admin_searching", count: 0, size: 16,
+                  hovered: "search_hovered", pressed: "search_pressed" },
             ]
         }
         function test_buttons_while_their_request_runs(row) {
@@ -345,7 +356,17 @@ Item {
                 var part = findChild(button, row.busy !== "" ? "button_busy" : "button_icon")
                 compare(part.width, row.size)
                 compare(part.height, row.size)
-                fuzzyCompare(part.mapToItem(button, 0, 0).y, (button.height - row.size) / 2, 0.5, "centred in the button")
+                // Centred to the half pixel: 8.5 px or 9 px down in the 32 px
+                // button, 11.5 px or 12 px in the 40 px one.
+                compare(part.mapToItem(button, 0, 0).y, (button.height - row.size) / 2, "centred in the button")
+            }
+            compare(page[row.hovered], row.count === 1, "the page's hover flag, false while busy")
+            if (row.pressed !== "") {
+                mousePress(button)
+                compare(page[row.pressed], row.count === 1, "the page's pressed flag, false while busy")
+                mouseRelease(button)
+                compare(page[row.pressed], false)
+                spy.clear()
             }
             if (row.count === 0) {
                 compare(button.hovered, false, "a busy button takes no hover")
@@ -381,6 +402,40 @@ Item {
             var wide = status.width
             UiState.compact = true
             compare(status.width, wide + 32)
+        }
+
+        // The page's button labels are its own two messages.
+        function test_button_labels_data() {
+            return [
+                { tag: "french", lang: "fr", refresh: "Actualiser", search: "Rechercher" },
+                { tag: "english", lang: "en", refresh: "Refresh", search: "Search" },
+            ]
+        }
+        function test_button_labels(row) {
+            UiState.ui_lang = row.lang
+            var page = make()
+            compare(page.refresh_label, row.refresh)
+            compare(page.search_label, row.search)
+            compare(findChild(page, "admin_refresh_button").text, row.refresh)
+            compare(findChild(page, "admin_search_button").text, row.search)
+        }
+
+        // The page is as wide as its widest panel or row needs, no wider: a
+        // long one-line message widens it, the window then scrolls sideways.
+        function test_least_width_follows_the_widest_panel() {
+            var page = make()
+            var live = findChild(page, "admin_live_card")
+            var narrow = page.content_min_width
+            compare(narrow, 2 * 32 + Math.max(findChild(page, "admin_header_card").least_width, live.least_width,
+                                              findChild(page, "admin_search_card").least_width,
+                                              findChild(page, "admin_results").least_width))
+            UiState.admin_live_message = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6 · ".repeat(8)
+            var line = findChild(page, "admin_live_message").item
+            tryCompare(page, "content_min_width", 2 * 32 + 36 + Math.ceil(line.implicitWidth))
+            page.anchors.fill = undefined
+            page.width = 500
+            verify(page.contentWidth > page.width, "a narrower window scrolls sideways")
+            verify(live.width - 36 >= line.implicitWidth, "the panel keeps the page's least width: the whole message")
         }
 
         function test_alignment_data() {

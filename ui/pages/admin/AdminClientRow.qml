@@ -17,6 +17,8 @@ Item {
     readonly property bool connect_busy: UiState.admin_connecting_email !== ""
                                          && UiState.admin_connecting_email === row.client.email
     implicitHeight: 64
+    Layout.minimumHeight: 64
+    Layout.maximumHeight: 64
     // What the cells ask for with the paddings (14 + 12) and the five 12 px
     // gaps; at least the avatar, the badges down to their least width and
     // the two buttons whole, the texts giving way entirely.
@@ -85,6 +87,8 @@ Item {
             objectName: "client_row_card_button"
             Layout.minimumWidth: implicitWidth
             kind: "outline"
+            // The content row centred to the half pixel: the icon 8.5 px down.
+            snap_to_pixels: false
             icon: Icons.user
             // Icon and spinner in the label's colour, the spinner a size under the icon.
             icon_color: Theme.text_primary
@@ -100,6 +104,7 @@ Item {
             objectName: "client_row_connect"
             Layout.minimumWidth: implicitWidth
             kind: "primary"
+            snap_to_pixels: false
             icon: Icons.sign_in
             busy_size: 14
             text: Tr.t("Se connecter à ce compte")

@@ -15,6 +15,8 @@ Item {
     readonly property bool connect_enabled: UiState.admin_connecting_email === ""
     readonly property bool hovered: hover.containsMouse
     implicitHeight: Math.max(62, content.implicitHeight + 16)
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
     // Paddings and gaps (12 + 10 + 3 × 10), the avatar and the button, then
     // what the status badge and the texts ask for; the texts can give way
     // entirely, the status badge down to its own least width.
@@ -63,7 +65,10 @@ Item {
                 TextLabel {
                     objectName: "live_row_name"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.minimumWidth: 0
+                    // Its whole text's width, rounded up so that it is never cut by a fraction.
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
                     text: row.entry.name
                     px: Theme.type_base
                     font.weight: Font.Bold
@@ -108,6 +113,7 @@ Item {
                     objectName: "live_row_percent"
                     active: row.entry.has_progress === true
                     visible: active
+                    Layout.fillHeight: true
                     sourceComponent: TextLabel {
                         text: row.entry.progress + " %"
                         px: 12
@@ -119,6 +125,7 @@ Item {
                 TextLabel {
                     objectName: "live_row_line3"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.minimumWidth: 0
                     text: row.entry.line3
                     px: 11.5

@@ -64,7 +64,9 @@ Item {
         id: texts
         x: tile.x + tile.width + 12
         width: tab.width - x - 12
+        // The free height split equally above and below, half pixels kept.
         anchors.verticalCenter: parent.verticalCenter
+        anchors.alignWhenCentered: false
         spacing: 1
         TextLabel {
             id: count_line

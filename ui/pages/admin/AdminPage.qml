@@ -10,9 +10,14 @@ PageScrollView {
     id: page
     shares_offset: false
     readonly property real side: Theme.page_inset
-    readonly property real content_width: width - 2 * side
-    readonly property bool refresh_enabled: !UiState.admin_live_loading
-    readonly property bool search_enabled: !UiState.admin_searching
+    // The panels keep the page's least width in a narrower window.
+    readonly property real content_width: Math.max(width, content_min_width) - 2 * side
+    readonly property string refresh_label: Tr.t("Actualiser")
+    readonly property string search_label: Tr.t("Rechercher")
+    // The buttons' pointer states, false while their request runs.
+    readonly property bool refresh_hovered: refresh_button.hovered
+    readonly property bool search_hovered: search_button.hovered
+    readonly property bool search_pressed: search_button.pressed
     readonly property string live_status: UiState.admin_live_error !== ""
         ? UiState.admin_live_error
         : UiState.admin_live_updated_at !== ""
@@ -21,9 +26,17 @@ PageScrollView {
 
     // The page's bottom room (the launcher's lane, which the view adds, included).
     content_height: results.y + results.height + page.bottom_space
-    // Never narrower than a result row's least width: a narrower window
-    // scrolls sideways rather than cutting a row's badges or buttons.
-    content_min_width: 2 * side + Math.max(560, results.least_width)
+    // The largest least width that the rows of a column report.
+    function widest_least_width(column) {
+        var widest = 0
+        for (var i = 0; i < column.children.length; ++i)
+            widest = Math.max(widest, column.children[i].Layout.minimumWidth)
+        return widest
+    }
+    // Never narrower than the widest least width of the panels and result
+    // rows: a narrower window scrolls sideways rather than cutting them.
+    content_min_width: 2 * side + Math.max(header_card.least_width, live_card.least_width,
+                                           search_card.least_width, results.least_width)
 
     RoundedBox {
         id: header_card
@@ -36,6 +49,8 @@ PageScrollView {
         gradient: Theme.brand_gradient_soft
         border_width: 1
         border_color: Theme.border
+        // The badge, its gap and the paddings beside the one-line title.
+        readonly property real least_width: 88 + Math.ceil(page_title.implicitWidth)
 
         RoundedBox {
             id: header_tile
@@ -61,6 +76,7 @@ PageScrollView {
             width: parent.width - x - 16
             spacing: 3
             TextLabel {
+                id: page_title
                 objectName: "admin_title"
                 width: parent.width
                 text: Tr.t("Mode admin · connexion aux comptes clients")
@@ -91,6 +107,14 @@ PageScrollView {
         // The title and status beside the refresh button, which stays centred
         // on them when the status wraps.
         readonly property real header_height: Math.max(live_texts.implicitHeight, refresh_button.height)
+        // Inside the insets: the one-line title beside the button, the three
+        // tabs' least widths, the one-line message and notice, the rows.
+        readonly property real least_width: 36 + Math.ceil(Math.max(
+            live_title.implicitWidth + 10 + refresh_button.implicitWidth,
+            web_tab.Layout.minimumWidth + app_tab.Layout.minimumWidth + running_tab.Layout.minimumWidth + 20,
+            live_message.item ? live_message.item.implicitWidth : 0,
+            live_empty.item ? live_empty.item.implicitWidth : 0,
+            live_list.least_width))
         Column {
             id: live_texts
             x: 18
@@ -98,6 +122,7 @@ PageScrollView {
             width: parent.width - 36 - refresh_button.width - 10
             spacing: 2
             TextLabel {
+                id: live_title
                 objectName: "admin_live_title"
                 width: parent.width
                 text: Tr.t("En direct")
@@ -121,13 +146,15 @@ PageScrollView {
             x: parent.width - 18 - width
             y: live_texts.y + (live_card.header_height - height) / 2
             kind: "outline"
+            // The content row centred to the half pixel: the icon 8.5 px down.
+            snap_to_pixels: false
             icon: Icons.refresh_cw
             // Icon and spinner in the label's colour, the spinner a size under the icon.
             icon_color: Theme.text_primary
             busy_size: 14
-            text: Tr.t("Actualiser")
+            text: page.refresh_label
             busy: UiState.admin_live_loading
-            enabled: page.refresh_enabled
+            enabled: !UiState.admin_live_loading
             // The hand stays over it while a refresh runs.
             hand_while_disabled: true
             onClicked: UiState.admin_live_refresh()
@@ -224,6 +251,7 @@ PageScrollView {
             y: live_empty.active ? live_empty.y + live_empty.height + 12 : first_y
             width: parent.width - 36
             spacing: 6
+            readonly property real least_width: page.widest_least_width(live_list)
             readonly property var lists: ({
                 web: { model: UiState.admin_live_web,
                        empty: Tr.t("Aucun client connecté au site en ce moment.") },
@@ -254,6 +282,8 @@ PageScrollView {
         y: live_card.y + live_card.height + 12
         width: page.content_width
         height: status_line.y + status_line.height + 16
+        // The field's icon and paddings, the gap and the whole button.
+        readonly property real least_width: 36 + search_field.row_width + 10 + search_button.implicitWidth
 
         TextField {
             id: search_field
@@ -275,15 +305,17 @@ PageScrollView {
             y: 18
             height: 40
             kind: "primary"
+            // The content row centred to the half pixel: the icon 11.5 px down.
+            snap_to_pixels: false
             radius: 10
             padding: 16
             icon: Icons.search
             icon_size: 17
             busy_size: 16
-            text: Tr.t("Rechercher")
+            text: page.search_label
             label_px: Theme.type_base
             busy: UiState.admin_searching
-            enabled: page.search_enabled
+            enabled: !UiState.admin_searching
             // The hand stays over it while a search runs.
             hand_while_disabled: true
             onClicked: UiState.admin_search()
@@ -312,12 +344,7 @@ PageScrollView {
         width: page.content_width
         spacing: 12
         readonly property bool empty: UiState.admin_clients.count === 0
-        readonly property real least_width: {
-            var widest = 0
-            for (var i = 0; i < children.length; ++i)
-                widest = Math.max(widest, children[i].Layout.minimumWidth)
-            return widest
-        }
+        readonly property real least_width: page.widest_least_width(results)
         Loader {
             objectName: "admin_search_placeholder"
             active: results.empty && UiState.admin_searching
