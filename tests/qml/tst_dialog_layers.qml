@@ -31,9 +31,9 @@ Item {
     // A field of the window that holds the keyboard before a dialog opens.
     TextInput { id: window_field; x: 0; y: 0; width: 100; height: 20 }
 
-    SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
-    SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
-    SignalSpy { id: reset_spy; target: UiState; signalName: "reset_company_lookup_form" }
+    SignalSpy { id: save_spy; target: UiState; signalName: "save_company_number" }
+    SignalSpy { id: dismiss_spy; target: UiState; signalName: "dismiss_company_number_prompt" }
+    SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_prompt" }
     SignalSpy { id: offers_spy; target: UiState; signalName: "submit_discovery_email" }
     SignalSpy { id: later_spy; target: UiState; signalName: "postpone_discovery_email" }
     SignalSpy { id: quit_spy; target: UiState; signalName: "quit_after_discovery_email" }
@@ -68,7 +68,7 @@ Item {
             UiState.about_site_url = "https://www.pivomark.fr"
             UiState.about_contact_link = "mailto:contact@pivomark.fr"
             UiState.brand_name = "Pivomark"
-            for (var s of [submit_spy, close_spy, reset_spy, offers_spy, later_spy, quit_spy, link_spy, page_spy, licences_spy]) s.clear()
+            for (var s of [save_spy, dismiss_spy, close_spy, offers_spy, later_spy, quit_spy, link_spy, page_spy, licences_spy]) s.clear()
         }
         function init() { reset() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -156,7 +156,7 @@ Item {
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
             var save = findChild(d, "company_number_save")
             mouseClick(save)
-            compare(submit_spy.count, row.saves ? 1 : 0)
+            compare(save_spy.count, row.saves ? 1 : 0)
             // The spinner turns inside the save button while the number is sent.
             compare(findChild(save, "gradient_spinner").active, row.busy, "the spinner shows the save")
             compare(save.opacity, row.saves ? 1 : 0.5, "dimmed while it cannot save")
@@ -164,18 +164,18 @@ Item {
             var later = findChild(d, "company_number_later")
             compare(later.opacity, row.busy ? 0.5 : 1)
             mouseClick(later)
-            compare(close_spy.count, row.busy ? 0 : 1)
+            compare(dismiss_spy.count, row.busy ? 0 : 1)
         }
 
         function test_company_number_later_escape_and_scrim() {
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
             mouseClick(d, 5, 5)
-            compare(close_spy.count, 0, "the scrim does not close the prompt")
+            compare(dismiss_spy.count, 0, "the scrim does not close the prompt")
             mouseClick(findChild(d, "company_number_later"))
-            compare(close_spy.count, 1)
+            compare(dismiss_spy.count, 1)
             keyClick(Qt.Key_Escape)
-            compare(close_spy.count, 2)
-            compare(reset_spy.count, 0, "the form postpones, it does not only close")
+            compare(dismiss_spy.count, 2)
+            compare(close_spy.count, 0, "the form postpones, it does not only close")
         }
 
         // On the confirmation Escape closes the prompt without postponing it,
@@ -197,7 +197,7 @@ Item {
                 UiState.company_number_step = "ok"
                 verify(findChild(d, "company_number_confirmation") !== null)
                 keyClick(Qt.Key_Escape)
-                compare(reset_spy.count, 0, "the keyboard is not the key scope's yet")
+                compare(close_spy.count, 0, "the keyboard is not the key scope's yet")
                 mouseClick(d, 5, 5)
             } else {
                 // Opened, the prompt leaves the keyboard where it was: a
@@ -205,8 +205,8 @@ Item {
                 mouseClick(d, 5, 5)
             }
             keyClick(Qt.Key_Escape)
-            compare(reset_spy.count, 1)
-            compare(close_spy.count, 0)
+            compare(close_spy.count, 1)
+            compare(dismiss_spy.count, 0)
         }
 
         // Escape is the key scope's, and waits while the number is being
@@ -232,7 +232,7 @@ Item {
             UiState.company_number_busy = row.busy
             var before = root.passed_escapes
             keyClick(Qt.Key_Escape)
-            compare(close_spy.count, row.postponed)
+            compare(dismiss_spy.count, row.postponed)
             compare(root.passed_escapes - before, 1 - row.postponed)
         }
 
@@ -306,9 +306,48 @@ Item {
             mouseMove(ok, 5, 5)
             tryCompare(findChild(ok, "gradient_face"), "opacity", 0.92)
             mouseClick(ok)
-            compare(reset_spy.count, 1, "OK closes the prompt")
-            compare(close_spy.count, 0, "without postponing it")
+            compare(close_spy.count, 1, "OK closes the prompt")
+            compare(dismiss_spy.count, 0, "without postponing it")
             UiState.ui_lang = "fr"
+        }
+
+        // The confirmation asks for the button's width at least, and for its
+        // message on one line at best; an empty message leaves the button's.
+        function test_company_number_confirmation_widths_data() {
+            return [
+                { tag: "a message", message: "Votre numéro d'entreprise est enregistré, merci." },
+                { tag: "no message", message: "" },
+            ]
+        }
+        function test_company_number_confirmation_widths(row) {
+            UiState.company_number_step = "ok"
+            UiState.company_number_message = row.message
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            var confirmation = findChild(d, "company_number_confirmation")
+            var ok = findChild(d, "company_number_close")
+            var message = findChild(d, "company_number_message")
+            compare(confirmation.min_width, ok.width)
+            compare(confirmation.natural_width, Math.max(ok.width, message.implicitWidth))
+            verify(row.message === "" || confirmation.natural_width > ok.width)
+        }
+
+        // Under the pointer "later" fades to its hover face; a theme switch
+        // then recolours that face at once.
+        function test_company_number_later_recolours_at_once() {
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            var later = findChild(d, "company_number_later")
+            var face = findChild(later, "button_face")
+            waitForRendering(d)
+            mouseMove(d, 5, 5)
+            mouseMove(later, later.width / 2, later.height / 2)
+            tryVerify(() => face.hover_level === 1)
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, "#1D2842"), "dark at once: " + face.color)
+            UiState.dark = false
+            verify(Qt.colorEqual(face.color, "#F1F4F9"), "light at once: " + face.color)
+            mouseMove(d, 5, 5)
+            verify(face.hover_level > 0, "leaving fades")
+            tryVerify(() => face.hover_level === 0)
         }
 
         function test_company_number_texts_are_plain() {
@@ -430,7 +469,7 @@ Item {
             verify(window_field.activeFocus, "the field keeps the keyboard")
             var scope = findChild(d, "dialog_key_scope")
             verify(!scope.activeFocus)
-            var left = row.company ? close_spy : later_spy
+            var left = row.company ? dismiss_spy : later_spy
             keyClick(Qt.Key_Escape)
             compare(left.count, 0)
             verify(UiState.about_open === row.about, "Escape did not reach the dialog")
@@ -453,7 +492,7 @@ Item {
                 verify(!scope.activeFocus, "Tab " + (i + 1) + " reached the key scope")
             }
             keyClick(Qt.Key_Escape)
-            compare(close_spy.count, 0)
+            compare(dismiss_spy.count, 0)
         }
 
         // Escape is the key scope's: typing in the address field it does

@@ -12,7 +12,7 @@ Item {
     height: 800
 
     Component { id: update_dialog; UpdateDialog {} }
-    Component { id: client_card; ClientCard {} }
+    Component { id: client_card; AdminClientCard {} }
     Component {
         id: window_below
         MouseArea {

@@ -142,6 +142,23 @@ Item {
             compare(card.implicitWidth, rows[1].implicitWidth)
         }
 
+        // The description and the tags follow one another with no gap; the
+        // blocks start 8 px under the title.
+        function test_item_blocks_stack_without_gaps() {
+            var card = createTemporaryObject(section_component, root, { section: {
+                icon: "bot", title: "T", summary: "", accent: 0,
+                items: [root.item("bot", "LLM", "Vos sites sont présentés.", "IA Connectors", "Semantic Data")] } })
+            var text = findChild(card, "release_item_text")
+            var title = findChild(text, "release_item_title")
+            var blocks = findChild(text, "release_item_blocks")
+            var shown = []
+            for (var i = 0; i < blocks.children.length; ++i)
+                if (blocks.children[i].height > 0) shown.push(blocks.children[i])
+            compare(shown.length, 2)
+            compare(blocks.y, title.y + title.height + 8)
+            compare(shown[1].y, shown[0].y + shown[0].height)
+        }
+
         // The card's soft shadow shows under its lower edge, in both themes.
         function test_section_casts_its_shadow_data() {
             return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]

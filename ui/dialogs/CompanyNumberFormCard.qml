@@ -62,7 +62,7 @@ Column {
             UiState.company_number_input = value
             UiState.company_number_error = ""
         }
-        onAccepted: if (form_card.can_save) UiState.submit_company_number()
+        onAccepted: if (form_card.can_save) UiState.save_company_number()
     }
     TextLabel {
         objectName: "company_number_later_info"
@@ -80,9 +80,12 @@ Column {
             objectName: "company_number_later"
             text: UiState.company_number_later_text
             hover_color: Theme.surface_muted
+            // A theme switch recolours the hovered face at once; only the
+            // pointer's changes fade.
+            theme_fades: false
             enabled: !UiState.company_number_busy
             opacity: enabled ? 1 : 0.5
-            onClicked: UiState.close_company_number_form()
+            onClicked: UiState.dismiss_company_number_prompt()
         }
         GradientButton {
             objectName: "company_number_save"
@@ -92,7 +95,7 @@ Column {
             label: UiState.company_number_save_text
             busy: UiState.company_number_busy
             enabled: form_card.can_save
-            onClicked: UiState.submit_company_number()
+            onClicked: UiState.save_company_number()
         }
     }
 }

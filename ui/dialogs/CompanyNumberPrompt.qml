@@ -23,8 +23,8 @@ DialogFrame {
     // A number of blanks can be sent: the save handler drops it.
     readonly property bool can_save: !UiState.company_number_busy && UiState.company_number_input !== ""
     onDismissed: {
-        if (prompt.confirmed) UiState.reset_company_lookup_form()
-        else UiState.close_company_number_form()
+        if (prompt.confirmed) UiState.close_company_number_prompt()
+        else UiState.dismiss_company_number_prompt()
     }
 
     Loader {

@@ -8,6 +8,10 @@ Column {
     // The button reads the same word in every language.
     readonly property string ok_word: "OK"
     spacing: 16
+    // The widths the card asks for: never narrower than the check or the
+    // button, and at best the message on one line.
+    readonly property real min_width: Math.max(check_icon.width, close_button.min_width)
+    readonly property real natural_width: Math.max(min_width, message.implicitWidth)
     Rectangle {
         objectName: "company_number_check"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -15,9 +19,10 @@ Column {
         height: 56
         radius: 28
         color: Theme.success_soft
-        Icon { x: 14; y: 14; width: 28; height: 28; source: Icons.check; color: Theme.success_text }
+        Icon { id: check_icon; x: 14; y: 14; width: 28; height: 28; source: Icons.check; color: Theme.success_text }
     }
     TextLabel {
+        id: message
         objectName: "company_number_message"
         width: parent.width
         text: UiState.company_number_message
@@ -26,6 +31,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
     }
     GradientButton {
+        id: close_button
         objectName: "company_number_close"
         // Never narrower than its label; centred while it fits.
         x: Math.max(0, parent.width - width) / 2
@@ -33,6 +39,6 @@ Column {
         side_padding: 16
         px: Theme.type_base
         label: ok_word
-        onClicked: UiState.reset_company_lookup_form()
+        onClicked: UiState.close_company_number_prompt()
     }
 }

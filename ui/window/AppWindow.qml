@@ -161,7 +161,7 @@ Window {
         WindowLayer {
             objectName: "layer_client_card"
             active: UiState.client_card_open
-            source: "../dialogs/ClientCard.qml"
+            source: "../dialogs/AdminClientCard.qml"
         }
         WindowLayer {
             objectName: "layer_validate_cancellation"

@@ -186,7 +186,7 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     run_session_worker(window, ctx, bind_task(fetch_admin_fiche_task, email), show_admin_fiche_result);
 }
 
-AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {
+AdminClientCard show_admin_client_card(const AdminFicheInfo& client) {
     // Every text in the UI language: a French label the service sends as a
     // whole is translated; names, numbers and addresses are the client's own
     // and come through unchanged, never rewritten line by line.
@@ -220,7 +220,7 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
         if (current) show_failure_toast(window, ctx, result.error());
         return;
     }
-    ui.set_client_card(admin_client_card_of(result->client));
+    ui.set_client_card(show_admin_client_card(result->client));
     // The card opens once it has its client; a failed load opens nothing.
     ui.set_client_card_open(true);
 }
@@ -383,7 +383,7 @@ void show_demo_admin_data(AppWindow& window, bool acting_as_client) {
 void show_demo_admin_client_card(AppWindow& window) {
     show_demo_admin_data(window, false);
     UiState& ui = window.ui();
-    ui.set_client_card(admin_client_card_of(demo_admin_client_card()));
+    ui.set_client_card(show_admin_client_card(demo_admin_client_card()));
     ui.set_client_card_open(true);
 }
 

@@ -49,7 +49,7 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
                              bool current);
 // The card's record of the service's card: the labels in the UI language,
 // the town with its country, the sites listed once.
-AdminClientCard admin_client_card_of(const AdminFicheInfo& client);
+AdminClientCard show_admin_client_card(const AdminFicheInfo& client);
 
 // The client card's CRM button: opens the address only for an administrator
 // and only when it is an https address on the CRM's own host.

@@ -91,15 +91,15 @@ void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
     emit ui.refresh_account();
 }
 
-void reset_company_number_prompt(UiState& ui) {
+void reset_company_lookup_form(UiState& ui) {
     clear_company_number_form(ui);
     ui.set_company_number_open(false);
 }
 
-void dismiss_company_number_prompt(UiState& ui) {
+void dismiss_company_prompt(UiState& ui) {
     if (ui.company_number_busy()) return;
     ui_thread_state().company_prompt_dismissed = true;
-    reset_company_number_prompt(ui);
+    reset_company_lookup_form(ui);
 }
 
 void request_site_deletion(AppWindow& window, int site_id, const QString& site_label) {
@@ -149,9 +149,9 @@ void install_dialog_handlers(AppWindow& window, const HandlerContext& ctx) {
     UiState* ui = &window.ui();
     refresh_about_links(*ui);
     QObject::connect(ui, &UiState::ui_lang_changed, ui, [ui]() { refresh_about_links(*ui); });
-    install_handler(window, &UiState::submit_company_number, ctx, submit_company_number);
-    install_handler(window, &UiState::close_company_number_form, ctx,
-                    [](AppWindow& w, const HandlerContext&) { dismiss_company_number_prompt(w.ui()); });
+    install_handler(window, &UiState::save_company_number, ctx, submit_company_number);
+    install_handler(window, &UiState::dismiss_company_number_prompt, ctx,
+                    [](AppWindow& w, const HandlerContext&) { dismiss_company_prompt(w.ui()); });
     install_handler(window, &UiState::request_site_deletion, ctx,
                     [](AppWindow& w, const HandlerContext&, int id, const QString& label) {
                         request_site_deletion(w, id, label);

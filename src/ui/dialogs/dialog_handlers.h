@@ -45,10 +45,10 @@ void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
                                const ApiResult<NumeroProReponse>& result, bool current);
 
 // Back to an empty form, and the prompt closed.
-void reset_company_number_prompt(UiState& ui);
+void reset_company_lookup_form(UiState& ui);
 // The user's "later": unless a save is under way, the prompt closes and is
 // not asked again before the program restarts.
-void dismiss_company_number_prompt(UiState& ui);
+void dismiss_company_prompt(UiState& ui);
 
 // --- About card
 

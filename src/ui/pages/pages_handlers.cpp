@@ -127,8 +127,8 @@ void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_invoice_month(w.ui(), key); });
     install_handler(window, &UiState::postpone_discovery_email, ctx, postpone_discovery_email);
     install_handler(window, &UiState::quit_after_discovery_email, ctx, finish_discovery_email_prompt);
-    install_handler(window, &UiState::reset_company_lookup_form, ctx,
-                    [](AppWindow& w, const HandlerContext&) { reset_company_number_prompt(w.ui()); });
+    install_handler(window, &UiState::close_company_number_prompt, ctx,
+                    [](AppWindow& w, const HandlerContext&) { reset_company_lookup_form(w.ui()); });
 }
 
 }  // namespace pm

@@ -712,9 +712,9 @@ public:
     Q_SIGNAL void quit_after_discovery_email();
 
     // --- Callbacks: company-number form
-    Q_SIGNAL void submit_company_number();
-    Q_SIGNAL void close_company_number_form();
-    Q_SIGNAL void reset_company_lookup_form();
+    Q_SIGNAL void save_company_number();
+    Q_SIGNAL void dismiss_company_number_prompt();
+    Q_SIGNAL void close_company_number_prompt();
 
     // --- Callbacks: administrator mode
     Q_SIGNAL void admin_search();

@@ -812,7 +812,7 @@ TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     client.sites = {"https://a.fr", "b.fr"};
     client.sites_count = 5;
     test::ScopedLang german("de");
-    const AdminClientCard card = admin_client_card_of(client);
+    const AdminClientCard card = show_admin_client_card(client);
     EXPECT_EQ(card.initials, "JP");
     EXPECT_EQ(card.ville, "Lyon (Frankreich)");
     EXPECT_EQ(card.resiliation_label, "Beantragt, wartet auf Bestätigung");
@@ -825,7 +825,7 @@ TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     EXPECT_EQ(card.telephone, "+33 6 12 34 56 78");
     // A client's own text is never rewritten in part, the brand in it neither.
     client.societe = "Boulangerie Pivomark";
-    EXPECT_EQ(admin_client_card_of(client).societe, "Boulangerie Pivomark");
+    EXPECT_EQ(show_admin_client_card(client).societe, "Boulangerie Pivomark");
 }
 
 // The discovery mode's admin sample fills the screen as a live reply and a

@@ -29,7 +29,7 @@ namespace {
 
 struct DialogFixture : test::OfflineWindowFixture {
     void SetUp() override {
-        reset_company_number_prompt(ui);
+        reset_company_lookup_form(ui);
         ui.set_delete_site_id(0);
         ui.set_delete_site_busy(false);
         ui.set_job_running(false);
@@ -65,7 +65,7 @@ TEST_F(DialogFixture, CompanyNumberPromptOpensOnlyWhenTheServiceAsks) {
         {true, true, false, false},  // a reply of a session the window no longer shows
     };
     for (const auto& c : cases) {
-        reset_company_number_prompt(ui);
+        reset_company_lookup_form(ui);
         ui.set_company_number_title(QString());
         show_company_number_prompt(window, ctx, prompt_state(c.ok, c.required), c.current);
         EXPECT_EQ(ui.company_number_open(), c.opens) << c.ok << c.required << c.current;
@@ -97,12 +97,12 @@ TEST_F(DialogFixture, AnOpenPromptIsNeverRefilled) {
 TEST_F(DialogFixture, LaterClosesThePromptForThisRunUnlessASaveRuns) {
     show_company_number_prompt(window, ctx, prompt_state(true, true), true);
     ui.set_company_number_busy(true);
-    dismiss_company_number_prompt(ui);
+    dismiss_company_prompt(ui);
     EXPECT_TRUE(ui.company_number_open()) << "a save under way keeps the prompt";
     EXPECT_FALSE(ui_thread_state().company_prompt_dismissed);
     ui.set_company_number_busy(false);
     ui.set_company_number_input("552");
-    dismiss_company_number_prompt(ui);
+    dismiss_company_prompt(ui);
     EXPECT_FALSE(ui.company_number_open());
     EXPECT_EQ(ui.company_number_input(), "");
     EXPECT_TRUE(ui_thread_state().company_prompt_dismissed);
@@ -137,14 +137,14 @@ TEST_F(DialogFixture, SaveVerdicts) {
         EXPECT_EQ(ui.company_number_error(), c.error);
         EXPECT_EQ(ui.company_number_message(), c.success);
         EXPECT_EQ(reload.count(), c.reloads_account ? 1 : 0);
-        reset_company_number_prompt(ui);
+        reset_company_lookup_form(ui);
     }
 }
 
 TEST_F(DialogFixture, SaveVerdictAfterTheCloseIsDropped) {
     show_company_number_prompt(window, ctx, prompt_state(true, true), true);
     ui.set_company_number_busy(true);
-    reset_company_number_prompt(ui);
+    reset_company_lookup_form(ui);
     show_company_number_saved(window, ctx, NumeroProReponse{false, "", "refusé"}, true);
     EXPECT_FALSE(ui.company_number_busy());
     EXPECT_EQ(ui.company_number_error(), "");
@@ -170,7 +170,7 @@ TEST_F(DialogFixture, ClosingThePromptEmptiesItsForm) {
     ui.set_company_number_input("123");
     ui.set_company_number_error("erreur");
     ui.set_company_number_step("ok");
-    reset_company_number_prompt(ui);
+    reset_company_lookup_form(ui);
     EXPECT_FALSE(ui.company_number_open());
     EXPECT_EQ(ui.company_number_input(), "");
     EXPECT_EQ(ui.company_number_error(), "");

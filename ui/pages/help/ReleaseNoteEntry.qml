@@ -60,12 +60,17 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
-        Repeater {
-            model: item_row.entry.blocks || []
-            delegate: HelpBlock {
-                required property var modelData
-                width: item_column.width
-                row: modelData
+        // The blocks follow one another with no gap, 8 px under the title.
+        Column {
+            objectName: "release_item_blocks"
+            width: parent.width
+            Repeater {
+                model: item_row.entry.blocks || []
+                delegate: HelpBlock {
+                    required property var modelData
+                    width: item_column.width
+                    row: modelData
+                }
             }
         }
     }
