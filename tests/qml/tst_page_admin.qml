@@ -14,7 +14,7 @@ Item {
 
     Component {
         id: page_component
-        AdminClientScreen { anchors.fill: parent }
+        AdminAccessScreen { anchors.fill: parent }
     }
 
     SignalSpy { id: spy; target: UiState }
@@ -32,10 +32,10 @@ Item {
             UiState.right_to_left = false
             UiState.admin_live_error = ""
             UiState.admin_live_updated_at = ""
-            UiState.admin_live_refreshing = false
-            UiState.admin_search_loading = false
-            UiState.admin_clients_count_text = ""
-            UiState.admin_live_progress_count = 0
+            UiState.admin_live_loading = false
+            UiState.admin_searching = false
+            UiState.admin_search_status = ""
+            UiState.admin_live_web_on_progress = 0
             UiState.admin_live_rerezez_platforms = ""
             UiState.admin_live_web_count = 0
             UiState.admin_live_rerezez_count = 0
@@ -80,7 +80,7 @@ Item {
             ]
         }
         function test_tabs(row) {
-            UiState.admin_live_progress_count = row.progress
+            UiState.admin_live_web_on_progress = row.progress
             UiState.admin_live_rerezez_platforms = row.platforms
             UiState.admin_live_web_count = 4
             UiState.admin_live_rerezez_count = 3
@@ -163,7 +163,7 @@ Item {
         }
 
         function test_tabs_stay_one_card_high() {
-            UiState.admin_live_progress_count = 3
+            UiState.admin_live_web_on_progress = 3
             UiState.admin_live_rerezez_platforms = "Windows 12 · macOS 4 · Linux 2 · autre système 1 · ".repeat(6)
             var page = make()
             var tabs = ["live_tab_web", "live_tab_rerezez", "live_tab_running"]
@@ -263,7 +263,7 @@ Item {
             ]
         }
         function test_results_area(row) {
-            UiState.admin_search_loading = row.loading
+            UiState.admin_searching = row.loading
             var page = make()
             compare(findChild(page, "admin_search_placeholder").active, row.placeholder)
             var none = findChild(page, "admin_no_result")
@@ -278,9 +278,9 @@ Item {
         function test_buttons_while_their_request_runs_data() {
             return [
                 { tag: "refresh idle", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "", count: 1, size: 15 },
-                { tag: "refresh running", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "admin_live_refreshing", count: 0, size: 14 },
+                { tag: "refresh running", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "admin_live_loading", count: 0, size: 14 },
                 { tag: "search idle", button: "admin_search_button", signal: "search_admin_clients", busy: "", count: 1, size: 17 },
-                { tag: "search running", button: "admin_search_button", signal: "search_admin_clients", busy: "admin_search_loading", count: 0, size: 16 },
+                { tag: "search running", button: "admin_search_button", signal: "search_admin_clients", busy: "admin_searching", count: 0, size: 16 },
             ]
         }
         function test_buttons_while_their_request_runs(row) {
@@ -310,13 +310,13 @@ Item {
         }
 
         function test_search_status_and_enter() {
-            UiState.admin_clients_count_text = "3 résultats · 12 clients actifs"
+            UiState.admin_search_status = "3 résultats · 12 clients actifs"
             var page = make()
             var status = findChild(page, "admin_search_status")
             compare(status.text, "3 résultats · 12 clients actifs")
-            UiState.admin_search_loading = true
+            UiState.admin_searching = true
             compare(status.text, "Recherche…")
-            UiState.admin_search_loading = false
+            UiState.admin_searching = false
             spy.signalName = "search_admin_clients"
             spy.clear()
             var field = findChild(page, "admin_search_field")

@@ -99,7 +99,7 @@ Item {
             UiState.admin_live_web_count = 0
             UiState.admin_live_rerezez_count = 0
             UiState.admin_live_running_count = 0
-            UiState.admin_live_progress_count = 0
+            UiState.admin_live_web_on_progress = 0
             UiState.brand_short_name = "Pivomark"
             UiState.compact = false
             UiState.right_to_left = false
@@ -262,7 +262,7 @@ Item {
             UiState.admin_live_updated_at = row.at
             UiState.admin_live_web_count = row.web
             UiState.admin_live_rerezez_count = row.desk
-            UiState.admin_live_progress_count = row.progress
+            UiState.admin_live_web_on_progress = row.progress
             // The jobs listed are not the figure the badge reads.
             UiState.admin_live_running_count = 9
             var badge = findChild(entry("admin"), "entry_badge").item
@@ -287,7 +287,7 @@ Item {
             UiState.sidebar_collapsed = row.collapsed
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
-            UiState.admin_live_progress_count = 3
+            UiState.admin_live_web_on_progress = 3
             var slot = findChild(menu, "menu_admin")
             compare(slot.Layout.minimumHeight, row.height)
             compare(slot.Layout.maximumHeight, row.height)
@@ -318,7 +318,7 @@ Item {
             UiState.right_to_left = row.rtl
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
-            UiState.admin_live_progress_count = 3
+            UiState.admin_live_web_on_progress = 3
             var e = entry("admin")
             tryCompare(e, "width", 224)  // once the menu's column has laid it out
             if (row.label !== "") e.label = row.label

@@ -178,9 +178,9 @@ TEST_F(PagesFixture, LiveViewRefreshesOnlyForAnAdministratorInTheirOwnAccount) {
         SetUp();
         ui.set_user_is_admin(c.admin);
         ui.set_admin_acting_as_client(c.inside);
-        ui.set_admin_live_refreshing(c.in_flight);
+        ui.set_admin_live_loading(c.in_flight);
         refresh_admin_live(window, ctx);
-        EXPECT_EQ(ui.admin_live_refreshing(), c.starts || c.in_flight) << c.what;
+        EXPECT_EQ(ui.admin_live_loading(), c.starts || c.in_flight) << c.what;
     }
     SetUp();
     ui.set_user_is_admin(true);
@@ -190,14 +190,14 @@ TEST_F(PagesFixture, LiveViewRefreshesOnlyForAnAdministratorInTheirOwnAccount) {
     }
     refresh_admin_live(window, ctx);
     start_admin_live_timer(window, ctx);
-    EXPECT_FALSE(ui.admin_live_refreshing()) << "discovery mode";
+    EXPECT_FALSE(ui.admin_live_loading()) << "discovery mode";
     EXPECT_EQ(admin_live_timer().data(), nullptr) << "discovery mode";
 }
 
 TEST_F(PagesFixture, LiveViewFailureKeepsTheFiguresAndSaysWhetherDataShows) {
     const ApiResult<AdminLive> failed(ApiError(ApiUserTextError{"Service indisponible."}));
     show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, false);  // a reply of an earlier session
-    EXPECT_FALSE(ui.admin_live_refreshing());
+    EXPECT_FALSE(ui.admin_live_loading());
     EXPECT_TRUE(ui.admin_live_error().isEmpty());
 
     show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, true);
@@ -228,11 +228,11 @@ TEST_F(PagesFixture, ALateLiveReplyNeverOverwritesANewerOne) {
     const std::uint64_t second = *take_admin_live_turn(ui);
 
     show_admin_live(window, ctx, first, ApiResult<AdminLive>(older), false);  // the earlier session's reply
-    EXPECT_TRUE(ui.admin_live_refreshing()) << "the newer request is still outstanding";
+    EXPECT_TRUE(ui.admin_live_loading()) << "the newer request is still outstanding";
     EXPECT_FALSE(take_admin_live_turn(ui)) << "so no third request starts beside it";
     show_admin_live(window, ctx, second, ApiResult<AdminLive>(newer), true);
     show_admin_live(window, ctx, first, ApiResult<AdminLive>(older), true);  // once more, late
-    EXPECT_FALSE(ui.admin_live_refreshing());
+    EXPECT_FALSE(ui.admin_live_loading());
     EXPECT_EQ(ui.admin_live_web_count(), 7);
     EXPECT_EQ(ui.admin_live_updated_at(), QStringLiteral("10:00:15"));
 }
@@ -250,19 +250,19 @@ TEST_F(PagesFixture, ALateSearchReplyNeverOverwritesANewerOne) {
     const std::uint64_t first = *take_admin_search_turn(ui);
     EXPECT_FALSE(take_admin_search_turn(ui));
     start_admin_client_search(window, ctx);  // ignored: the first search runs
-    EXPECT_TRUE(ui.admin_search_loading());
+    EXPECT_TRUE(ui.admin_searching());
     reset_admin_screen(ui);
     const std::uint64_t second = *take_admin_search_turn(ui);
     show_admin_clients(window, ctx, first, found("old@b.fr"), true);
-    EXPECT_TRUE(ui.admin_search_loading());
+    EXPECT_TRUE(ui.admin_searching());
     EXPECT_TRUE(ui.admin_clients_list().rows().empty());
     show_admin_clients(window, ctx, second, found("new@b.fr"), true);
     show_admin_clients(window, ctx, first, found("old@b.fr"), true);
-    EXPECT_FALSE(ui.admin_search_loading());
+    EXPECT_FALSE(ui.admin_searching());
     ASSERT_EQ(ui.admin_clients_list().rows().size(), 1u);
     EXPECT_EQ(ui.admin_clients_list().rows()[0].email, QStringLiteral("new@b.fr"));
     EXPECT_EQ(ui.admin_clients_list().rows()[0].initials, QStringLiteral("ZR"));
-    EXPECT_EQ(ui.admin_clients_count_text(), QStringLiteral("1 résultat · 10 clients actifs"));
+    EXPECT_EQ(ui.admin_search_status(), QStringLiteral("1 résultat · 10 clients actifs"));
 }
 
 // A snapshot without the service's time shows the local time it was applied at.
@@ -314,7 +314,7 @@ TEST_F(PagesFixture, LiveTimerTakesThePagePeriodAndStopsAtTheReset) {
     QTimer* timer = admin_live_timer().data();
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 15'000);
-    EXPECT_FALSE(ui.admin_live_refreshing());
+    EXPECT_FALSE(ui.admin_live_loading());
     start_admin_live_timer(window, ctx);
     EXPECT_EQ(admin_live_timer().data(), timer) << "same period: left running";
     ui.set_current_page(QStringLiteral("sites"));
@@ -324,7 +324,7 @@ TEST_F(PagesFixture, LiveTimerTakesThePagePeriodAndStopsAtTheReset) {
 
     ui.set_admin_live_updated_at(QString());
     start_admin_live_timer(window, ctx);
-    EXPECT_TRUE(ui.admin_live_refreshing()) << "a view without data is filled at once";
+    EXPECT_TRUE(ui.admin_live_loading()) << "a view without data is filled at once";
 
     reset_session_ui(window);
     EXPECT_EQ(admin_live_timer().data(), nullptr);

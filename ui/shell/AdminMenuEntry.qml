@@ -11,7 +11,7 @@ SideMenuEntry {
     icon: Icons.shield_check
     badge_at_end: true
     badge_text: UiState.admin_live_updated_at === "" ? ""
-        : (UiState.admin_live_web_count + UiState.admin_live_rerezez_count) + " · " + UiState.admin_live_progress_count
+        : (UiState.admin_live_web_count + UiState.admin_live_rerezez_count) + " · " + UiState.admin_live_web_on_progress
     // The least width its row can take: collapsed the icon alone; expanded
     // the paddings, the icon, the label down to "…" and the badge down to
     // 60 px (or its whole width when narrower).

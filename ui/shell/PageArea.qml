@@ -52,7 +52,7 @@ Item {
         { id: "analytics", page: "../pages/analytics/AnalyticsPage.qml" },
         { id: "majauto", page: "../pages/majauto/MajAutoPage.qml" },
         { id: "seostats", page: "../pages/seo/SeoAuditPage.qml" },
-        { id: "admin", page: "../pages/admin/AdminClientScreen.qml" },
+        { id: "admin", page: "../pages/admin/AdminAccessScreen.qml" },
         { id: "faq", page: "../pages/help/HelpCenterPage.qml" },
         { id: "changelog", page: "../pages/help/WhatsNewPage.qml" },
         { id: "expert", page: "../pages/expert/ExpertServicePage.qml" },

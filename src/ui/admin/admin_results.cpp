@@ -88,7 +88,7 @@ void show_client_rows(UiState& ui, const AdminClients& found) {
                         qs(e.societe)});
     }
     ui.admin_clients_list().replace(std::move(rows));
-    ui.set_admin_clients_count_text(qs(translate(admin_clients_count_text(found))));
+    ui.set_admin_search_status(qs(translate(admin_clients_count_text(found))));
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ std::string admin_clients_count_text(const AdminClients& found) {
 }
 
 std::optional<std::uint64_t> take_admin_search_turn(UiState& ui) {
-    return take_turn(search_request(), ui, &UiState::admin_search_loading, &UiState::set_admin_search_loading);
+    return take_turn(search_request(), ui, &UiState::admin_searching, &UiState::set_admin_searching);
 }
 
 void start_admin_client_search(AppWindow& window, const HandlerContext& ctx) {
@@ -169,7 +169,7 @@ void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint6
                         const ApiResult<AdminClients>& result, bool current) {
     if (!search_request().gate.release(turn)) return;  // dropped by the reset: a newer search owns the screen
     UiState& ui = window.ui();
-    ui.set_admin_search_loading(false);
+    ui.set_admin_searching(false);
     if (!current || failure_toasted(window, ctx, result)) return;
     show_client_rows(ui, *result);
 }
@@ -302,7 +302,7 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
 }
 
 std::optional<std::uint64_t> take_admin_live_turn(UiState& ui) {
-    return take_turn(live_request(), ui, &UiState::admin_live_refreshing, &UiState::set_admin_live_refreshing);
+    return take_turn(live_request(), ui, &UiState::admin_live_loading, &UiState::set_admin_live_loading);
 }
 
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx) {
@@ -319,7 +319,7 @@ void show_admin_live(AppWindow& window, const HandlerContext&, std::uint64_t tur
                      bool current) {
     if (!live_request().gate.release(turn)) return;  // dropped by the reset
     UiState& ui = window.ui();
-    ui.set_admin_live_refreshing(false);  // also for a reply of an earlier session
+    ui.set_admin_live_loading(false);  // also for a reply of an earlier session
     if (!current) return;
     if (!result) {
         log_line("WARN", "admin/live: " + user_message_for_api_error(result.error()));
@@ -336,7 +336,7 @@ void apply_admin_live(UiState& ui, const AdminLive& live) {
     ui.set_admin_live_error(QString());
     ui.set_admin_live_web_count(view.web_count);
     ui.set_admin_live_rerezez_count(view.rerezez_count);
-    ui.set_admin_live_progress_count(view.progress_count);
+    ui.set_admin_live_web_on_progress(view.progress_count);
     ui.set_admin_live_running_count(view.running_count);
     ui.set_admin_live_rerezez_platforms(qs(view.platforms));
     ui.set_admin_live_platforms(qs(view.message));
@@ -349,19 +349,19 @@ void apply_admin_live(UiState& ui, const AdminLive& live) {
 void reset_admin_screen(UiState& ui) {
     search_request().gate.reset();
     live_request().gate.reset();
-    ui.set_admin_search_loading(false);
-    ui.set_admin_live_refreshing(false);
+    ui.set_admin_searching(false);
+    ui.set_admin_live_loading(false);
     ui.set_admin_card_loading(false);
     ui.set_admin_connecting_email(QString());
     ui.admin_clients_list().replace({});
-    ui.set_admin_clients_count_text(QString());
+    ui.set_admin_search_status(QString());
     ui.set_admin_live_updated_at(QString());
     ui.set_admin_live_error(QString());
     ui.set_admin_live_platforms(QString());
     ui.set_admin_live_rerezez_platforms(QString());
     ui.set_admin_live_web_count(0);
     ui.set_admin_live_rerezez_count(0);
-    ui.set_admin_live_progress_count(0);
+    ui.set_admin_live_web_on_progress(0);
     ui.set_admin_live_running_count(0);
     ui.admin_live_web_users_list().replace({});
     ui.admin_live_rerezez_users_list().replace({});
@@ -408,7 +408,7 @@ void start_admin_live_timer(AppWindow& window, const HandlerContext& ctx) {
         timer->start();
         slot = timer;
     }
-    if (!ui.admin_live_refreshing() && ui.admin_live_updated_at().isEmpty()) refresh_admin_live(window, ctx);
+    if (!ui.admin_live_loading() && ui.admin_live_updated_at().isEmpty()) refresh_admin_live(window, ctx);
 }
 
 void stop_admin_live_timer() { delete admin_live_timer().data(); }

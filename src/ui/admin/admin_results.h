@@ -36,7 +36,7 @@ std::string admin_clients_count_text(const AdminClients& found);
 // the outstanding search: one dropped by the screen's reset shows nothing
 // and frees nothing.
 void start_admin_client_search(AppWindow& window, const HandlerContext& ctx);
-// The search's turn for a new request (admin_search_loading set), or none
+// The search's turn for a new request (admin_searching set), or none
 // while one is outstanding.
 std::optional<std::uint64_t> take_admin_search_turn(UiState& ui);
 void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint64_t turn,
@@ -70,10 +70,10 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
 
 // --- The live view of connected users and running jobs
 
-// One live request at a time (admin_live_refreshing meanwhile), only for an
+// One live request at a time (admin_live_loading meanwhile), only for an
 // administrator in their own account and never in discovery mode.
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx);
-// The live view's turn for a new request (admin_live_refreshing set), or
+// The live view's turn for a new request (admin_live_loading set), or
 // none while one is outstanding.
 std::optional<std::uint64_t> take_admin_live_turn(UiState& ui);
 // Its reply frees the request, also when it belongs to an earlier session,

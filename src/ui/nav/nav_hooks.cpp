@@ -73,7 +73,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
                 ui.set_current_page(QStringLiteral("dashboard"));
                 break;
             }
-            if (ui.admin_clients_list().rows().empty() && !ui.admin_search_loading()) emit ui.search_admin_clients();
+            if (ui.admin_clients_list().rows().empty() && !ui.admin_searching()) emit ui.search_admin_clients();
             emit ui.refresh_admin_live_view();
             start_admin_live_timer(window, ctx);
             break;

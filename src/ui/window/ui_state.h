@@ -293,9 +293,9 @@ public:
 
     // --- Administrator mode: the search's results, the client card's load and
     // the account being entered (every connect button waits meanwhile)
-    PM_PROPERTY(bool, admin_search_loading, false)
+    PM_PROPERTY(bool, admin_searching, false)
     PM_LIST(AdminClientRow, admin_clients)
-    PM_PROPERTY(QString, admin_clients_count_text, "")
+    PM_PROPERTY(QString, admin_search_status, "")
     PM_PROPERTY(QString, admin_connecting_email, "")
     PM_PROPERTY(bool, admin_card_loading, false)
     PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
@@ -571,8 +571,8 @@ public:
     PM_PROPERTY(QString, step_duration_text, "")  // "1 étape / 2.5 s", from the engine list
     PM_PROPERTY(QString, help_search_text, "")  // the help centre's kept query
     PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
-    PM_PROPERTY(bool, admin_live_refreshing, false)
-    PM_PROPERTY(int, admin_live_progress_count, 0)  // website users on the progress page
+    PM_PROPERTY(bool, admin_live_loading, false)
+    PM_PROPERTY(int, admin_live_web_on_progress, 0)  // website users on the progress page
     PM_PROPERTY(QString, admin_live_rerezez_platforms, "")  // the program's users per system; empty: all on Windows
     PM_PROPERTY(QString, admin_live_error, "")
     PM_PROPERTY(QString, admin_live_platforms, "")  // every connected user per system, the total last

@@ -72,7 +72,7 @@ void fill_sample_state(UiState& ui) {
     ui.admin_clients_list().replace({{"claire@boulangerie-martin.fr", "CM", "Active", "Claire Martin", "3", "Pro",
                                       "Boulangerie Martin"},
                                      {"atelier@garage-moreau.fr", "A", "Suspendue", "", "2", "Essentiel", ""}});
-    ui.set_admin_clients_count_text("2 résultats · 128 clients actifs");
+    ui.set_admin_search_status("2 résultats · 128 clients actifs");
     ui.release_notes_list().replace(pm::release_note_rows());
 }
 
@@ -150,7 +150,7 @@ TEST_F(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
         {"HelpCenterPage", "faq", {0, 0}},
         {"WhatsNewPage", "changelog", {0, 0}},
         {"MajAutoPage", "majauto", {0, 0}},
-        {"AdminClientScreen", "admin", {992, 150}},
+        {"AdminAccessScreen", "admin", {992, 150}},
     };
     struct Look {
         bool dark;
@@ -239,7 +239,7 @@ TEST_F(PagesScreenshots, AdminPageLiveTabs) {
             ui.set_right_to_left(QString(look.lang) == "he");
             ui.set_admin_live_tab(tab);
             const QString name = QString("admin-%1-%2-%3").arg(tab, look.dark ? "dark" : "light", look.lang);
-            QImage image = shoot_page(engine, "AdminClientScreen");
+            QImage image = shoot_page(engine, "AdminAccessScreen");
             ASSERT_FALSE(image.isNull()) << name.toStdString();
             EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();
             EXPECT_EQ(image.pixelColor(992, 150), look.dark ? QColor("#121A2B") : QColor("#FFFFFF")) << name.toStdString();

@@ -10,8 +10,8 @@ PageScrollView {
     shares_offset: false
     readonly property real side: Theme.page_inset
     readonly property real content_width: width - 2 * side
-    readonly property bool refresh_enabled: !UiState.admin_live_refreshing
-    readonly property bool search_enabled: !UiState.admin_search_loading
+    readonly property bool refresh_enabled: !UiState.admin_live_loading
+    readonly property bool search_enabled: !UiState.admin_searching
     readonly property string live_status: UiState.admin_live_error !== ""
         ? UiState.admin_live_error
         : UiState.admin_live_updated_at !== ""
@@ -123,7 +123,7 @@ PageScrollView {
             icon_color: Theme.text_primary
             busy_size: 14
             text: Tr.t("Actualiser")
-            busy: UiState.admin_live_refreshing
+            busy: UiState.admin_live_loading
             enabled: page.refresh_enabled
             // The hand stays over it while a refresh runs.
             hand_while_disabled: true
@@ -144,8 +144,8 @@ PageScrollView {
                 accent: "#16A34A"
                 icon: Icons.globe
                 title: Tr.t("Connecté(s) au site")
-                subtitle: UiState.admin_live_progress_count > 0
-                          ? Tr.t("{} sur la page Progression", UiState.admin_live_progress_count) : ""
+                subtitle: UiState.admin_live_web_on_progress > 0
+                          ? Tr.t("{} sur la page Progression", UiState.admin_live_web_on_progress) : ""
                 count: UiState.admin_live_web_count
             }
             LiveStatTab {
@@ -267,7 +267,7 @@ PageScrollView {
             busy_size: 16
             text: Tr.t("Rechercher")
             label_px: Theme.type_base
-            busy: UiState.admin_search_loading
+            busy: UiState.admin_searching
             enabled: page.search_enabled
             // The hand stays over it while a search runs.
             hand_while_disabled: true
@@ -279,7 +279,7 @@ PageScrollView {
             x: 18
             y: search_field.y + Math.max(search_field.height, search_button.height) + 12
             width: parent.width - 36
-            text: UiState.admin_search_loading ? Tr.t("Recherche…") : UiState.admin_clients_count_text
+            text: UiState.admin_searching ? Tr.t("Recherche…") : UiState.admin_search_status
             px: 12
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
@@ -299,7 +299,7 @@ PageScrollView {
         readonly property bool empty: UiState.admin_clients.count === 0
         Loader {
             objectName: "admin_search_placeholder"
-            active: results.empty && UiState.admin_search_loading
+            active: results.empty && UiState.admin_searching
             visible: active
             width: parent.width
             sourceComponent: Column {
@@ -312,7 +312,7 @@ PageScrollView {
         }
         Loader {
             objectName: "admin_no_result"
-            active: results.empty && !UiState.admin_search_loading
+            active: results.empty && !UiState.admin_searching
             visible: active
             width: parent.width
             sourceComponent: EmptyState {
