@@ -194,6 +194,11 @@ Item {
             for (var i = 0; i < data.parts.length; ++i) verify(present(h, data.parts[i]), data.parts[i])
             for (var j = 0; j < data.absent.length; ++j) verify(!present(h, data.absent[j]), data.absent[j])
             compare(findChild(h, "seo_gauge").busy, data.loading)
+            if (data.loading) {
+                // The placeholder holds exactly 280 px: it neither shrinks nor grows.
+                var placeholder = findChild(h, "seo_loading")
+                compare([placeholder.height, placeholder.Layout.minimumHeight, placeholder.Layout.maximumHeight], [280, 280, 280])
+            }
             compare(findChild(h, "seo_analyse").enabled, !data.loading)
         }
 
@@ -413,6 +418,12 @@ Item {
             var card = findChild(h, "seo_categories").item
             compare(card.height, data.card)
             compare(present(card, "seo_tab_second_row"), data.second_row)
+            if (data.second_row) {
+                // The second row spans the card less 6 px on either side.
+                var second = findChild(card, "seo_tab_second_row")
+                compare(second.mapToItem(card, 0, 0).x, 6)
+                compare(second.width, card.width - 12)
+            }
             compare(all(findChild(card, "seo_tab_row"), "seo_tab_" + "perf").length, data.second_row ? 0 : 1)
             var preview = findChild(h, "seo_preview")
             compare(preview.width, data.preview)
@@ -602,6 +613,39 @@ Item {
             verify(findChild(rows[0], "seo_detail_divider").visible)
             verify(!findChild(rows[2], "seo_detail_divider").visible, "no divider under the last row")
             verify(!findChild(c, "seo_block_empty"), "an empty key-value block says nothing")
+            // A row and its card keep their heights; screen readers meet the
+            // key and the value, never the pill.
+            for (var i = 0; i < rows.length; ++i)
+                compare([rows[i].Layout.minimumHeight, rows[i].Layout.maximumHeight], [rows[i].height, rows[i].height])
+            var card = all(c, "seo_detail_block")[0]
+            compare([card.Layout.minimumHeight, card.Layout.maximumHeight], [card.height, card.height])
+            verify(!findChild(rows[1], "seo_detail_key").Accessible.ignored)
+            verify(!findChild(rows[1], "seo_detail_value").Accessible.ignored)
+            verify(findChild(findChild(rows[1], "seo_detail_badge").item, "badge_label").Accessible.ignored)
+        }
+
+        // The column merges its cards' widths as one stack does, each card's
+        // values first held within their bounds.
+        function test_column_merges_its_cards_widths_data() {
+            var most = 3.4028235e38
+            return [
+                { tag: "no card", cells: [], merged: [0, 0, most] },
+                { tag: "the larger least, the smaller most",
+                  cells: [{ minimum: 200, preferred: 400, maximum: 600 }, { minimum: 300, preferred: 700, maximum: 1000 }],
+                  merged: [300, 600, 600] },
+                { tag: "a least past the others' most",
+                  cells: [{ minimum: 0, preferred: 0, maximum: 250 }, { minimum: 400, preferred: 0, maximum: Infinity }],
+                  merged: [400, 400, 400] },
+                { tag: "negative widths count as 0", cells: [{ minimum: -20, preferred: -5, maximum: Infinity }], merged: [0, 0, most] },
+                { tag: "no number counts as its bound",
+                  cells: [{ minimum: NaN, preferred: NaN, maximum: NaN }, { minimum: 120, preferred: 150, maximum: 900 }],
+                  merged: [120, 150, 900] }
+            ]
+        }
+        function test_column_merges_its_cards_widths(data) {
+            var c = createTemporaryObject(column_component, root, { blocks: [] })
+            var w = c.merged_widths(data.cells)
+            compare([w.minimum, w.preferred, w.maximum], data.merged)
         }
 
         // Every key is its label in plain text, backticks and tags as written.

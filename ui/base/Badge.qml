@@ -6,7 +6,8 @@ import Pivomark
 // optional icon and the label, 5 px apart, 9 px in from the start and 10 px
 // from the end. A badge never grows beyond its natural width; a layout may
 // squeeze it to 60 px (never below its content with the label cut to "…"),
-// eliding the label.
+// eliding the label. A screen reader meets the label as text, unless
+// `announced` is false.
 Item {
     id: badge
     property string kind: "neutral"
@@ -14,6 +15,7 @@ Item {
     property bool show_dot: false
     property bool show_icon: false
     property string icon: ""
+    property bool announced: true
 
     readonly property color tint: Theme.kind_text_color(kind)
     readonly property real lead_width: (show_dot ? 7 + 5 : 0) + (show_icon ? 13 + 5 : 0)
@@ -68,5 +70,6 @@ Item {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
+        Accessible.ignored: !badge.announced
     }
 }

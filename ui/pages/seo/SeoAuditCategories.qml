@@ -60,6 +60,7 @@ Rectangle {
                 objectName: "seo_tab_second_row"
                 active: !card.one_row
                 visible: active
+                width: parent.width
                 sourceComponent: Row {
                     spacing: 4
                     Repeater {

@@ -271,6 +271,8 @@ StackedBlocks {
         visible: active
         Layout.fillWidth: true
         Layout.preferredHeight: 280
+        Layout.minimumHeight: 280
+        Layout.maximumHeight: 280
         sourceComponent: AuditLoadingPlaceholder {}
     }
     Loader {

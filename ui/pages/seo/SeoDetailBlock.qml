@@ -17,6 +17,10 @@ PageCard {
     readonly property Component renderer: renderers.hasOwnProperty(block.kind) ? renderers[block.kind] : null
     shadow_radius: Theme.radius_md
     implicitHeight: content.implicitHeight + 28
+    // Its heading and every renderer keep their heights, so the card never
+    // shrinks or grows either.
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
     // As narrow as its widest cell allows, plus the 16 px insets.
     Layout.minimumWidth: Math.max(heading.Layout.minimumWidth, body.item ? body.item.Layout.minimumWidth : 0) + 32
 

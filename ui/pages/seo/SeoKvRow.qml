@@ -6,6 +6,7 @@ import Pivomark
 // value taking the rest and, with a verdict, its pill at the end; 9 px
 // above and below, 40 px at the least, a divider under all lines but the
 // last. The columns keep their order right to left; only the texts align.
+// Screen readers meet the key and the value; the pill says nothing.
 Item {
     id: line
     objectName: "seo_detail_row"
@@ -21,6 +22,8 @@ Item {
     width: row_width
     implicitHeight: Math.max(40, Math.ceil(Math.max(key.implicitHeight, value.implicitHeight, has_badge ? 24 : 0)) + 18)
     height: implicitHeight
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
 
     RowLayout {
         x: 0
@@ -63,7 +66,7 @@ Item {
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignTop
-            sourceComponent: Badge { kind: line.row.tone || "neutral"; label: line.row.badge || "" }
+            sourceComponent: Badge { kind: line.row.tone || "neutral"; label: line.row.badge || ""; announced: false }
         }
     }
     Rectangle {
