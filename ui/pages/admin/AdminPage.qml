@@ -10,7 +10,6 @@ PageScrollView {
     id: page
     shares_offset: false
     readonly property real side: Theme.page_inset
-<<<<<<<< HEAD:ui/pages/admin/AdminPage.qml
     // The panels keep the page's least width in a narrower window.
     readonly property real content_width: Math.max(width, content_min_width) - 2 * side
     readonly property string refresh_label: Tr.t("Actualiser")
@@ -19,11 +18,6 @@ PageScrollView {
     readonly property bool refresh_hovered: refresh_button.hovered
     readonly property bool search_hovered: search_button.hovered
     readonly property bool search_pressed: search_button.pressed
-========
-    readonly property real content_width: width - 2 * side
-    readonly property bool refresh_enabled: !UiState.admin_live_loading
-    readonly property bool search_enabled: !UiState.admin_searching
->>>>>>>> rr105-4:ui/pages/admin/AdminAccessScreen.qml
     readonly property string live_status: UiState.admin_live_error !== ""
         ? UiState.admin_live_error
         : UiState.admin_live_updated_at !== ""
@@ -158,15 +152,9 @@ PageScrollView {
             // Icon and spinner in the label's colour, the spinner a size under the icon.
             icon_color: Theme.text_primary
             busy_size: 14
-<<<<<<<< HEAD:ui/pages/admin/AdminPage.qml
             text: page.refresh_label
             busy: UiState.admin_live_loading
             enabled: !UiState.admin_live_loading
-========
-            text: Tr.t("Actualiser")
-            busy: UiState.admin_live_loading
-            enabled: page.refresh_enabled
->>>>>>>> rr105-4:ui/pages/admin/AdminAccessScreen.qml
             // The hand stays over it while a refresh runs.
             hand_while_disabled: true
             onClicked: UiState.admin_live_refresh()
@@ -188,13 +176,8 @@ PageScrollView {
                 key: "web"
                 accent: "#16A34A"
                 icon: Icons.globe
-<<<<<<<< HEAD:ui/pages/admin/AdminPage.qml
                 label: Tr.t("Connecté(s) au site")
                 hint: UiState.admin_live_web_on_progress > 0
-========
-                title: Tr.t("Connecté(s) au site")
-                subtitle: UiState.admin_live_web_on_progress > 0
->>>>>>>> rr105-4:ui/pages/admin/AdminAccessScreen.qml
                           ? Tr.t("{} sur la page Progression", UiState.admin_live_web_on_progress) : ""
                 count: UiState.admin_live_web_count
             }
@@ -332,11 +315,7 @@ PageScrollView {
             text: page.search_label
             label_px: Theme.type_base
             busy: UiState.admin_searching
-<<<<<<<< HEAD:ui/pages/admin/AdminPage.qml
             enabled: !UiState.admin_searching
-========
-            enabled: page.search_enabled
->>>>>>>> rr105-4:ui/pages/admin/AdminAccessScreen.qml
             // The hand stays over it while a search runs.
             hand_while_disabled: true
             onClicked: UiState.admin_search()
