@@ -226,6 +226,8 @@ Item {
             compare(findChild(first, "benefit_title").horizontalAlignment, row.align)
             compare(findChild(first, "benefit_description").horizontalAlignment, row.align)
             verify(first.height >= 19)
+            // Its text height is both its least and its greatest height.
+            compare([first.Layout.minimumHeight, first.Layout.maximumHeight], [first.height, first.height])
             // The step texts stay centred in every direction.
             compare(findChild(page, "step_title").horizontalAlignment, Text.AlignHCenter)
         }

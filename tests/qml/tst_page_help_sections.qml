@@ -123,6 +123,28 @@ Item {
             verify(open_row.height > closed_row.height + 100)
         }
 
+        // A question opened far down the page, by a click or a search,
+        // leaves the page where it stands: only the rows change.
+        function test_opening_a_question_leaves_the_page_where_it_stands() {
+            function section(open_last) {
+                var questions = []
+                for (var i = 0; i < 14; ++i)
+                    questions.push(root.article("0:" + i, "Question " + i, open_last && i === 13,
+                                                open_last && i === 13 ? [{ kind: "p", title: "", text: "Réponse.", number: 0 }] : [], ""))
+                return [{ title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: 1, articles: questions }]
+            }
+            UiState.page_scroll_y = 0
+            UiState.help_sections = section(false)
+            UiState.help_result_count = 14
+            var page = make()
+            verify(page.contentHeight > page.height + 200, "the last question lies below the first screen")
+            UiState.help_sections = section(true)
+            waitForRendering(page)
+            verify(findChild(page, "help_answer"))
+            compare(page.contentY, 0)
+            compare(UiState.page_scroll_y, 0)
+        }
+
         // A kind word the block does not draw, an empty paragraph among
         // them, leaves only its space: the 12 px under it, and, placed
         // "only", a group's 16 px above it; no text, no tip, no box.
@@ -314,6 +336,28 @@ Item {
             var first = findChild(page, "help_article_0:0")
             compare(card.Layout.minimumWidth, Math.max(first.Layout.minimumWidth, second.Layout.minimumWidth))
             compare(card.implicitWidth, Math.max(first.implicitWidth, second.implicitWidth))
+        }
+
+        // The open answer reports its blocks' height + 16 (2 above, 14
+        // below) and its widest block's least width + 52; the row reports
+        // its question's row, the answer and the line.
+        function test_an_open_answer_reports_its_size() {
+            fill(true)
+            var page = make()
+            var first = findChild(page, "help_article_0:0")
+            var blocks = findChild(first, "help_answer")
+            var part = blocks.parent
+            compare(part.implicitHeight, blocks.implicitHeight + 16)
+            compare(part.Layout.minimumHeight, part.implicitHeight)
+            var widest = 0
+            for (var i = 0; i < blocks.children.length; ++i)
+                widest = Math.max(widest, blocks.children[i].Layout.minimumWidth)
+            verify(widest > 0)
+            compare(part.Layout.minimumWidth, widest + 52)
+            verify(first.Layout.minimumWidth >= part.Layout.minimumWidth)
+            compare(first.implicitHeight, 58 + part.implicitHeight + 1)
+            compare(first.Layout.minimumHeight, first.implicitHeight)
+            compare(first.height, first.implicitHeight)
         }
 
         function test_a_question_without_tag_starts_at_the_padding() {

@@ -159,6 +159,23 @@ Item {
             compare(shown[1].y, shown[0].y + shown[0].height)
         }
 
+        // An item whose description is wider on one line than its heading
+        // is naturally as wide as that description, with the 86 px of badge
+        // and paddings.
+        function test_an_item_is_naturally_as_wide_as_its_widest_block() {
+            var card = createTemporaryObject(section_component, root, { section: {
+                icon: "bot", title: "T", summary: "", accent: 0,
+                items: [root.item("bot", "Bref", "Une description bien plus longue que son titre.", "", "")] } })
+            var row = findChild(card, "item_row")
+            var heading = findChild(row, "release_item_title")
+            var widest = 0
+            var column = findChild(row, "release_item_text")
+            for (var i = 0; i < column.children.length; ++i)
+                if (column.children[i] !== heading) widest = Math.max(widest, column.children[i].implicitWidth)
+            verify(widest > Math.ceil(heading.implicitWidth))
+            compare(row.implicitWidth, widest + 86)
+        }
+
         // The card's soft shadow shows under its lower edge, in both themes.
         function test_section_casts_its_shadow_data() {
             return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
@@ -189,6 +206,7 @@ Item {
             }
             walk(card)
             compare(rows.map(function(r) { return r.height }), [82 + 1, 82])
+            compare(rows.map(function(r) { return r.implicitHeight }), [82 + 1, 82])
             var badge = findChild(rows[0], "release_item_badge")
             compare([badge.x, badge.y, badge.width], [16, 20, 42])
         }

@@ -12,6 +12,7 @@ Item {
     property string description: ""
 
     implicitHeight: Math.max(19, title_text.height + 3 + description_text.height)
+    Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
     // The text column's widths, with the icon and its 12 px gap (31 px).
     Layout.minimumWidth: Math.max(Math.ceil(title_word.implicitWidth), Math.ceil(description_word.implicitWidth)) + 31

@@ -314,6 +314,9 @@ PageScrollView {
                         opacity: 0
                         readOnly: true
                         activeFocusOnTab: false
+                        color: palette.text
+                        selectionColor: palette.highlight
+                        selectedTextColor: palette.highlightedText
                         text: page.support_number
                     }
                 }

@@ -23,11 +23,14 @@ Item {
     readonly property bool open: entry.open === true
     readonly property bool active: open || pointer.containsMouse
     objectName: "help_article_" + entry.id
-    height: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
+    // Its height for its width: the question's row, the open answer and
+    // the line, reported to the card.
+    implicitHeight: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
+    Layout.minimumHeight: implicitHeight
     readonly property real chip_width: tag.item ? tag.item.width + 12 : 0
     readonly property real header_min_width: chip_width + Math.ceil(question_word.implicitWidth) + 12 + 16 + 50
     readonly property real header_width: chip_width + Math.ceil(question_line.implicitWidth) + 12 + 16 + 50
-    readonly property real answer_min_width: open && answer.item ? answer.item.min_width + 52 : 0
+    readonly property real answer_min_width: open && answer.item ? answer.item.Layout.minimumWidth : 0
     Layout.minimumWidth: Math.max(header_min_width, answer_min_width)
     implicitWidth: Math.max(Layout.minimumWidth, header_width)
     // The card's last row keeps its rounded lower corners when tinted.
@@ -101,17 +104,14 @@ Item {
         width: article.width
         sourceComponent: FaqEntryDivider {}
     }
-    // The open answer: its blocks 26 px in from both sides,
-    // 2 px under the question and 14 px above the line.
+    // The open answer, as wide as the row and as tall as it reports.
     Loader {
         id: answer
         active: article.open
         visible: active
-        x: 26
         y: question_row.height
-        width: parent.width - 52
-        height: active && item ? item.implicitHeight + 16 : 0
-        sourceComponent: FaqEntryAnswer { blocks: article.entry.blocks; block_width: answer.width }
+        width: parent.width
+        sourceComponent: FaqEntryAnswer { blocks: article.entry.blocks }
     }
 
     // The tag chip: its label on one line, 9 px of chip on either side.
@@ -136,26 +136,34 @@ Item {
             text: parent.text
         }
     }
-    // The answer's blocks, one under the other; `min_width` is the largest
-    // least width among them.
-    component FaqEntryAnswer: Column {
-        id: blocks_column
+    // The answer: its blocks one under the other, 26 px in from both sides,
+    // 2 px under the question and 14 px above the line. It reports its
+    // height (the blocks' + 16) and its least width (the widest block's
+    // least width + 52).
+    component FaqEntryAnswer: Item {
+        id: answer_part
         property var blocks: []
-        property real block_width: 0
-        objectName: "help_answer"
-        y: 2
-        readonly property real min_width: {
+        implicitHeight: blocks_column.implicitHeight + 16
+        Layout.minimumHeight: implicitHeight
+        Layout.minimumWidth: {
             var widest = 0
-            for (var i = 0; i < children.length; ++i)
-                widest = Math.max(widest, children[i].Layout.minimumWidth)
-            return widest
+            for (var i = 0; i < blocks_column.children.length; ++i)
+                widest = Math.max(widest, blocks_column.children[i].Layout.minimumWidth)
+            return widest + 52
         }
-        Repeater {
-            model: blocks_column.blocks
-            delegate: HelpBlock {
-                required property var modelData
-                width: blocks_column.block_width
-                row: modelData
+        Column {
+            id: blocks_column
+            objectName: "help_answer"
+            x: 26
+            y: 2
+            width: answer_part.width - 52
+            Repeater {
+                model: answer_part.blocks
+                delegate: HelpBlock {
+                    required property var modelData
+                    width: blocks_column.width
+                    row: modelData
+                }
             }
         }
     }

@@ -190,9 +190,6 @@ PageScrollView {
                 width: sections.width
                 height: implicitHeight
                 section: modelData
-                // An article opened (by a click, a search or a link) is
-                // brought into view with its answer.
-                onOpen_articleChanged: if (open_article) page.show_item(open_article)
             }
         }
         Loader {

@@ -6,22 +6,27 @@ import Pivomark
 // beside it the bold heading and the item's blocks (its description, then
 // its tags). Every item but the last ends with a line. Nothing reacts to
 // the pointer. Its least width is the heading's longest word or the widest
-// block's least width, its natural one the heading on one line, each with
-// the badge and the paddings (86 px).
+// block's least width, its natural one the wider of the heading on one
+// line and the widest block's natural width, each with the badge and the
+// paddings (86 px). Its height for its width is reported to the section.
 Item {
     id: item_row
     objectName: "item_row"
     property var entry: ({})
     property bool last: false
-    height: Math.max(42, item_column.implicitHeight) + 2 * 20 + (last ? 0 : 1)
-    Layout.minimumWidth: Math.max(Math.ceil(heading_word.implicitWidth), blocks_min_width()) + 86
-    implicitWidth: Math.max(Layout.minimumWidth, Math.ceil(heading_line.implicitWidth) + 86)
+    implicitHeight: Math.max(42, item_column.implicitHeight) + 2 * 20 + (last ? 0 : 1)
+    Layout.minimumHeight: implicitHeight
+    Layout.minimumWidth: Math.max(Math.ceil(heading_word.implicitWidth), widest_block("minimum")) + 86
+    implicitWidth: Math.max(Layout.minimumWidth,
+                            Math.max(Math.ceil(heading_line.implicitWidth), widest_block("natural")) + 86)
 
-    function blocks_min_width() {
+    function widest_block(kind) {
         var widest = 0
-        for (var i = 0; i < item_column.children.length; ++i)
-            if (item_column.children[i] !== heading)
-                widest = Math.max(widest, item_column.children[i].Layout.minimumWidth)
+        for (var i = 0; i < item_column.children.length; ++i) {
+            var cell = item_column.children[i]
+            if (cell !== heading)
+                widest = Math.max(widest, kind === "minimum" ? cell.Layout.minimumWidth : cell.implicitWidth)
+        }
         return widest
     }
     // The badge stays at the top however tall the text grows.
