@@ -46,7 +46,7 @@ Item {
             UiState.help_article_count = 2
         }
         function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
-        function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0 }
+        function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0; root.height = 900; UiState.page_scroll_y = 0 }
         function cleanupTestCase() { UiState.app_state = "login" }
         // The page once laid out: before its first pass the banner's chips
         // have no place yet, and neither has what lies below them.
@@ -108,6 +108,22 @@ Item {
             compare(toggle_spy.count, 1)
             compare(toggle_spy.signalArguments[0][0], 0)
             compare(toggle_spy.signalArguments[0][1], 1)
+        }
+
+        // Opening a question below the fold leaves the page where it is:
+        // the answer opens under its row and the user scrolls to it.
+        function test_opening_a_question_keeps_the_scroll_offset() {
+            root.height = 300
+            UiState.page_scroll_y = 0
+            fill(false)
+            var page = make()
+            fill(true)
+            waitForRendering(page)
+            var open_row = findChild(page, "help_article_0:0")
+            verify(open_row.mapToItem(page.contentItem, 0, 0).y > page.height, "the question lies below the fold")
+            verify(findChild(page, "help_answer"))
+            compare(page.contentY, 0)
+            compare(UiState.page_scroll_y, 0)
         }
 
         function test_the_open_article_shows_its_blocks() {

@@ -7,14 +7,12 @@ import Pivomark
 // blocks under it.
 // Rows are tinted and their question takes the brand colour while open or
 // under the pointer. In right-to-left reading only the texts' alignment
-// changes. `open_article` is the row of the open question, while this
-// section holds it.
+// changes.
 PageCard {
     id: card
     objectName: "help_section"
     property var section: ({})
     readonly property var articles: section.articles || []
-    property Item open_article: null
     implicitHeight: column.implicitHeight
 
     // The rows are cut at the card's edges; the card's shadow is not.
@@ -39,14 +37,12 @@ PageCard {
         Repeater {
             model: card.articles
             delegate: FaqEntryRow {
-                id: entry_row
                 required property var modelData
                 required property int index
                 width: column.width
                 entry: modelData
                 last: index === card.articles.length - 1
                 corner_radius: card.radius
-                Component.onCompleted: if (open) card.open_article = entry_row
             }
         }
     }
