@@ -87,9 +87,9 @@ void add_steps(std::vector<HelpBlockRow>& rows, const HelpSteps& steps) {
         HelpBlockRow row = make_help_block("step", "", steps.items[i], "", "", static_cast<int32_t>(i + 1));
         // The mark is a key the UI draws the box by: never translated.
         if (i == 0 && !titled)
-            row.position = last ? "only" : "first";
+            row.title2 = last ? "only" : "first";
         else if (last)
-            row.position = "last";
+            row.title2 = "last";
         rows.push_back(std::move(row));
     }
     rows.push_back(make_help_block("p", "", "", "", "", 0));
@@ -107,9 +107,13 @@ std::optional<size_t> read_index(std::string_view s) {
 }  // namespace
 
 HelpBlockRow make_help_block(std::string_view kind, std::string_view title, std::string_view text,
-                             std::string_view position, std::string_view extra, int32_t number) {
-    return HelpBlockRow{std::string(kind), translate(title), translate(text), translate(position),
-                        translate(extra),  number};
+                             std::string_view title2, std::string_view text2, int32_t number) {
+    return HelpBlockRow{.kind = std::string(kind),
+                        .number = number,
+                        .text = translate(text),
+                        .text2 = translate(text2),
+                        .title = translate(title),
+                        .title2 = translate(title2)};
 }
 
 std::vector<HelpBlockRow> help_block_rows(const HelpBlock& block) {

@@ -16,7 +16,7 @@ Item {
         HelpCenterPage { anchors.fill: parent }
     }
 
-    Component { id: block_component; HelpBlock { width: 600 } }
+    Component { id: block_component; ArticleBlock { width: 600 } }
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
@@ -35,10 +35,10 @@ Item {
                 title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: tone === undefined ? 1 : tone,
                 articles: [
                     root.article("0:0", "Comment ajouter un site ?", open, open ? [
-                        { kind: "p", title: "", text: "Ouvrez le menu.", position: "", extra: "", number: 0 },
-                        { kind: "step", title: "", text: "Cliquez sur Nouveau Site", position: "first", extra: "", number: 1 },
-                        { kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", position: "", extra: "", number: 0 },
-                        { kind: "compare", title: "SEO", text: "Google", position: "GEO", extra: "ChatGPT", number: 0 },
+                        { kind: "p", title: "", text: "Ouvrez le menu.", title2: "", text2: "", number: 0 },
+                        { kind: "step", title: "", text: "Cliquez sur Nouveau Site", title2: "first", text2: "", number: 1 },
+                        { kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", title2: "", text2: "", number: 0 },
+                        { kind: "compare", title: "SEO", text: "Google", title2: "GEO", text2: "ChatGPT", number: 0 },
                     ] : []),
                     root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, [], second_tag),
                 ]
@@ -150,8 +150,8 @@ Item {
             ]
         }
         function test_unknown_kinds_draw_nothing(row) {
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: "Astuce", text: row.text, position: "only", extra: "x", number: 1 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: "Astuce", text: row.text, title2: "only", text2: "x", number: 1 } })
             compare(b.implicitHeight, 16 + 12)
             verify(!findChild(b, "help_block_text").visible)
             verify(!findChild(b, "help_block_box").visible)
@@ -161,17 +161,17 @@ Item {
 
         function test_steps_share_one_box_data() {
             return [
-                { tag: "box title", kind: "box-title", position: "", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
-                { tag: "first step", kind: "step", position: "first", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
-                { tag: "middle step", kind: "step", position: "", box: true, top: 4, bottom: 6, tr: 0, br: 0 },
-                { tag: "last step", kind: "step", position: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
-                { tag: "single step", kind: "step", position: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
-                { tag: "paragraph", kind: "p", position: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
-                // A comparison's second title sits in `position` too: "first"
+                { tag: "box title", kind: "box-title", title2: "", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "first step", kind: "step", title2: "first", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "middle step", kind: "step", title2: "", box: true, top: 4, bottom: 6, tr: 0, br: 0 },
+                { tag: "last step", kind: "step", title2: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
+                { tag: "single step", kind: "step", title2: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
+                { tag: "paragraph", kind: "p", title2: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                // A comparison's second title sits in `title2` too: "first"
                 // or "only" there gives it a group's top space, never a box.
-                { tag: "comparison headed only", kind: "compare", position: "only", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
-                { tag: "comparison headed first", kind: "compare", position: "first", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
-                { tag: "comparison", kind: "compare", position: "GEO", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison headed only", kind: "compare", title2: "only", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison headed first", kind: "compare", title2: "first", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison", kind: "compare", title2: "GEO", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
             ]
         }
         // A kind word the blocks do not know, in any case or spelling, draws
@@ -184,15 +184,15 @@ Item {
             ]
         }
         function test_unknown_kinds_show_nothing(row) {
-            var b = createTemporaryObject(block_component, root, { width: 600, row: {
-                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "", extra: "", number: 0 } })
+            var b = createTemporaryObject(block_component, root, { width: 600, block: {
+                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", title2: "", text2: "", number: 0 } })
             compare(findChild(b, "help_block_text").visible, false)
             compare(b.implicitHeight, 12)
         }
 
         function test_steps_share_one_box(row) {
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", position: row.position, extra: "x", number: 2 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", title2: row.title2, text2: "x", number: 2 } })
             var box = findChild(b, "help_block_box")
             compare(box.visible, row.box)
             var text = findChild(b, "help_block_text")
@@ -234,6 +234,10 @@ Item {
             compare(texts.x, 78)
             compare(texts.y, 14 + (50 - texts.height) / 2)
             compare(title.px, 19)
+            // The head asks for its longer line unwrapped, beside the badge.
+            var subtitle = findChild(head, "help_header_subtitle")
+            verify(title.implicitWidth > 0 && subtitle.implicitWidth > 0)
+            compare(head.implicitWidth, 94 + Math.max(title.implicitWidth, subtitle.implicitWidth))
         }
 
         function test_question_rows_data() {
@@ -309,8 +313,8 @@ Item {
             ]
         }
         function test_block_texts(row) {
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "only", extra: "", number: 3 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", title2: "only", text2: "", number: 3 } })
             var text = findChild(b, "help_block_text")
             compare(text.px, row.px)
             compare(text.font.weight, row.bold ? Font.Bold : Font.Normal)
@@ -340,8 +344,8 @@ Item {
         }
         function test_tip_look(row) {
             UiState.dark = row.dark
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: row.untitled ? "" : "Astuce", text: "Un texte court.", position: "", extra: "", number: 0 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: row.untitled ? "" : "Astuce", text: "Un texte court.", title2: "", text2: "", number: 0 } })
             var tip = findChild(b, "help_block_tip")
             compare(String(tip.color), row.fill)
             compare(tip.border.width, 1)
@@ -361,9 +365,9 @@ Item {
         }
 
         function test_compare_card() {
-            var b = createTemporaryObject(block_component, root, { row: {
+            var b = createTemporaryObject(block_component, root, { block: {
                 kind: "compare", title: "Avant", text: "Un long texte qui passe sur plusieurs lignes dans sa colonne étroite du comparatif.",
-                position: "Avec Pivomark", extra: "Court.", number: 0 } })
+                title2: "Avec Pivomark", text2: "Court.", number: 0 } })
             var card = findChild(b, "help_block_compare")
             compare(card.radius, 12)
             compare(card.border.width, 1)
@@ -400,7 +404,7 @@ Item {
         }
         function test_tags_line(row) {
             var b = createTemporaryObject(block_component, root, { width: row.width,
-                row: { kind: "tags", title: row.first, text: "", position: "", extra: row.second, number: 0 } })
+                block: { kind: "tags", title: row.first, text: "", title2: "", text2: row.second, number: 0 } })
             var line = findChild(b, "help_block_tags")
             var badges = []
             for (var i = 0; i < line.children.length; ++i)

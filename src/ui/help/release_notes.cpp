@@ -249,8 +249,8 @@ QVariant block_value(const HelpBlockRow& row) {
     item.kind = QString::fromStdString(row.kind);
     item.title = QString::fromStdString(row.title);
     item.text = QString::fromStdString(row.text);
-    item.position = QString::fromStdString(row.position);
-    item.extra = QString::fromStdString(row.extra);
+    item.title2 = QString::fromStdString(row.title2);
+    item.text2 = QString::fromStdString(row.text2);
     item.number = row.number;
     return QVariant::fromValue(item);
 }

@@ -119,10 +119,10 @@ Item {
                 y: 2
                 Repeater {
                     model: article.entry.blocks
-                    delegate: HelpBlock {
+                    delegate: ArticleBlock {
                         required property var modelData
                         width: answer.width
-                        row: modelData
+                        block: modelData
                     }
                 }
             }

@@ -21,7 +21,7 @@ PageCard {
         width: card.width
         clip: true
 
-        HelpArticleHeader {
+        ArticleHeaderCard {
             objectName: "help_section_header"
             width: parent.width
             height: implicitHeight

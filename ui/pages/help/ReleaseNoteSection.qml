@@ -16,7 +16,7 @@ PageCard {
         id: column
         width: card.width
         clip: true
-        HelpArticleHeader {
+        ArticleHeaderCard {
             width: parent.width
             icon: card.section.icon || ""
             title: card.section.title || ""

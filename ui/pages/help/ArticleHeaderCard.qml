@@ -15,6 +15,8 @@ Item {
                                   ["#E17055", "#FAB1A0"]]
     readonly property var tone_colours: tone >= 0 && tone < tones.length ? tones[tone] : ["#0984E3", "#74B9FF"]
     implicitHeight: Math.max(50, texts.implicitHeight) + 34
+    // Natural width: the longer of the two lines unwrapped, beside the badge.
+    implicitWidth: Math.max(title_label.implicitWidth, subtitle_label.implicitWidth) + 94
 
     Shadow {
         target: badge
@@ -49,6 +51,7 @@ Item {
         width: header.width - 94
         spacing: 3
         TextLabel {
+            id: title_label
             objectName: "help_header_title"
             width: parent.width
             text: header.title
@@ -58,6 +61,7 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: subtitle_label
             objectName: "help_header_subtitle"
             width: parent.width
             text: header.subtitle
