@@ -112,30 +112,10 @@ PageScrollView {
                     x: parent.width - 16 - 26
                     y: 13
                     sourceComponent: Component {
-                        Rectangle {
-                            objectName: "help_search_clear"
-                            width: 26
-                            height: 26
-                            radius: 13
-                            color: clear_area.containsMouse ? Theme.surface_muted : "transparent"
-                            Icon {
-                                x: 4
-                                y: 4
-                                width: 18
-                                height: 18
-                                source: Icons.circle_x
-                                color: Theme.text_tertiary
-                                Accessible.role: Accessible.Graphic
-                            }
-                            MouseArea {
-                                id: clear_area
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    input.clear()
-                                    UiState.set_help_query("")
-                                }
+                        HelpSearchClearButton {
+                            onClicked: {
+                                input.clear()
+                                UiState.set_help_query("")
                             }
                         }
                     }
