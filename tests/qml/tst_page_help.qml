@@ -175,8 +175,10 @@ Item {
 
         function test_labels_data() {
             return [
-                { tag: "french", lang: "fr", chip: "Nouveautés v14.0.6", footer: "Vous ne trouvez pas votre réponse ?" },
-                { tag: "english", lang: "en", chip: "What's new in v14.0.6", footer: "Can't find your answer?" },
+                { tag: "french", lang: "fr", chip: "Nouveautés v14.0.6", footer: "Vous ne trouvez pas votre réponse ?",
+                  title: "Comment maîtriser le logiciel ?" },
+                { tag: "english", lang: "en", chip: "What's new in v14.0.6", footer: "Can't find your answer?",
+                  title: "How do I get the most out of the software?" },
                 { tag: "japanese", lang: "ja", chip: "v14.0.6 の新機能", footer: "お探しの回答が見つかりませんか？" },
             ]
         }
@@ -185,6 +187,7 @@ Item {
             var page = make()
             compare(findChild(page, "help_chip_changelog").text, row.chip)
             compare(findChild(page, "help_footer_title").text, row.footer)
+            if (row.title) compare(findChild(page, "help_title").text, row.title)
         }
 
         function test_alignment_data() {
@@ -304,14 +307,49 @@ Item {
             }
         }
 
-        function test_a_long_support_title_widens_the_page_instead_of_wrapping() {
+        // The support card's title and the banner's badge keep one line: a
+        // long one widens the page rather than wrap or run out of its pill.
+        function test_a_long_one_line_text_widens_the_page_data() {
+            return [
+                { tag: "support title", item: "help_footer_title", room: 0 },
+                { tag: "badge", item: "help_badge_text", room: 14 + 15 + 8 + 16 },
+            ]
+        }
+        function test_a_long_one_line_text_widens_the_page(row) {
             var page = make()
-            var title = findChild(page, "help_footer_title")
+            var label = findChild(page, row.item)
             var before = page.content_min_width
-            title.text = "Vous ne trouvez pas votre réponse ? ".repeat(8)
-            compare(title.lineCount, 1)
-            tryVerify(function() { return page.content_min_width >= 2 * 32 + 2 * 34 + title.implicitWidth })
+            label.text = "Vous ne trouvez pas votre réponse ? ".repeat(8)
+            compare(label.lineCount, 1)
+            tryVerify(function() { return page.content_min_width >= 2 * 32 + 2 * 34 + label.implicitWidth + row.room })
             verify(page.content_min_width > before)
+            if (row.item === "help_badge_text") {
+                var badge = findChild(page, "help_badge")
+                tryVerify(function() { return label.x + label.width <= badge.width - 16 + 0.5 }, 5000,
+                          "the badge text stays inside its pill")
+                compare(badge.width, row.room + label.implicitWidth)
+            }
+        }
+
+        // The support card's buttons: a theme switch gives the new face at
+        // once (only the pointer's changes fade), and their 17 px icons
+        // stand 15.5 px down the 48 px face.
+        function test_panel_buttons_data() {
+            return [
+                { tag: "support", item: "help_support_button", light: "#4f46e5", dark: "#4f46e5" },
+                { tag: "assistant", item: "help_assistant_button", light: "#ffffff", dark: "#121a2b" },
+            ]
+        }
+        function test_panel_buttons(row) {
+            var page = make()
+            var button = findChild(page, row.item)
+            var face = findChild(button, "button_face")
+            compare(String(face.color), row.light)
+            UiState.dark = true
+            compare(String(face.color), row.dark)
+            var icon = findChild(button, "button_icon")
+            compare(icon.width, 17)
+            compare(icon.mapToItem(button, 0, 0).y, 15.5)
         }
 
         function test_glow_hangs_over_the_upper_right() {

@@ -152,10 +152,10 @@ Item {
         }
         Repeater {
             model: blocks_column.blocks
-            delegate: HelpBlock {
+            delegate: ArticleBlock {
                 required property var modelData
                 width: blocks_column.block_width
-                row: modelData
+                block: modelData
             }
         }
     }

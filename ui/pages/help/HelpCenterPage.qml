@@ -27,10 +27,10 @@ PageScrollView {
     // The view keeps the launcher's lane under it: together they leave
     // page_bottom_padding under the support card.
     content_height: footer.y + footer.height + page.bottom_space
-    // The chips, the support card's title and its buttons each stay on one
-    // line: they widen the page rather than wrap.
-    content_min_width: 2 * side + 2 * 34 + Math.max(chips.implicitWidth, footer_title.implicitWidth,
-                                                    footer_buttons.implicitWidth)
+    // The banner's badge, its chips, the support card's title and its
+    // buttons each stay on one line: they widen the page rather than wrap.
+    content_min_width: 2 * side + 2 * 34 + Math.max(banner.badge_width, chips.implicitWidth,
+                                                    footer_title.implicitWidth, footer_buttons.implicitWidth)
 
     HeroBanner {
         id: banner
@@ -112,30 +112,10 @@ PageScrollView {
                     x: parent.width - 16 - 26
                     y: 13
                     sourceComponent: Component {
-                        Rectangle {
-                            objectName: "help_search_clear"
-                            width: 26
-                            height: 26
-                            radius: 13
-                            color: clear_area.containsMouse ? Theme.surface_muted : "transparent"
-                            Icon {
-                                x: 4
-                                y: 4
-                                width: 18
-                                height: 18
-                                source: Icons.circle_x
-                                color: Theme.text_tertiary
-                                Accessible.role: Accessible.Graphic
-                            }
-                            MouseArea {
-                                id: clear_area
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    input.clear()
-                                    UiState.set_help_query("")
-                                }
+                        HelpSearchClearButton {
+                            onClicked: {
+                                input.clear()
+                                UiState.set_help_query("")
                             }
                         }
                     }
@@ -183,6 +163,13 @@ PageScrollView {
         y: banner.y + banner.height + 22
         width: page.column_width
         spacing: 22
+        // Right under the banner while the search finds nothing.
+        Loader {
+            active: UiState.help_result_count === 0
+            visible: active
+            width: sections.width
+            sourceComponent: Component { HelpNoResults {} }
+        }
         Repeater {
             model: UiState.help_sections
             delegate: HelpSectionCard {
@@ -190,16 +177,7 @@ PageScrollView {
                 width: sections.width
                 height: implicitHeight
                 section: modelData
-                // An article opened (by a click, a search or a link) is
-                // brought into view with its answer.
-                onOpen_articleChanged: if (open_article) page.show_item(open_article)
             }
-        }
-        Loader {
-            active: UiState.help_result_count === 0
-            visible: active
-            width: sections.width
-            sourceComponent: Component { HelpNoResults {} }
         }
     }
 
@@ -244,9 +222,14 @@ PageScrollView {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 12
                     spacing: 10
+                    // A theme switch recolours both at once; only the
+                    // pointer's changes fade. Their icons stand 15.5 px
+                    // down the 48 px face, unrounded.
                     PageButton {
                         objectName: "help_support_button"
                         kind: "primary"
+                        theme_fades: false
+                        snap_to_pixels: false
                         radius: 10
                         height: 48
                         padding: 22
@@ -259,6 +242,8 @@ PageScrollView {
                     PageButton {
                         objectName: "help_assistant_button"
                         kind: "outline"
+                        theme_fades: false
+                        snap_to_pixels: false
                         radius: 10
                         height: 48
                         padding: 22

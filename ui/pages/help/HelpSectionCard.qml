@@ -8,15 +8,13 @@ import Pivomark
 // blocks under it.
 // Rows are tinted and their question takes the brand colour while open or
 // under the pointer. In right-to-left reading only the texts' alignment
-// changes. `open_article` is the row of the open question, while this
-// section holds it. The card reports the widest least width and the widest
+// changes. The card reports the widest least width and the widest
 // natural width among its head and rows.
 PageCard {
     id: card
     objectName: "help_section"
     property var section: ({})
     readonly property var articles: section.articles || []
-    property Item open_article: null
     implicitHeight: column.implicitHeight
     Layout.minimumWidth: widest("minimum")
     implicitWidth: Math.max(Layout.minimumWidth, widest("natural"))
@@ -44,7 +42,7 @@ PageCard {
             y: -1
             width: card.width
 
-            HelpArticleHeader {
+            ArticleHeaderCard {
                 objectName: "help_section_header"
                 width: parent.width
                 height: implicitHeight
@@ -60,7 +58,6 @@ PageCard {
             Repeater {
                 model: card.articles
                 delegate: FaqEntryRow {
-                    id: entry_row
                     required property var modelData
                     required property int index
                     width: column.width
@@ -68,7 +65,6 @@ PageCard {
                     last: index === card.articles.length - 1
                     corner_radius: card.radius
                     border_inset: 1
-                    Component.onCompleted: if (open) card.open_article = entry_row
                 }
             }
         }

@@ -17,6 +17,9 @@ Item {
     property string title: ""
     property string subtitle: ""
     default property alias extra: banner_column.data
+    // The badge's whole width on one line; a page keeps its column at
+    // least this wide.
+    readonly property real badge_width: 14 + 15 + 8 + badge_label.implicitWidth + 16
 
     objectName: name + "_banner"
     height: banner_column.implicitHeight + 34 + 30
@@ -78,7 +81,7 @@ Item {
                 id: badge
                 objectName: banner.name + "_badge"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 14 + 15 + 8 + badge_label.implicitWidth + 16)
+                width: Math.min(parent.width, banner.badge_width)
                 height: 32
                 radius: 14
                 color: "#2EFFFFFF"

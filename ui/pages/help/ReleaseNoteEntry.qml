@@ -62,10 +62,10 @@ Item {
         }
         Repeater {
             model: item_row.entry.blocks || []
-            delegate: HelpBlock {
+            delegate: ArticleBlock {
                 required property var modelData
                 width: item_column.width
-                row: modelData
+                block: modelData
             }
         }
     }
