@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Layouts
 import Pivomark
 
 // The help centre's banner and footer: the search field (kept query,
@@ -107,14 +108,20 @@ Item {
             compare(query_spy.count, 1)
         }
 
-        // A chip without a label is its icon alone, 12 px either side.
+        // A chip without a label is its icon alone, 12 px either side: the
+        // label is dropped, and comes back with a text. The chip asks for
+        // its whole one-line width as its least width.
         function test_chip_without_label_is_its_icon() {
             var page = make()
             var chip = findChild(page, "help_chip_expert")
             verify(findChild(chip, "chip_label").visible)
+            compare(chip.Layout.minimumWidth, chip.implicitWidth)
             chip.text = ""
-            verify(!findChild(chip, "chip_label").visible)
+            tryVerify(function() { return findChild(chip, "chip_label") === null }, 5000, "the label is dropped")
             tryCompare(chip, "implicitWidth", 12 + 15 + 12)
+            compare(chip.Layout.minimumWidth, 12 + 15 + 12)
+            chip.text = "Expert"
+            compare(findChild(chip, "chip_label").text, "Expert")
         }
 
         function test_clear_button_data() {
@@ -135,6 +142,9 @@ Item {
             var field = findChild(page, "help_search_field")
             compare(clear.mapToItem(field, 0, 0).x, field.width - 16 - 26)
             compare(clear.mapToItem(field, 0, 0).y, 13)
+            // Exactly 26 px square to whatever lays it out.
+            compare([clear.Layout.minimumWidth, clear.Layout.maximumWidth, clear.Layout.minimumHeight, clear.Layout.maximumHeight],
+                    [26, 26, 26, 26])
             verify(input.x + input.width <= clear.mapToItem(field, 0, 0).x - 12)
             verify(input.width < empty_width)
             compare(clear.color.a, 0)

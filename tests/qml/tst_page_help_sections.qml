@@ -535,7 +535,7 @@ Item {
         // Across, a block asks for its part's natural width (what sits
         // before a text, and the box's 40 px, added) and for its least
         // width: what stands beside a wrapped text (a comparison 85 px);
-        // a section head for its wider text + 94.
+        // a section head for its wider text + 94, and at least 94.
         function test_blocks_report_their_width_data() {
             return [
                 { tag: "paragraph", kind: "p", text: "Ouvrez le menu.", name: "help_block_text", before: 0, least: 0 },
@@ -546,7 +546,7 @@ Item {
                 { tag: "tip", kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", name: "help_tip_text", before: 59, least: 59 },
                 { tag: "compare", kind: "compare", title: "SEO", text: "Google", title2: "GEO", text2: "ChatGPT", width: 85, least: 85 },
                 { tag: "empty paragraph", kind: "p", text: "", width: 0, least: 0 },
-                { tag: "section head", header: true, name: "help_header_title", before: 94 },
+                { tag: "section head", header: true, name: "help_header_title", before: 94, least: 94 },
             ]
         }
         function test_blocks_report_their_width(row) {
@@ -561,7 +561,7 @@ Item {
             } else {
                 compare(holder.implicitWidth, row.width)
             }
-            if (!row.header) compare(holder.Layout.minimumWidth, row.least)
+            compare(holder.Layout.minimumWidth, row.least)
         }
 
         // Tags ask for their widths side by side, 8 px apart, and at least

@@ -134,19 +134,19 @@ PageScrollView {
                 y: 6
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
-                HelpChip {
+                HelpShortcutCard {
                     objectName: "help_chip_changelog"
                     icon: Icons.sparkles
                     text: Tr.t("Nouveautés v{}", UiState.app_version)
                     onClicked: UiState.open_page("changelog")
                 }
-                HelpChip {
+                HelpShortcutCard {
                     objectName: "help_chip_expert"
                     icon: Icons.user_cog
                     text: Tr.t("Faire appel à un expert SEO")
                     onClicked: UiState.open_page("expert")
                 }
-                HelpChip {
+                HelpShortcutCard {
                     objectName: "help_chip_assistant"
                     icon: Icons.bot
                     text: Tr.t("Demander à l'assistant IA")

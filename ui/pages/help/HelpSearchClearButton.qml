@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The round button at the end of the help search box: a circled cross,
@@ -11,6 +12,10 @@ Rectangle {
     implicitHeight: 26
     width: 26
     height: 26
+    Layout.minimumWidth: 26
+    Layout.maximumWidth: 26
+    Layout.minimumHeight: 26
+    Layout.maximumHeight: 26
     radius: 13
     color: clear_area.containsMouse ? Theme.surface_muted : "transparent"
     Icon {
