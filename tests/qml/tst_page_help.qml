@@ -267,6 +267,15 @@ Item {
             compare(chip.height, 32)
             compare(chip.mapToItem(banner, 0, 0).y - field.parent.mapToItem(banner, 0, 0).y, 62 + 12 + 6)
             compare(banner.height, findChild(page, "help_chips").parent.mapToItem(banner, 0, 0).y + 38 + 30)
+            // Across it asks for its widest line unwrapped, the 600 px box
+            // included, and at least for its chips' row.
+            var chips = findChild(page, "help_chips")
+            var title = findChild(page, "help_title"), subtitle = findChild(page, "help_subtitle")
+            compare(banner.implicitWidth, 68 + Math.max(600, chips.implicitWidth, banner.badge_width,
+                                                        title.implicitWidth, subtitle.implicitWidth))
+            verify(banner.implicitWidth >= 668)
+            verify(banner.Layout.minimumWidth >= 68 + chips.implicitWidth)
+            verify(banner.Layout.minimumWidth < banner.implicitWidth)
         }
 
         function test_support_card_geometry() {

@@ -68,6 +68,18 @@ Item {
             return out
         }
 
+        // The page asks for its widest cell's least width, 32 px each side:
+        // a section card that needs more than the banner widens the page.
+        function test_page_is_as_wide_as_its_widest_cell() {
+            fill(false)
+            var page = make()
+            var banner = findChild(page, "help_banner")
+            verify(page.content_min_width >= 2 * 32 + banner.Layout.minimumWidth)
+            var card = findChild(page, "help_section")
+            card.Layout.minimumWidth = banner.Layout.minimumWidth + 300
+            tryCompare(page, "content_min_width", 2 * 32 + card.Layout.minimumWidth)
+        }
+
         function test_sections_list_their_questions() {
             fill(false)
             var page = make()

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The help centre (page "faq"): the banner with its badge, title, search
@@ -27,10 +28,12 @@ PageScrollView {
     // The view keeps the launcher's lane under it: together they leave
     // page_bottom_padding under the support card.
     content_height: footer.y + footer.height + page.bottom_space
-    // The banner's badge, its chips, the support card's title and its
-    // buttons each stay on one line: they widen the page rather than wrap.
-    content_min_width: 2 * side + 2 * 34 + Math.max(banner.badge_width, chips.implicitWidth,
-                                                    footer_title.implicitWidth, footer_buttons.implicitWidth)
+    // The page is as wide as its widest cell's least width: the banner
+    // (its badge and chips on one line, its texts' longest words), the
+    // section cards, and the support card, whose title and buttons stay
+    // on one line. They widen the page rather than wrap.
+    content_min_width: 2 * side + Math.max(banner.Layout.minimumWidth, sections.min_width,
+                                           2 * 34 + Math.max(footer_title.implicitWidth, footer_buttons.implicitWidth))
 
     HeroBanner {
         id: banner
@@ -43,6 +46,9 @@ PageScrollView {
         badge_text: Tr.t("Centre d'Aide & Documentation")
         title: Tr.t("Comment maîtriser le logiciel ?")
         subtitle: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
+        // The search box prefers 600 px; the chips keep one row.
+        rows_min_width: chips.implicitWidth
+        rows_natural_width: Math.max(600, chips.implicitWidth)
 
         Item {
             width: parent.width
@@ -163,6 +169,12 @@ PageScrollView {
         y: banner.y + banner.height + 22
         width: page.column_width
         spacing: 22
+        readonly property real min_width: {
+            var widest = 0
+            for (var i = 0; i < children.length; ++i)
+                widest = Math.max(widest, children[i].Layout.minimumWidth)
+            return widest
+        }
         // Right under the banner while the search finds nothing.
         Loader {
             active: UiState.help_result_count === 0

@@ -21,10 +21,20 @@ Item {
     // least this wide.
     readonly property real badge_width: 14 + 15 + 8 + badge_label.implicitWidth + 16
 
+    // What the page's own rows under the texts ask for across: the least
+    // width of the ones that keep one line, and the natural width of all.
+    property real rows_min_width: 0
+    property real rows_natural_width: 0
+
     objectName: name + "_banner"
     height: banner_column.implicitHeight + 34 + 30
     Layout.minimumWidth: 68 + Math.max(14 + 15 + 8 + Math.ceil(badge_label.implicitWidth) + 16,
-                                       Math.ceil(title_word.implicitWidth), Math.ceil(subtitle_word.implicitWidth))
+                                       Math.ceil(title_word.implicitWidth), Math.ceil(subtitle_word.implicitWidth),
+                                       rows_min_width)
+    // Across, the card asks for its widest line unwrapped, and never less
+    // than its least width.
+    implicitWidth: Math.max(Layout.minimumWidth, 68 + Math.max(badge_width, title_label.implicitWidth,
+                                                               subtitle_label.implicitWidth, rows_natural_width))
 
     // The card's own colour, a quarter opaque, spread under it.
     Shadow {
