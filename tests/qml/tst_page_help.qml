@@ -291,6 +291,11 @@ Item {
             compare(support.height, 48)
             compare(findChild(page, "help_assistant_button").height, 48)
             compare(footer.height, row_top + 60 + 34)
+            // Across: the one-line title and buttons at least, the text
+            // unwrapped at best, with 34 px either side.
+            var buttons = support.parent
+            compare(footer.Layout.minimumWidth, 68 + Math.max(title.implicitWidth, buttons.implicitWidth))
+            compare(footer.implicitWidth, Math.max(footer.Layout.minimumWidth, 68 + text.implicitWidth))
         }
 
         // The chips keep one 38 px row, centred, 6 px down it: in Portuguese

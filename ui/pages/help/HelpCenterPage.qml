@@ -33,7 +33,7 @@ PageScrollView {
     // section cards, and the support card, whose title and buttons stay
     // on one line. They widen the page rather than wrap.
     content_min_width: 2 * side + Math.max(banner.Layout.minimumWidth, sections.min_width,
-                                           2 * 34 + Math.max(footer_title.implicitWidth, footer_buttons.implicitWidth))
+                                           footer.Layout.minimumWidth)
 
     HeroBanner {
         id: banner
@@ -200,6 +200,9 @@ PageScrollView {
         y: sections.y + sections.height + 22
         width: page.column_width
         height: footer_column.implicitHeight + 2 * 34
+        // Its title and buttons keep one line; its text wraps.
+        Layout.minimumWidth: 2 * 34 + Math.max(footer_title.implicitWidth, footer_buttons.implicitWidth)
+        implicitWidth: Math.max(Layout.minimumWidth, 2 * 34 + footer_text.implicitWidth)
 
         Column {
             id: footer_column
@@ -218,6 +221,7 @@ PageScrollView {
                 horizontalAlignment: Text.AlignHCenter
             }
             TextLabel {
+                id: footer_text
                 objectName: "help_footer_text"
                 width: parent.width
                 text: Tr.t("Notre équipe d'experts est disponible pour vous guider pas à pas.")
