@@ -12,7 +12,18 @@ PageScrollView {
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
     readonly property real text_width: column_width - 2 * 34
-    readonly property bool placeholder_shown: input.text === ""
+    // The page's texts, each a message of the current language.
+    readonly property string badge_text: Tr.t("Centre d'Aide & Documentation")
+    readonly property string title_text: Tr.t("Comment maîtriser le logiciel ?")
+    readonly property string subtitle_text: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
+    readonly property string release_notes_label: Tr.t("Nouveautés v{}", UiState.app_version)
+    readonly property string expert_label: Tr.t("Faire appel à un expert SEO")
+    readonly property string assistant_label: Tr.t("Demander à l'assistant IA")
+    readonly property string support_label: Tr.t("Contacter le Support")
+    readonly property string ask_assistant_label: Tr.t("Poser la question à l'assistant IA")
+    // What the search field holds.
+    readonly property alias search_text: input.text
+    readonly property bool placeholder_shown: search_text === ""
 
     // Puts a text in the search field and searches for it, as if typed.
     function search_for(text) {
@@ -43,9 +54,9 @@ PageScrollView {
         width: page.column_width
         text_width: page.text_width
         badge_icon: Icons.book_open
-        badge_text: Tr.t("Centre d'Aide & Documentation")
-        title: Tr.t("Comment maîtriser le logiciel ?")
-        subtitle: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
+        badge_text: page.badge_text
+        title: page.title_text
+        subtitle: page.subtitle_text
         // The search box prefers 600 px; the chips keep one row.
         rows_min_width: chips.implicitWidth
         rows_natural_width: Math.max(600, chips.implicitWidth)
@@ -113,7 +124,7 @@ PageScrollView {
                 // holds text, blanks included.
                 Loader {
                     id: clear_button
-                    active: input.text !== ""
+                    active: page.search_text !== ""
                     visible: active
                     x: parent.width - 16 - 26
                     y: 13
@@ -143,19 +154,19 @@ PageScrollView {
                 HelpShortcutCard {
                     objectName: "help_chip_changelog"
                     icon: Icons.sparkles
-                    text: Tr.t("Nouveautés v{}", UiState.app_version)
+                    text: page.release_notes_label
                     onClicked: UiState.open_page("changelog")
                 }
                 HelpShortcutCard {
                     objectName: "help_chip_expert"
                     icon: Icons.user_cog
-                    text: Tr.t("Faire appel à un expert SEO")
+                    text: page.expert_label
                     onClicked: UiState.open_page("expert")
                 }
                 HelpShortcutCard {
                     objectName: "help_chip_assistant"
                     icon: Icons.bot
-                    text: Tr.t("Demander à l'assistant IA")
+                    text: page.assistant_label
                     onClicked: UiState.open_assistant_panel()
                 }
             }
@@ -252,7 +263,7 @@ PageScrollView {
                         icon_size: 17
                         label_px: 15
                         icon: Icons.headset
-                        text: Tr.t("Contacter le Support")
+                        text: page.support_label
                         onClicked: UiState.open_page("support")
                     }
                     PageButton {
@@ -267,7 +278,7 @@ PageScrollView {
                         label_px: 15
                         icon_color: Theme.text_primary
                         icon: Icons.bot
-                        text: Tr.t("Poser la question à l'assistant IA")
+                        text: page.ask_assistant_label
                         onClicked: UiState.open_assistant_panel()
                     }
                 }
