@@ -80,18 +80,18 @@ std::string upper_full(std::string_view s) {
 
 void add_steps(std::vector<HelpBlockRow>& rows, const HelpSteps& steps) {
     const bool titled = !steps.title.empty();
-    if (titled) rows.push_back(make_help_block_row("box-title", "", steps.title, "", "", 0));
+    if (titled) rows.push_back(make_help_block("box-title", "", steps.title, "", "", 0));
     for (size_t i = 0; i < steps.items.size(); ++i) {
         const bool last = i + 1 == steps.items.size();
-        HelpBlockRow row = make_help_block_row("step", "", steps.items[i], "", "", static_cast<int32_t>(i + 1));
+        HelpBlockRow row = make_help_block("step", "", steps.items[i], "", "", static_cast<int32_t>(i + 1));
         // The mark is a key the UI draws the box by: never translated.
         if (i == 0 && !titled)
-            row.position = last ? "only" : "first";
+            row.title2 = last ? "only" : "first";
         else if (last)
-            row.position = "last";
+            row.title2 = "last";
         rows.push_back(std::move(row));
     }
-    rows.push_back(make_help_block_row("p", "", "", "", "", 0));
+    rows.push_back(make_help_block("p", "", "", "", "", 0));
 }
 
 // An unsigned decimal number with an optional leading "+".
@@ -105,27 +105,31 @@ std::optional<size_t> read_index(std::string_view s) {
 
 }  // namespace
 
-HelpBlockRow make_help_block_row(std::string_view kind, std::string_view title, std::string_view text,
-                             std::string_view position, std::string_view extra, int32_t number) {
-    return HelpBlockRow{std::string(kind), translate(title), translate(text), translate(position),
-                        translate(extra),  number};
+HelpBlockRow make_help_block(std::string_view kind, std::string_view title, std::string_view text,
+                             std::string_view title2, std::string_view text2, int32_t number) {
+    return HelpBlockRow{.kind = std::string(kind),
+                        .number = number,
+                        .text = translate(text),
+                        .text2 = translate(text2),
+                        .title = translate(title),
+                        .title2 = translate(title2)};
 }
 
 std::vector<HelpBlockRow> help_block_rows(const HelpBlock& block) {
     std::vector<HelpBlockRow> rows;
     std::visit(Overloaded{
-                   [&](const HelpParagraph& b) { rows.push_back(make_help_block_row("p", "", b.text, "", "", 0)); },
-                   [&](const HelpHeading& b) { rows.push_back(make_help_block_row("h", "", b.text, "", "", 0)); },
+                   [&](const HelpParagraph& b) { rows.push_back(make_help_block("p", "", b.text, "", "", 0)); },
+                   [&](const HelpHeading& b) { rows.push_back(make_help_block("h", "", b.text, "", "", 0)); },
                    [&](const HelpSteps& b) { add_steps(rows, b); },
                    [&](const HelpBullets& b) {
-                       for (const auto& item : b.items) rows.push_back(make_help_block_row("bullet", "", item, "", "", 0));
+                       for (const auto& item : b.items) rows.push_back(make_help_block("bullet", "", item, "", "", 0));
                    },
-                   [&](const HelpTip& b) { rows.push_back(make_help_block_row("tip", b.title, b.text, "", "", 0)); },
+                   [&](const HelpTip& b) { rows.push_back(make_help_block("tip", b.title, b.text, "", "", 0)); },
                    [&](const HelpInfoTip& b) {
-                       rows.push_back(make_help_block_row("tip-info", b.title, b.text, "", "", 0));
+                       rows.push_back(make_help_block("tip-info", b.title, b.text, "", "", 0));
                    },
                    [&](const HelpComparison& b) {
-                       rows.push_back(make_help_block_row("compare", b.first_title, b.first_text, b.second_title,
+                       rows.push_back(make_help_block("compare", b.first_title, b.first_text, b.second_title,
                                                       b.second_text, 0));
                    },
                },

@@ -60,16 +60,17 @@ const std::vector<HelpSection>& help_sections();
 // One block as the UI shows it, texts translated. `kind` is "p", "h",
 // "box-title", "step", "bullet", "tip", "tip-info" or "compare"; a step
 // carries its number and its mark ("first", "only", "last" or "") in
-// `position`; a comparison's second column is in `position` and `extra`.
+// `title2`; a comparison's second column is in `title2` and `text2`.
 struct HelpBlockRow {
-    std::string kind, title, text, position, extra;
+    std::string kind;
     int32_t number = 0;
+    std::string text, text2, title, title2;
 };
 
 // A block row from French texts: each text translated, the kind word (a key
 // the UI switches on) kept as it is.
-HelpBlockRow make_help_block_row(std::string_view kind, std::string_view title, std::string_view text,
-                             std::string_view position, std::string_view extra, int32_t number);
+HelpBlockRow make_help_block(std::string_view kind, std::string_view title, std::string_view text,
+                             std::string_view title2, std::string_view text2, int32_t number);
 
 // The rows of one block, in order (a steps block gives its box title, its
 // steps and a spacer).

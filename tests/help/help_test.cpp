@@ -178,7 +178,7 @@ std::vector<std::string> kinds_and_marks(const std::vector<HelpBlockRow>& rows) 
     std::vector<std::string> out;
     for (const auto& row : rows)
         out.push_back(row.kind + (row.number ? " " + std::to_string(row.number) : "") +
-                      (row.position.empty() ? "" : " " + row.position));
+                      (row.title2.empty() ? "" : " " + row.title2));
     return out;
 }
 
@@ -197,8 +197,8 @@ TEST(HelpBlocks, StepsAreMarkedForTheirBox) {
     EXPECT_EQ(compare[0].kind, "compare");
     EXPECT_EQ(compare[0].title, "Avant");
     EXPECT_EQ(compare[0].text, "lent");
-    EXPECT_EQ(compare[0].position, "Après");
-    EXPECT_EQ(compare[0].extra, "rapide");
+    EXPECT_EQ(compare[0].title2, "Après");
+    EXPECT_EQ(compare[0].text2, "rapide");
     const auto tip = help_block_rows(HelpInfoTip{"La Règle d'Or :", "texte"});
     EXPECT_EQ(tip[0].kind, "tip-info");
     EXPECT_EQ(tip[0].title, "La Règle d'Or :");
@@ -223,7 +223,7 @@ TEST(HelpBlocks, TheWorkedExampleGivesSixRows) {
     const HelpArticleRow* translated = open_article(german);
     ASSERT_NE(translated, nullptr);
     EXPECT_EQ(translated->blocks[0].text, "So ändern Sie Ihre Angaben:");
-    EXPECT_EQ(translated->blocks[4].position, "last");
+    EXPECT_EQ(translated->blocks[4].title2, "last");
     EXPECT_EQ(translated->blocks[4].kind, "step");
 }
 
@@ -240,7 +240,7 @@ TEST(HelpTranslations, EveryTextHasARealTranslation) {
             texts.push_back(article.question);
             for (const auto& block : article.blocks)
                 for (const auto& row : help_block_rows(block))
-                    for (const auto* t : {&row.title, &row.text, &row.position, &row.extra})
+                    for (const auto* t : {&row.title, &row.text, &row.title2, &row.text2})
                         if (!t->empty() && row.kind != "step") texts.push_back(*t);
         }
     }

@@ -13,7 +13,7 @@ Item {
     Component { id: content_button; ContentButton { text: "Actualiser"; icon: Icons.refresh_cw } }
     Component { id: gradient_button; GradientButton { label: "Ajouter un site"; icon: Icons.circle_plus } }
     Component { id: card_action; SiteCardAction { width: 160; height: 32; wide: true; text: "Mettre à jour"; icon: Icons.refresh_cw } }
-    Component { id: help_chip; HelpChip { text: "Contacter le support"; icon: Icons.headset } }
+    Component { id: help_chip; HelpShortcutCard { text: "Contacter le support"; icon: Icons.headset } }
     Component {
         id: form_end
         Column {

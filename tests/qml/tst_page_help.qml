@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Layouts
 import Pivomark
 
 // The help centre's banner and footer: the search field (kept query,
@@ -107,14 +108,20 @@ Item {
             compare(query_spy.count, 1)
         }
 
-        // A chip without a label is its icon alone, 12 px either side.
+        // A chip without a label is its icon alone, 12 px either side: the
+        // label is dropped, and comes back with a text. The chip asks for
+        // its whole one-line width as its least width.
         function test_chip_without_label_is_its_icon() {
             var page = make()
             var chip = findChild(page, "help_chip_expert")
             verify(findChild(chip, "chip_label").visible)
+            compare(chip.Layout.minimumWidth, chip.implicitWidth)
             chip.text = ""
-            verify(!findChild(chip, "chip_label").visible)
+            tryVerify(function() { return findChild(chip, "chip_label") === null }, 5000, "the label is dropped")
             tryCompare(chip, "implicitWidth", 12 + 15 + 12)
+            compare(chip.Layout.minimumWidth, 12 + 15 + 12)
+            chip.text = "Expert"
+            compare(findChild(chip, "chip_label").text, "Expert")
         }
 
         function test_clear_button_data() {
@@ -135,6 +142,9 @@ Item {
             var field = findChild(page, "help_search_field")
             compare(clear.mapToItem(field, 0, 0).x, field.width - 16 - 26)
             compare(clear.mapToItem(field, 0, 0).y, 13)
+            // Exactly 26 px square to whatever lays it out.
+            compare([clear.Layout.minimumWidth, clear.Layout.maximumWidth, clear.Layout.minimumHeight, clear.Layout.maximumHeight],
+                    [26, 26, 26, 26])
             verify(input.x + input.width <= clear.mapToItem(field, 0, 0).x - 12)
             verify(input.width < empty_width)
             compare(clear.color.a, 0)
@@ -175,8 +185,10 @@ Item {
 
         function test_labels_data() {
             return [
-                { tag: "french", lang: "fr", chip: "Nouveautés v14.0.6", footer: "Vous ne trouvez pas votre réponse ?" },
-                { tag: "english", lang: "en", chip: "What's new in v14.0.6", footer: "Can't find your answer?" },
+                { tag: "french", lang: "fr", chip: "Nouveautés v14.0.6", footer: "Vous ne trouvez pas votre réponse ?",
+                  title: "Comment maîtriser le logiciel ?" },
+                { tag: "english", lang: "en", chip: "What's new in v14.0.6", footer: "Can't find your answer?",
+                  title: "How do I get the most out of the software?" },
                 { tag: "japanese", lang: "ja", chip: "v14.0.6 の新機能", footer: "お探しの回答が見つかりませんか？" },
             ]
         }
@@ -185,6 +197,7 @@ Item {
             var page = make()
             compare(findChild(page, "help_chip_changelog").text, row.chip)
             compare(findChild(page, "help_footer_title").text, row.footer)
+            if (row.title) compare(findChild(page, "help_title").text, row.title)
         }
 
         function test_alignment_data() {
@@ -254,6 +267,15 @@ Item {
             compare(chip.height, 32)
             compare(chip.mapToItem(banner, 0, 0).y - field.parent.mapToItem(banner, 0, 0).y, 62 + 12 + 6)
             compare(banner.height, findChild(page, "help_chips").parent.mapToItem(banner, 0, 0).y + 38 + 30)
+            // Across it asks for its widest line unwrapped, the 600 px box
+            // included, and at least for its chips' row.
+            var chips = findChild(page, "help_chips")
+            var title = findChild(page, "help_title"), subtitle = findChild(page, "help_subtitle")
+            compare(banner.implicitWidth, 68 + Math.max(600, chips.implicitWidth, banner.badge_width,
+                                                        title.implicitWidth, subtitle.implicitWidth))
+            verify(banner.implicitWidth >= 668)
+            verify(banner.Layout.minimumWidth >= 68 + chips.implicitWidth)
+            verify(banner.Layout.minimumWidth < banner.implicitWidth)
         }
 
         function test_support_card_geometry() {
@@ -269,6 +291,11 @@ Item {
             compare(support.height, 48)
             compare(findChild(page, "help_assistant_button").height, 48)
             compare(footer.height, row_top + 60 + 34)
+            // Across: the one-line title and buttons at least, the text
+            // unwrapped at best, with 34 px either side.
+            var buttons = support.parent
+            compare(footer.Layout.minimumWidth, 68 + Math.max(title.implicitWidth, buttons.implicitWidth))
+            compare(footer.implicitWidth, Math.max(footer.Layout.minimumWidth, 68 + text.implicitWidth))
         }
 
         // The chips keep one 38 px row, centred, 6 px down it: in Portuguese
@@ -304,14 +331,49 @@ Item {
             }
         }
 
-        function test_a_long_support_title_widens_the_page_instead_of_wrapping() {
+        // The support card's title and the banner's badge keep one line: a
+        // long one widens the page rather than wrap or run out of its pill.
+        function test_a_long_one_line_text_widens_the_page_data() {
+            return [
+                { tag: "support title", item: "help_footer_title", room: 0 },
+                { tag: "badge", item: "help_badge_text", room: 14 + 15 + 8 + 16 },
+            ]
+        }
+        function test_a_long_one_line_text_widens_the_page(row) {
             var page = make()
-            var title = findChild(page, "help_footer_title")
+            var label = findChild(page, row.item)
             var before = page.content_min_width
-            title.text = "Vous ne trouvez pas votre réponse ? ".repeat(8)
-            compare(title.lineCount, 1)
-            tryVerify(function() { return page.content_min_width >= 2 * 32 + 2 * 34 + title.implicitWidth })
+            label.text = "Vous ne trouvez pas votre réponse ? ".repeat(8)
+            compare(label.lineCount, 1)
+            tryVerify(function() { return page.content_min_width >= 2 * 32 + 2 * 34 + label.implicitWidth + row.room })
             verify(page.content_min_width > before)
+            if (row.item === "help_badge_text") {
+                var badge = findChild(page, "help_badge")
+                tryVerify(function() { return label.x + label.width <= badge.width - 16 + 0.5 }, 5000,
+                          "the badge text stays inside its pill")
+                compare(badge.width, row.room + label.implicitWidth)
+            }
+        }
+
+        // The support card's buttons: a theme switch gives the new face at
+        // once (only the pointer's changes fade), and their 17 px icons
+        // stand 15.5 px down the 48 px face.
+        function test_panel_buttons_data() {
+            return [
+                { tag: "support", item: "help_support_button", light: "#4f46e5", dark: "#4f46e5" },
+                { tag: "assistant", item: "help_assistant_button", light: "#ffffff", dark: "#121a2b" },
+            ]
+        }
+        function test_panel_buttons(row) {
+            var page = make()
+            var button = findChild(page, row.item)
+            var face = findChild(button, "button_face")
+            compare(String(face.color), row.light)
+            UiState.dark = true
+            compare(String(face.color), row.dark)
+            var icon = findChild(button, "button_icon")
+            compare(icon.width, 17)
+            compare(icon.mapToItem(button, 0, 0).y, 15.5)
         }
 
         function test_glow_hangs_over_the_upper_right() {

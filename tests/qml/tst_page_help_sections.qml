@@ -17,8 +17,8 @@ Item {
         HelpCenterPage { anchors.fill: parent }
     }
 
-    Component { id: block_component; HelpBlock { width: 600 } }
-    Component { id: header_component; HelpArticleHeader { width: 300 } }
+    Component { id: block_component; ArticleBlock { width: 600 } }
+    Component { id: header_component; ArticleHeaderCard { width: 300 } }
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
@@ -37,10 +37,10 @@ Item {
                 title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: tone === undefined ? 1 : tone,
                 articles: [
                     root.article("0:0", "Comment ajouter un site ?", open, open ? [
-                        { kind: "p", title: "", text: "Ouvrez le menu.", position: "", extra: "", number: 0 },
-                        { kind: "step", title: "", text: "Cliquez sur Nouveau Site", position: "first", extra: "", number: 1 },
-                        { kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", position: "", extra: "", number: 0 },
-                        { kind: "compare", title: "SEO", text: "Google", position: "GEO", extra: "ChatGPT", number: 0 },
+                        { kind: "p", title: "", text: "Ouvrez le menu.", title2: "", text2: "", number: 0 },
+                        { kind: "step", title: "", text: "Cliquez sur Nouveau Site", title2: "first", text2: "", number: 1 },
+                        { kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", title2: "", text2: "", number: 0 },
+                        { kind: "compare", title: "SEO", text: "Google", title2: "GEO", text2: "ChatGPT", number: 0 },
                     ] : []),
                     root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, [], second_tag),
                 ]
@@ -48,7 +48,7 @@ Item {
             UiState.help_result_count = 2
         }
         function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
-        function cleanup() { UiState.help_sections = []; UiState.help_result_count = 0 }
+        function cleanup() { UiState.help_sections = []; UiState.help_result_count = 0; root.height = 900; UiState.page_scroll_y = 0 }
         function cleanupTestCase() { UiState.app_state = "login" }
         // The page once laid out: before its first pass the banner's chips
         // have no place yet, and neither has what lies below them.
@@ -66,6 +66,18 @@ Item {
             }
             walk(item)
             return out
+        }
+
+        // The page asks for its widest cell's least width, 32 px each side:
+        // a section card that needs more than the banner widens the page.
+        function test_page_is_as_wide_as_its_widest_cell() {
+            fill(false)
+            var page = make()
+            var banner = findChild(page, "help_banner")
+            verify(page.content_min_width >= 2 * 32 + banner.Layout.minimumWidth)
+            var card = findChild(page, "help_section")
+            card.Layout.minimumWidth = banner.Layout.minimumWidth + 300
+            tryCompare(page, "content_min_width", 2 * 32 + card.Layout.minimumWidth)
         }
 
         function test_sections_list_their_questions() {
@@ -110,6 +122,22 @@ Item {
             compare(toggle_spy.count, 1)
             compare(toggle_spy.signalArguments[0][0], 0)
             compare(toggle_spy.signalArguments[0][1], 1)
+        }
+
+        // Opening a question below the fold leaves the page where it is:
+        // the answer opens under its row and the user scrolls to it.
+        function test_opening_a_question_keeps_the_scroll_offset() {
+            root.height = 300
+            UiState.page_scroll_y = 0
+            fill(false)
+            var page = make()
+            fill(true)
+            waitForRendering(page)
+            var open_row = findChild(page, "help_article_0:0")
+            verify(open_row.mapToItem(page.contentItem, 0, 0).y > page.height, "the question lies below the fold")
+            verify(findChild(page, "help_answer"))
+            compare(page.contentY, 0)
+            compare(UiState.page_scroll_y, 0)
         }
 
         function test_the_open_article_shows_its_blocks() {
@@ -158,8 +186,8 @@ Item {
             ]
         }
         function test_unknown_kinds_draw_nothing(row) {
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: "Astuce", text: row.text, position: "only", extra: "x", number: 1 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: "Astuce", text: row.text, title2: "only", text2: "x", number: 1 } })
             compare(b.implicitHeight, 16 + 12)
             compare(findChild(b, "help_block_text"), null)
             verify(!findChild(b, "help_block_box").visible)
@@ -169,17 +197,17 @@ Item {
 
         function test_steps_share_one_box_data() {
             return [
-                { tag: "box title", kind: "box-title", position: "", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
-                { tag: "first step", kind: "step", position: "first", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
-                { tag: "middle step", kind: "step", position: "", box: true, top: 4, bottom: 6, tr: 0, br: 0 },
-                { tag: "last step", kind: "step", position: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
-                { tag: "single step", kind: "step", position: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
-                { tag: "paragraph", kind: "p", position: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
-                // A comparison's second title sits in `position` too: "first"
+                { tag: "box title", kind: "box-title", title2: "", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "first step", kind: "step", title2: "first", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "middle step", kind: "step", title2: "", box: true, top: 4, bottom: 6, tr: 0, br: 0 },
+                { tag: "last step", kind: "step", title2: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
+                { tag: "single step", kind: "step", title2: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
+                { tag: "paragraph", kind: "p", title2: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                // A comparison's second title sits in `title2` too: "first"
                 // or "only" there gives it a group's top space, never a box.
-                { tag: "comparison headed only", kind: "compare", position: "only", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
-                { tag: "comparison headed first", kind: "compare", position: "first", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
-                { tag: "comparison", kind: "compare", position: "GEO", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison headed only", kind: "compare", title2: "only", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison headed first", kind: "compare", title2: "first", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison", kind: "compare", title2: "GEO", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
             ]
         }
         // A kind word the blocks do not know, in any case or spelling, draws
@@ -192,15 +220,15 @@ Item {
             ]
         }
         function test_unknown_kinds_show_nothing(row) {
-            var b = createTemporaryObject(block_component, root, { width: 600, row: {
-                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "", extra: "", number: 0 } })
+            var b = createTemporaryObject(block_component, root, { width: 600, block: {
+                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", title2: "", text2: "", number: 0 } })
             compare(findChild(b, "help_block_text"), null)
             compare(b.implicitHeight, 12)
         }
 
         function test_steps_share_one_box(row) {
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", position: row.position, extra: "x", number: 2 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", title2: row.title2, text2: "x", number: 2 } })
             var box = findChild(b, "help_block_box")
             compare(box.visible, row.box)
             var text = findChild(b, "help_block_text")
@@ -242,6 +270,10 @@ Item {
             compare(texts.x, 78)
             compare(texts.y, 14 + (50 - texts.height) / 2)
             compare(title.px, 19)
+            // The head asks for its longer line unwrapped, beside the badge.
+            var subtitle = findChild(head, "help_header_subtitle")
+            verify(title.implicitWidth > 0 && subtitle.implicitWidth > 0)
+            compare(head.implicitWidth, 94 + Math.max(title.implicitWidth, subtitle.implicitWidth))
         }
 
         function test_question_rows_data() {
@@ -380,8 +412,8 @@ Item {
             ]
         }
         function test_block_texts(row) {
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "only", extra: "", number: 3 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", title2: "only", text2: "", number: 3 } })
             var text = findChild(b, "help_block_text")
             compare(text.px, row.px)
             compare(text.font.weight, row.bold ? Font.Bold : Font.Normal)
@@ -411,8 +443,8 @@ Item {
         }
         function test_tip_look(row) {
             UiState.dark = row.dark
-            var b = createTemporaryObject(block_component, root, { row: {
-                kind: row.kind, title: row.untitled ? "" : "Astuce", text: "Un texte court.", position: "", extra: "", number: 0 } })
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: row.kind, title: row.untitled ? "" : "Astuce", text: "Un texte court.", title2: "", text2: "", number: 0 } })
             var tip = findChild(b, "help_block_tip")
             compare(String(tip.color), row.fill)
             compare(tip.border.width, 1)
@@ -432,9 +464,9 @@ Item {
         }
 
         function test_compare_card() {
-            var b = createTemporaryObject(block_component, root, { row: {
+            var b = createTemporaryObject(block_component, root, { block: {
                 kind: "compare", title: "Avant", text: "Un long texte qui passe sur plusieurs lignes dans sa colonne étroite du comparatif.",
-                position: "Avec Pivomark", extra: "Court.", number: 0 } })
+                title2: "Avec Pivomark", text2: "Court.", number: 0 } })
             var card = findChild(b, "help_block_compare")
             compare(card.radius, 12)
             compare(card.border.width, 1)
@@ -471,7 +503,7 @@ Item {
         }
         function test_tags_line(row) {
             var b = createTemporaryObject(block_component, root, { width: row.width,
-                row: { kind: "tags", title: row.first, text: "", position: "", extra: row.second, number: 0 } })
+                block: { kind: "tags", title: row.first, text: "", title2: "", text2: row.second, number: 0 } })
             var line = findChild(b, "help_block_tags")
             var badges = line.badges
             var texts = [row.first, row.second].filter(function(t) { return t !== "" })
@@ -548,8 +580,8 @@ Item {
         function test_a_word_longer_than_its_line_breaks_inside_it(row) {
             var holder = row.header
                 ? createTemporaryObject(header_component, root, { title: row.title || "Titre", subtitle: row.subtitle || "Sous-titre" })
-                : createTemporaryObject(block_component, root, { width: 300, row: {
-                    kind: row.kind, title: row.title || "Titre", text: row.text || "Texte", position: "only", extra: "", number: 1 } })
+                : createTemporaryObject(block_component, root, { width: 300, block: {
+                    kind: row.kind, title: row.title || "Titre", text: row.text || "Texte", title2: "only", text2: "", number: 1 } })
             var text = findChild(holder, row.name)
             verify(text)
             verify(text.lineCount > 1, "the long word is broken onto several lines")
@@ -559,7 +591,7 @@ Item {
         // Across, a block asks for its part's natural width (what sits
         // before a text, and the box's 40 px, added) and for its least
         // width: what stands beside a wrapped text (a comparison 85 px);
-        // a section head for its wider text + 94.
+        // a section head for its wider text + 94, and at least 94.
         function test_blocks_report_their_width_data() {
             return [
                 { tag: "paragraph", kind: "p", text: "Ouvrez le menu.", name: "help_block_text", before: 0, least: 0 },
@@ -568,16 +600,16 @@ Item {
                 { tag: "bullet", kind: "bullet", text: "Un point", name: "help_block_text", before: 16, least: 16 },
                 { tag: "step", kind: "step", text: "Cliquez sur Nouveau Site", name: "help_block_text", before: 36 + 40, least: 36 + 40 },
                 { tag: "tip", kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", name: "help_tip_text", before: 59, least: 59 },
-                { tag: "compare", kind: "compare", title: "SEO", text: "Google", position: "GEO", extra: "ChatGPT", width: 85, least: 85 },
+                { tag: "compare", kind: "compare", title: "SEO", text: "Google", title2: "GEO", text2: "ChatGPT", width: 85, least: 85 },
                 { tag: "empty paragraph", kind: "p", text: "", width: 0, least: 0 },
-                { tag: "section head", header: true, name: "help_header_title", before: 94 },
+                { tag: "section head", header: true, name: "help_header_title", before: 94, least: 94 },
             ]
         }
         function test_blocks_report_their_width(row) {
             var holder = row.header
                 ? createTemporaryObject(header_component, root, { title: "Le Référencement", subtitle: "Lancer" })
-                : createTemporaryObject(block_component, root, { width: 600, row: { kind: row.kind, title: row.title || "",
-                    text: row.text, position: row.position || "", extra: row.extra || "", number: 1 } })
+                : createTemporaryObject(block_component, root, { width: 600, block: { kind: row.kind, title: row.title || "",
+                    text: row.text, title2: row.title2 || "", text2: row.text2 || "", number: 1 } })
             if (row.name) {
                 var text = findChild(holder, row.name)
                 verify(text.implicitWidth > 20)
@@ -585,7 +617,7 @@ Item {
             } else {
                 compare(holder.implicitWidth, row.width)
             }
-            if (!row.header) compare(holder.Layout.minimumWidth, row.least)
+            compare(holder.Layout.minimumWidth, row.least)
         }
 
         // Tags ask for their widths side by side, 8 px apart, and at least
@@ -594,19 +626,19 @@ Item {
         // texts; emptying a text drops its badge, giving one brings it back.
         function test_tags_keep_their_badges_while_their_texts_change() {
             var b = createTemporaryObject(block_component, root, { width: 600,
-                row: { kind: "tags", title: "SEO", text: "", position: "", extra: "GEO", number: 0 } })
+                block: { kind: "tags", title: "SEO", text: "", title2: "", text2: "GEO", number: 0 } })
             var line = findChild(b, "help_block_tags")
             var first = line.badges[0], second = line.badges[1]
-            b.row = { kind: "tags", title: "Schema.org", text: "", position: "", extra: "v14", number: 0 }
+            b.block = { kind: "tags", title: "Schema.org", text: "", title2: "", text2: "v14", number: 0 }
             compare(line.badges.length, 2)
             verify(line.badges[0] === first && line.badges[1] === second)
             compare(first.label, "Schema.org")
             compare(second.label, "v14")
-            b.row = { kind: "tags", title: "", text: "", position: "", extra: "v14", number: 0 }
+            b.block = { kind: "tags", title: "", text: "", title2: "", text2: "v14", number: 0 }
             compare(line.badges.length, 1)
             verify(line.badges[0] === second)
             tryVerify(function() { return second.mapToItem(line, 0, 0).x === 0 }, 5000, "the second tag moves to the line's start")
-            b.row = { kind: "tags", title: "IA", text: "", position: "", extra: "v14", number: 0 }
+            b.block = { kind: "tags", title: "IA", text: "", title2: "", text2: "v14", number: 0 }
             compare(line.badges.length, 2)
             compare(line.badges[0].label, "IA")
             verify(line.badges[1] === second)
@@ -619,8 +651,8 @@ Item {
             ]
         }
         function test_tags_report_their_width(row) {
-            var b = createTemporaryObject(block_component, root, { width: row.width, row: {
-                kind: "tags", title: "Nouveautés de la version 14", text: "", position: "", extra: "v14.0.6", number: 0 } })
+            var b = createTemporaryObject(block_component, root, { width: row.width, block: {
+                kind: "tags", title: "Nouveautés de la version 14", text: "", title2: "", text2: "v14.0.6", number: 0 } })
             var line = findChild(b, "help_block_tags")
             var widths = line.badges.map(function(t) { return t.implicitWidth })
             compare(widths.length, 2)

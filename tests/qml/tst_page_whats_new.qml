@@ -27,8 +27,8 @@ Item {
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
 
     function item(icon, title, text, tag, tag2) {
-        var blocks = [{ kind: "p", title: "", text: text, position: "", extra: "", number: 0 }]
-        if (tag !== "" || tag2 !== "") blocks.push({ kind: "tags", title: tag, text: "", position: "", extra: tag2, number: 0 })
+        var blocks = [{ kind: "p", title: "", text: text, title2: "", text2: "", number: 0 }]
+        if (tag !== "" || tag2 !== "") blocks.push({ kind: "tags", title: tag, text: "", title2: "", text2: tag2, number: 0 })
         return { icon: icon, title: title, blocks: blocks }
     }
 

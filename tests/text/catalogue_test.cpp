@@ -481,8 +481,8 @@ std::vector<Found> texts_of_shown_tables() {
                 for (const HelpBlockRow& row : help_block_rows(block)) {
                     // A step's position is a key the UI draws its box by.
                     const std::string no_position;
-                    const std::string& position = row.kind == "step" ? no_position : row.position;
-                    for (const std::string* text : {&row.title, &row.text, &position, &row.extra}) add(*text, where);
+                    const std::string& position = row.kind == "step" ? no_position : row.title2;
+                    for (const std::string* text : {&row.title, &row.text, &position, &row.text2}) add(*text, where);
                 }
         }
     }

@@ -249,8 +249,8 @@ QVariant block_value(const HelpBlockRow& row) {
     item.kind = QString::fromStdString(row.kind);
     item.title = QString::fromStdString(row.title);
     item.text = QString::fromStdString(row.text);
-    item.position = QString::fromStdString(row.position);
-    item.extra = QString::fromStdString(row.extra);
+    item.title2 = QString::fromStdString(row.title2);
+    item.text2 = QString::fromStdString(row.text2);
     item.number = row.number;
     return QVariant::fromValue(item);
 }
@@ -275,8 +275,8 @@ std::vector<ReleaseSectionRow> release_note_rows() {
             ReleaseItemRow item_row;
             item_row.icon = QString::fromStdString(item.icon);
             item_row.title = tr_ui(item.title);
-            item_row.blocks.append(block_value(make_help_block_row("p", "", item.body, "", "", 0)));
-            if (!item.tag.empty()) item_row.blocks.append(block_value(make_help_block_row("tags", item.tag, "", "", item.tag2, 0)));
+            item_row.blocks.append(block_value(make_help_block("p", "", item.body, "", "", 0)));
+            if (!item.tag.empty()) item_row.blocks.append(block_value(make_help_block("tags", item.tag, "", "", item.tag2, 0)));
             item_row.section = 0;
             item_row.index = index++;
             item_row.open = true;

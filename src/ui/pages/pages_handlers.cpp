@@ -45,9 +45,9 @@ void toggle_invoice_flag(UiState& ui, const QString& flag, std::string (*key_of)
 }
 
 QVariantMap help_block_map(const HelpBlockRow& b) {
-    return QVariantMap{{QStringLiteral("kind"), qs(b.kind)},         {QStringLiteral("title"), qs(b.title)},
-                       {QStringLiteral("text"), qs(b.text)},         {QStringLiteral("position"), qs(b.position)},
-                       {QStringLiteral("extra"), qs(b.extra)},       {QStringLiteral("number"), b.number}};
+    return QVariantMap{{QStringLiteral("kind"), qs(b.kind)},   {QStringLiteral("number"), b.number},
+                       {QStringLiteral("text"), qs(b.text)},   {QStringLiteral("text2"), qs(b.text2)},
+                       {QStringLiteral("title"), qs(b.title)}, {QStringLiteral("title2"), qs(b.title2)}};
 }
 
 QVariantMap help_article_map(const HelpArticleRow& a) {

@@ -183,14 +183,15 @@ public:
 struct HelpBlockItem {
     Q_GADGET
     Q_PROPERTY(QString kind MEMBER kind)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(QString position MEMBER position)
-    Q_PROPERTY(QString extra MEMBER extra)
     Q_PROPERTY(int number MEMBER number)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString text2 MEMBER text2)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString title2 MEMBER title2)
 public:
-    QString kind, title, text, position, extra;
+    QString kind;
     int number = 0;
+    QString text, text2, title, title2;
     bool operator==(const HelpBlockItem&) const = default;
 };
 

@@ -423,7 +423,7 @@ TEST(ReleaseNotes, EachOpeningShowsTheNotesInTheCurrentLanguage) {
     const auto tags = tagged.blocks[1].value<HelpBlockItem>();
     EXPECT_EQ(tags.kind, "tags");
     EXPECT_EQ(tags.title, "IA Connectors");
-    EXPECT_EQ(tags.extra, "Semantic Data");
+    EXPECT_EQ(tags.text2, "Semantic Data");
     EXPECT_EQ(geo.items[2].value<ReleaseItemRow>().blocks.size(), 1) << "no tag: one block";
     EXPECT_EQ(geo.items[2].value<ReleaseItemRow>().index, 2);
 

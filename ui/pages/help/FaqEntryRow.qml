@@ -159,10 +159,10 @@ Item {
             width: answer_part.width - 52
             Repeater {
                 model: answer_part.blocks
-                delegate: HelpBlock {
+                delegate: ArticleBlock {
                     required property var modelData
                     width: blocks_column.width
-                    row: modelData
+                    block: modelData
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The help centre (page "faq"): the banner with its badge, title, search
@@ -11,7 +12,18 @@ PageScrollView {
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
     readonly property real text_width: column_width - 2 * 34
-    readonly property bool placeholder_shown: input.text === ""
+    // The page's texts, each a message of the current language.
+    readonly property string badge_text: Tr.t("Centre d'Aide & Documentation")
+    readonly property string title_text: Tr.t("Comment maîtriser le logiciel ?")
+    readonly property string subtitle_text: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
+    readonly property string release_notes_label: Tr.t("Nouveautés v{}", UiState.app_version)
+    readonly property string expert_label: Tr.t("Faire appel à un expert SEO")
+    readonly property string assistant_label: Tr.t("Demander à l'assistant IA")
+    readonly property string support_label: Tr.t("Contacter le Support")
+    readonly property string ask_assistant_label: Tr.t("Poser la question à l'assistant IA")
+    // What the search field holds.
+    readonly property alias search_text: input.text
+    readonly property bool placeholder_shown: search_text === ""
 
     // Puts a text in the search field and searches for it, as if typed.
     function search_for(text) {
@@ -27,10 +39,12 @@ PageScrollView {
     // The view keeps the launcher's lane under it: together they leave
     // page_bottom_padding under the support card.
     content_height: footer.y + footer.height + page.bottom_space
-    // The chips, the support card's title and its buttons each stay on one
-    // line: they widen the page rather than wrap.
-    content_min_width: 2 * side + 2 * 34 + Math.max(chips.implicitWidth, footer_title.implicitWidth,
-                                                    footer_buttons.implicitWidth)
+    // The page is as wide as its widest cell's least width: the banner
+    // (its badge and chips on one line, its texts' longest words), the
+    // section cards, and the support card, whose title and buttons stay
+    // on one line. They widen the page rather than wrap.
+    content_min_width: 2 * side + Math.max(banner.Layout.minimumWidth, sections.min_width,
+                                           footer.Layout.minimumWidth)
 
     HeroBanner {
         id: banner
@@ -40,9 +54,12 @@ PageScrollView {
         width: page.column_width
         text_width: page.text_width
         badge_icon: Icons.book_open
-        badge_text: Tr.t("Centre d'Aide & Documentation")
-        title: Tr.t("Comment maîtriser le logiciel ?")
-        subtitle: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
+        badge_text: page.badge_text
+        title: page.title_text
+        subtitle: page.subtitle_text
+        // The search box prefers 600 px; the chips keep one row.
+        rows_min_width: chips.implicitWidth
+        rows_natural_width: Math.max(600, chips.implicitWidth)
 
         Item {
             width: parent.width
@@ -107,35 +124,15 @@ PageScrollView {
                 // holds text, blanks included.
                 Loader {
                     id: clear_button
-                    active: input.text !== ""
+                    active: page.search_text !== ""
                     visible: active
                     x: parent.width - 16 - 26
                     y: 13
                     sourceComponent: Component {
-                        Rectangle {
-                            objectName: "help_search_clear"
-                            width: 26
-                            height: 26
-                            radius: 13
-                            color: clear_area.containsMouse ? Theme.surface_muted : "transparent"
-                            Icon {
-                                x: 4
-                                y: 4
-                                width: 18
-                                height: 18
-                                source: Icons.circle_x
-                                color: Theme.text_tertiary
-                                Accessible.role: Accessible.Graphic
-                            }
-                            MouseArea {
-                                id: clear_area
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    input.clear()
-                                    UiState.set_help_query("")
-                                }
+                        HelpSearchClearButton {
+                            onClicked: {
+                                input.clear()
+                                UiState.set_help_query("")
                             }
                         }
                     }
@@ -154,22 +151,22 @@ PageScrollView {
                 y: 6
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
-                HelpChip {
+                HelpShortcutCard {
                     objectName: "help_chip_changelog"
                     icon: Icons.sparkles
-                    text: Tr.t("Nouveautés v{}", UiState.app_version)
+                    text: page.release_notes_label
                     onClicked: UiState.open_page("changelog")
                 }
-                HelpChip {
+                HelpShortcutCard {
                     objectName: "help_chip_expert"
                     icon: Icons.user_cog
-                    text: Tr.t("Faire appel à un expert SEO")
+                    text: page.expert_label
                     onClicked: UiState.open_page("expert")
                 }
-                HelpChip {
+                HelpShortcutCard {
                     objectName: "help_chip_assistant"
                     icon: Icons.bot
-                    text: Tr.t("Demander à l'assistant IA")
+                    text: page.assistant_label
                     onClicked: UiState.open_assistant_panel()
                 }
             }
@@ -183,6 +180,19 @@ PageScrollView {
         y: banner.y + banner.height + 22
         width: page.column_width
         spacing: 22
+        readonly property real min_width: {
+            var widest = 0
+            for (var i = 0; i < children.length; ++i)
+                widest = Math.max(widest, children[i].Layout.minimumWidth)
+            return widest
+        }
+        // Right under the banner while the search finds nothing.
+        Loader {
+            active: UiState.help_result_count === 0
+            visible: active
+            width: sections.width
+            sourceComponent: Component { HelpNoResults {} }
+        }
         Repeater {
             model: UiState.help_sections
             delegate: HelpSectionCard {
@@ -191,12 +201,6 @@ PageScrollView {
                 height: implicitHeight
                 section: modelData
             }
-        }
-        Loader {
-            active: UiState.help_result_count === 0
-            visible: active
-            width: sections.width
-            sourceComponent: Component { HelpNoResults {} }
         }
     }
 
@@ -207,6 +211,9 @@ PageScrollView {
         y: sections.y + sections.height + 22
         width: page.column_width
         height: footer_column.implicitHeight + 2 * 34
+        // Its title and buttons keep one line; its text wraps.
+        Layout.minimumWidth: 2 * 34 + Math.max(footer_title.implicitWidth, footer_buttons.implicitWidth)
+        implicitWidth: Math.max(Layout.minimumWidth, 2 * 34 + footer_text.implicitWidth)
 
         Column {
             id: footer_column
@@ -225,6 +232,7 @@ PageScrollView {
                 horizontalAlignment: Text.AlignHCenter
             }
             TextLabel {
+                id: footer_text
                 objectName: "help_footer_text"
                 width: parent.width
                 text: Tr.t("Notre équipe d'experts est disponible pour vous guider pas à pas.")
@@ -241,21 +249,28 @@ PageScrollView {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 12
                     spacing: 10
+                    // A theme switch recolours both at once; only the
+                    // pointer's changes fade. Their icons stand 15.5 px
+                    // down the 48 px face, unrounded.
                     PageButton {
                         objectName: "help_support_button"
                         kind: "primary"
+                        theme_fades: false
+                        snap_to_pixels: false
                         radius: 10
                         height: 48
                         padding: 22
                         icon_size: 17
                         label_px: 15
                         icon: Icons.headset
-                        text: Tr.t("Contacter le Support")
+                        text: page.support_label
                         onClicked: UiState.open_page("support")
                     }
                     PageButton {
                         objectName: "help_assistant_button"
                         kind: "outline"
+                        theme_fades: false
+                        snap_to_pixels: false
                         radius: 10
                         height: 48
                         padding: 22
@@ -263,7 +278,7 @@ PageScrollView {
                         label_px: 15
                         icon_color: Theme.text_primary
                         icon: Icons.bot
-                        text: Tr.t("Poser la question à l'assistant IA")
+                        text: page.ask_assistant_label
                         onClicked: UiState.open_assistant_panel()
                     }
                 }

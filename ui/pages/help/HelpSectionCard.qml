@@ -42,7 +42,7 @@ PageCard {
             y: -1
             width: card.width
 
-            HelpArticleHeader {
+            ArticleHeaderCard {
                 objectName: "help_section_header"
                 width: parent.width
                 height: implicitHeight

@@ -17,11 +17,24 @@ Item {
     property string title: ""
     property string subtitle: ""
     default property alias extra: banner_column.data
+    // The badge's whole width on one line; a page keeps its column at
+    // least this wide.
+    readonly property real badge_width: 14 + 15 + 8 + badge_label.implicitWidth + 16
+
+    // What the page's own rows under the texts ask for across: the least
+    // width of the ones that keep one line, and the natural width of all.
+    property real rows_min_width: 0
+    property real rows_natural_width: 0
 
     objectName: name + "_banner"
     height: banner_column.implicitHeight + 34 + 30
     Layout.minimumWidth: 68 + Math.max(14 + 15 + 8 + Math.ceil(badge_label.implicitWidth) + 16,
-                                       Math.ceil(title_word.implicitWidth), Math.ceil(subtitle_word.implicitWidth))
+                                       Math.ceil(title_word.implicitWidth), Math.ceil(subtitle_word.implicitWidth),
+                                       rows_min_width)
+    // Across, the card asks for its widest line unwrapped, and never less
+    // than its least width.
+    implicitWidth: Math.max(Layout.minimumWidth, 68 + Math.max(badge_width, title_label.implicitWidth,
+                                                               subtitle_label.implicitWidth, rows_natural_width))
 
     // The card's own colour, a quarter opaque, spread under it.
     Shadow {
@@ -78,7 +91,7 @@ Item {
                 id: badge
                 objectName: banner.name + "_badge"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 14 + 15 + 8 + badge_label.implicitWidth + 16)
+                width: Math.min(parent.width, banner.badge_width)
                 height: 32
                 radius: 14
                 color: "#2EFFFFFF"

@@ -71,10 +71,10 @@ Item {
             width: parent.width
             Repeater {
                 model: item_row.entry.blocks || []
-                delegate: HelpBlock {
+                delegate: ArticleBlock {
                     required property var modelData
                     width: item_column.width
-                    row: modelData
+                    block: modelData
                 }
             }
         }

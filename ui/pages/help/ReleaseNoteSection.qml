@@ -29,7 +29,7 @@ PageCard {
         id: column
         width: card.width
         clip: true
-        HelpArticleHeader {
+        ArticleHeaderCard {
             objectName: "section_header"
             width: parent.width
             icon: card.section.icon || ""

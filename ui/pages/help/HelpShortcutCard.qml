@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A quick-action chip of the help centre's banner: a white pill with an
@@ -14,6 +15,8 @@ Item {
     readonly property bool hovered: pointer.containsMouse
     implicitHeight: 32
     implicitWidth: row.implicitWidth + 2 * 12
+    // The label keeps one line, so the least width is the natural one.
+    Layout.minimumWidth: implicitWidth
 
     Rectangle {
         objectName: "chip_face"
@@ -35,14 +38,18 @@ Item {
             color: Theme.primary
         }
         // No label, no room for one: an empty text leaves the icon alone.
-        TextLabel {
-            objectName: "chip_label"
-            visible: chip.text !== ""
+        // The label exists only while there is a text to show.
+        Loader {
+            active: chip.text !== ""
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            text: chip.text
-            px: Theme.type_sm
-            font.weight: Font.DemiBold
-            color: Theme.primary
+            sourceComponent: TextLabel {
+                objectName: "chip_label"
+                text: chip.text
+                px: Theme.type_sm
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
         }
     }
     MouseArea {

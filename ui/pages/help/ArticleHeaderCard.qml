@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The head of a help section or of a release-notes section: a 50 px
@@ -15,7 +16,10 @@ Item {
                                   ["#E17055", "#FAB1A0"]]
     readonly property var tone_colours: tone >= 0 && tone < tones.length ? tones[tone] : ["#0984E3", "#74B9FF"]
     implicitHeight: Math.max(50, texts.implicitHeight) + 34
-    implicitWidth: 94 + Math.max(title_label.implicitWidth, subtitle_label.implicitWidth)
+    // Natural width: the longer of the two lines unwrapped, beside the badge.
+    implicitWidth: Math.max(title_label.implicitWidth, subtitle_label.implicitWidth) + 94
+    // Least width: the wrapping texts can narrow to nothing beside the badge.
+    Layout.minimumWidth: 94
 
     Shadow {
         target: badge

@@ -5,21 +5,21 @@ import Pivomark
 // One block of an open help article, drawn by its kind: a paragraph ("p",
 // an empty one is a spacer), a heading ("h"), a steps box title, a numbered
 // step, a bullet, a tip or an information tip, a two-column comparison
-// (its second column's title in `position`, its text in `extra`), or up to
-// two neutral tags (`title`, then `extra`) packed at the line's start.
+// (its second column's title in `title2`, its text in `text2`), or up to
+// two neutral tags (`title`, then `text2`) packed at the line's start.
 Item {
-    id: block
-    property var row: ({})
-    readonly property string kind: row.kind || ""
+    id: host
+    property var block: ({})
+    readonly property string kind: block.kind || ""
     readonly property bool tip_kind: kind === "tip" || kind === "tip-info"
     readonly property bool lead: kind === "step" || kind === "bullet"
     // A box title and the steps under it share one tinted box with an
     // accent strip down its left side; "first", "last" and "only" in
-    // `position` say where a step sits in its group. Whatever the kind, a
+    // `title2` say where a step sits in its group. Whatever the kind, a
     // row placed "first" or "only" takes a group's top space (a comparison
     // whose second heading reads so too).
     readonly property bool in_box: kind === "box-title" || kind === "step"
-    readonly property string place: row.position || ""
+    readonly property string place: block.title2 || ""
     readonly property bool box_top: kind === "box-title" || place === "first" || place === "only"
     readonly property bool box_bottom: in_box && (place === "last" || place === "only")
     readonly property real pad_top: box_top ? 16 : in_box ? 4 : 0
@@ -40,12 +40,12 @@ Item {
 
     RoundedBox {
         objectName: "help_block_box"
-        visible: block.in_box
-        width: block.width
-        height: block.height
+        visible: host.in_box
+        width: host.width
+        height: host.height
         color: Theme.surface_subtle
-        top_right_radius: block.box_top ? 8 : 0
-        bottom_right_radius: block.box_bottom ? 8 : 0
+        top_right_radius: host.box_top ? 8 : 0
+        bottom_right_radius: host.box_bottom ? 8 : 0
         Rectangle {
             objectName: "help_block_accent"
             width: 4
@@ -55,29 +55,29 @@ Item {
     }
     Item {
         id: inner
-        x: block.in_box ? 22 : 0
-        y: block.pad_top
-        width: block.width - (block.in_box ? 40 : 0)
-        height: block.kind === "compare" ? compare.height : block.tip_kind ? tip.height
-            : block.kind === "tags" ? tags.height : body.item ? body.item.height : 0
+        x: host.in_box ? 22 : 0
+        y: host.pad_top
+        width: host.width - (host.in_box ? 40 : 0)
+        height: host.kind === "compare" ? compare.height : host.tip_kind ? tip.height
+            : host.kind === "tags" ? tags.height : body.item ? body.item.height : 0
 
         // Paragraphs, headings, box titles, steps and bullets.
         Loader {
             objectName: "help_block_mark"
-            active: block.lead
+            active: host.lead
             visible: active
             sourceComponent: Component {
                 Rectangle {
                     // A step's numbered disc, or a bullet's dot beside the first line.
-                    y: block.kind === "step" ? 0 : 8
-                    width: block.kind === "step" ? 24 : 6
+                    y: host.kind === "step" ? 0 : 8
+                    width: host.kind === "step" ? 24 : 6
                     height: width
                     radius: width / 2
                     color: Theme.primary
                     TextLabel {
                         anchors.centerIn: parent
-                        visible: block.kind === "step"
-                        text: String(block.row.number || 0)
+                        visible: host.kind === "step"
+                        text: String(host.block.number || 0)
                         px: 12
                         font.weight: Font.Bold
                         color: Theme.white
@@ -87,12 +87,12 @@ Item {
         }
         Loader {
             id: body
-            readonly property real lead_width: block.kind === "step" ? 36 : block.kind === "bullet" ? 16 : 0
+            readonly property real lead_width: host.kind === "step" ? 36 : host.kind === "bullet" ? 16 : 0
             // Only the text kinds draw here, and an empty paragraph draws
             // nothing; a kind word the block does not know (or knows only
             // in another case) leaves just the block's spacing.
-            readonly property bool shown: (block.kind === "p" && (block.row.text || "") !== "")
-                || block.kind === "h" || block.kind === "box-title" || block.lead
+            readonly property bool shown: (host.kind === "p" && (host.block.text || "") !== "")
+                || host.kind === "h" || host.kind === "box-title" || host.lead
             active: shown
             visible: active
             x: lead_width
@@ -100,14 +100,14 @@ Item {
             sourceComponent: Component {
                 TextLabel {
                     objectName: "help_block_text"
-                    height: block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
-                    text: block.row.text || ""
+                    height: host.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
+                    text: host.block.text || ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    px: block.kind === "h" ? 14.5 : 14
-                    font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
-                    color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
-                    verticalAlignment: block.kind === "step" ? Text.AlignVCenter : Text.AlignTop
+                    px: host.kind === "h" ? 14.5 : 14
+                    font.weight: host.kind === "h" || host.kind === "box-title" ? Font.Bold : Font.Normal
+                    color: host.kind === "h" || host.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
+                    verticalAlignment: host.kind === "step" ? Text.AlignVCenter : Text.AlignTop
                     horizontalAlignment: Theme.align_start
                 }
             }
@@ -117,14 +117,14 @@ Item {
         // blue with the calendar.
         Loader {
             id: tip
-            active: block.tip_kind
+            active: host.tip_kind
             visible: active
             width: inner.width
             sourceComponent: Component {
                 Rectangle {
                     id: tip_card
                     objectName: "help_block_tip"
-                    readonly property bool info: block.kind === "tip-info"
+                    readonly property bool info: host.kind === "tip-info"
                     readonly property color ink: info ? (Theme.dark ? "#93C5FD" : "#0D47A1") : (Theme.dark ? "#FCD34D" : "#B76E00")
                     width: inner.width
                     implicitWidth: 59 + Math.max(tip_title.item ? tip_title.item.implicitWidth : 0, tip_text.implicitWidth)
@@ -151,12 +151,12 @@ Item {
                         // The title line exists only while the row has a title.
                         Loader {
                             id: tip_title
-                            active: (block.row.title || "") !== ""
+                            active: (host.block.title || "") !== ""
                             visible: active
                             width: parent.width
                             sourceComponent: TextLabel {
                                 objectName: "help_tip_title"
-                                text: block.row.title || ""
+                                text: host.block.title || ""
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 px: 14
@@ -169,7 +169,7 @@ Item {
                             id: tip_text
                             objectName: "help_tip_text"
                             width: parent.width
-                            text: block.row.text || ""
+                            text: host.block.text || ""
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             px: 13.5
@@ -185,7 +185,7 @@ Item {
         // one muted, the better one in the brand colour.
         Loader {
             id: compare
-            active: block.kind === "compare"
+            active: host.kind === "compare"
             visible: active
             width: inner.width
             sourceComponent: Component {
@@ -207,8 +207,8 @@ Item {
                         icon: Icons.history
                         accent: Theme.text_tertiary
                         body_color: Theme.text_secondary
-                        title: block.row.title || ""
-                        text: block.row.text || ""
+                        title: host.block.title || ""
+                        text: host.block.text || ""
                     }
                     Rectangle {
                         objectName: "help_compare_rule"
@@ -226,8 +226,8 @@ Item {
                         icon: Icons.wand_sparkles
                         accent: Theme.primary_text
                         body_color: Theme.text_primary
-                        title: block.row.position || ""
-                        text: block.row.extra || ""
+                        title: host.block.title2 || ""
+                        text: host.block.text2 || ""
                     }
                 }
             }
@@ -235,7 +235,7 @@ Item {
 
         Loader {
             id: tags
-            active: block.kind === "tags"
+            active: host.kind === "tags"
             visible: active
             sourceComponent: Component {
                 Row {
@@ -277,25 +277,25 @@ Item {
                     }
                     Loader {
                         id: first_tag
-                        active: (block.row.title || "") !== ""
+                        active: (host.block.title || "") !== ""
                         visible: active
                         sourceComponent: Badge {
                             objectName: "help_tag"
                             kind: "neutral"
                             width: tags_row.tag_widths[0] !== undefined ? tags_row.tag_widths[0] : implicitWidth
-                            label: block.row.title || ""
+                            label: host.block.title || ""
                         }
                     }
                     Loader {
                         id: second_tag
-                        active: (block.row.extra || "") !== ""
+                        active: (host.block.text2 || "") !== ""
                         visible: active
                         sourceComponent: Badge {
                             objectName: "help_tag"
                             kind: "neutral"
                             readonly property int place: first_tag.item ? 1 : 0
                             width: tags_row.tag_widths[place] !== undefined ? tags_row.tag_widths[place] : implicitWidth
-                            label: block.row.extra || ""
+                            label: host.block.text2 || ""
                         }
                     }
                 }
