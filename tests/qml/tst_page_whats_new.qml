@@ -169,9 +169,9 @@ Item {
             var row = findChild(card, "item_row")
             var heading = findChild(row, "release_item_title")
             var widest = 0
-            var column = findChild(row, "release_item_text")
+            var column = findChild(row, "release_item_blocks")
             for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i] !== heading) widest = Math.max(widest, column.children[i].implicitWidth)
+                widest = Math.max(widest, column.children[i].implicitWidth)
             verify(widest > Math.ceil(heading.implicitWidth))
             compare(row.implicitWidth, widest + 86)
         }

@@ -22,10 +22,9 @@ Item {
 
     function widest_block(kind) {
         var widest = 0
-        for (var i = 0; i < item_column.children.length; ++i) {
-            var cell = item_column.children[i]
-            if (cell !== heading)
-                widest = Math.max(widest, kind === "minimum" ? cell.Layout.minimumWidth : cell.implicitWidth)
+        for (var i = 0; i < blocks_column.children.length; ++i) {
+            var cell = blocks_column.children[i]
+            widest = Math.max(widest, kind === "minimum" ? cell.Layout.minimumWidth : cell.implicitWidth)
         }
         return widest
     }
@@ -67,6 +66,7 @@ Item {
         }
         // The blocks follow one another with no gap, 8 px under the title.
         Column {
+            id: blocks_column
             objectName: "release_item_blocks"
             width: parent.width
             Repeater {
