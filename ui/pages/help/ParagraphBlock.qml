@@ -1,0 +1,5 @@
+import QtQuick
+import Pivomark
+
+// A paragraph of an article.
+BlockText {}
