@@ -249,34 +249,16 @@ PageScrollView {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 12
                     spacing: 10
-                    // A theme switch recolours both at once; only the
-                    // pointer's changes fade. Their icons stand 15.5 px
-                    // down the 48 px face, unrounded.
-                    PageButton {
+                    HelpShortcutCard {
                         objectName: "help_support_button"
-                        kind: "primary"
-                        theme_fades: false
-                        snap_to_pixels: false
-                        radius: 10
-                        height: 48
-                        padding: 22
-                        icon_size: 17
-                        label_px: 15
+                        style: "primary"
                         icon: Icons.headset
                         text: page.support_label
                         onClicked: UiState.open_page("support")
                     }
-                    PageButton {
+                    HelpShortcutCard {
                         objectName: "help_assistant_button"
-                        kind: "outline"
-                        theme_fades: false
-                        snap_to_pixels: false
-                        radius: 10
-                        height: 48
-                        padding: 22
-                        icon_size: 17
-                        label_px: 15
-                        icon_color: Theme.text_primary
+                        style: "outline"
                         icon: Icons.bot
                         text: page.ask_assistant_label
                         onClicked: UiState.open_assistant_panel()
