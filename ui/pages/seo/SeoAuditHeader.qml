@@ -117,10 +117,7 @@ StackedBlocks {
         visible: active
         Layout.fillWidth: true
         Layout.preferredHeight: item ? item.implicitHeight : 0
-        sourceComponent: LoadErrorBanner {
-            wraps: true
-            wrapped_alignment: Text.AlignVCenter
-            message: UiState.seo_fetch_error
+        sourceComponent: SeoFetchErrorBanner {
             onRetry_clicked: UiState.seo_refresh()
         }
     }
@@ -170,11 +167,7 @@ StackedBlocks {
                     width: item ? Math.min(item.implicitWidth, Math.max(Math.min(item.implicitWidth, 60),
                                                                       text_column.width - seo_title.width - 10)) : 0
                     height: 24
-                    sourceComponent: Badge {
-                        kind: UiState.seo_score_kind
-                        label: UiState.seo_score_label
-                        show_dot: true
-                    }
+                    sourceComponent: SeoGradeBadge {}
                 }
             }
             TextLabel {
@@ -193,25 +186,7 @@ StackedBlocks {
                 visible: active
                 width: text_column.width
                 height: item ? item.implicitHeight : 0
-                sourceComponent: Rectangle {
-                    implicitHeight: message_text.implicitHeight
-                    radius: 10
-                    color: Theme.danger_soft
-                    TextLabel {
-                        id: message_text
-                        objectName: "seo_message_text"
-                        x: 12
-                        y: -8
-                        width: parent.width - 24
-                        height: parent.height + 16
-                        text: UiState.seo_audit_error
-                        px: 13
-                        color: Theme.danger_text
-                        wrapMode: Text.WordWrap
-                        verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: Theme.align_start
-                    }
-                }
+                sourceComponent: SeoErrorNote {}
             }
             Loader {
                 objectName: "seo_figures"
@@ -219,17 +194,7 @@ StackedBlocks {
                 visible: active
                 width: text_column.width
                 height: item ? item.implicitHeight : 0
-                // Tiles that do not fit beside the preview go on to a next row.
-                sourceComponent: Flow {
-                    spacing: 10
-                    Repeater {
-                        model: header.figures
-                        delegate: SeoFigureTile {
-                            required property var model
-                            row: model.modelData !== undefined ? model.modelData : model
-                        }
-                    }
-                }
+                sourceComponent: SeoFigureStrip { figures: header.figures }
             }
             Loader {
                 id: seo_exports

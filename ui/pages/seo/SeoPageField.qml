@@ -53,15 +53,7 @@ Rectangle {
             visible: active
             width: box.width
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: TextLabel {
-                objectName: "seo_page_placeholder"
-                text: Tr.t("Auditer une page précise (ex : https://www.exemple.fr/contact)")
-                px: 13
-                color: Theme.text_tertiary
-                elide: Text.ElideRight
-                horizontalAlignment: Theme.align_start
-                verticalAlignment: Text.AlignVCenter
-            }
+            sourceComponent: SeoPagePlaceholder {}
         }
     }
 }
