@@ -39,6 +39,24 @@ TEST(Startup, FirstFrameThenNormalExit) {
     EXPECT_NE(log.find("mode découverte: démarrage"), std::string::npos) << log;
 }
 
+// The login screen's first frame loads what that screen draws and no more:
+// its one picture, the app logo, is drawn from its SVG by the program, so no
+// image-format plugin is loaded; its patches of light are painted items, so
+// Qt Quick Shapes is not; Window and Screen come from QtQuick itself.
+TEST(Startup, LoginFirstFrameLoadsNoImagePluginShapesOrWindowModule) {
+    TempHome home;
+    auto env = home.env();
+    env["PM_STARTUP_PROBE"] = "1";
+    auto r = run_program({"--lang", "en"}, env, 30s);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const size_t at = r.out.find("shared-objects ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string loaded = r.out.substr(at, r.out.find('\n', at) - at);
+    EXPECT_NE(loaded.find("libQt6Quick.so"), std::string::npos) << loaded;
+    for (const char* absent : {"/imageformats/", "libQt6QuickShapes", "quickwindowplugin"})
+        EXPECT_EQ(loaded.find(absent), std::string::npos) << absent << " in " << loaded;
+}
+
 TEST(Startup, NoUsablePlatformIsAnErrorNotACrash) {
     TempHome home;
     auto env = home.env();

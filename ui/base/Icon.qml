@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Pivomark
 
 // One embedded icon drawn in one colour: every pixel of the artwork in

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Window
 import Pivomark
 
 // The bar above the page area, from start to end: the side-menu toggle,

@@ -156,7 +156,7 @@ QtObject {
     readonly property string brand_microsoft: "qrc:/Pivomark/assets/logos/brand/microsoft.svg"
 
     // The product's logo and wordmarks; a "_dark" wordmark is for the dark theme.
-    readonly property string app_logo: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+    readonly property string app_logo: "image://brand/app-logo"
     readonly property string logo_pivomark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-light.svg"
     readonly property string logo_pivomark_dark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-dark.svg"
     readonly property string logo_pivomark_cloud: "qrc:/Pivomark/assets/logos/brand/pivomark-cloud-wordmark.svg"

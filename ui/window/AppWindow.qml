@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Pivomark
 
 // The main window. Its seventeen layers each exist only while their

@@ -104,6 +104,24 @@ QSGNode* PaintedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     return QQuickPaintedItem::updatePaintNode(old, data);
 }
 
+// --- RoundedLight
+
+void RoundedLight::paint(QPainter* painter) {
+    const qreal w = width(), h = height();
+    if (w <= 0 || h <= 0) return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal r = std::max<qreal>(0, std::min({radius_, w / 2, h / 2}));
+    const qreal radii[4] = {r, r, r, r};
+    const QPointF centre(center_x_, center_y_);
+    QRadialGradient light(centre, std::max<qreal>(reach_, 0.001), centre);
+    QColor clear = color_;
+    clear.setAlphaF(0);
+    light.setColorAt(0, color_);
+    light.setColorAt(std::clamp<qreal>(hold_, 0, 1), color_);
+    light.setColorAt(std::clamp<qreal>(fade_end_, 0, 1), clear);
+    painter->fillPath(rounded_path(QRectF(0, 0, w, h), radii), light);
+}
+
 // --- RoundedBox
 
 RoundedBox::RoundedBox(QQuickItem* parent) : PaintedBox(parent) {

@@ -109,6 +109,52 @@ private:
     QColor border_color_ = Qt::transparent;
 };
 
+// A round patch of light drawn inside a rounded box of this item's size:
+// `color` from its centre (`center_x`, `center_y`) out to `hold` of `reach`,
+// then fading to nothing at `fade_end` of it; nothing shows past the box's
+// rounded corners, whatever part of the patch lies beyond them. With `hold`
+// just below `fade_end` it is a sharp disc of radius `reach`.
+class RoundedLight : public PaintedBox {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
+    Q_PROPERTY(qreal center_x READ center_x WRITE set_center_x NOTIFY changed)
+    Q_PROPERTY(qreal center_y READ center_y WRITE set_center_y NOTIFY changed)
+    Q_PROPERTY(qreal reach READ reach WRITE set_reach NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY changed)
+    Q_PROPERTY(qreal hold READ hold WRITE set_hold NOTIFY changed)
+    Q_PROPERTY(qreal fade_end READ fade_end WRITE set_fade_end NOTIFY changed)
+
+public:
+    explicit RoundedLight(QQuickItem* parent = nullptr) : PaintedBox(parent) {}
+    void paint(QPainter* painter) override;
+
+    qreal radius() const { return radius_; }
+    qreal center_x() const { return center_x_; }
+    qreal center_y() const { return center_y_; }
+    qreal reach() const { return reach_; }
+    QColor color() const { return color_; }
+    qreal hold() const { return hold_; }
+    qreal fade_end() const { return fade_end_; }
+
+    void set_radius(qreal v) { assign(radius_, v); }
+    void set_center_x(qreal v) { assign(center_x_, v); }
+    void set_center_y(qreal v) { assign(center_y_, v); }
+    void set_reach(qreal v) { assign(reach_, v); }
+    void set_color(const QColor& v) { assign(color_, v); }
+    void set_hold(qreal v) { assign(hold_, v); }
+    void set_fade_end(qreal v) { assign(fade_end_, v); }
+
+private:
+    qreal radius_ = 0;
+    qreal center_x_ = 0;
+    qreal center_y_ = 0;
+    qreal reach_ = 0;
+    QColor color_ = Qt::transparent;
+    qreal hold_ = 0;
+    qreal fade_end_ = 1;
+};
+
 // The radii of a shape's four corners, top-left, top-right, bottom-right,
 // bottom-left; one number gives all four.
 struct CornerRadii {

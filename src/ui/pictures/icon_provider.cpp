@@ -32,35 +32,46 @@ QSize target_size(const QSize& requested, const QSize& natural) {
     return natural;
 }
 
+// The SVG file drawn fitted into the requested size; a null image for a file
+// that is not a valid SVG.
+QImage draw_svg(const QString& file, const QSize& requested) {
+    QSvgRenderer svg(file);
+    if (!svg.isValid()) return {};
+    QImage image(target_size(requested, svg.defaultSize()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    return image;
+}
+
 }  // namespace
 
 QImage render_icon(const QString& id, const QSize& requested) {
     const qsizetype mark = id.indexOf(QLatin1Char('?'));
     const QString name = mark < 0 ? id : id.left(mark);
     if (!valid_icon_name(name)) return {};
-    QSvgRenderer svg(QStringLiteral(":/Pivomark/assets/icons/%1.svg").arg(name));
-    if (!svg.isValid()) return {};
+    QImage image = draw_svg(QStringLiteral(":/Pivomark/assets/icons/%1.svg").arg(name), requested);
+    if (image.isNull() || mark < 0) return image;
 
-    QImage image(target_size(requested, svg.defaultSize()), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-
-    if (mark >= 0) {
-        const QString tint = QUrlQuery(id.mid(mark + 1)).queryItemValue(QStringLiteral("c"));
-        bool ok = false;
-        const uint argb = tint.toUInt(&ok, 16);
-        if (ok && tint.size() == 8) {
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(image.rect(), QColor::fromRgba(argb));
-        }
+    const QString tint = QUrlQuery(id.mid(mark + 1)).queryItemValue(QStringLiteral("c"));
+    bool ok = false;
+    const uint argb = tint.toUInt(&ok, 16);
+    if (ok && tint.size() == 8) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), QColor::fromRgba(argb));
     }
     return image;
 }
 
+QImage render_brand_mark(const QString& name, const QSize& requested) {
+    if (!valid_icon_name(name)) return {};
+    return draw_svg(QStringLiteral(":/Pivomark/assets/logos/brand/%1.svg").arg(name), requested);
+}
+
 QImage IconImageProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {
-    QImage image = render_icon(id, requested);
+    QImage image = render_(id, requested);
     if (size) *size = image.size();
     return image;
 }

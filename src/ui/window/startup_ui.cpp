@@ -13,9 +13,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -178,6 +181,26 @@ void print_probe_time(const char* what) {
     std::fflush(stdout);
 }
 
+// Every shared object mapped so far, one line: the start-up benchmark and
+// its test compare what the first frame has loaded.
+void print_shared_objects() {
+    std::FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (!maps) return;
+    std::set<std::string> objects;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        const char* path = std::strchr(line, '/');
+        if (!path) continue;
+        std::string name(path, std::strcspn(path, "\n"));
+        if (name.find(".so") != std::string::npos) objects.insert(std::move(name));
+    }
+    std::fclose(maps);
+    std::printf("shared-objects");
+    for (const std::string& name : objects) std::printf(" %s", name.c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 void after_first_frame(std::function<void()> work) {
@@ -226,6 +249,7 @@ void watch_first_frame(AppWindow& window, bool demo) {
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak-kib %ld\n", usage.ru_maxrss);
         print_probe_time("first-frame");
+        print_shared_objects();
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }, Qt::DirectConnection);
 }

@@ -68,6 +68,8 @@ QStringList embedded_faces_to_register(const QStringList& files, const QList<int
 
 void install_ui_resources(QQmlEngine& engine) {
     if (!engine.imageProvider(QStringLiteral("icon"))) engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+    if (!engine.imageProvider(QStringLiteral("brand")))
+        engine.addImageProvider(QStringLiteral("brand"), new IconImageProvider(render_brand_mark));
     if (!engine.imageProvider(QStringLiteral("picture")))
         engine.addImageProvider(QStringLiteral("picture"), new PictureImageProvider);
     if (!engine.imageProvider(QStringLiteral("shot"))) engine.addImageProvider(QStringLiteral("shot"), new ShotImageProvider);

@@ -490,6 +490,73 @@ TEST(RoundedBoxGradient, DrawnAsTheFullPaintingIsAtEverySize) {
     EXPECT_FALSE(rounded.textureSize().isValid());
 }
 
+// A patch of light: its colour up to `hold` of its reach, fading to nothing
+// at `fade_end`, never past the box's rounded corners. The discovery card's
+// disc: centred at (105, 5) with a reach of 85, in a 16 px rounded box.
+TEST(RoundedLightPatch, ColourHeldThenFadedInsideTheRoundedBox) {
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    auto* light = new RoundedLight(window.contentItem());
+    light->setSize(QSizeF(200, 120));
+    light->set_radius(16);
+    light->set_center_x(105);
+    light->set_center_y(5);
+    light->set_reach(85);
+    light->set_color(QColor(Qt::white));
+    light->set_hold(0.5);
+    light->set_fade_end(1);
+    window.resize(200, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage drawn = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    struct Case {
+        QPoint at;
+        int low, high;  // the red level the point shows
+    } cases[] = {
+        {{105, 5}, 250, 255},    // the centre
+        {{105, 45}, 250, 255},   // held to half the reach
+        {{105, 68}, 90, 170},    // fading (three quarters of the reach)
+        {{105, 95}, 0, 5},       // past the reach
+        {{1, 1}, 0, 5},          // the rounded corner, though near the patch
+        {{70, 5}, 250, 255},     // inside, at the top edge
+    };
+    for (const Case& c : cases) {
+        const int red = qRed(drawn.pixel(c.at));
+        EXPECT_GE(red, c.low) << c.at.x() << "," << c.at.y();
+        EXPECT_LE(red, c.high) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST(IconProvider, BrandMarksInTheirOwnColours) {
+    struct Case {
+        const char* name;
+        QSize requested;
+        QSize want;  // empty: no picture
+    } cases[] = {
+        {"app-logo", QSize(68, 68), QSize(68, 68)},
+        {"app-logo", QSize(48, -1), QSize(48, 48)},
+        {"../icons/globe", QSize(), QSize()},
+        {"app-logo.svg", QSize(), QSize()},
+        {"no-such-mark", QSize(), QSize()},
+    };
+    for (const Case& c : cases) {
+        const QImage image = render_brand_mark(QString::fromUtf8(c.name), c.requested);
+        if (c.want.isEmpty())
+            EXPECT_TRUE(image.isNull()) << c.name;
+        else
+            EXPECT_EQ(image.size(), c.want) << c.name;
+    }
+    // The logo keeps its colours: some of its ink is neither black nor grey.
+    const QImage logo = render_brand_mark(QStringLiteral("app-logo"), QSize(68, 68));
+    bool coloured = false;
+    for (int y = 0; y < 68 && !coloured; ++y)
+        for (int x = 0; x < 68 && !coloured; ++x) {
+            const QColor p = logo.pixelColor(x, y);
+            coloured = p.alpha() == 255 && p.saturation() > 100;
+        }
+    EXPECT_TRUE(coloured);
+}
+
 // A gradient line of text is one run of text coloured from its left edge to
 // its right edge, in Hebrew as in French: the first inked column takes the
 // start colour, the last one the end colour, and the ink spans the line.

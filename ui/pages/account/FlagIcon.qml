@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Pivomark
 
 // A 24 x 18 px country flag cut out of the flag sheet (16 columns of
