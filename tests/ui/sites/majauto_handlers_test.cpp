@@ -239,9 +239,28 @@ TEST_F(MajAutoUi, AFailureKeepsTheShownRowsAndSetsTheErrorLine) {
 
 TEST_F(MajAutoUi, CancellationWithoutASiteToConfirmSendsNothing) {
     ui().set_cancel_subscription_site("");
-    ui().set_cancel_subscription_busy(false);
+    ui().set_cancelling_subscription_site("");
     cancel_majauto_subscription(*window, ctx);
-    EXPECT_FALSE(ui().cancel_subscription_busy());
+    EXPECT_EQ(ui().cancelling_subscription_site(), "");
+}
+
+// Closing the question (Escape, as the window's keys do) while the request
+// runs leaves the running site to its reply, so its card stays busy and a
+// second confirmation, for any site, sends nothing.
+TEST_F(MajAutoUi, TheRunningCancellationKeepsItsSiteUntilTheReply) {
+    ui().set_cancelling_subscription_site("");
+    ui().set_cancel_subscription_site("https://www.boulangerie.fr/");
+    cancel_majauto_subscription(*window, ctx);
+    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+
+    ui().set_cancel_subscription_site("");
+    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+
+    ui().set_cancel_subscription_site("https://www.fleuriste.fr/");
+    cancel_majauto_subscription(*window, ctx);
+    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+    ui().set_cancelling_subscription_site("");
+    ui().set_cancel_subscription_site("");
 }
 
 TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {
