@@ -76,12 +76,9 @@ public:
     PM_PROPERTY(QString, analytics_active_tab, "ensemble")
     // Set by --screenshot in discovery mode: the discovery e-mail prompt stays away.
     PM_PROPERTY(bool, screenshot_mode, false)
-    // Three selections of the statistics page, set only by the discovery
-    // mode's statistics-tools scene ("analytics-outils:<1>:<2>:<3>:...").
-    PM_PROPERTY(QString, analytics_view_1, "")
-    PM_PROPERTY(QString, analytics_view_2, "")
-    PM_PROPERTY(QString, analytics_view_3, "")
-    // Blocks of the statistics page a discovery scene names by their key:
+    // Blocks of the statistics page a discovery scene names by their key
+    // (the statistics-tools scene "analytics-outils:<search key>:<search
+    // text>:<export key>:..."):
     // the block whose key becomes `export_menu_block_key` opens its export
     // menu; the one whose key becomes `search_block_key` takes
     // `search_block_text` into its search field.
