@@ -8,6 +8,7 @@
 
 #include "ui/account/account_handlers.h"
 #include "ui/window/app_window.h"
+#include "ui/window/post.h"
 #include "ui/sites/majauto_results.h"
 #include "demo/demo_pictures.h"
 #include "files/images.h"
@@ -16,6 +17,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
+#include "event_wait.h"
 
 using namespace pm;
 
@@ -248,6 +250,7 @@ TEST_F(MajAutoUi, CancellationWithoutASiteToConfirmSendsNothing) {
 // runs leaves the running site to its reply, so its card stays busy and a
 // second confirmation, for any site, sends nothing.
 TEST_F(MajAutoUi, TheRunningCancellationKeepsItsSiteUntilTheReply) {
+    open_ui_dispatch();  // the request's reply reaches the window
     ui().set_cancelling_subscription_site("");
     ui().set_cancel_subscription_site("https://www.boulangerie.fr/");
     cancel_majauto_subscription(*window, ctx);
@@ -259,8 +262,13 @@ TEST_F(MajAutoUi, TheRunningCancellationKeepsItsSiteUntilTheReply) {
     ui().set_cancel_subscription_site("https://www.fleuriste.fr/");
     cancel_majauto_subscription(*window, ctx);
     EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
-    ui().set_cancelling_subscription_site("");
-    ui().set_cancel_subscription_site("");
+
+    // The first one's reply, a failure here, ends it and closes the
+    // question that is open by then.
+    const bool replied = test::run_events_until([&] { return ui().cancelling_subscription_site().isEmpty(); });
+    close_ui_dispatch();
+    ASSERT_TRUE(replied);
+    EXPECT_EQ(ui().cancel_subscription_site(), "");
 }
 
 TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {
