@@ -127,9 +127,9 @@ void add_analytics_tools_scene(Plan& plan, std::string_view scene) {
     const AnalyticsToolsScene tools = read_analytics_tools_scene(scene);
     plan.open("analytics").at(2500);
     if (tools.scroll_y) plan.set_number("page_scroll_y", *tools.scroll_y);
-    if (tools.views) plan.set("analytics_view_2", tools.views->second, true).set("analytics_view_1", tools.views->first, true);
+    if (tools.views) plan.set("search_block_text", tools.views->second, true).set("search_block_key", tools.views->first, true);
     if (tools.search) plan.set("analytics_visit_search", *tools.search, true).call("set_analytics_search", *tools.search);
-    plan.at(3400).set("analytics_view_3", tools.view_3, true);
+    plan.at(3400).set("export_menu_block_key", tools.view_3, true);
 }
 
 void add_law_firm_analytics(Plan& plan) {

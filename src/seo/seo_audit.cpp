@@ -89,7 +89,6 @@ SeoAuditView read_seo_audit(const nlohmann::json& reply) {
     const nlohmann::json no_site = nlohmann::json::object();
     const nlohmann::json& s = site ? *site : no_site;
     view.site_url = seo_text(s, "url");
-    view.site_title = seo_text(s, "title");
     view.thumb_url = seo_text(s, "thumb");
     for (size_t i = 0; i < view.sites.size(); ++i)
         if (view.sites[i] == view.site_url) {

@@ -53,7 +53,7 @@ SeoAuditRequest begin_seo_audit_request(SeoStatsState& state);
 struct SeoAuditView {
     std::vector<std::string> sites;
     int site_index = 0;  // of the audited site in `sites`, 0 when it is not listed
-    std::string site_url, site_title, thumb_url;
+    std::string site_url, thumb_url;
     bool has_analysis = false;
     std::string audit_url;
     bool is_custom = false;

@@ -134,19 +134,19 @@ TEST(DemoScenePlan, StatisticsToolsStepsNeedTheirParts) {
         Lines plan;
     } cases[] = {
         {"analytics-outils",
-         {"0 call open_page analytics", "3400 set analytics_view_3  (t)"}},
+         {"0 call open_page analytics", "3400 set export_menu_block_key  (t)"}},
         {"analytics-outils:a:b",
-         {"0 call open_page analytics", "2500 set analytics_view_2 b (t)", "2500 set analytics_view_1 a (t)",
-          "3400 set analytics_view_3  (t)"}},
+         {"0 call open_page analytics", "2500 set search_block_text b (t)", "2500 set search_block_key a (t)",
+          "3400 set export_menu_block_key  (t)"}},
         {"analytics-outils::x:y:400",
-         {"0 call open_page analytics", "2500 set page_scroll_y -400", "3400 set analytics_view_3 y (t)"}},
+         {"0 call open_page analytics", "2500 set page_scroll_y -400", "3400 set export_menu_block_key y (t)"}},
         {"analytics-outils:a:b:c:12px:mobile",
-         {"0 call open_page analytics", "2500 set analytics_view_2 b (t)", "2500 set analytics_view_1 a (t)",
+         {"0 call open_page analytics", "2500 set search_block_text b (t)", "2500 set search_block_key a (t)",
           "2500 set analytics_visit_search mobile (t)", "2500 call set_analytics_search mobile",
-          "3400 set analytics_view_3 c (t)"}},
+          "3400 set export_menu_block_key c (t)"}},
         {"de:analytics-outils:a:b",
-         {"0 lang de", "0 call open_page analytics", "2500 set analytics_view_2 b (t)",
-          "2500 set analytics_view_1 a (t)", "3400 set analytics_view_3  (t)"}},
+         {"0 lang de", "0 call open_page analytics", "2500 set search_block_text b (t)",
+          "2500 set search_block_key a (t)", "3400 set export_menu_block_key  (t)"}},
     };
     for (const auto& c : cases) EXPECT_EQ(plan_of(c.scene), c.plan) << c.scene;
 }

@@ -72,8 +72,8 @@ Item {
             UiState.ui_lang = "fr"
         }
 
-        // The banner asks for its row with the message whole, and at least for
-        // the message cut to "…": at that width the buttons still stand after it.
+        // The banner asks for its row with the message whole; narrower, the
+        // message is cut and the buttons still stand after it.
         function test_reported_widths_data() {
             return [
                 { tag: "return button only", resiliation: 0 },
@@ -91,9 +91,8 @@ Item {
             compare(ret.x + ret.width, b.width - 14)
             b.width = b.implicitWidth - 2
             verify(text.truncated, "cut below the preferred width")
-            b.width = b.minimum_width
+            b.width = b.implicitWidth - Math.ceil(text.implicitWidth / 2)
             verify(text.width > 0)
-            verify(b.minimum_width < b.implicitWidth)
             var before = row.resiliation === 1 ? approval.x : ret.x
             compare(text.x + text.width + 10, before)
             verify(text.x + text.width <= before)

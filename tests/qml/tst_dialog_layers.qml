@@ -311,26 +311,6 @@ Item {
             UiState.ui_lang = "fr"
         }
 
-        // The confirmation asks for the button's width at least, and for its
-        // message on one line at best; an empty message leaves the button's.
-        function test_company_number_confirmation_widths_data() {
-            return [
-                { tag: "a message", message: "Votre numéro d'entreprise est enregistré, merci." },
-                { tag: "no message", message: "" },
-            ]
-        }
-        function test_company_number_confirmation_widths(row) {
-            UiState.company_number_step = "ok"
-            UiState.company_number_message = row.message
-            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
-            var confirmation = findChild(d, "company_number_confirmation")
-            var ok = findChild(d, "company_number_close")
-            var message = findChild(d, "company_number_message")
-            compare(confirmation.min_width, ok.width)
-            compare(confirmation.natural_width, Math.max(ok.width, message.implicitWidth))
-            verify(row.message === "" || confirmation.natural_width > ok.width)
-        }
-
         // Under the pointer "later" fades to its hover face; a theme switch
         // then recolours that face at once.
         function test_company_number_later_recolours_at_once() {

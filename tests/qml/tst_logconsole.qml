@@ -195,6 +195,28 @@ Rectangle {
             compare(list.contentY, start, "new entries appear below the view")
         }
 
+        // The newest line comes at the top and the view keeps its distance
+        // from the list's top, as the user left it: the rows in view move
+        // down by a row, whether the view is at the top or scrolled down.
+        function test_a_new_line_moves_the_rows_in_view_down_data() {
+            return [ { tag: "at the top", scroll: 0, watched: 2 }, { tag: "scrolled", scroll: 200, watched: 9 } ]
+        }
+        function test_a_new_line_moves_the_rows_in_view_down(row) {
+            fill(20)
+            var c = make()
+            var list = part(c, "console_list")
+            list.contentY = list.originY - list.topMargin + row.scroll
+            var watched = null
+            tryVerify(function() { watched = list.itemAtIndex(row.watched); return watched !== null })
+            var before = watched.mapToItem(c, 0, 0).y
+            var offset = list.contentY - list.originY
+            entries.insert(0, { time: "09:01:00", text: "nouvelle ligne" })
+            tryCompare(list, "count", 21)
+            tryVerify(function() { return watched.mapToItem(c, 0, 0).y !== before }, 1000, "the rows in view move")
+            compare(watched.mapToItem(c, 0, 0).y, before + 30)
+            compare(list.contentY - list.originY, offset, "the view keeps its place from the list's top")
+        }
+
         function test_only_the_rows_in_view_exist() {
             fill(2000)
             var c = make()

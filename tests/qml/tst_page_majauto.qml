@@ -56,7 +56,7 @@ Item {
             UiState.majauto_inactive_count = 0
             UiState.majauto_active_ratio = 0
             UiState.cancel_subscription_site = ""
-            UiState.cancel_subscription_busy = false
+            UiState.cancelling_subscription_site = ""
         }
         function init() {
             reset()
@@ -384,7 +384,10 @@ Item {
             var third = findChild(c[2], "card_cancel").item
             mouseClick(first)
             compare(UiState.cancel_subscription_site, "https://www.boulangerie.fr/")
-            UiState.cancel_subscription_busy = true
+            UiState.cancelling_subscription_site = UiState.cancel_subscription_site
+            // Closing the question while the request runs (Escape) leaves
+            // the card busy until the reply.
+            UiState.cancel_subscription_site = ""
             verify(first.busy)
             compare(findChild(first, "button_busy").width, 14)
             verify(!first.enabled)

@@ -129,13 +129,14 @@ Item {
             compare(page.contentHeight, Math.max(page.height, y + 112))
         }
 
-        // The console of a sitemap lists the URLs its crawl found, and its
-        // log while the crawler has reported none; any other job's its log.
+        // The console of a sitemap lists the URLs its crawl finds from the
+        // job's start: the waiting line and "0 URL trouvées" while the
+        // crawler has reported none; any other job's console its log.
         function test_console_source_by_kind_data() {
             return [
-                { tag: "sitemap, no URL reported", kind: "sitemap", urls: false, title: "Console d'exploration" },
-                { tag: "update", kind: "update", urls: false, title: "Journal en direct" },
-                { tag: "other case", kind: "Sitemap", urls: false, title: "Journal en direct" },
+                { tag: "sitemap, no URL reported", kind: "sitemap", urls: true, title: "Console d'exploration", count: "0 URL trouvées" },
+                { tag: "update", kind: "update", urls: false, title: "Journal en direct", count: "0 lignes" },
+                { tag: "other case", kind: "Sitemap", urls: false, title: "Journal en direct", count: "0 lignes" },
             ]
         }
         function test_console_source_by_kind(row) {
@@ -147,6 +148,8 @@ Item {
             compare(console_card.lines, row.urls ? UiState.sitemap_console : UiState.job_log_rows)
             compare(console_card.counts_urls, row.urls)
             compare(console_card.title, row.title)
+            compare(findChild(console_card, "console_count").text, row.count)
+            verify(findChild(console_card, "console_empty").active, "the waiting line")
         }
 
         // The sample-run card's disc stays inside its rounded outline.

@@ -501,10 +501,9 @@ Item {
             }
         }
 
-        // The panel asks for room for its title whole and its line on one
-        // line, and for at least its title, the line's longest piece and the
-        // 175 px button row; at those widths nothing of its texts runs past
-        // the text column.
+        // The panel asks for room for its title whole, its line on one line
+        // and the 175 px button row; at that width nothing of its texts runs
+        // past the text column.
         function test_tips_panel_reports_its_widths_data() {
             return [
                 { tag: "fr", lang: "fr" },
@@ -519,20 +518,13 @@ Item {
             var line = findChild(lone_tips, "tips_line")
             var buttons = findChild(lone_tips, "tips_buttons")
             compare(buttons.implicitWidth, 175)
-            verify(lone_tips.minimum_width >= 27 + 175)
-            verify(lone_tips.minimum_width <= lone_tips.implicitWidth)
-            compare(lone_tips.minimum_width, Math.ceil(lone_tips.minimum_width))
+            verify(lone_tips.implicitWidth >= 27 + 175)
             compare(lone_tips.implicitWidth, Math.ceil(lone_tips.implicitWidth))
 
             lone_tips.width = lone_tips.implicitWidth
             tryVerify(function() { return line.width === lone_tips.width - 27 })
             compare(line.lineCount, 1)
             verify(title.implicitWidth <= title.width)
-
-            lone_tips.width = lone_tips.minimum_width
-            tryVerify(function() { return line.width === lone_tips.width - 27 })
-            verify(title.implicitWidth <= title.width)
-            verify(line.contentWidth <= line.width + 0.5, "line " + line.contentWidth + " in " + line.width)
         }
 
         // Entries that do not fit show a scroll bar at rest; entries that fit

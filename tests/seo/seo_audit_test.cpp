@@ -83,7 +83,6 @@ TEST_F(SeoAuditReply, TheSampleAuditFillsThePage) {
     EXPECT_EQ(view.sites, (std::vector<std::string>{SAMPLE_SITE, "https://garage-lefort.fr"}));
     EXPECT_EQ(view.site_index, 0);
     EXPECT_EQ(view.site_url, SAMPLE_SITE);
-    EXPECT_EQ(view.site_title, "Boulangerie Corvel — Artisan boulanger à Lyon");
     EXPECT_EQ(view.thumb_url, "demo://boulangerie");
     EXPECT_TRUE(view.has_analysis);
     EXPECT_EQ(view.audit_url, SAMPLE_SITE);

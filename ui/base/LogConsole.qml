@@ -8,7 +8,8 @@ import Pivomark
 // the newest first, highlighted), or the waiting message while the list is
 // empty. The same in both themes.
 // The list only creates the rows in view; the console never moves the view
-// itself: new entries appear below until the user scrolls. The header and
+// itself: it keeps its distance from the list's top, and the rows move
+// under it as entries come. The header and
 // the rows end on the card's rounded corners; `corner_color` is what lies
 // around the card (the page's background unless told).
 Rectangle {
@@ -92,6 +93,15 @@ Rectangle {
         flickableDirection: Flickable.VerticalFlick
         model: console_card.lines
         delegate: entry_row
+        // Where the reader left the view, from the list's top. A line that
+        // comes above keeps it there, so the rows in view move down: the
+        // view itself never follows the rows.
+        property real offset: -topMargin
+        onContentYChanged: offset = contentY - originY
+        onOriginYChanged: {
+            contentY = originY + offset
+            returnToBounds()
+        }
     }
 
     Loader {

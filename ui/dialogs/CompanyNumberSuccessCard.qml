@@ -8,10 +8,6 @@ Column {
     // The button reads the same word in every language.
     readonly property string ok_word: "OK"
     spacing: 16
-    // The widths the card asks for: never narrower than the check or the
-    // button, and at best the message on one line.
-    readonly property real min_width: Math.max(check_icon.width, close_button.min_width)
-    readonly property real natural_width: Math.max(min_width, message.implicitWidth)
     Rectangle {
         objectName: "company_number_check"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -14,14 +14,11 @@ Rectangle {
 
     implicitHeight: 44
     height: 44
-    // The widths its row asks for: the message whole (preferred) or cut down
-    // to "…" (least), with the icon, the buttons and the gaps around them.
+    // The width its row asks for: the message whole, with the icon, the
+    // buttons and the gaps around them.
     readonly property real row_frame: 20 + 17 + 10 + 10 + (approval.item ? approval.item.implicitWidth + 10 : 0)
         + return_button.implicitWidth + 14
     implicitWidth: row_frame + Math.ceil(message.implicitWidth)
-    readonly property real minimum_width:
-        row_frame + Math.min(Math.ceil(message.implicitWidth), Math.ceil(ellipsis.advanceWidth))
-    TextMetrics { id: ellipsis; text: "…"; font: message.font }
     // Amber in both themes: the banner must stand out from any page.
     color: "#B45309"
 

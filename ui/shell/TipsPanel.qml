@@ -6,13 +6,10 @@ import Pivomark
 // follow the brand's advice on four social networks.
 Rectangle {
     id: tips
-    // The widths it asks of the side menu, past its 27 px of padding: the
-    // title whole, the line on one line and the button row (preferred); the
-    // title whole, the line's longest unbreakable piece and the button row
-    // (least). The menu gives it a fixed width all the same.
+    // The width it would ask of the side menu, past its 27 px of padding:
+    // the title whole, the line on one line and the button row. The menu
+    // gives it a fixed width all the same.
     implicitWidth: 27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(line_whole.implicitWidth), buttons.implicitWidth)
-    readonly property real minimum_width:
-        27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(longest_piece.implicitWidth), buttons.implicitWidth)
     implicitHeight: 118
     radius: 12
     color: Theme.surface_raised
@@ -97,17 +94,11 @@ Rectangle {
         }
     }
 
-    // Measures only: the line on one line and its longest piece.
+    // Measures only: the line on one line.
     TextLabel {
         id: line_whole
         visible: false
         text: line.text
-        px: line.px
-    }
-    TextLabel {
-        id: longest_piece
-        visible: false
-        text: Graphemes.longest_unbreakable(line.text)
         px: line.px
     }
 }

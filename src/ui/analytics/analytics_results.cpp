@@ -199,7 +199,6 @@ void show_guardian_result(AppWindow& window, const HandlerContext&, const ApiRes
         return;
     }
     ui.set_guardian_loaded(true);
-    ui.set_guardian_droit(result->droit);
     ui.set_guardian_emails_on(result->actif);
     ui.set_guardian_message(qs(translate(result->message)));
     // Each reply is a new list: the card builds all its rows again.
@@ -453,7 +452,6 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_alert_rows({});
     ui.set_alerts_present(false);
     ui.set_guardian_loaded(false);
-    ui.set_guardian_droit(false);
     ui.set_guardian_emails_on(false);
     ui.set_guardian_message(QString());
     ui.guardian_reactivables_list().replace({});

@@ -183,7 +183,6 @@ void render_conversation(UiState& ui, const ChatState& chat) {
         for (const std::string& q : chat_suggested_questions(current_page_word(ui), ui.keywords_min(), SUPPORT_PHONE))
             suggestions.append(qs(q));
     ui.set_assistant_suggestions(suggestions);
-    ui.set_assistant_render_count(ui.assistant_render_count() + 1);
 }
 
 bool conversation_reload_due(const std::optional<std::int64_t>& last_load_ms, std::int64_t now_ms) {

@@ -105,7 +105,6 @@ void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool down
 
 void load_invoices(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    ui.set_invoices_folder_text(qs(folder_for_message(downloads_folder())));
     ui.set_invoices_error(QString());
     if (ui.invoice_rows().isEmpty()) ui.set_invoices_loading(true);
     run_session_worker(window, ctx, fetch_invoices_task, show_invoices);

@@ -66,7 +66,6 @@ void show_seo_reply(AppWindow& window, const nlohmann::json& reply) {
     ui.set_seo_no_sites(view.sites.empty());
     ui.set_seo_site_index(view.site_index);
     ui.set_seo_site_url(qs(view.site_url));
-    ui.set_seo_site_title(qs(view.site_title));
     ui.set_seo_has_analysis(view.has_analysis);
     ui.set_seo_audit_url(qs(view.audit_url));
     ui.set_seo_is_custom(view.is_custom);

@@ -76,12 +76,9 @@ public:
     PM_PROPERTY(QString, analytics_active_tab, "ensemble")
     // Set by --screenshot in discovery mode: the discovery e-mail prompt stays away.
     PM_PROPERTY(bool, screenshot_mode, false)
-    // Three selections of the statistics page, set only by the discovery
-    // mode's statistics-tools scene ("analytics-outils:<1>:<2>:<3>:...").
-    PM_PROPERTY(QString, analytics_view_1, "")
-    PM_PROPERTY(QString, analytics_view_2, "")
-    PM_PROPERTY(QString, analytics_view_3, "")
-    // Blocks of the statistics page a discovery scene names by their key:
+    // Blocks of the statistics page a discovery scene names by their key
+    // (the statistics-tools scene "analytics-outils:<search key>:<search
+    // text>:<export key>:..."):
     // the block whose key becomes `export_menu_block_key` opens its export
     // menu; the one whose key becomes `search_block_key` takes
     // `search_block_text` into its search field.
@@ -246,7 +243,6 @@ public:
     // --- Invoices screen: rows as maps {id, name, date_label, year, month, downloading, saved}
     PM_PROPERTY(QVariantList, invoice_rows, {})
     PM_PROPERTY(bool, invoices_loading, false)
-    PM_PROPERTY(QString, invoices_folder_text, "")
     PM_PROPERTY(QString, invoices_error, "")
 
     // --- E-mails screen and viewer
@@ -304,7 +300,6 @@ public:
     PM_PROPERTY(QVariantList, alert_rows, {})  // maps {aide, cle, libelle, actif}
     PM_PROPERTY(bool, alerts_present, false)
     PM_PROPERTY(bool, guardian_loaded, false)
-    PM_PROPERTY(bool, guardian_droit, false)  // the account may use the guardian
     PM_PROPERTY(bool, guardian_emails_on, false)  // the guardian's alert e-mails are on
     PM_PROPERTY(QString, guardian_message, "")
     PM_PROPERTY(QString, guardian_reactivating_site, "")  // the site whose re-activation runs
@@ -337,7 +332,6 @@ public:
     // (each row carries its item's key), the visit caption and page
     PM_PROPERTY(bool, no_site, false)
     PM_PROPERTY(bool, stats_loaded, false)
-    PM_PROPERTY(QString, stats_mode_text, "")
     PM_PROPERTY(QString, analytics_script_mode, "")  // the service's word, compared by the page
     PM_PROPERTY(bool, analytics_script_open, false)  // the tracking-script panel, toggled from the toolbar
     PM_PROPERTY(bool, old_script_stats, false)
@@ -393,7 +387,6 @@ public:
     PM_PROPERTY(TrendBadgeValue, views_trend, {})
     PM_PROPERTY(TrendBadgeValue, visitors_trend, {})
     PM_PROPERTY(TrendBadgeValue, duration_trend, {})
-    PM_PROPERTY(TrendBadgeValue, pages_per_visit_trend, {})
     PM_PROPERTY(TrendBadgeValue, conversions_trend, {})
     PM_PROPERTY(TrendBadgeValue, lcp_trend, {})
     PM_PROPERTY(TrendBadgeValue, fast_pages_trend, {})
@@ -415,7 +408,6 @@ public:
     PM_PROPERTY(QString, ttfb_text, "")
     PM_PROPERTY(int, ttfb_level, 0)
     PM_PROPERTY(double, ttfb_gauge, 0.0)
-    PM_PROPERTY(QString, fast_pages_text, "")
     PM_PROPERTY(QString, speed_summary, "")
     PM_PROPERTY(QString, speed_verdict, "")
     // The cross tables (two first, the others below) and the visitor paths
@@ -444,7 +436,7 @@ public:
     PM_PROPERTY(int, search_selected, 0)  // a value that names no result highlights nothing
     PM_PROPERTY(QString, delete_site_label, "")
     PM_PROPERTY(bool, delete_site_busy, false)
-    PM_PROPERTY(bool, cancel_subscription_busy, false)
+    PM_PROPERTY(QString, cancelling_subscription_site, "")  // the site whose cancellation request runs
     PM_LIST(AssistantMessageRow, assistant_messages)
     PM_PROPERTY(QString, assistant_input, "")
     PM_PROPERTY(bool, assistant_busy, false)     // a question awaits its answer
@@ -454,7 +446,6 @@ public:
     PM_PROPERTY(int, assistant_edit_message_id, 0)       // the question being corrected; 0: none
     PM_PROPERTY(int, assistant_unread_count, 0)
     PM_PROPERTY(QStringList, assistant_suggestions, {})  // offered until the first question
-    PM_PROPERTY(int, assistant_render_count, 0)  // one more at the end of every rendering of the conversation
     // The company-number prompt: the service's nine texts, the typed number,
     // the step ("form", or "ok" once the number was accepted) and messages
     PM_PROPERTY(QString, company_number_title, "")
@@ -682,7 +673,6 @@ public:
     PM_PROPERTY(QStringList, seo_sites, {})    // the account's site addresses, for the site picker
     PM_PROPERTY(int, seo_site_index, 0)
     PM_PROPERTY(QString, seo_site_url, "")
-    PM_PROPERTY(QString, seo_site_title, "")
     PM_PROPERTY(QString, seo_audit_url, "")
     PM_PROPERTY(bool, seo_is_custom, false)    // a page chosen by the user is audited, not the home page
     PM_PROPERTY(QString, seo_custom_url, "")   // the page-address field; emptied when a site is chosen

@@ -661,20 +661,6 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
 }
 
-// Every rendering tells the panel a new one is there, also when the
-// conversation did not change; a reset renders once more.
-TEST_F(DialogFixture, AssistantRenderingsAreCounted) {
-    ChatState& chat = chat_state();
-    chat.messages = {{"bot", "", std::string(welcome_text(false)), 0, 0}};
-    const int before = ui.assistant_render_count();
-    render_conversation(ui, chat);
-    EXPECT_EQ(ui.assistant_render_count(), before + 1);
-    render_conversation(ui, chat);
-    EXPECT_EQ(ui.assistant_render_count(), before + 2) << "the same conversation rendered again";
-    reset_chat(ui);
-    EXPECT_EQ(ui.assistant_render_count(), before + 3);
-}
-
 // An answer's headings, list items, code and table rows come as blocks of
 // their own; the program's own texts among them are shown in the UI
 // language, cell by cell in a table, code, paths and numbers never.

@@ -443,10 +443,10 @@ const SceneCase SCENES[] = {
      page("analytics", {[](UiState& ui) { return !ui.analytics_filter_chips().isEmpty(); }}), "filtered on Google"},
     {"lesgard-antab:pages", page("analytics", {is("analytics_active_tab", "pages")}), "the law firm's pages tab"},
     {"lesgard-antab:carte", page("analytics", {is("analytics_active_tab", "carte")}), "the law firm's live map"},
-    {"analytics-outils:a:b", page("analytics", {is("analytics_view_1", "a"), is("analytics_view_2", "b"),
-                                               is("analytics_view_3", "")}),
+    {"analytics-outils:a:b", page("analytics", {is("search_block_key", "a"), is("search_block_text", "b"),
+                                               is("export_menu_block_key", "")}),
      "the three selections"},
-    {"analytics-outils::x:y:400", page("analytics", {is("page_scroll_y", -400.0), is("analytics_view_3", "y")}),
+    {"analytics-outils::x:y:400", page("analytics", {is("page_scroll_y", -400.0), is("export_menu_block_key", "y")}),
      "the statistics scrolled down"},
 };
 

@@ -8,6 +8,7 @@
 
 #include "ui/account/account_handlers.h"
 #include "ui/window/app_window.h"
+#include "ui/window/post.h"
 #include "ui/sites/majauto_results.h"
 #include "demo/demo_pictures.h"
 #include "files/images.h"
@@ -16,6 +17,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
+#include "event_wait.h"
 
 using namespace pm;
 
@@ -239,9 +241,34 @@ TEST_F(MajAutoUi, AFailureKeepsTheShownRowsAndSetsTheErrorLine) {
 
 TEST_F(MajAutoUi, CancellationWithoutASiteToConfirmSendsNothing) {
     ui().set_cancel_subscription_site("");
-    ui().set_cancel_subscription_busy(false);
+    ui().set_cancelling_subscription_site("");
     cancel_majauto_subscription(*window, ctx);
-    EXPECT_FALSE(ui().cancel_subscription_busy());
+    EXPECT_EQ(ui().cancelling_subscription_site(), "");
+}
+
+// Closing the question (Escape, as the window's keys do) while the request
+// runs leaves the running site to its reply, so its card stays busy and a
+// second confirmation, for any site, sends nothing.
+TEST_F(MajAutoUi, TheRunningCancellationKeepsItsSiteUntilTheReply) {
+    open_ui_dispatch();  // the request's reply reaches the window
+    ui().set_cancelling_subscription_site("");
+    ui().set_cancel_subscription_site("https://www.boulangerie.fr/");
+    cancel_majauto_subscription(*window, ctx);
+    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+
+    ui().set_cancel_subscription_site("");
+    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+
+    ui().set_cancel_subscription_site("https://www.fleuriste.fr/");
+    cancel_majauto_subscription(*window, ctx);
+    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+
+    // The first one's reply, a failure here, ends it and closes the
+    // question that is open by then.
+    const bool replied = test::run_events_until([&] { return ui().cancelling_subscription_site().isEmpty(); });
+    close_ui_dispatch();
+    ASSERT_TRUE(replied);
+    EXPECT_EQ(ui().cancel_subscription_site(), "");
 }
 
 TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {

@@ -14,8 +14,8 @@ Item {
     readonly property bool matches_filter: UiState.majauto_filter === "all"
                                            || (UiState.majauto_filter === "active") === row.active
     // Only the card of the site being cancelled shows the cancellation's
-    // progress.
-    readonly property bool cancelling: UiState.cancel_subscription_busy && UiState.cancel_subscription_site === row.url
+    // progress, until the reply, whether its question is still open or not.
+    readonly property bool cancelling: UiState.cancelling_subscription_site === row.url
     readonly property real buttons_width: row.active ? 2 * 116 + 8 : 116
 
     clip: true

@@ -13,12 +13,10 @@ PageScrollView {
     readonly property real side: Theme.page_inset
     readonly property real column_width: contentWidth - 2 * side
     // The engines' rows and the console's lines (list models with a count):
-    // a sitemap's console lists the URLs its crawl found, once the crawler
-    // reports some, and the job's log until then: a run that the service
-    // drives from its web app reports no URL list, only its log, and its
-    // console would otherwise stay at "0 URL trouvées" to its end.
+    // a sitemap's console lists the URLs its crawl finds, from the job's
+    // start, waiting for the first one; any other job's console its log.
     property var engines: UiState.engine_progress
-    property bool lines_are_urls: UiState.job_kind === "sitemap" && UiState.sitemap_console.count > 0
+    property bool lines_are_urls: UiState.job_kind === "sitemap"
     property var log_lines: lines_are_urls ? UiState.sitemap_console : UiState.job_log_rows
     readonly property bool following: UiState.job_running || UiState.job_finished
     readonly property bool shows_engines: engines !== null && engines.count > 0

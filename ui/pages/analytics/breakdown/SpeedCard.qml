@@ -21,6 +21,15 @@ BreakdownListBlock {
         default: return Tr.t("serveur")
         }
     }
+    // The measure's figures as the statistics give them.
+    function measure_figures(key) {
+        switch (key) {
+        case "lcp": return { text: UiState.lcp_text, level: UiState.lcp_level, gauge: UiState.lcp_gauge, trend: UiState.lcp_trend }
+        case "inp": return { text: UiState.inp_text, level: UiState.inp_level, gauge: UiState.inp_gauge, trend: UiState.inp_trend }
+        case "cls": return { text: UiState.cls_text, level: UiState.cls_level, gauge: UiState.cls_gauge, trend: UiState.cls_trend }
+        default: return { text: UiState.ttfb_text, level: UiState.ttfb_level, gauge: UiState.ttfb_gauge, trend: UiState.ttfb_trend }
+        }
+    }
     function measure_explanation(key) {
         switch (key) {
         case "lcp": return Tr.t("LCP : temps pour afficher l'élément principal de la page (grande image ou texte). Bon : moins de 2,5 secondes.")
@@ -75,15 +84,16 @@ BreakdownListBlock {
             model: card.has_measures ? card.measure_keys : []
             SpeedMetricRow {
                 required property string modelData
+                readonly property var figures: card.measure_figures(modelData)
                 objectName: "speed_row_" + modelData
                 Layout.fillWidth: true
                 metric_name: modelData.toUpperCase()
                 description: card.measure_caption(modelData)
                 help_text: card.measure_explanation(modelData)
-                value_text: UiState[modelData + "_text"]
-                rating: UiState[modelData + "_level"]
-                fill_ratio: UiState[modelData + "_gauge"]
-                trend: UiState[modelData + "_trend"]
+                value_text: figures.text
+                rating: figures.level
+                fill_ratio: figures.gauge
+                trend: figures.trend
             }
         }
         Loader {
