@@ -1077,6 +1077,25 @@ Item {
             compare(findChild(body, "message_bubble").height, 15 + author.height + 6 + 0 + 6 + 2 + 6 + 1 + 6 + footer.height + 12)
         }
 
+        // A support message's blocks stand 6 px apart, a block of a kind
+        // with nothing to show (0 high) keeping its gaps.
+        function test_support_block_gaps_data() {
+            return [
+                { tag: "two paragraphs", kinds: ["text", "text"] },
+                { tag: "nothing to show between", kinds: ["text", "unknown", "text"] },
+                { tag: "nothing to show last", kinds: ["text", "unknown"] },
+            ]
+        }
+        function test_support_block_gaps(data) {
+            var m = message(true)
+            m.blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
+            var body = createTemporaryObject(body_component, root, { message: m })
+            var list = findChild(body, "message_blocks")
+            var line = findChild(body, "text_block").height
+            var shown = data.kinds.filter((kind) => kind === "text").length
+            compare(list.height, shown * line + 6 * (data.kinds.length - 1))
+        }
+
         // Square test pictures from the icon set, drawn at the asked width.
         function test_message_picture_size_data() {
             return [

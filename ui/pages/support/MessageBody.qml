@@ -98,17 +98,28 @@ Item {
                 visible: active
                 Layout.preferredWidth: body.content_width
                 sourceComponent: Column {
-                    spacing: 6
                     Repeater {
                         model: body.message.blocks || []
-                        MessageBlock {
+                        // Every block after the first stands 6 px below the
+                        // one before, a block with nothing to show (0 high)
+                        // included.
+                        Item {
+                            id: block_slot
                             required property var modelData
+                            required property int index
+                            readonly property real gap: index > 0 ? 6 : 0
                             width: body.content_width
-                            block: modelData
-                            light_surface: !(body.from_support && Theme.dark)
-                            support_style: true
-                            text_color: body.message_text
-                            accent_color: body.link_color
+                            height: gap + shown_block.height
+                            MessageBlock {
+                                id: shown_block
+                                y: block_slot.gap
+                                width: block_slot.width
+                                block: block_slot.modelData
+                                light_surface: !(body.from_support && Theme.dark)
+                                support_style: true
+                                text_color: body.message_text
+                                accent_color: body.link_color
+                            }
                         }
                     }
                 }
