@@ -232,6 +232,7 @@ Item {
             // and refresh buttons are bare until the pointer tints them.
             var hover = row.dark ? "#1d2842" : "#f1f4f9"
             mouseMove(button, button.width / 2, button.height / 2)
+            verify(String(face.color) !== hover, row.tag + " fades to the hover tint")
             tryVerify(function() { return String(face.color) === hover }, 1000, row.tag + " hovered")
             mouseMove(page, 1, 1)
             tryVerify(function() { return String(face.color) === row.fill }, 1000, row.tag + " at rest")

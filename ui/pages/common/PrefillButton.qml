@@ -2,9 +2,9 @@ import QtQuick
 import Pivomark
 
 // A 32 px button of a proposal card, both outlined: the one on the
-// surface copies, the filled one (`primary`) puts the value into the form. Hover and press change the
-// background over 120 ms, a theme switch at once; the filled one's glow
-// grows on hover.
+// surface copies, the filled one (`primary`) puts the value into the form.
+// Hover and press change the background over 120 ms, a theme switch at
+// once; the filled one's glow grows on hover.
 Item {
     id: button
     property bool primary: false
