@@ -655,6 +655,23 @@ Item {
             compare(site_spy.signalArguments[0][0], 42)
         }
 
+        // The pointer over any part of the row tints the whole band at
+        // once, and leaving it clears the tint at once, in either theme.
+        function test_activity_row_hover_tint_data() {
+            return [ { tag: "light", dark: false, tint: "#F1F4F9" }, { tag: "dark", dark: true, tint: "#1D2842" } ]
+        }
+        function test_activity_row_hover_tint(row) {
+            UiState.dark = row.dark
+            var r = make(row_component, { item: { picture: "", has_picture: false, site_id: 1, domain: "exemple.fr",
+                                                  label: "Référencement lancé", when: "hier", kind: "new" } })
+            var band = findChild(r, "activity_row_background")
+            compare(band.color.a, 0)
+            mouseMove(r, 40, 30)
+            verify(same_colour(band.color, row.tint), "tinted as soon as the pointer enters")
+            mouseMove(root, 5, 690)
+            compare(band.color.a, 0)
+        }
+
         function test_ring_value_size_data() {
             return [{ tag: "four", value: "1234", px: 26 }, { tag: "five", value: "12345", px: 21 }, { tag: "accents", value: "éééé", px: 26 }]
         }

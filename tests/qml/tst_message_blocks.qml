@@ -676,6 +676,25 @@ Item {
             compare(button.height, 32)
         }
 
+        // Both proposal buttons, the filled one too, wear the 1 px outline of
+        // the theme's strong border.
+        function test_prefill_button_border_data() {
+            return [
+                { tag: "copy, light", primary: false, dark: false, border: "#d5dae5" },
+                { tag: "copy, dark", primary: false, dark: true, border: "#314061" },
+                { tag: "apply, light", primary: true, dark: false, border: "#d5dae5" },
+                { tag: "apply, dark", primary: true, dark: true, border: "#314061" },
+            ]
+        }
+        function test_prefill_button_border(data) {
+            UiState.dark = data.dark
+            var button = createTemporaryObject(prefill_button_component, root, { label_text: "Appliquer", primary: data.primary })
+            var frame = findChild(button, "prefill_button_frame")
+            compare(frame.border.width, 1)
+            compare(String(frame.border.color), data.border)
+            compare(frame.radius, 9)
+        }
+
         // The buttons and links of an answer are the assistant's (they can
         // fill the form), not the support chat's.
         function test_assistant_answers_follow_their_own_links() {
@@ -1025,6 +1044,56 @@ Item {
             body.select_mode = true
             tryVerify(function() { return findChild(body, "message_plain_text").item !== null })
             verify(Qt.colorEqual(findChild(body, "message_plain_text").item.color, data.text))
+        }
+
+        // The footer's three texts stand 10 px apart; an empty date keeps its
+        // cell, 0 px wide, and the 10 px after it.
+        function test_footer_cells_data() {
+            return [ { tag: "dated", date: "12/05 10:00" }, { tag: "no date", date: "" } ]
+        }
+        function test_footer_cells(data) {
+            var m = message(true)
+            m.date_label = data.date
+            var body = createTemporaryObject(body_component, root, { message: m })
+            var date = findChild(body, "message_date"), copy = findChild(body, "message_copy")
+            var mode = findChild(body, "message_mode_switch")
+            compare(date.x, 0)
+            if (data.date === "") compare(date.width, 0)
+            compare(copy.x, date.width + 10)
+            compare(mode.x, copy.x + copy.width + 10)
+        }
+
+        // A message without blocks or pictures keeps the formatted view's
+        // 0 px cell: author, then 6 + 0 + 6 before the 2 px gap, 6, the rule,
+        // 6 and the footer, inside 15 above and 12 below.
+        function test_message_without_blocks_keeps_its_cells() {
+            var m = message(true)
+            m.text = ""
+            m.blocks = []
+            var body = createTemporaryObject(body_component, root, { message: m })
+            var author = findChild(body, "message_author"), footer = findChild(body, "message_footer")
+            var rule = findChild(body, "message_rule")
+            compare(rule.y, author.height + 6 + 0 + 6 + 2 + 6)
+            compare(findChild(body, "message_bubble").height, 15 + author.height + 6 + 0 + 6 + 2 + 6 + 1 + 6 + footer.height + 12)
+        }
+
+        // A support message's blocks stand 6 px apart, a block of a kind
+        // with nothing to show (0 high) keeping its gaps.
+        function test_support_block_gaps_data() {
+            return [
+                { tag: "two paragraphs", kinds: ["text", "text"] },
+                { tag: "nothing to show between", kinds: ["text", "unknown", "text"] },
+                { tag: "nothing to show last", kinds: ["text", "unknown"] },
+            ]
+        }
+        function test_support_block_gaps(data) {
+            var m = message(true)
+            m.blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
+            var body = createTemporaryObject(body_component, root, { message: m })
+            var list = findChild(body, "message_blocks")
+            var line = findChild(body, "text_block").height
+            var shown = data.kinds.filter((kind) => kind === "text").length
+            compare(list.height, shown * line + 6 * (data.kinds.length - 1))
         }
 
         // Square test pictures from the icon set, drawn at the asked width.

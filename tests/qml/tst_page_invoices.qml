@@ -208,10 +208,12 @@ Item {
 
         function test_button_faces_data() {
             return [
-                { tag: "account light", button: "invoices_account_button", dark: false, border: 1, fill: "#ffffff" },
-                { tag: "account dark", button: "invoices_account_button", dark: true, border: 1, fill: "#121a2b" },
-                { tag: "folder", button: "invoices_folder_button", dark: false, border: 1, fill: "#ffffff" },
-                { tag: "refresh", button: "invoices_refresh_button", dark: true, border: 1, fill: "#121a2b" },
+                { tag: "account light", button: "invoices_account_button", dark: false, border: 1, fill: "#ffffff", other: "#121a2b" },
+                { tag: "account dark", button: "invoices_account_button", dark: true, border: 1, fill: "#121a2b", other: "#ffffff" },
+                { tag: "folder light", button: "invoices_folder_button", dark: false, border: 0, fill: "#00000000" },
+                { tag: "folder dark", button: "invoices_folder_button", dark: true, border: 0, fill: "#00000000" },
+                { tag: "refresh light", button: "invoices_refresh_button", dark: false, border: 0, fill: "#00000000" },
+                { tag: "refresh dark", button: "invoices_refresh_button", dark: true, border: 0, fill: "#00000000" },
             ]
         }
         function test_button_faces(row) {
@@ -220,24 +222,26 @@ Item {
             var button = findChild(page, row.button)
             var face = findChild(button, "button_face")
             compare(face.border.width, row.border)
-            compare(String(face.border.color), row.dark ? "#314061" : "#d5dae5")
+            if (row.border > 0) compare(String(face.border.color), row.dark ? "#314061" : "#d5dae5")
             compare(face.radius, 9)
             compare(button.height, 32)
             compare(String(face.color), row.fill)
             // The icon takes the label's colour.
             compare(String(findChild(button, "button_icon").item.color), row.dark ? "#e8ebf3" : "#0f172a")
-            // All three share one face: the card's colour at rest, tinted under the pointer.
+            // The account button is outlined on the card's colour; the folder
+            // and refresh buttons are bare until the pointer tints them.
             var hover = row.dark ? "#1d2842" : "#f1f4f9"
             mouseMove(button, button.width / 2, button.height / 2)
+            verify(String(face.color) !== hover, row.tag + " fades to the hover tint")
             tryVerify(function() { return String(face.color) === hover }, 1000, row.tag + " hovered")
             mouseMove(page, 1, 1)
             tryVerify(function() { return String(face.color) === row.fill }, 1000, row.tag + " at rest")
-            // A theme switch fades the face to the other theme's colour, as
-            // the pointer's changes do.
-            var other = row.dark ? "#ffffff" : "#121a2b"
+            // A theme switch fades the outlined face to the other theme's
+            // colour, as the pointer's changes do.
+            if (row.other === undefined) return
             UiState.dark = !row.dark
-            verify(String(face.color) !== other, row.tag + " fades on a theme switch")
-            tryVerify(function() { return String(face.color) === other }, 1000, row.tag + " other theme")
+            verify(String(face.color) !== row.other, row.tag + " fades on a theme switch")
+            tryVerify(function() { return String(face.color) === row.other }, 1000, row.tag + " other theme")
         }
 
         // The count circle: 14 px under the card's top, the brand gradient,

@@ -69,6 +69,25 @@ Item {
             if (row.n === 30) verify(end_offset(view) > 0, "the long conversation overflows the view")
         }
 
+        // The conversation card's cell stays in the page's column while the
+        // card is hidden: under the skeleton or the welcome its 12 px gap
+        // remains before the 18 px at the bottom.
+        function test_hidden_conversation_keeps_its_cell_data() {
+            return [
+                { tag: "loading", loading: true, n: 0, shown: "support_skeleton", below: 12 + 18 },
+                { tag: "loading a shown conversation", loading: true, n: 3, shown: "support_skeleton", below: 12 + 18 },
+                { tag: "no message", loading: false, n: 0, shown: "support_empty_state", below: 12 + 18 },
+                { tag: "conversation", loading: false, n: 3, shown: "support_conversation", below: 18 },
+            ]
+        }
+        function test_hidden_conversation_keeps_its_cell(row) {
+            UiState.support_loading = row.loading
+            var page = make(messages(row.n))
+            var part = findChild(page, row.shown)
+            tryVerify(function() { return part.item !== null && part.height > 0 })
+            compare(page.conversation.content_height, part.y + part.height + row.below)
+        }
+
         // Scrolled to its end, a long conversation keeps the launcher's lane
         // under its newest message: the floating button covers none of it.
         function test_the_newest_message_stands_above_the_launcher_lane() {

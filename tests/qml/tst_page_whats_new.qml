@@ -142,9 +142,9 @@ Item {
             compare(card.implicitWidth, rows[1].implicitWidth)
         }
 
-        // The description and the tags follow one another with no gap; the
-        // blocks start 8 px under the title.
-        function test_item_blocks_stack_without_gaps() {
+        // The description and the tags stand 8 px apart; the blocks start
+        // 8 px under the title.
+        function test_item_blocks_stand_8_px_apart() {
             var card = createTemporaryObject(section_component, root, { section: {
                 icon: "bot", title: "T", summary: "", accent: 0,
                 items: [root.item("bot", "LLM", "Vos sites sont présentés.", "IA Connectors", "Semantic Data")] } })
@@ -156,7 +156,7 @@ Item {
                 if (blocks.children[i].height > 0) shown.push(blocks.children[i])
             compare(shown.length, 2)
             compare(blocks.y, title.y + title.height + 8)
-            compare(shown[1].y, shown[0].y + shown[0].height)
+            compare(shown[1].y, shown[0].y + shown[0].height + 8)
         }
 
         // An item whose description is wider on one line than its heading

@@ -28,7 +28,6 @@ Item {
         anchors.fill: parent
         radius: 10
         color: row.hovered ? Theme.surface_muted : "transparent"
-        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
     }
     RowLayout {
         anchors.fill: parent

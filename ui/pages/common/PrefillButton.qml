@@ -1,10 +1,10 @@
 import QtQuick
 import Pivomark
 
-// A 32 px button of a proposal card: the outlined one copies, the filled
-// one (`primary`) puts the value into the form. Hover and press change the
-// background over 120 ms, a theme switch at once; the filled one's glow
-// grows on hover.
+// A 32 px button of a proposal card, both outlined: the one on the
+// surface copies, the filled one (`primary`) puts the value into the form.
+// Hover and press change the background over 120 ms, a theme switch at
+// once; the filled one's glow grows on hover.
 Item {
     id: button
     property bool primary: false
@@ -38,7 +38,7 @@ Item {
         readonly property color hover_color: button.primary ? Theme.primary_deep : Theme.surface_muted
         color: Theme.mix(Theme.mix(button.primary ? Theme.primary : Theme.surface_raised, hover_color, hover_level),
                          button.primary ? Theme.primary_deeper : hover_color, press_level)
-        border.width: button.primary ? 0 : 1
+        border.width: 1
         border.color: Theme.border_strong
         Icon {
             x: button.label_text === "" ? (button.width - 15) / 2 : 12

@@ -64,11 +64,12 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
-        // The blocks follow one another with no gap, 8 px under the title.
+        // The blocks stand 8 px apart, 8 px under the title.
         Column {
             id: blocks_column
             objectName: "release_item_blocks"
             width: parent.width
+            spacing: 8
             Repeater {
                 model: item_row.entry.blocks || []
                 delegate: ArticleBlock {

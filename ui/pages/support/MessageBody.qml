@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as Controls
+import QtQuick.Layouts
 import Pivomark
 
 // One message of the support conversation as a bubble: the author, the
@@ -61,7 +62,9 @@ Item {
         border_width: body.from_support ? 1 : 0
         border_color: body.support_line
 
-        Column {
+        // A box rather than a positioner: the formatted view of a message
+        // without blocks keeps its 0 px cell and the 6 px after it.
+        ColumnLayout {
             id: column
             x: 19
             y: 15
@@ -69,7 +72,7 @@ Item {
             spacing: 6
             TextLabel {
                 objectName: "message_author"
-                width: parent.width
+                Layout.preferredWidth: body.content_width
                 text: body.message.author || ""
                 px: 11.5
                 font.weight: body.from_support ? Font.Bold : Font.Medium
@@ -82,7 +85,7 @@ Item {
                 objectName: "message_plain_text"
                 active: body.select_mode
                 visible: active
-                width: parent.width
+                Layout.preferredWidth: body.content_width
                 sourceComponent: SelectableText {
                     text: body.message.text || ""
                     font_size: 14.5
@@ -93,19 +96,30 @@ Item {
                 objectName: "message_blocks"
                 active: !body.select_mode
                 visible: active
-                width: parent.width
+                Layout.preferredWidth: body.content_width
                 sourceComponent: Column {
-                    spacing: 6
                     Repeater {
                         model: body.message.blocks || []
-                        MessageBlock {
+                        // Every block after the first stands 6 px below the
+                        // one before, a block with nothing to show (0 high)
+                        // included.
+                        Item {
+                            id: block_slot
                             required property var modelData
+                            required property int index
+                            readonly property real gap: index > 0 ? 6 : 0
                             width: body.content_width
-                            block: modelData
-                            light_surface: !(body.from_support && Theme.dark)
-                            support_style: true
-                            text_color: body.message_text
-                            accent_color: body.link_color
+                            height: gap + shown_block.height
+                            MessageBlock {
+                                id: shown_block
+                                y: block_slot.gap
+                                width: block_slot.width
+                                block: block_slot.modelData
+                                light_surface: !(body.from_support && Theme.dark)
+                                support_style: true
+                                text_color: body.message_text
+                                accent_color: body.link_color
+                            }
                         }
                     }
                 }
@@ -114,21 +128,25 @@ Item {
                 model: body.message.images || []
                 MessageImage {
                     required property var modelData
+                    Layout.preferredWidth: shown_width + margin
+                    Layout.preferredHeight: shown_height + margin
                     room: body.content_width
                     address: modelData
                 }
             }
-            Item { width: parent.width; height: 2 }
+            Item { Layout.preferredWidth: body.content_width; Layout.preferredHeight: 2 }
             Rectangle {
                 objectName: "message_rule"
-                width: parent.width
-                height: 1
+                Layout.preferredWidth: body.content_width
+                Layout.preferredHeight: 1
                 color: body.from_support ? body.support_line : Qt.rgba(1, 1, 1, 0.2)
             }
-            Row {
+            // A box rather than a positioner: an empty date keeps its cell
+            // and the gap after it.
+            RowLayout {
                 id: footer
                 objectName: "message_footer"
-                anchors.right: body.from_support ? undefined : parent.right
+                Layout.alignment: body.from_support ? Qt.AlignLeft : Qt.AlignRight
                 spacing: 10
                 TextLabel {
                     objectName: "message_date"

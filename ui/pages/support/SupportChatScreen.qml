@@ -28,9 +28,11 @@ Item {
         // composer then reaches past the page's bottom edge.
         width: Math.max(screen.width, 50)
         height: Math.max(screen.height - composer_bar.height, 50)
+        // The conversation card's cell stays while the card is hidden: 0 px
+        // high, with its 12 px gap after the skeleton or the welcome.
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
-                         : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
-                         : empty_loader.active ? empty_loader.y + empty_loader.height
+                         : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height + 12
+                         : empty_loader.active ? empty_loader.y + empty_loader.height + 12
                          : screen.content_top) + 18
 
         // The view opens at its top and moves only when the user scrolls it:
