@@ -125,10 +125,11 @@ Item {
             compare(disc.border.width, 1.5)
             compare(disc.radius, 5)
             // Only the active dot follows the blink phase.
-            compare(dots[0].opacity, 0.85)
+            var active_disc = findChild(dots[0], "map_dot_disc")
+            compare(active_disc.opacity, 0.85)
             card.blink_phase = true
-            compare(dots[0].opacity, 0.55)
-            compare(dots[1].opacity, 0.85)
+            compare(active_disc.opacity, 0.55)
+            compare(disc.opacity, 0.85)
             UiState.analytics_map_markers = []
             compare(dots_of(card).length, 0)
         }
@@ -152,6 +153,33 @@ Item {
             compare(text.width, Math.ceil(text.implicitWidth))
             compare(tip.item.height, 24)
             compare(text.verticalAlignment, Text.AlignVCenter)
+            mouseMove(card, 2, 2)
+            tryCompare(tip, "active", false)
+        }
+
+        // The hovered dot's bubble lies over the dots beside it, opaque:
+        // where a later dot stands under it, the bubble's colour shows.
+        function test_tooltip_over_the_other_dots() {
+            UiState.analytics_map_aspect = 0.25
+            UiState.analytics_map_markers = [
+                { tooltip: "Lyon (FR) : 3 visiteurs", colour: "#16a34a", radius: 5, x: 0.3, y: 0.5, active: false },
+                { tooltip: "Villeurbanne (FR) : 1 visiteur", colour: "#16a34a", radius: 12, x: 0.3 + 40 / 968, y: 0.5, active: false },
+            ]
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var dots = dots_of(card)
+            var tip = findChild(dots[0], "map_dot_tooltip")
+            mouseMove(dots[0], 5, 5)
+            tryCompare(tip, "active", true)
+            waitForRendering(card)
+            var neighbour = dots[1]
+            var centre = neighbour.mapToItem(card, neighbour.width / 2, neighbour.height / 2)
+            var bubble = tip.item.mapToItem(card, 0, 0)
+            verify(centre.x > bubble.x && centre.x < bubble.x + tip.item.width, "the neighbour lies under the bubble")
+            var image = grabImage(card)
+            // Above the bubble's words, inside the neighbour's disc.
+            var seen = image.pixel(centre.x, centre.y - 10)
+            verify(Qt.colorEqual(seen, "#111827"), "the bubble's colour, not the dot's: " + seen)
             mouseMove(card, 2, 2)
             tryCompare(tip, "active", false)
         }
