@@ -108,12 +108,12 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                         }
                         // The caption stays inside the ring: where it stands
-                        // the inside is about 42 px across, and a longer word
+                        // the inside is about 46 px across, and a longer word
                         // takes a smaller size to fit.
                         TextLabel {
                             objectName: "support_counter_caption"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 42
+                            width: 46
                             text: Tr.t("MESSAGES")
                             px: 7.5
                             fontSizeMode: Text.HorizontalFit
