@@ -28,8 +28,8 @@ TEST(StepLogLine, ShortenedAsTheFollowUpShowsIt) {
     for (const Case& c : cases) EXPECT_EQ(shorten_log_line(c.in), c.out) << c.in;
 }
 
-// A long line is translated before it is cut: the cut French line would
-// match no row and show in French.
+// A long line whose cut matches no row is translated whole, then cut: the
+// cut French line would show in French.
 TEST(StepLogLine, TranslatedBeforeItIsCut) {
     const std::string line = "Vérification de la pertinence pour le mot-clé « avocat droit du travail » sur ChatGPT";
     for (const char* lang : {"de", "ja"}) {

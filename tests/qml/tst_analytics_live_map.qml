@@ -125,11 +125,10 @@ Item {
             compare(disc.border.width, 1.5)
             compare(disc.radius, 5)
             // Only the active dot follows the blink phase.
-            var active_disc = findChild(dots[0], "map_dot_disc")
-            compare(active_disc.opacity, 0.85)
+            compare(dots[0].opacity, 0.85)
             card.blink_phase = true
-            compare(active_disc.opacity, 0.55)
-            compare(disc.opacity, 0.85)
+            compare(dots[0].opacity, 0.55)
+            compare(dots[1].opacity, 0.85)
             UiState.analytics_map_markers = []
             compare(dots_of(card).length, 0)
         }
@@ -157,8 +156,9 @@ Item {
             tryCompare(tip, "active", false)
         }
 
-        // The hovered dot's bubble lies over the dots beside it, opaque:
-        // where a later dot stands under it, the bubble's colour shows.
+        // The hovered dot's bubble lies over the dots beside it: where a
+        // later dot stands under it, the bubble's dark face shows, faded
+        // with its dot, not the dot's green.
         function test_tooltip_over_the_other_dots() {
             UiState.analytics_map_aspect = 0.25
             UiState.analytics_map_markers = [
@@ -179,7 +179,7 @@ Item {
             var image = grabImage(card)
             // Above the bubble's words, inside the neighbour's disc.
             var seen = image.pixel(centre.x, centre.y - 10)
-            verify(Qt.colorEqual(seen, "#111827"), "the bubble's colour, not the dot's: " + seen)
+            verify(seen.r < 0.3 && seen.g < 0.3 && seen.b < 0.3, "the bubble's face, not the dot's: " + seen)
             mouseMove(card, 2, 2)
             tryCompare(tip, "active", false)
         }

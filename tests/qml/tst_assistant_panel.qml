@@ -282,12 +282,12 @@ Item {
             return [
                 { tag: "dashboard", w: 1000, h: 800, page: "dashboard", card: Qt.rect(576, 64, 400, 640) },
                 // Where the formula's card would cover the header's buttons
-                // (they end 53 px down), its top stays 8 px under them and the
-                // card is shorter.
-                { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 61, 400, 493) },
-                { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 61, 400, 443) },
-                { tag: "1024 x 680", w: 1024, h: 680, page: "dashboard", card: Qt.rect(600, 61, 400, 523) },
-                { tag: "low window, support page", w: 900, h: 600, page: "support", card: Qt.rect(476, 61, 400, 293) },
+                // (the account button ends 56 px down), its top stays 8 px
+                // under them and the card is shorter.
+                { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 64, 400, 490) },
+                { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 64, 400, 440) },
+                { tag: "1024 x 680", w: 1024, h: 680, page: "dashboard", card: Qt.rect(600, 64, 400, 520) },
+                { tag: "low window, support page", w: 900, h: 600, page: "support", card: Qt.rect(476, 64, 400, 290) },
                 // A narrow window narrows it.
                 { tag: "narrow window", w: 360, h: 800, page: "dashboard", card: Qt.rect(24, 64, 312, 640) },
             ]

@@ -76,8 +76,9 @@ Item {
 
         // A page wider than the view opens at its reading start, its left
         // edge or, in right to left, its right edge, and keeps its distance
-        // from that start while the content changes width; a wheel turned
-        // with Shift moves it sideways, within the content.
+        // from that start while the content or the view changes width, the
+        // content growing or shrinking; a wheel turned with Shift moves it
+        // sideways, within the content.
         function test_a_wide_page_opens_at_its_reading_start_data() {
             return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
         }
@@ -91,6 +92,17 @@ Item {
             tryCompare(view, "contentX", row.rtl ? 350 : 50)
             view.content_min_width = 1100
             compare(view.contentX, row.rtl ? 450 : 50, "50 px from the start")
+            // A narrower content keeps the same distance from its start.
+            view.content_min_width = 1000
+            compare(view.contentX, row.rtl ? 350 : 50, "still 50 px from the start")
+            view.width = 500
+            compare(view.contentX, row.rtl ? 450 : 50, "in a narrower view too")
+            view.width = 600
+            // Scrolled to its far end, the content shrinks under the view.
+            view.scroll_by(row.rtl ? 1000 : -1000, 0)
+            compare(view.contentX, row.rtl ? 0 : 400)
+            view.content_min_width = 900
+            compare(view.contentX, row.rtl ? 0 : 300, "at the far end still")
             view.content_min_width = 0
             compare(view.contentX, 0)
         }

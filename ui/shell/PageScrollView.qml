@@ -90,7 +90,12 @@ Flickable {
         placing_x = false
     }
     onMax_xChanged: place_x()
-    onContentXChanged: if (!placing_x) start_offset = Theme.rtl ? max_x - contentX : contentX
+    // The view's own clamping while the content changes width (before
+    // max_x follows) is no move of the user's: the distance stays.
+    onContentXChanged: {
+        if (!placing_x && max_x === Math.max(0, contentWidth - width))
+            start_offset = Theme.rtl ? max_x - contentX : contentX
+    }
     Connections {
         target: Theme
         function onRtlChanged() { view.start_offset = 0; view.place_x() }
