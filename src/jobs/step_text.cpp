@@ -164,28 +164,50 @@ std::string with_isolated_addresses(std::string line) {
 
 }  // namespace
 
-std::optional<std::string> shorten_log_line(std::string_view text) {
-    // Translated whole, then cut: a cut line would match no row.
-    return shorten_shown_line(translate(bare_log_text(text)));
-}
-
-std::optional<std::string> shorten_shown_line(std::string_view shown) {
-    const std::string line(shown);
-    if (line.empty()) return std::nullopt;
+std::string cut_log_line(std::string_view text) {
+    const std::string line(text);
     const std::size_t chars = char_count(line);
-    if (chars <= MAX_LINE_CHARS) return with_isolated_addresses(line);
-    // An address inside the line gives up its end first, so that the words
-    // after it (the engine a ping goes to, the keyword's engine) stay.
+    if (chars <= MAX_LINE_CHARS) return line;
+    // An address inside the line gives up characters first, so that the
+    // words after it (the engine a ping goes to, the keyword's engine) stay:
+    // those before its last path segment, which names the page, or else its
+    // end.
     if (const auto address = longest_address(line)) {
         const auto [start, end] = *address;
         const std::string_view word = std::string_view(line).substr(start, end - start);
         const std::size_t over = chars - MAX_LINE_CHARS;
-        if (end < line.size() && char_count(word) >= over + kAddressKept)
-            return with_isolated_addresses(line.substr(0, start) +
-                                           append_ellipsis(std::string(first_n_chars(word, char_count(word) - over))) +
-                                           line.substr(end));
+        const std::size_t kept = char_count(word) >= over ? char_count(word) - over : 0;
+        if (end < line.size() && kept >= kAddressKept) {
+            // The last segment's slash, past the scheme's "//" and the host.
+            const std::size_t scheme = word.find("://");
+            const std::size_t host = scheme == std::string_view::npos ? 0 : scheme + 3;
+            const std::size_t slash = word.substr(0, word.find_last_not_of('/') + 1).find_last_of('/');
+            const bool has_page = slash != std::string_view::npos && slash > host;
+            const std::string_view page = has_page ? word.substr(slash) : std::string_view();
+            const std::size_t head = kept > char_count(page) ? kept - char_count(page) : 0;
+            const std::string shortened = has_page && head >= kAddressKept / 2
+                                              ? append_ellipsis(std::string(first_n_chars(word, head))) + std::string(page)
+                                              : append_ellipsis(std::string(first_n_chars(word, kept)));
+            return line.substr(0, start) + shortened + line.substr(end);
+        }
     }
-    return with_isolated_addresses(append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS))));
+    return append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS)));
+}
+
+std::optional<std::string> shorten_log_line(std::string_view text) {
+    const std::string line = bare_log_text(text);
+    if (line.empty()) return std::nullopt;
+    // The service's line is cut, then translated: a shortened address still
+    // fills its place in the line's row, so a longer language keeps the
+    // words after it. A cut that leaves the line matching no row cuts the
+    // translated line instead.
+    const std::string cut = cut_log_line(line);
+    std::string shown = translate(cut);
+    if (shown == cut && cut != line) {
+        const std::string whole = translate(line);
+        if (whole != line) shown = cut_log_line(whole);
+    }
+    return with_isolated_addresses(std::move(shown));
 }
 
 bool StepLines::add(std::string line) {

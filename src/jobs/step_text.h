@@ -28,18 +28,20 @@ std::string bare_log_text(std::string_view text);
 // The first `n` characters of a UTF-8 text (all of it when shorter).
 std::string_view first_n_chars(std::string_view text, std::size_t n);
 
-// A log line as the follow-up shows it: entities decoded, trimmed, one
-// leading "https://", "http://" and "www." removed, translated into the UI
-// language, and beyond 70 characters shortened to 70 followed by "...":
-// the longest address inside the line gives up its end when it has enough
-// to give and words follow it, else the line ends after its first 70; in a
-// right-to-left language each address is isolated (U+2068 ... U+2069) so
-// that it reads left to right whole; nothing for an empty line.
-std::optional<std::string> shorten_log_line(std::string_view text);
+// A service's log line beyond 70 characters shortened to 70 followed by
+// "...": the longest address inside the line gives up what is over when it
+// has enough to give and words follow it (the characters before its last
+// path segment, the page, or else its end), else the line ends after its
+// first 70.
+std::string cut_log_line(std::string_view line);
 
-// The cutting and isolating of shorten_log_line for a line already in the
-// UI language (the job's log rows, translated when they are made).
-std::optional<std::string> shorten_shown_line(std::string_view line);
+// A log line as the follow-up shows it: entities decoded, trimmed, one
+// leading "https://", "http://" and "www." removed, cut (cut_log_line), then
+// translated into the UI language (a cut line that matches no row has its
+// whole translation cut instead); in a right-to-left language each address
+// is isolated (U+2068 ... U+2069) so that it reads left to right whole;
+// nothing for an empty line.
+std::optional<std::string> shorten_log_line(std::string_view text);
 
 // The job's shown lines: each distinct line once, the newest 1000 kept.
 class StepLines {

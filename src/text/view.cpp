@@ -172,7 +172,8 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
     return rows;
 }
 
-std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs) {
+std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs,
+                                    const std::function<std::string(std::string_view)>& shown_text) {
     JobLogStore& store = job_log_store();
     std::lock_guard guard(store.lock);
     for (auto it = logs.rbegin(); it != logs.rend(); ++it) {
@@ -192,7 +193,7 @@ std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs) {
     rows.reserve(store.lines.size());
     for (auto it = store.lines.rbegin(); it != store.lines.rend(); ++it)
         rows.push_back({"", it->percent < 0 ? std::string() : translate(std::to_string(it->percent)),
-                        translate(it->text), translate(it->time)});
+                        shown_text ? shown_text(it->text) : translate(it->text), translate(it->time)});
     return rows;
 }
 

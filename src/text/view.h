@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,14 +92,16 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process);
 struct JobLogRow {
     std::string engine;   // always empty
     std::string percent;  // empty for a negative percent
-    std::string text;     // translated when the rows are made
+    std::string text;     // shown as the caller asks when the rows are made
     std::string time;
 };
 
 // Adds the poll's lines that the job's log store has not seen yet (newest
 // first, at most 500 kept) and returns the rows of the whole store, most
-// recently stored first.
-std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs);
+// recently stored first, each stored text shown through `shown_text`
+// (translated when none is given).
+std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs,
+                                    const std::function<std::string(std::string_view)>& shown_text = {});
 
 // Empties the job's log store, when a new job starts.
 void clear_job_log();

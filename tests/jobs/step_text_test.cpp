@@ -28,8 +28,8 @@ TEST(StepLogLine, ShortenedAsTheFollowUpShowsIt) {
     for (const Case& c : cases) EXPECT_EQ(shorten_log_line(c.in), c.out) << c.in;
 }
 
-// A long line is translated before it is cut: the cut French line would
-// match no row and show in French.
+// A long line whose cut matches no row is translated whole, then cut: the
+// cut French line would show in French.
 TEST(StepLogLine, TranslatedBeforeItIsCut) {
     const std::string line = "Vérification de la pertinence pour le mot-clé « avocat droit du travail » sur ChatGPT";
     for (const char* lang : {"de", "ja"}) {
@@ -41,32 +41,49 @@ TEST(StepLogLine, TranslatedBeforeItIsCut) {
     }
 }
 
-// A line whose address makes it too long keeps the words after the address
-// (a ping's engine), in every language, within the same 70 characters.
+// The cut is made on the service's line, before it is translated: a line
+// that fits in French is shown whole in a longer language, and a line whose
+// address makes it too long keeps the words after the address (a ping's
+// engine) and the address's page in every language, the address giving up
+// the characters before its page.
 TEST(StepLogLine, AddressGivesUpItsEndBeforeTheWordsAfterIt) {
     const std::string address = "https://www.lefevre-law.co.il/divorce-paris";
     const std::string line = "Envoi du PING pour l’URL " + address + " à Google";
+    ASSERT_GT(char_count(line), 70u);
+    const std::string cut = "Envoi du PING pour l’URL https://www.lefevre-la.../divorce-paris à Google";
+    // Lines that fit in French but not in German: shown whole.
+    const std::pair<std::string, std::string> fitting[] = {
+        {"Envoi du PING pour l’URL lefevre-law.co.il/droit-des-affaires-x à Bing", "Bing"},
+        {"Mise en file d’attente pour le mot-clé « avocat paris » sur Perplexity", "Perplexity"},
+    };
     for (const char* lang : {"fr", "de", "he", "ja"}) {
         test::ScopedLang current(lang);
         const std::optional<std::string> found = shorten_log_line(line);
         ASSERT_TRUE(found) << lang;
         // What the line says, without the marks that isolate its address.
-        const std::optional<std::string> shown = without_bidi_controls(*found);
-        const std::string whole = translate(line);
-        if (char_count(whole) <= 70) {
-            EXPECT_EQ(*shown, whole) << lang;
-            continue;
+        EXPECT_EQ(without_bidi_controls(*found), translate(cut)) << lang;
+        EXPECT_NE(found->find("Google"), std::string::npos) << lang << ": " << *found;
+        EXPECT_NE(found->find("/divorce-paris"), std::string::npos) << lang << ": " << *found;
+        for (const auto& [fits, engine] : fitting) {
+            ASSERT_LE(char_count(fits), 70u) << fits;
+            if (std::string_view(lang) == "de") ASSERT_GT(char_count(translate(fits)), 70u) << translate(fits);
+            const std::optional<std::string> whole = shorten_log_line(fits);
+            ASSERT_TRUE(whole) << lang;
+            EXPECT_EQ(without_bidi_controls(*whole), translate(fits)) << lang;
+            EXPECT_NE(whole->find(engine), std::string::npos) << lang << ": " << *whole;
         }
-        EXPECT_EQ(char_count(*shown), 73u) << lang << ": " << *shown;
-        EXPECT_NE(shown->find("Google"), std::string::npos) << lang << ": " << *shown;
-        EXPECT_NE(shown->find("https://www.lefevre-law.co.il/"), std::string::npos) << lang << ": " << *shown;
-        EXPECT_NE(shown->find("... "), std::string::npos) << lang << ": " << *shown;
     }
     test::ScopedLang french{"fr"};
     const std::string words(60, 'w');
     struct Case {
         std::string in, out;
     } cases[] = {
+        // A page longer than what the address keeps: the address gives up its end.
+        {"Envoi du PING pour l’URL lefevre.fr/" + words + " à Bing",
+         "Envoi du PING pour l’URL lefevre.fr/" + std::string(27, 'w') + "... à Bing"},
+        // No page after the host: the address gives up its end.
+        {"Envoi du PING pour l’URL https://www." + words + ".fr à Bing",
+         "Envoi du PING pour l’URL https://www." + std::string(26, 'w') + "... à Bing"},
         // The address ends the line: the end of the line is the address's.
         {"Exploration de " + address + "/" + words, append_ellipsis(std::string(first_n_chars("Exploration de " + address + "/" + words, 70)))},
         // Too short an address to give what is over: the line is cut.

@@ -156,6 +156,34 @@ Item {
             tryCompare(tip, "active", false)
         }
 
+        // The hovered dot's bubble lies over the dots beside it: where a
+        // later dot stands under it, the bubble's dark face shows, faded
+        // with its dot, not the dot's green.
+        function test_tooltip_over_the_other_dots() {
+            UiState.analytics_map_aspect = 0.25
+            UiState.analytics_map_markers = [
+                { tooltip: "Lyon (FR) : 3 visiteurs", colour: "#16a34a", radius: 5, x: 0.3, y: 0.5, active: false },
+                { tooltip: "Villeurbanne (FR) : 1 visiteur", colour: "#16a34a", radius: 12, x: 0.3 + 40 / 968, y: 0.5, active: false },
+            ]
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var dots = dots_of(card)
+            var tip = findChild(dots[0], "map_dot_tooltip")
+            mouseMove(dots[0], 5, 5)
+            tryCompare(tip, "active", true)
+            waitForRendering(card)
+            var neighbour = dots[1]
+            var centre = neighbour.mapToItem(card, neighbour.width / 2, neighbour.height / 2)
+            var bubble = tip.item.mapToItem(card, 0, 0)
+            verify(centre.x > bubble.x && centre.x < bubble.x + tip.item.width, "the neighbour lies under the bubble")
+            var image = grabImage(card)
+            // Above the bubble's words, inside the neighbour's disc.
+            var seen = image.pixel(centre.x, centre.y - 10)
+            verify(seen.r < 0.3 && seen.g < 0.3 && seen.b < 0.3, "the bubble's face, not the dot's: " + seen)
+            mouseMove(card, 2, 2)
+            tryCompare(tip, "active", false)
+        }
+
         // The bubble stays inside the map area: to the right of the dot
         // while it fits there, else to its left, else from the area's left
         // edge (a 300 px card leaves less than the label on either side).

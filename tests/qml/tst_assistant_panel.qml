@@ -281,11 +281,14 @@ Item {
         function test_place_in_the_window_data() {
             return [
                 { tag: "dashboard", w: 1000, h: 800, page: "dashboard", card: Qt.rect(576, 64, 400, 640) },
-                { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 24, 400, 530) },
-                { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 24, 400, 480) },
-                // Lifted on the support page, the card is also shortened so its
-                // header stays in the window; a narrow window narrows it.
-                { tag: "low window, support page", w: 900, h: 600, page: "support", card: Qt.rect(476, 24, 400, 330) },
+                // Where the formula's card would cover the header's buttons
+                // (the account button ends 56 px down), its top stays 8 px
+                // under them and the card is shorter.
+                { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 64, 400, 490) },
+                { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 64, 400, 440) },
+                { tag: "1024 x 680", w: 1024, h: 680, page: "dashboard", card: Qt.rect(600, 64, 400, 520) },
+                { tag: "low window, support page", w: 900, h: 600, page: "support", card: Qt.rect(476, 64, 400, 290) },
+                // A narrow window narrows it.
                 { tag: "narrow window", w: 360, h: 800, page: "dashboard", card: Qt.rect(24, 64, 312, 640) },
             ]
         }

@@ -109,9 +109,9 @@ Item {
                 fuzzyCompare(gap(activity, quick), 12, 0.001)
             }
             fuzzyCompare(findChild(p, "welcome_banner").width, row.inner, 0.001)
-            // The heading: 4 px into the card's content, its title's own width.
+            // The heading: 4 px into the card's content, the card less 36 px.
             var heading = findChild(quick, "quick_actions_heading")
-            compare(heading.width, heading.implicitWidth)
+            fuzzyCompare(heading.width, quick.width - 36, 0.001)
             compare(heading.mapToItem(quick, 0, 0).x, 20)
             // A row asks for its title whole and the 100 px around it.
             compare(first.Layout.minimumWidth, Math.ceil(findChild(first, "quick_action_title").implicitWidth) + 100)
@@ -128,23 +128,29 @@ Item {
             verify(heading.width > 60 - 36)
         }
 
-        // The quick actions' heading stands 4 px into the card's content at
-        // its title's own width, so in Hebrew too its title is at the card's
-        // start, not at its far end.
+        // The quick actions' heading stands 4 px into the card's content and
+        // spans the rest of it, so its title stands at the reading start: at
+        // the card's left, or at its right in Hebrew, as the other cards'
+        // headings do.
         function test_quick_actions_heading_stands_at_the_start_data() {
             return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
         }
         function test_quick_actions_heading_stands_at_the_start(row) {
             UiState.right_to_left = row.rtl
-            var quick = findChild(page(), "quick_actions_card")
+            var p = page()
+            var quick = findChild(p, "quick_actions_card")
             quick.width = 470
             var heading = findChild(quick, "quick_actions_heading")
             var title = findChild(heading, "heading_title")
+            var other = findChild(findChild(p, "activity_panel"), "heading_title")
             compare(title.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(title.horizontalAlignment, other.horizontalAlignment)
             compare(heading.mapToItem(quick, 0, 0).x, 20)
-            compare(heading.width, heading.implicitWidth)
-            verify(heading.width < quick.width / 2, "the heading is not spread over the card")
-            fuzzyCompare(title.mapToItem(quick, 0, 0).x + title.width, 20 + heading.implicitWidth, 0.5)
+            fuzzyCompare(heading.width, 470 - 36, 0.5)
+            // Where the title's letters stand.
+            var ink_left = title.mapToItem(quick, 0, 0).x + (row.rtl ? title.width - title.contentWidth : 0)
+            if (row.rtl) fuzzyCompare(ink_left + title.contentWidth, 470 - 16, 1)
+            else fuzzyCompare(ink_left, 20, 1)
         }
 
         // A page narrower than the welcome banner's least width widens the

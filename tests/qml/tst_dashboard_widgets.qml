@@ -325,86 +325,85 @@ Item {
             ]
         }
         function test_tile_description_shown_whole(row) {
-            var tile = make(tile_component, { width: row.width })
+            // No title to go on to more lines in these narrow tiles.
+            var tile = make(tile_component, { width: row.width, title: "" })
             var subtitle = findChild(tile, "tile_subtitle")
             waitForRendering(tile)
             compare(subtitle.lineCount, row.lines)
             compare(subtitle.truncated, false)
-            compare(subtitle.y, 46)
+            compare(subtitle.y, 12 + Math.max(28, findChild(tile, "tile_title").implicitHeight) + 6)
             compare(tile.height, 92)
-            compare(tile.content_height, row.grows ? 46 + subtitle.implicitHeight : 92)
+            compare(tile.content_height, row.grows ? subtitle.y + subtitle.implicitHeight : 92)
             verify(subtitle.y + subtitle.contentHeight <= tile.content_height + 0.5, "the description ends inside the tile")
             verify(subtitle.height >= subtitle.contentHeight, "its box holds it whole")
         }
 
-        // The title line fills the 28 px header row, its text centred in
-        // it; a long title ends in "…" on one line, and a tile too narrow
-        // even for the badge and the arrow still shows the "…", the badge
-        // and the arrow keeping their sizes.
+        // The title fills the header row, 28 px for one line, its text
+        // centred in it; a title longer than its room goes on to a second
+        // line, whole, and the description moves down under it; the badge
+        // and the arrow keep their sizes.
         function test_tile_title_line_data() {
             return [
-                { tag: "room enough", width: 300, title: "Zeza Vevivozar", elided: false },
-                { tag: "long title", width: 160, title: "Automatische Aktualisierung", elided: true },
-                { tag: "narrower than badge and arrow", width: 70, title: "Automatische Aktualisierung", elided: true },
+                { tag: "room enough", width: 300, title: "Zeza Vevivozar", lines: 1 },
+                { tag: "long title", width: 240, title: "Automatische Aktualisierung", lines: 2 },
             ]
         }
         function test_tile_title_line(row) {
             var tile = make(tile_component, { width: row.width, title: row.title })
             var title = findChild(tile, "tile_title")
             var arrow = findChild(tile, "tile_arrow")
+            var subtitle = findChild(tile, "tile_subtitle")
             waitForRendering(tile)
             compare(title.mapToItem(tile, 0, 0).y, 12)
-            compare(title.height, 28)
+            compare(title.lineCount, row.lines)
+            compare(title.truncated, false)
+            compare(title.height, Math.max(28, title.implicitHeight))
+            if (row.lines === 1) compare(title.height, 28)
             compare(title.verticalAlignment, Text.AlignVCenter)
-            compare(title.lineCount, 1)
-            compare(title.truncated, row.elided)
-            verify(title.contentWidth > 0 && title.width >= title.contentWidth - 0.5, "the line, or its \"…\", has room")
+            verify(title.contentWidth <= title.width + 0.5, "the title stays in its box")
+            compare(subtitle.y, 12 + title.height + 6)
             compare([arrow.width, arrow.height], [14, 14])
             compare(title.mapToItem(tile, 0, 0).x, 12 + 28 + 8)
-            if (row.width >= 160) fuzzyCompare(arrow.mapToItem(tile, 0, 0).x + 14, row.width - 12, 0.5)
+            fuzzyCompare(arrow.mapToItem(tile, 0, 0).x + 14, row.width - 12, 0.5)
         }
 
-        // Each tile asks its row for its own one-line width: a row too
-        // narrow for all four shares out its width in proportion, a wider
-        // one gives each tile at least what it asks; the four fill the row
-        // 10 px apart, in the same order in Hebrew, every tile 92 px high.
-        function test_tour_rows_share_by_content_data() {
-            return [
-                { tag: "left to right", rtl: false, width: 1000 },
-                { tag: "right to left", rtl: true, width: 1000 },
-                { tag: "wide", rtl: false, width: 2600 },
-            ]
+        // The four tiles of each row share its width equally, whatever
+        // their texts, 10 px apart, in the same order in Hebrew; at the
+        // page's widths of 1024 and 1280 every title and description shows
+        // whole inside its tile, in the longer languages too, the rows no
+        // narrower than the longest word of a title needs, and the four
+        // tiles of a row stand as tall.
+        function test_tour_rows_share_their_width_equally_data() {
+            var rows = []
+            for (var lang of ["de", "fr", "he"])
+                for (var width of [712, 968])
+                    rows.push({ tag: lang + " " + width, lang: lang, rtl: lang === "he", width: width })
+            return rows
         }
-        function test_tour_rows_share_by_content(row) {
+        function test_tour_rows_share_their_width_equally(row) {
+            UiState.ui_lang = row.lang
             UiState.right_to_left = row.rtl
             var tiles = make(tiles_component, { width: row.width })
+            var least = 0
+            for (var t = 1; t <= 8; ++t) least = Math.max(least, findChild(tiles, "dashboard_tile_" + t).min_width)
+            compare(tiles.minimum_width, 4 * least + 30)
+            // The page gives the rows their least width when it has less.
+            var width = Math.max(row.width, tiles.minimum_width)
+            tiles.width = width
             waitForRendering(tiles)
-            for (var r = 0; r < 2; ++r) {
-                var asked = 0
-                var widths = []
-                for (var k = 0; k < 4; ++k) {
-                    var tile = findChild(tiles, "dashboard_tile_" + (r * 4 + k + 1))
-                    asked += tile.implicitWidth
-                    widths.push(tile.width)
-                    compare(tile.height, 92, "tile " + (r * 4 + k + 1))
-                    compare(findChild(tile, "tile_subtitle").truncated, false)
-                    if (k > 0) {
-                        var before = findChild(tiles, "dashboard_tile_" + (r * 4 + k))
-                        fuzzyCompare(tile.x, before.x + before.width + 10, 0.5)
-                    } else {
-                        compare(tile.x, 0)
-                    }
-                }
-                fuzzyCompare(widths[0] + widths[1] + widths[2] + widths[3] + 30, row.width, 1)
-                for (var j = 0; j < 4; ++j) {
-                    var t = findChild(tiles, "dashboard_tile_" + (r * 4 + j + 1))
-                    if (asked + 30 > row.width)
-                        fuzzyCompare(t.width / t.implicitWidth, (row.width - 30) / asked, 0.01)
-                    else
-                        verify(t.width >= t.implicitWidth - 0.5, "tile " + (r * 4 + j + 1) + " has what it asks")
-                }
-                verify(asked + 30 > row.width === (row.width < 2600), "the sample widths cover both cases")
+            var share = (width - 30) / 4
+            for (var i = 0; i < 8; ++i) {
+                var tile = findChild(tiles, "dashboard_tile_" + (i + 1))
+                var first = findChild(tiles, "dashboard_tile_" + (i - i % 4 + 1))
+                var title = findChild(tile, "tile_title")
+                var subtitle = findChild(tile, "tile_subtitle")
+                fuzzyCompare(tile.width, share, 0.5)
+                fuzzyCompare(tile.x, (i % 4) * (share + 10), 0.5)
+                compare(tile.height, first.height, "tile " + (i + 1) + " as tall as its row")
+                verify(!title.truncated && title.contentWidth <= title.width + 0.5, "title " + (i + 1) + " whole")
+                verify(subtitle.y + subtitle.contentHeight <= tile.height + 0.5, "description " + (i + 1) + " inside")
             }
+            UiState.ui_lang = "fr"
         }
 
         // In a narrow row the descriptions wrap further; a row grows only
@@ -417,7 +416,8 @@ Item {
                 var needed = 92
                 for (var k = 0; k < 4; ++k) {
                     var tile = findChild(tiles, "dashboard_tile_" + (r * 4 + k + 1))
-                    needed = Math.max(needed, 46 + findChild(tile, "tile_subtitle").implicitHeight)
+                    var below = findChild(tile, "tile_subtitle")
+                    needed = Math.max(needed, below.y + below.implicitHeight)
                 }
                 for (var j = 0; j < 4; ++j) {
                     var t = findChild(tiles, "dashboard_tile_" + (r * 4 + j + 1))

@@ -550,9 +550,14 @@ Item {
         }
 
         // In a narrow card the texts wrap and the card grows: the dates keep
-        // to the text column and the miniature stays at the top.
-        function test_narrow_card_keeps_its_texts_in_their_column() {
-            var page = sized(560, root.sample_sites)
+        // to the text column, the next date on a second line, and the
+        // miniature stays at the top.
+        function test_narrow_card_keeps_its_texts_in_their_column_data() {
+            return [ { tag: "fr", lang: "fr", width: 560, whole: false }, { tag: "de at 1024", lang: "de", width: 776, whole: true } ]
+        }
+        function test_narrow_card_keeps_its_texts_in_their_column(row) {
+            UiState.ui_lang = row.lang
+            var page = sized(row.width, root.sample_sites)
             var card = placed_cards(page, 3)[0]
             var texts = findChild(card, "card_texts")
             var dates = findChild(card, "card_dates")
@@ -561,6 +566,16 @@ Item {
             compare(dates.width, texts.width)
             verify(texts.x + texts.width <= findChild(card, "card_badge").x)
             compare(thumb.mapToItem(card, 0, 0).y, 10)
+            UiState.ui_lang = "fr"
+            if (!row.whole) return
+            var last = findChild(dates, "last_date")
+            var next = findChild(dates, "next_date")
+            verify(dates.implicitWidth > dates.width, "the line is wider than its column")
+            verify(next.mapToItem(dates, 0, 0).y > last.mapToItem(dates, 0, 0).y, "the next date on its own line")
+            for (var item of [last, next])
+                verify(item.mapToItem(dates, 0, 0).x + item.width <= dates.width + 0.5, item.text + " inside the column")
+            verify(dates.y + dates.height <= texts.height + 0.5)
+            UiState.ui_lang = "fr"
         }
 
         // Without a screenshot the miniature shows the logo, which a screen

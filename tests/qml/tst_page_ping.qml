@@ -23,6 +23,10 @@ Item {
         id: grid_component
         EngineChoiceGrid { width: 320; columns: 1; card_height: 58; cell_trim: 0 }
     }
+    Component {
+        id: quota_component
+        QuotaTile { height: 96; icon: Icons.radio_tower; unit: "pings restants" }
+    }
     // A quota tile squeezed by its row's other block.
     Component {
         id: squeezed_quota_component
@@ -430,6 +434,29 @@ Item {
             verify(tile.Layout.minimumHeight <= 96)
         }
 
+        // The value comes first in reading order: at the line's left in left
+        // to right, at its right in right to left, its detail beside it
+        // 6 px away on its reading side.
+        function test_quota_tile_reading_order_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_quota_tile_reading_order(row) {
+            UiState.right_to_left = row.rtl
+            var tile = createTemporaryObject(quota_component, root, { width: 400, remaining: 4850, total: 5000 })
+            var value = findChild(tile, "quota_value")
+            var detail = findChild(tile, "quota_detail")
+            var line = value.parent
+            waitForRendering(tile)
+            if (row.rtl) {
+                compare(value.x + value.width, line.width)
+                compare(detail.x + detail.width, value.x - 6)
+            } else {
+                compare(value.x, 0)
+                compare(detail.x, value.width + 6)
+            }
+            compare(detail.width, detail.implicitWidth)
+        }
+
         // While the page scrolls sideways (a problem too wide for the view),
         // the sites card is as wide as the column but shows the tiles the
         // view's own width allows.
@@ -474,7 +501,17 @@ Item {
             compare(number.color, Qt.color(row.number))
             // Two digits stay centred on the disc.
             fuzzyCompare(number.x + number.width / 2, 14, 0.5)
-            compare(findChild(step, "step_disc").x, 0)
+            // The disc stands before its texts in reading order.
+            var disc = findChild(step, "step_disc")
+            var title = findChild(step, "step_title")
+            if (row.rtl) {
+                compare(disc.x, step.width - 28)
+                compare(title.x + title.width, step.width - 40)
+            } else {
+                compare(disc.x, 0)
+                compare(title.x, 40)
+            }
+            compare(findChild(step, "step_description").x, title.x)
             // A narrower step wraps a long description and grows.
             step.description = "Une description assez longue pour passer sur plusieurs lignes dans une colonne étroite."
             var wide = step.implicitHeight

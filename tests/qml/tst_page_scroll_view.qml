@@ -45,7 +45,7 @@ Item {
         name: "PageScrollView"
         when: windowShown
 
-        function cleanup() { UiState.current_page = ""; UiState.page_scroll_y = 0 }
+        function cleanup() { UiState.current_page = ""; UiState.page_scroll_y = 0; UiState.right_to_left = false }
 
         function test_the_lane_stays_free_below_the_content() {
             var view = createTemporaryObject(view_component, root)
@@ -72,6 +72,39 @@ Item {
             compare(bar.policy, ScrollBar.AlwaysOff)
             view.content_min_width = 800
             compare(bar.policy, ScrollBar.AlwaysOn)
+        }
+
+        // A page wider than the view opens at its reading start, its left
+        // edge or, in right to left, its right edge, and keeps its distance
+        // from that start while the content or the view changes width, the
+        // content growing or shrinking; a wheel turned with Shift moves it
+        // sideways, within the content.
+        function test_a_wide_page_opens_at_its_reading_start_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_a_wide_page_opens_at_its_reading_start(row) {
+            UiState.right_to_left = row.rtl
+            var view = createTemporaryObject(view_component, root, { content_min_width: 900 })
+            compare(view.contentX, row.rtl ? 300 : 0)
+            view.content_min_width = 1000
+            compare(view.contentX, row.rtl ? 400 : 0, "the start stays in view")
+            mouseWheel(view, 300, 200, 0, row.rtl ? 100 : -100, Qt.NoButton, Qt.ShiftModifier)
+            tryCompare(view, "contentX", row.rtl ? 350 : 50)
+            view.content_min_width = 1100
+            compare(view.contentX, row.rtl ? 450 : 50, "50 px from the start")
+            // A narrower content keeps the same distance from its start.
+            view.content_min_width = 1000
+            compare(view.contentX, row.rtl ? 350 : 50, "still 50 px from the start")
+            view.width = 500
+            compare(view.contentX, row.rtl ? 450 : 50, "in a narrower view too")
+            view.width = 600
+            // Scrolled to its far end, the content shrinks under the view.
+            view.scroll_by(row.rtl ? 1000 : -1000, 0)
+            compare(view.contentX, row.rtl ? 0 : 400)
+            view.content_min_width = 900
+            compare(view.contentX, row.rtl ? 0 : 300, "at the far end still")
+            view.content_min_width = 0
+            compare(view.contentX, 0)
         }
 
         // Both bars show at rest whenever the content overflows their

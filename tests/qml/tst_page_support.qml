@@ -226,6 +226,24 @@ Item {
             compare(findChild(page, "support_conversation").active, row.n > 0)
         }
 
+        // The ring's caption keeps inside the ring's 46 px at its height:
+        // 7.5 px where it fits, smaller where the word is longer.
+        function test_counter_caption_stays_inside_the_ring_data() {
+            return [{ tag: "fr", lang: "fr", shrinks: false }, { tag: "de", lang: "de", shrinks: true }]
+        }
+        function test_counter_caption_stays_inside_the_ring(row) {
+            UiState.ui_lang = row.lang
+            var page = make()
+            var caption = findChild(page, "support_counter_caption")
+            var ring = findChild(page, "support_counter_ring")
+            waitForRendering(page)
+            verify(caption.contentWidth <= 46.5, caption.text + " is " + caption.contentWidth + " px wide")
+            fuzzyCompare(caption.mapToItem(ring, 0, 0).x + caption.width / 2, 32, 0.5)
+            // Its width at 7.5 px, or less once made smaller.
+            compare(caption.contentWidth < caption.implicitWidth - 0.5, row.shrinks)
+            UiState.ui_lang = "fr"
+        }
+
         function test_send_button_data() {
             return [
                 { tag: "empty draft", draft: "", sending: false, enabled: false, opacity: 0.5, sent: 0 },

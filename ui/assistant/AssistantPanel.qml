@@ -8,14 +8,17 @@ import Pivomark
 // the offer to ask a lost question again and the suggested questions,
 // the correction band, the composer with its character counter and send
 // button, and the disclaimer. The rest of the window stays usable around
-// it; on the support page it sits higher, clear of that page's composer,
-// and shorter, so that its header stays in the window.
+// it; on the support page it sits higher, clear of that page's composer.
+// Its top never rises above 8 px under the header's lowest button, the
+// 44 px account button 12 px down (5 px in compact mode), so that the
+// header's buttons stay in reach: a low window or the lift shortens the
+// panel instead.
 Item {
     id: root
     readonly property real panel_width: Math.min(400, width - 48)
     readonly property real lift: UiState.current_page === "support" ? 150 : 0
-    // Lifted, the panel gives up height rather than its header.
-    readonly property real panel_height: Math.min(640, height - 120 - lift)
+    readonly property real highest_top: (Theme.compact ? 5 : 12) + 44 + 8
+    readonly property real panel_height: Math.min(640, height - 120 - lift, height - 96 - lift - highest_top)
     readonly property real counter_value: Graphemes.count(UiState.assistant_input)
     readonly property bool can_send: !UiState.assistant_busy && UiState.assistant_input !== ""
     signal new_conversation_clicked()

@@ -4,8 +4,10 @@ import Pivomark
 // A site's last and next update dates: a clock, "Dernière MAJ :" and the
 // last date, a middle dot, a calendar, "Prochaine MAJ :" and the next date,
 // 5 px apart, always in this order (a right-to-left language only aligns
-// each text to the right in its own box), on one line: it never wraps, and
-// a narrower box keeps the line from its start. An empty date shows "—";
+// each text to the right in its own box), on one line: a narrower box keeps
+// the line from its start, or, while `wraps`, puts the next date, its
+// calendar and caption on a second line 5 px under the first. An empty
+// date shows "—";
 // any other text is shown as given. While `automatic`, the calendar and the
 // next date take the success colour. A screen reader reads each text as
 // shown, the separator as "·".
@@ -14,10 +16,11 @@ Item {
     property string last_update: ""
     property string next_update: ""
     property bool automatic: false
+    property bool wraps: false
     readonly property color next_color: automatic ? Theme.success_text : Theme.text_primary
     // The narrowest it may be: the whole line.
     readonly property real min_width: implicitWidth
-    implicitWidth: Math.ceil(lines.implicitWidth)
+    implicitWidth: Math.ceil(last_part.implicitWidth + lines.spacing + next_part.implicitWidth)
     implicitHeight: lines.implicitHeight
 
     function shown(date) { return date === "" ? "—" : date }
@@ -36,8 +39,9 @@ Item {
         Accessible.ignored: true
     }
 
-    Row {
+    Flow {
         id: lines
+        width: dates.wraps ? dates.width : dates.implicitWidth
         spacing: 5
         Row {
             id: last_part

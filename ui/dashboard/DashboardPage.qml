@@ -37,7 +37,7 @@ PageScrollView {
     readonly property real bottom_margin: 112
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
     // The least width of the blocks that hold whole parts: the banner's
-    // buttons and each alert's tile and button.
+    // buttons, each alert's tile and button, and the tour's tiles.
     function alerts_minimum() {
         var w = 0
         for (var i = 0; i < alert_cards.count; ++i) {
@@ -46,7 +46,8 @@ PageScrollView {
         }
         return w
     }
-    content_min_width: Math.max(banner.minimum_width, alerts_minimum()) + 2 * side_padding
+    content_min_width: Math.max(banner.minimum_width, alerts_minimum(),
+                                tour.item ? tour.item.minimum_width : 0) + 2 * side_padding
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y,
     // the y of its content (0 at the top, −d once scrolled down by d): the
@@ -114,6 +115,7 @@ PageScrollView {
             sourceComponent: DiscoveryBanner { show_badges: page.wide }
         }
         Loader {
+            id: tour
             objectName: "discovery_tiles"
             active: UiState.demo_mode
             visible: active

@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import Pivomark
 
 // One step of the guided tour: the gradient badge with the feature's icon,
-// "<number>. <title>" on one line, the arrow, and the description under it;
+// "<number>. <title>" beside it, the arrow, and the description under it;
 // the card and its border glide to their hover colours over 120 ms. The
-// tile asks its row for its content's one-line width; given less, the
-// title elides and the description wraps onto more lines. The tile is
-// 92 px high: a third line runs into the bottom padding, and a description
-// that would pass the tile's edge (where the next row would cover it)
-// makes the tile as tall as its text.
+// row gives the tile its width, no less than its title's longest word
+// beside the badge and the arrow; a title longer than its room goes on to
+// more lines rather than lose its end, and the description wraps onto
+// more lines. The tile is 92 px high: a third line runs into the bottom
+// padding, and a description that would pass the tile's edge (where the
+// next row would cover it) makes the tile as tall as its text.
 Rectangle {
     id: tile
     property int number: 0
@@ -18,10 +19,7 @@ Rectangle {
     property string icon: ""
     readonly property bool hovered: touch.containsMouse
     signal clicked()
-    // The width the tile asks of its row: its title on one line beside the
-    // badge and the arrow, or its description on one line, whichever is wider.
-    implicitWidth: 24 + Math.max(28 + 8 + Math.ceil(title_text.implicitWidth) + 8 + 14,
-                                 Math.ceil(description.implicitWidth))
+    readonly property real min_width: 24 + 28 + 8 + Math.ceil(title_word.advanceWidth) + 8 + 14
     // The height its description needs to end inside the tile, 92 at least;
     // the row reads it to size all its tiles alike.
     readonly property real content_height: Math.max(92, description.y + description.implicitHeight)
@@ -34,6 +32,7 @@ Rectangle {
     Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
     Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
 
+    TextMetrics { id: title_word; font: title_text.font; text: Graphemes.longest_unbreakable(title_text.text) }
     MouseArea {
         id: touch
         objectName: "tile_touch"
@@ -42,16 +41,17 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: tile.clicked()
     }
-    TextMetrics { id: ellipsis; font: title_text.font; text: "…" }
     RowLayout {
         id: head
         x: 12
         y: 12
         width: tile.width - 24
-        height: 28
+        // 28 px, or the title's lines.
+        height: Math.max(28, title_text.implicitHeight)
         spacing: 8
         // The badge and the arrow keep their sizes; the title gives way.
         RoundedBox {
+            Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 28
             Layout.minimumWidth: 28
             Layout.maximumWidth: 28
@@ -64,15 +64,14 @@ Rectangle {
             id: title_text
             objectName: "tile_title"
             Layout.fillWidth: true
-            // The whole height of the row, its line centred in it; in a
-            // tile too narrow for it the title keeps room for its "…".
+            // The whole height of the row, its lines centred in it.
             Layout.fillHeight: true
-            Layout.minimumWidth: Math.min(implicitWidth, Math.ceil(ellipsis.advanceWidth))
+            Layout.preferredWidth: 0
             text: tile.number + ". " + tile.title
             px: 13
             font.weight: Font.Bold
             color: Theme.text_primary
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }

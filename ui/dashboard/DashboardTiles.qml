@@ -19,23 +19,38 @@ Column {
         { icon: Icons.bot, title: Tr.t("Assistant IA"), subtitle: Tr.t("Tavrin, votre expert SEO, répond 24h/24."), page: "" },
     ]
 
+    // The narrowest the rows go: four equal tiles, each as wide as the
+    // widest of their least widths.
+    readonly property real minimum_width: {
+        var w = 0
+        for (var r = 0; r < tile_rows.count; ++r) {
+            var row = tile_rows.itemAt(r)
+            for (var k = 0; row && k < row.tile_count; ++k)
+                if (row.tile_at(k)) w = Math.max(w, row.tile_at(k).min_width)
+        }
+        return 4 * w + 30
+    }
+
     SectionHeading {
         width: tiles.width
         title: Tr.t("Visite guidée")
         subtitle: Tr.t("8 étapes pour voir tout ce que le logiciel fait pour votre visibilité")
     }
     Repeater {
+        id: tile_rows
         model: 2
-        // Four tiles 10 px apart, in this order in every language; each asks
-        // for its own width and the row shares out what it has, down to
-        // none. A row is 92 px high, or as tall as a tile whose description
-        // needs more to end inside it.
+        // Four tiles of equal widths 10 px apart, in this order in every
+        // language. A row is 92 px high, or as tall as a tile whose title
+        // and description need more to end inside it.
         RowLayout {
             id: tile_row
             required property int index
             width: tiles.width
             spacing: 10
+            readonly property int tile_count: row_tiles.count
+            function tile_at(k) { return row_tiles.itemAt(k) }
             Repeater {
+                id: row_tiles
                 model: 4
                 DashboardTile {
                     required property int index
@@ -45,7 +60,7 @@ Column {
                     // The row takes the tallest of these, and each tile fills it.
                     Layout.preferredHeight: content_height
                     Layout.fillHeight: true
-                    Layout.preferredWidth: implicitWidth
+                    Layout.preferredWidth: 0
                     Layout.minimumWidth: 0
                     number: step + 1
                     icon: tiles.steps[step].icon

@@ -39,10 +39,11 @@ DashboardCard {
             SectionHeading {
                 id: heading
                 objectName: "quick_actions_heading"
-                // 4 px in, as wide as its own title: in right to left too the
-                // heading stands at the card's start.
+                // 4 px in, over the rest of the column (never under its own
+                // least width): its title at the reading start, the right in
+                // right to left, like the other cards' headings.
                 x: 4
-                width: implicitWidth
+                width: Math.max(Layout.minimumWidth, parent.width - 4)
                 title: Tr.t("Actions rapides")
             }
         }

@@ -7,7 +7,10 @@ import Pivomark
 // is the one the scrolling pages share, UiState.page_scroll_y (0 at the top,
 // −d once scrolled down by d): scrolling writes it and a write moves the
 // content. A page that keeps its own offset sets `shares_offset` false. The
-// horizontal offset is always the page's own. An offset beyond the content
+// horizontal offset is always the page's own, counted from the content's
+// reading start: a page wider than the view opens at its left edge, or at
+// its right edge in right to left, and keeps that distance from its start
+// while the content or the view changes width. An offset beyond the content
 // shows its end (the content's bottom at the view's bottom), and the offset
 // is taken again once the content or the view changes size.
 // Below its content the view keeps the assistant launcher's lane free, so
@@ -61,7 +64,7 @@ Flickable {
     // its own pixels. Shift turns the wheel sideways.
     function scroll_by(dx, dy) {
         shown_item = null
-        contentX = Math.min(Math.max(0, contentWidth - width), Math.max(0, contentX - dx))
+        contentX = Math.min(max_x, Math.max(0, contentX - dx))
         contentY = Math.min(Math.max(0, contentHeight - height), Math.max(0, contentY - dy))
     }
     WheelHandler {
@@ -74,6 +77,28 @@ Flickable {
             if (event.modifiers & Qt.ShiftModifier) view.scroll_by(d.y, d.x)
             else view.scroll_by(d.x, d.y)
         }
+    }
+
+    // How far the content is scrolled sideways from its reading start.
+    readonly property real max_x: Math.max(0, contentWidth - width)
+    property real start_offset: 0
+    property bool placing_x: false
+    function place_x() {
+        placing_x = true
+        var offset = Math.min(start_offset, max_x)
+        contentX = Theme.rtl ? max_x - offset : offset
+        placing_x = false
+    }
+    onMax_xChanged: place_x()
+    // The view's own clamping while the content changes width (before
+    // max_x follows) is no move of the user's: the distance stays.
+    onContentXChanged: {
+        if (!placing_x && max_x === Math.max(0, contentWidth - width))
+            start_offset = Theme.rtl ? max_x - contentX : contentX
+    }
+    Connections {
+        target: Theme
+        function onRtlChanged() { view.start_offset = 0; view.place_x() }
     }
 
     property bool taking_shared_offset: false
@@ -103,7 +128,7 @@ Flickable {
             if (view.contentY !== -UiState.page_scroll_y) view.take_shared_offset()
         }
     }
-    Component.onCompleted: take_shared_offset()
+    Component.onCompleted: { take_shared_offset(); place_x() }
 
     Item {
         id: holder

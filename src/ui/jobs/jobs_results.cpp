@@ -206,10 +206,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
 
     std::vector<LogDto> logs;
     auto add_line = [&](std::int64_t id, std::string_view text, const std::string& time, std::int32_t percent) {
-        // Kept as the service wrote it: the rows translate it in the UI
-        // language of the moment, then cut it.
-        if (std::string line = bare_log_text(text); !line.empty())
-            logs.push_back(LogDto{id, std::move(line), "", "", time, percent});
+        // Kept as the service wrote it: the rows cut it and translate it in
+        // the UI language of the moment.
+        if (!bare_log_text(text).empty()) logs.push_back(LogDto{id, std::string(text), "", "", time, percent});
     };
     // The lines of a ping's or sitemap's own step take the place of those of
     // the process record (a step that brings none leaves the record's).
@@ -218,8 +217,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
         add_line(log.id, log.text, log.time, log.percent);
     if (!logs.empty() || ui.job_log_rows()->count() == 0) {
         std::vector<LogLineRow> rows;
-        for (const JobLogRow& row : job_log_rows(logs))
-            rows.push_back({QString(), qs(row.percent), qs(shorten_shown_line(row.text).value_or("")), qs(row.time)});
+        const auto shown = [](std::string_view text) { return shorten_log_line(text).value_or(""); };
+        for (const JobLogRow& row : job_log_rows(logs, shown))
+            rows.push_back({QString(), qs(row.percent), qs(row.text), qs(row.time)});
         if (rows != ui.job_log_rows_list().rows()) ui.job_log_rows_list().replace(std::move(rows));
     }
     if (sitemap_step) {

@@ -88,6 +88,7 @@ Item {
                 // The column's width: in a narrow one the next date goes
                 // on to a line of its own.
                 width: texts.width
+                wraps: true
                 last_update: card.row.last_maj
                 next_update: card.row.next_maj
                 automatic: card.row.active

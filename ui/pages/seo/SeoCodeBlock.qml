@@ -21,15 +21,17 @@ Rectangle {
         x: 12
         y: 10
         width: parent.width - 24
-        // Every line keeps its characters in left-to-right order (a
-        // left-to-right mark leads it), so that a line starting with a
-        // Hebrew word lines up on the same side as the others.
+        // Code reads left to right in every language, from the panel's
+        // left, each line indented by its spaces: every line keeps its
+        // characters in left-to-right order (a left-to-right mark leads
+        // it), so that a line starting with a Hebrew word lines up with the
+        // others.
         text: (panel.block.body || "").split("\n").map(line => "\u200E" + line).join("\n")
         Accessible.name: panel.block.body || ""
         px: 12
         font.family: "Consolas"
         wrapMode: Text.WrapAnywhere
-        horizontalAlignment: Theme.align_start
+        horizontalAlignment: Text.AlignLeft
         clip: true
     }
 }

@@ -109,10 +109,17 @@ Item {
                             color: "#4B47C2"
                             horizontalAlignment: Text.AlignHCenter
                         }
+                        // The caption stays inside the ring: where it stands
+                        // the inside is about 46 px across, and a longer word
+                        // takes a smaller size to fit.
                         TextLabel {
-                            width: 64
+                            objectName: "support_counter_caption"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 46
                             text: Tr.t("MESSAGES")
                             px: 7.5
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: 3
                             font.weight: Font.DemiBold
                             color: Theme.text_secondary
                             horizontalAlignment: Text.AlignHCenter

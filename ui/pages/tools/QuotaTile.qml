@@ -51,13 +51,13 @@ Item {
             id: line
             width: parent.width
             height: value_text.implicitHeight
-            // Value then detail in every language, the pair at the line's start.
+            // Value then detail in reading order, the pair at the line's
+            // start: in right to left the value stands right of its detail.
             readonly property real detail_width: Math.min(detail.implicitWidth, width - value_text.width - 6)
-            readonly property real pair_x: Theme.rtl ? width - value_text.width - 6 - detail_width : 0
             TextLabel {
                 id: value_text
                 objectName: "quota_value"
-                x: line.pair_x
+                x: Theme.rtl ? line.width - width : 0
                 text: String(tile.remaining)
                 px: Theme.type_xl
                 font.weight: Font.ExtraBold
@@ -66,7 +66,7 @@ Item {
             TextLabel {
                 id: detail
                 objectName: "quota_detail"
-                x: line.pair_x + value_text.width + 6
+                x: Theme.rtl ? value_text.x - 6 - width : value_text.width + 6
                 width: line.detail_width
                 // Both texts stand on the line's bottom edge.
                 y: line.height - height

@@ -6,7 +6,8 @@ import Pivomark
 // violet by `marker.colour`. A dot with visitors on the site right now
 // (`marker.active`) blinks with the card's phase; hovering shows the
 // place's label in a bubble to the right of the disc, or to its left where
-// the map's right edge would cut it.
+// the map's right edge would cut it. The hovered dot and its bubble stand
+// above the other dots.
 Item {
     id: dot
     property var marker: ({})
@@ -19,6 +20,7 @@ Item {
     width: 2 * radius
     height: 2 * radius
     opacity: marker.active && blink_phase ? 0.55 : 0.85
+    z: hover.containsMouse ? 1 : 0
 
     Rectangle {
         objectName: "map_dot_disc"
