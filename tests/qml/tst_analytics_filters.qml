@@ -412,11 +412,12 @@ Item {
             var short_chip = repeater.itemAt(0)
             var text = findChild(short_chip, "filter_chip_text")
             compare(text.text, "Pays : France")
-            // The same " : " in every language.
+            // Each language writes its own colon: the label comes as the
+            // handlers translated it.
             UiState.ui_lang = "de"
-            compare(text.text, "Pays : France")
+            compare(text.text, "Pays: France")
             UiState.ui_lang = "ja"
-            compare(text.text, "Pays : France")
+            compare(text.text, "Pays：France")
             UiState.ui_lang = "fr"
             compare(short_chip.width, Math.ceil(text.implicitWidth) + 36)
             compare(short_chip.height, 26)
