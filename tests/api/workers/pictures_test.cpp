@@ -18,7 +18,9 @@
 #include "fake_api.h"
 #include "app/fileio.h"
 #include "log_watch.h"
+#include "picture_headers.h"
 #include "richtext/richtext_html.h"
+#include "ui/pictures/picture_decoder.h"
 #include "ui/pictures/pictures_results.h"
 #include "replies.h"
 
@@ -320,6 +322,40 @@ TEST_F(Pictures, BatchLoadsAndTheFailureWindow) {
     const MonotonicTime failed = std::chrono::steady_clock::now();
     EXPECT_TRUE(claim_pictures({good, bad}, failed + std::chrono::seconds(89)).empty());
     EXPECT_EQ(claim_pictures({good, bad}, failed + std::chrono::seconds(90)), std::vector<std::string>{bad});
+}
+
+// The formatted view's pictures are one page's: six pictures just under
+// the bound of one would each be decoded in turn. Only what fits in the
+// page's totals is decoded and stored, a small one after them still is, and
+// those left out stay free for a page that has room for them.
+TEST_F(Pictures, APagesPicturesAreDecodedWithinItsTotals) {
+    std::vector<std::string> decoded;
+    set_picture_decoder([&decoded](std::string_view bytes) -> std::optional<CachedImage> {
+        decoded.emplace_back(bytes);
+        return CachedImage{1, 1, std::make_shared<const std::vector<std::uint8_t>>(4, 0)};
+    });
+    const std::string large = test::png_header(7900, 5025);  // 39.7 million pixels
+    const std::string small = png(16, 16);
+    FakeFetch fake;
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 6; ++i) {
+        addresses.push_back("https://captures.test/page-large-" + std::to_string(i) + ".png");
+        fake.bytes[addresses.back()] = large;
+    }
+    addresses.push_back("https://captures.test/page-small.png");
+    fake.bytes[addresses.back()] = small;
+    ASSERT_EQ(claim_pictures(addresses), addresses);
+    std::vector<std::string> posted;
+    PicturePageBudget page;
+    load_pictures_task(addresses, fake.fetch(), [&](const std::string& a) { posted.push_back(a); }, &page);
+    set_picture_decoder(&decode_with_qt);
+    EXPECT_EQ(decoded, (std::vector<std::string>{large, small}));
+    EXPECT_EQ(posted, (std::vector<std::string>{addresses[0], addresses[6]}));
+    EXPECT_TRUE(find_cached_image(addresses[0]));
+    EXPECT_FALSE(find_cached_image(addresses[1]));
+    EXPECT_EQ(claim_pictures({addresses[1], addresses[5]}),
+              (std::vector<std::string>{addresses[1], addresses[5]}));
+    for (const std::string& address : {addresses[1], addresses[5]}) release_picture(address);
 }
 
 TEST_F(Pictures, ForgettingAnAddressAndItsVariants) {
