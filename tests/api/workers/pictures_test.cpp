@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,44 @@ TEST_F(Pictures, DecodedRgbaAtTheShownSize) {
     const QImage shown = ui_image(handle);
     EXPECT_EQ(shown.size(), QSize(40, 30));
     EXPECT_EQ(shown.constBits(), handle->pixels->data());
+}
+
+// A JPEG whose EXIF block says it is shown turned a quarter clockwise.
+std::string jpeg_turned_upright(int width, int height) {
+    const std::string jpeg = picture_bytes(width, height, "JPEG");
+    // Big-endian TIFF header, one entry: Orientation (0x0112), a short, 6.
+    const std::string tiff("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+    const std::string exif = std::string("Exif\0\0", 6) + tiff;
+    const std::size_t length = exif.size() + 2;
+    const std::string segment = std::string("\xff\xe1", 2) + static_cast<char>(length >> 8) +
+                                static_cast<char>(length & 0xff) + exif;
+    return jpeg.substr(0, 2) + segment + jpeg.substr(2);
+}
+
+// A large picture is read at the size it is shown at, never whole: with the
+// readers held to a few megabytes, pictures that take several times that
+// whole still decode, at the size shown, turned as their file says.
+TEST_F(Pictures, ALargePictureIsReadAtTheSizeItIsShown) {
+    struct HeldReaders {
+        const int kept = QImageReader::allocationLimit();
+        HeldReaders() { QImageReader::setAllocationLimit(8); }  // MiB; each picture takes 24 whole
+        ~HeldReaders() { QImageReader::setAllocationLimit(kept); }
+    } held;
+    const struct {
+        const char* what;
+        std::string bytes;
+        PictureSize shown;
+    } cases[] = {
+        {"PNG", png(3000, 2000), {720, 480}},
+        {"JPEG", picture_bytes(3000, 2000, "JPEG"), {720, 480}},
+        {"a JPEG shown upright", jpeg_turned_upright(3000, 2000), {720, 1080}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<CachedImage> picture = decode_with_qt(c.bytes);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ((PictureSize{picture->width, picture->height}), c.shown);
+    }
 }
 
 TEST_F(Pictures, OnlyTheExpectedFormatsAreDecoded) {
