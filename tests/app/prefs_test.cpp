@@ -426,10 +426,6 @@ TEST_F(PrefsLogged, WhatIsNotARegularFileIsSetAsideUnread) {
     }
 }
 
-// A file that reads but is no preferences file (deep nesting, bytes that
-// are not UTF-8, a syntax error, another kind of value): the start goes on
-// with the first-run record, and the file is kept under another name with
-// one WARN line, so that the next save does not replace what it held.
 // What the program writes, it reads back: hidden sites that would take the
 // file past the reader's bound are left out, the last ones of the longest
 // list first, and every other preference is kept; a record that would not
@@ -462,6 +458,10 @@ TEST_F(PrefsLogged, ASaveThatWouldPassTheReadersBoundStillReadsBack) {
     EXPECT_TRUE(load_prefs() == read);
 }
 
+// A file that reads but is no preferences file (deep nesting, bytes that
+// are not UTF-8, a syntax error, another kind of value): the start goes on
+// with the first-run record, and the file is kept under another name with
+// one WARN line, so that the next save does not replace what it held.
 TEST_F(PrefsLogged, ADamagedFileIsSetAsideBeforeAnySaveReplacesIt) {
     const struct {
         const char* what;

@@ -177,10 +177,12 @@ TEST(InstanceLock, OnlyTheFirstHolderIsPrimary) {
 TEST(InstanceLock, ALockPathThatIsNoRegularFileIsRefused) {
     TempDir dir;
     const std::string lock = dir.file("pivomark.lock");
+    const std::string warning = "[WARN] fichier ignoré : " + lock + " (pas un fichier ordinaire)";
     ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
     const InstanceLock fifo = try_instance_lock(dir.path());
     EXPECT_TRUE(fifo.primary);
     EXPECT_EQ(fifo.fd, -1);
+    EXPECT_EQ(test::log_count(warning), 1u);
     ::unlink(lock.c_str());
     const std::string target = dir.file("elsewhere");
     ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
@@ -188,6 +190,7 @@ TEST(InstanceLock, ALockPathThatIsNoRegularFileIsRefused) {
     EXPECT_TRUE(linked.primary);
     EXPECT_EQ(linked.fd, -1);
     EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(test::log_count(warning), 2u);
 }
 
 TEST(DeepLinkSocket, ForwardedPageReachesTheListener) {
