@@ -8,9 +8,22 @@
 namespace pm {
 
 void load_pictures_task(const std::vector<std::string>& addresses, const CaptureFetch& fetch,
-                        const std::function<void(const std::string&)>& on_picture) {
+                        const std::function<void(const std::string&)>& on_picture, PicturePageBudget* page) {
     for (const std::string& address : addresses) {
-        std::optional<CachedImage> picture = load_cached_image(fetch, address);
+        bool left_out = false;
+        PictureAdmit admit;
+        if (page)
+            admit = [page, &left_out](std::string_view bytes) {
+                // Bytes no reader takes cost the page nothing: they are not decoded.
+                const std::optional<std::uint64_t> pixels = decoded_picture_pixels(bytes);
+                left_out = pixels && !page->take(bytes.size(), *pixels);
+                return !left_out;
+            };
+        std::optional<CachedImage> picture = load_cached_image(fetch, address, admit);
+        if (left_out) {
+            release_picture(address);
+            continue;
+        }
         const bool obtained = picture.has_value();
         store_picture_outcome(address, std::move(picture));
         if (obtained) on_picture(address);

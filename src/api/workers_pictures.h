@@ -16,9 +16,13 @@ namespace pm {
 
 // Loads each address in order (the ones a starter claimed), stores every
 // outcome and calls `on_picture` with the address of each picture obtained;
-// nothing is reported for a failed one.
+// nothing is reported for a failed one. With `page`, the pictures of one
+// page: each counts in its totals as it is read, before it is decoded, and
+// one that does not fit is neither decoded nor stored (another page may
+// claim it again).
 void load_pictures_task(const std::vector<std::string>& addresses, const CaptureFetch& fetch,
-                        const std::function<void(const std::string&)>& on_picture);
+                        const std::function<void(const std::string&)>& on_picture,
+                        PicturePageBudget* page = nullptr);
 
 // The clock and sleep of a screenshot refresh.
 struct RefreshClock {

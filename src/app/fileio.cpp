@@ -187,9 +187,14 @@ LocalFile read_local_file(const std::string& path, std::uint64_t max_bytes) {
     return out;
 }
 
+std::string refused_file_text(const std::string& path, std::string_view refusal,
+                              const std::optional<std::string>& aside) {
+    return "fichier ignoré : " + path + " (" + std::string(refusal) + ")" +
+           (aside ? ", conservé sous " + *aside : std::string());
+}
+
 void log_refused_file(const std::string& path, const LocalFile& file, const std::optional<std::string>& aside) {
-    log_line("WARN", "fichier ignoré : " + path + " (" + file.refusal + ")" +
-                         (aside ? ", conservé sous " + *aside : std::string()));
+    log_line("WARN", refused_file_text(path, file.refusal, aside));
 }
 
 std::optional<std::string> read_own_file(const std::string& path, std::uint64_t max_bytes) {
@@ -268,8 +273,20 @@ std::optional<std::string> write_file_through(const std::string& path, const std
     return std::nullopt;
 }
 
-int open_append_cloexec(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+OwnFileOpening open_own_file_for_writing(const std::string& path, int flags) {
+    constexpr std::string_view kNotRegular = "pas un fichier ordinaire";
+    // A device is never even opened: opening some has effects of their own.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {-1, std::string(kNotRegular)};
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | flags, 0666);
+    // What replaced the file since it was looked at: a link (ELOOP), a FIFO
+    // without a reader (ENXIO).
+    if (fd < 0) return {-1, errno == ELOOP || errno == ENXIO ? std::string(kNotRegular) : std::string()};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {-1, std::string(kNotRegular)};
+    }
+    return {fd, {}};
 }
 
 }  // namespace pm

@@ -91,6 +91,9 @@ LocalFile read_local_file(const std::string& path, std::uint64_t max_bytes);
 // The WARN line of a refused file: its path, why, and where it was set aside.
 void log_refused_file(const std::string& path, const LocalFile& file,
                       const std::optional<std::string>& aside = std::nullopt);
+// Its text: "fichier ignoré : <path> (<why>)", then where it was set aside.
+std::string refused_file_text(const std::string& path, std::string_view refusal,
+                              const std::optional<std::string>& aside = std::nullopt);
 
 // read_local_file for a file the program writes itself: a refused file is
 // set aside (set_file_aside), so that the next save writes a good one and
@@ -100,7 +103,20 @@ std::optional<std::string> read_own_file(const std::string& path, std::uint64_t 
 // Creates a folder with all missing parents (mode 0777 before the umask).
 bool make_dirs(const std::string& path);
 
-// Opens a file for appending with O_CLOEXEC; -1 on failure.
-int open_append_cloexec(const std::string& path);
+// What opening one of the program's own files for writing gave: the
+// descriptor (-1 when none), and, for a path that holds something else than
+// a regular file (a FIFO, a link, a device), the refusal in French for the
+// log; such a path is left as it is.
+struct OwnFileOpening {
+    int fd = -1;
+    std::string refusal;
+};
+
+// Opens, creating it (mode 0666 less the umask), a file the program keeps
+// for itself (today's log, the instance lock) for writing, with `flags`
+// added (O_APPEND): close-on-exec, never blocking (a FIFO at the path
+// answers at once), following no link, a regular file only; anything else
+// at the path is not even opened.
+OwnFileOpening open_own_file_for_writing(const std::string& path, int flags = 0);
 
 }  // namespace pm

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/deeplink.h"
+#include "app/fileio.h"
 #include "app/logger.h"
 #include "app/paths.h"
 #include "app/thread_guard.h"
@@ -107,7 +108,9 @@ std::optional<std::string> runtime_folder() {
 InstanceLock try_instance_lock(const std::optional<std::string>& folder) {
     if (!folder) return {};
     std::string path = *folder + "/pivomark.lock";
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const OwnFileOpening opened = open_own_file_for_writing(path);
+    if (!opened.refusal.empty()) log_line("WARN", refused_file_text(path, opened.refusal));
+    const int fd = opened.fd;
     if (fd < 0) return {};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {true, fd};
     bool held_elsewhere = errno == EWOULDBLOCK;

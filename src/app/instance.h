@@ -21,9 +21,10 @@ struct InstanceLock {
     bool primary = true;
     int fd = -1;  // the lock file, held open while the lock must last
 };
-// Opens or creates "pivomark.lock" in the folder and takes an exclusive
-// non-blocking lock. Only a lock held by another process makes this one
-// secondary; any other failure leaves it primary, without a lock.
+// Opens or creates "pivomark.lock" in the folder (open_own_file_for_writing:
+// a FIFO, a link or a device there is refused with one WARN line) and takes
+// an exclusive non-blocking lock. Only a lock held by another process makes
+// this one secondary; any other failure leaves it primary, without a lock.
 InstanceLock try_instance_lock(const std::optional<std::string>& folder);
 
 // Takes the lock once per process (the first caller does it, others wait)

@@ -25,6 +25,7 @@ struct LogState {
     std::mutex mutex;
     std::optional<LogFile> file;
     std::optional<std::string> date;  // set exactly while a file is held
+    std::string refused_path;         // the last path refused, warned about once
 };
 
 // Created once by start_logging() and never destroyed, so a thread that logs
@@ -75,12 +76,15 @@ std::optional<std::string> log_folder() {
     return *dir + "/logs";
 }
 
-std::optional<LogFile> open_day_log_file(const std::string& date) {
+DayLogFile open_day_log_file(const std::string& date) {
     auto folder = log_folder();
-    if (!folder || !make_dirs(*folder)) return std::nullopt;
-    int fd = open_append_cloexec(*folder + "/" + std::string(kLogPrefix) + date + std::string(kLogSuffix));
-    if (fd < 0) return std::nullopt;
-    return LogFile(fd);
+    if (!folder || !make_dirs(*folder)) return {};
+    DayLogFile out;
+    out.path = *folder + "/" + std::string(kLogPrefix) + date + std::string(kLogSuffix);
+    OwnFileOpening opened = open_own_file_for_writing(out.path, O_APPEND);
+    if (opened.fd >= 0) out.file.emplace(opened.fd);
+    out.refusal = std::move(opened.refusal);
+    return out;
 }
 
 UtcStamp utc_date_and_time_at(SystemTime now) {
@@ -138,6 +142,23 @@ std::string clean_log_message(std::string_view raw) {
 
 namespace {
 
+// The state holds the day's file, when it can be opened. A refused path
+// cannot take its own WARN line: it goes to standard error, once.
+void open_day(LogState& state, const UtcStamp& stamp) {
+    DayLogFile fresh = open_day_log_file(stamp.date);
+    state.file.reset();
+    state.date.reset();
+    if (fresh.file) {
+        state.file = std::move(fresh.file);
+        state.date = stamp.date;
+    } else if (!fresh.refusal.empty() && fresh.path != state.refused_path) {
+        state.refused_path = fresh.path;
+        const std::string line = stamp.date + " " + stamp.time + " UTC [WARN] " +
+                                 clean_log_message(refused_file_text(fresh.path, fresh.refusal)) + "\n";
+        std::fputs(line.c_str(), stderr);
+    }
+}
+
 // One line at the given time, or, without one, at the time read once the
 // mutex is held: lines then follow each other in the order of their times,
 // and the day's file changes once.
@@ -148,15 +169,7 @@ void write_log_line(std::optional<SystemTime> at, std::string_view level, std::s
         const std::string text = clean_log_message(message);
         std::lock_guard lock(state->mutex);
         UtcStamp stamp = utc_date_and_time_at(at ? *at : std::chrono::system_clock::now());
-        if (!state->file || state->date != stamp.date) {
-            std::optional<LogFile> fresh = open_day_log_file(stamp.date);
-            state->file.reset();
-            state->date.reset();
-            if (fresh) {
-                state->file = std::move(fresh);
-                state->date = stamp.date;
-            }
-        }
+        if (!state->file || state->date != stamp.date) open_day(*state, stamp);
         if (!state->file) return;
         std::string line;
         line.reserve(text.size() + 40);
@@ -180,8 +193,7 @@ void start_logging() {
     if (g_state.load(std::memory_order_acquire)) return;
     UtcStamp stamp = utc_date_and_time();
     auto* fresh = new LogState;
-    fresh->file = open_day_log_file(stamp.date);
-    if (fresh->file) fresh->date = stamp.date;
+    open_day(*fresh, stamp);
     LogState* expected = nullptr;
     if (!g_state.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) delete fresh;
 }

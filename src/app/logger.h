@@ -34,7 +34,8 @@ struct UtcStamp {
 
 // Writes one line "<date> <time> UTC [<level>] <message>" to today's file.
 // Never fails; the line is lost before start_logging() ran or when no file
-// can be opened.
+// can be opened. A day's path that holds no regular file is refused with
+// one WARN line on standard error.
 void log_line(std::string_view level, std::string_view message);
 
 // log_line as if the clock read `now` (log_line reads the system clock once
@@ -45,8 +46,15 @@ void log_line_at(SystemTime now, std::string_view level, std::string_view messag
 std::optional<std::string> log_folder();
 
 // Creates the log folder and opens "pm-desktop-<date>.log" in it for
-// appending (close-on-exec, so programs we start do not inherit it).
-std::optional<LogFile> open_day_log_file(const std::string& date);
+// appending (close-on-exec, so programs we start do not inherit it) as
+// open_own_file_for_writing does: without blocking, a regular file only.
+// `refusal` says why a path holding anything else was left unopened.
+struct DayLogFile {
+    std::optional<LogFile> file;
+    std::string path;  // empty without a log folder
+    std::string refusal;
+};
+DayLogFile open_day_log_file(const std::string& date);
 
 // The current UTC date and time from one reading of the clock.
 UtcStamp utc_date_and_time();

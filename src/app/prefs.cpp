@@ -329,9 +329,45 @@ Prefs load_prefs() {
     return first_run;
 }
 
+std::optional<std::string> prefs_file_text(const Prefs& prefs, std::size_t& left_out) {
+    left_out = 0;
+    std::string text = prefs_to_json(prefs);
+    if (text.size() <= MAX_PREFS_FILE_BYTES) return text;
+    Prefs kept = prefs;
+    std::size_t total = 0;
+    for (const auto& [account, sites] : kept.la_hidden) total += sites.size();
+    while (text.size() > MAX_PREFS_FILE_BYTES && left_out < total) {
+        // A site takes at least its own bytes, its quotes, its indent and
+        // its line end: leaving out that much per site never leaves out
+        // fewer than are needed, and the text is measured again.
+        std::size_t excess = text.size() - MAX_PREFS_FILE_BYTES;
+        while (excess > 0 && left_out < total) {
+            auto longest = std::max_element(kept.la_hidden.begin(), kept.la_hidden.end(),
+                                            [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+            const std::size_t saved = longest->second.back().size() + 9;
+            longest->second.pop_back();
+            ++left_out;
+            excess = saved >= excess ? 0 : excess - saved;
+        }
+        text = prefs_to_json(kept);
+    }
+    if (text.size() > MAX_PREFS_FILE_BYTES) return std::nullopt;
+    return text;
+}
+
 void save_prefs(const Prefs& prefs) {
     // A failed write is silent: the next save tries again.
-    if (auto path = prefs_path()) write_file_atomic(*path, prefs_to_json(prefs));
+    if (auto path = prefs_path()) {
+        std::size_t left_out = 0;
+        if (const std::optional<std::string> text = prefs_file_text(prefs, left_out)) {
+            if (left_out > 0)
+                log_line("WARN", "préférences : " + std::to_string(left_out) +
+                                     " sites masqués non enregistrés, le fichier serait trop grand");
+            write_file_atomic(*path, *text);
+        } else {
+            log_line("WARN", "préférences trop grandes, non enregistrées");
+        }
+    }
     if (saved_hook()) saved_hook()(prefs);
 }
 

@@ -50,7 +50,16 @@ Prefs load_prefs();
 
 // Writes the whole file (through a temporary file and a rename; a failure
 // is silent), then calls the saved hook, whether or not the write succeeded.
+// The file written is one load_prefs reads back: prefs_file_text, with a
+// WARN line when it left hidden sites out; none at all (the old file kept,
+// a WARN line) when even that does not fit.
 void save_prefs(const Prefs& prefs);
+
+// The file text within MAX_PREFS_FILE_BYTES: prefs_to_json, or, when that
+// is longer, the text with hidden sites left out, the last ones of the
+// longest lists first, until it fits; nothing when it would not fit with
+// every list empty. `left_out` counts the sites left out.
+std::optional<std::string> prefs_file_text(const Prefs& prefs, std::size_t& left_out);
 
 // Installed by the preference synchronisation: told of every save.
 void set_prefs_saved_hook(std::function<void(const Prefs&)> hook);

@@ -344,6 +344,13 @@ std::optional<std::uint64_t> decoded_picture_pixels(std::string_view bytes) {
     return std::uint64_t{size.width} * size.height * std::max<std::uint64_t>(frames, 1);
 }
 
+bool PicturePageBudget::take(std::size_t picture_bytes, std::uint64_t picture_pixels) {
+    if (picture_bytes > bytes || picture_pixels > pixels) return false;
+    bytes -= picture_bytes;
+    pixels -= picture_pixels;
+    return true;
+}
+
 void set_picture_decoder(PictureDecoder decoder) {
     auto& d = picture_decoder();
     std::lock_guard lock(d.mutex);
@@ -446,19 +453,27 @@ CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent) {
     return [agent = std::move(agent)](std::string_view address) { return download_bytes(*agent, address); };
 }
 
-std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address) {
+std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address,
+                                             const PictureAdmit& admit) {
     if (std::optional<std::string_view> demo = demo_screenshot(address)) return decode_capture_image(*demo);
     if (!address.starts_with("https://")) return std::nullopt;
-    if (std::optional<std::string> fresh = read_cached_bytes(address, true))
+    const auto refused = [&admit](std::string_view bytes) { return admit && !admit(bytes); };
+    if (std::optional<std::string> fresh = read_cached_bytes(address, true)) {
+        if (refused(*fresh)) return std::nullopt;
         if (std::optional<CachedImage> picture = decode_capture_image(*fresh)) return picture;
+    }
     if (std::optional<std::string> bytes = fetch(address)) {
+        if (refused(*bytes)) return std::nullopt;
         if (std::optional<CachedImage> picture = decode_capture_image(*bytes)) {
             save_image_to_cache(address, *bytes);
             return picture;
         }
         log_line("WARN", "capture: image illisible");
     }
-    if (std::optional<std::string> stale = read_cached_bytes(address, false)) return decode_capture_image(*stale);
+    if (std::optional<std::string> stale = read_cached_bytes(address, false)) {
+        if (refused(*stale)) return std::nullopt;
+        return decode_capture_image(*stale);
+    }
     return std::nullopt;
 }
 
@@ -514,6 +529,10 @@ void store_picture_outcome(const std::string& address, std::optional<CachedImage
         std::lock_guard lock(cache.mutex);
         cache.value[address] = picture ? std::make_shared<const CachedImage>(std::move(*picture)) : nullptr;
     }
+    release_picture(address);
+}
+
+void release_picture(const std::string& address) {
     auto& in_flight = images_in_flight();
     std::lock_guard lock(in_flight.mutex);
     in_flight.value.addresses.erase(address);

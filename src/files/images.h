@@ -80,6 +80,23 @@ bool readable_icon(std::string_view bytes);
 // PNG, GIF or WebP, the sum of an icon's pictures. Nothing for other bytes.
 std::optional<std::uint64_t> decoded_picture_pixels(std::string_view bytes);
 
+// The pictures one page of an e-mail shows, original or formatted: their
+// bytes as read, and the pixels the view decodes of them
+// (decoded_picture_pixels, every frame of an animation counted): as many
+// as one picture may have. A picture that would take the page past either
+// is left out, the e-mail's others kept in their places.
+inline constexpr std::size_t MAIL_PICTURES_TOTAL_BYTES = std::size_t{24} << 20;
+inline constexpr std::uint64_t MAIL_PICTURES_TOTAL_PIXELS = MAX_PICTURE_PIXELS;
+
+// What is left of a page's totals, counted as pictures are taken.
+struct PicturePageBudget {
+    std::size_t bytes = MAIL_PICTURES_TOTAL_BYTES;
+    std::uint64_t pixels = MAIL_PICTURES_TOTAL_PIXELS;
+    // True, and counted, when both still fit.
+    bool take(std::size_t picture_bytes, std::uint64_t picture_pixels);
+    bool spent() const { return bytes == 0 || pixels == 0; }
+};
+
 // Decodes picture bytes (format recognised from the content) into RGBA at
 // the size capture_display_size gives, with a linear filter; nothing when
 // the bytes are no picture. The UI installs the one built on its image
@@ -140,8 +157,12 @@ CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent);
 // A picture for the address: a discovery-mode address gives its built-in
 // picture; an "https://" one the fresh disk copy, else a download (kept on
 // disk when it decodes; WARN "capture: image illisible" when it does not),
-// else the disk copy of any age. Anything else gives nothing.
-std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address);
+// else the disk copy of any age. Anything else gives nothing. With `admit`,
+// the bytes of an "https://" address are decoded only when it takes them:
+// one refused gives nothing at once.
+using PictureAdmit = std::function<bool(std::string_view bytes)>;
+std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address,
+                                             const PictureAdmit& admit = nullptr);
 
 // The address with "?v=<seconds>" or "&v=<seconds>" appended, so that a
 // cache on the way does not answer with an older picture.
@@ -166,6 +187,10 @@ std::vector<std::string> claim_pictures(const std::vector<std::string>& wanted,
 // failure at `now`; the address leaves the in-flight set.
 void store_picture_outcome(const std::string& address, std::optional<CachedImage> picture,
                            MonotonicTime now = std::chrono::steady_clock::now());
+
+// A load given up with no outcome to store: the address leaves the
+// in-flight set, so that the next starter may claim it again.
+void release_picture(const std::string& address);
 
 // A picture obtained by a screenshot refresh replaces what was stored and
 // clears a recorded failure.

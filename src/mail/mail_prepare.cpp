@@ -42,6 +42,17 @@ std::optional<std::string_view> picture_type(std::string_view bytes) {
     return std::nullopt;
 }
 
+// The bytes of a picture the e-mail wrote as a data address in base64
+// ("data:image/<type>[;...];base64,<data>"), held to the size of a
+// downloaded one; nothing for the other form, which holds text (SVG).
+std::optional<std::string> data_address_bytes(std::string_view address) {
+    const std::size_t comma = address.find(',');
+    if (comma == std::string_view::npos || !ends_with_no_case(address.substr(0, comma), ";base64")) return std::nullopt;
+    std::optional<std::string> bytes = base64_decode(address.substr(comma + 1));
+    if (!bytes || bytes->size() > MAX_CAPTURE_BYTES) return std::nullopt;
+    return bytes;
+}
+
 // A block (group 1) with the subset name the service writes in a comment
 // before it (group 2).
 const RE2& font_face_pattern() {
@@ -105,16 +116,14 @@ using FetchKeep = std::function<std::optional<Kept>(std::string_view bytes)>;
 
 // One round of downloads: `parallel` at a time, none started at or past
 // `deadline`; an answer is kept when `keep` (none: as it came) makes
-// something of it and its bytes and pixels still fit in `budget` and
-// `pixel_budget`, counted as the answers arrive; once either is spent no
-// download starts.
+// something of it and its bytes and pixels still fit in `budget`, counted
+// as the answers arrive; once it is spent no download starts.
 struct FetchRound {
     std::vector<FetchRequest> requests;
     std::size_t parallel = 1;
     Clock::time_point deadline;
-    std::size_t budget = SIZE_MAX;
+    PicturePageBudget budget{SIZE_MAX, UINT64_MAX};
     FetchKeep keep;
-    std::uint64_t pixel_budget = UINT64_MAX;
 };
 
 // The answer kept for each request, nothing for what has not come by the
@@ -142,8 +151,8 @@ std::vector<std::optional<std::string>> fetch_all(FetchRound round, const MailFe
             std::size_t i = 0;
             {
                 std::lock_guard lock(shared->mutex);
-                if (shared->closed || shared->next >= round.requests.size() || round.budget == 0 ||
-                    round.pixel_budget == 0 || Clock::now() >= round.deadline)
+                if (shared->closed || shared->next >= round.requests.size() || round.budget.spent() ||
+                    Clock::now() >= round.deadline)
                     break;
                 i = shared->next++;
             }
@@ -161,12 +170,7 @@ std::vector<std::optional<std::string>> fetch_all(FetchRound round, const MailFe
             }
             std::lock_guard lock(shared->mutex);
             if (shared->closed) break;
-            FetchRound& left = shared->round;
-            if (kept && bytes <= left.budget && kept->pixels <= left.pixel_budget) {
-                left.budget -= bytes;
-                left.pixel_budget -= kept->pixels;
-                shared->results[i] = std::move(kept->value);
-            }
+            if (kept && shared->round.budget.take(bytes, kept->pixels)) shared->results[i] = std::move(kept->value);
         }
         {
             std::lock_guard lock(shared->mutex);
@@ -220,19 +224,24 @@ std::string prepare_mail_page(std::string_view html, const MailFetch& fetch, Clo
         if (!address) return std::nullopt;
         return Kept{std::move(*address), decoded_picture_pixels(bytes).value_or(0)};
     };
-    FetchRound pictures{{}, MAIL_PARALLEL_FETCHES, deadline, MAIL_PICTURES_TOTAL_BYTES, picture,
-                        MAIL_PICTURES_TOTAL_PIXELS};
+    FetchRound pictures{{}, MAIL_PARALLEL_FETCHES, deadline, PicturePageBudget{}, picture};
     for (const std::string& address : mail.image_urls) pictures.requests.push_back({address, false, std::nullopt});
-    const std::vector<std::optional<std::string>> inlined = fetch_all(std::move(pictures), fetch);
+    // The e-mail's own pictures are read where they stand, then checked and
+    // counted in the page's totals as the downloaded ones are.
+    const MailFetch picture_fetch = [fetch](std::string_view address, bool accept_text,
+                                            const std::optional<std::string>& agent) {
+        return starts_with_no_case(address, "data:") ? data_address_bytes(address) : fetch(address, accept_text, agent);
+    };
+    const std::vector<std::optional<std::string>> inlined = fetch_all(std::move(pictures), picture_fetch);
 
-    FetchRound sheets_round{{}, MAIL_PARALLEL_FETCHES, deadline, SIZE_MAX, nullptr};
+    FetchRound sheets_round{{}, MAIL_PARALLEL_FETCHES, deadline};
     for (const std::string& address : mail.font_css_urls)
         sheets_round.requests.push_back({address, true, std::string(MAIL_FONT_USER_AGENT)});
     const std::vector<std::optional<std::string>> css = fetch_all(std::move(sheets_round), fetch);
     // Each font waits no longer than the preparation may last.
     const MailFetch font_fetch = [fetch, deadline](std::string_view address, bool accept_text,
                                                    const std::optional<std::string>& agent) {
-        FetchRound font{{{std::string(address), accept_text, agent}}, 1, deadline, SIZE_MAX, nullptr};
+        FetchRound font{{{std::string(address), accept_text, agent}}, 1, deadline};
         return fetch_all(std::move(font), fetch).front();
     };
     std::vector<std::string> sheets;

@@ -41,15 +41,6 @@ std::optional<std::string> picture_data_address(std::string_view bytes);
 // becomes about:invalid. A sheet that is not UTF-8 gives "".
 std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std::size_t& budget);
 
-// The pictures inlined in one page, in bytes as downloaded and counted as
-// they arrive: a picture that would take the page past it is left out, the
-// e-mail's others kept in their places; once it is spent, no other picture
-// is downloaded.
-inline constexpr std::size_t MAIL_PICTURES_TOTAL_BYTES = std::size_t{24} << 20;
-// The same for the pixels the view decodes of them (decoded_picture_pixels,
-// every frame of an animation counted): as many as one picture may have.
-inline constexpr std::uint64_t MAIL_PICTURES_TOTAL_PIXELS = MAX_PICTURE_PIXELS;
-
 // Downloads run at once while a page is prepared, and the time the whole
 // preparation may take: what has not arrived by then is left out, and the
 // view opens with the rest.
@@ -58,7 +49,12 @@ inline constexpr std::chrono::seconds MAIL_PREPARE_TIME_LIMIT{30};
 
 // The page for the web view: sanitised, its pictures, then its style sheets
 // fetched MAIL_PARALLEL_FETCHES at a time, then each sheet's fonts, all
-// within `time_limit`, and inlined; the security policy first. A fetch still
+// within `time_limit`, and inlined; the security policy first. A picture
+// the e-mail holds as a base64 data address is decoded instead of fetched
+// (one in another form is left out), then sniffed, bounded and counted in
+// the page's totals as a downloaded one is. The pictures count in those
+// totals (MAIL_PICTURES_TOTAL_BYTES, MAIL_PICTURES_TOTAL_PIXELS) as they
+// arrive; once one is spent, no other picture is downloaded. A fetch still
 // running at the limit finishes on its own thread unseen, so `fetch` must
 // stay usable after the call returns.
 std::string prepare_mail_page(std::string_view html, const MailFetch& fetch,

@@ -146,12 +146,27 @@ bool is_font_placeholder(std::string_view text) {
     return i > 11 && text.substr(i).starts_with("-->");
 }
 
+// The placeholder of a picture to inline, collected once.
+std::string picture_placeholder(SanitizedMail& mail, const std::string& address) {
+    // Once the list is full no further picture is inlined, not even one
+    // already collected.
+    if (mail.image_urls.size() >= MAIL_IMAGE_LIMIT) return "about:invalid";
+    auto it = std::find(mail.image_urls.begin(), mail.image_urls.end(), address);
+    if (it == mail.image_urls.end()) it = mail.image_urls.insert(it, address);
+    return "pmimg:" + std::to_string(it - mail.image_urls.begin());
+}
+
 // The quoted value of a picture source, nothing when the attribute goes.
 std::optional<std::string> image_value(std::string_view written, SanitizedMail& mail, bool rewritten) {
     if (rewritten && is_placeholder_value(written)) return std::string(written);
     const std::string v = address_value(written);
-    if (v.size() >= 11 && ascii_lowercase_copy(v).starts_with("data:image/")) return escape_attribute(v);
     const std::string scheme = address_scheme(v);
+    // A picture the e-mail carries itself is checked and counted as a
+    // downloaded one is: collected like one, never written as it came.
+    if (scheme == "data") {
+        if (!starts_with_no_case(v, "data:image/")) return std::nullopt;
+        return picture_placeholder(mail, v);
+    }
     if (v.empty() || (!scheme.empty() && scheme != "http" && scheme != "https")) return std::nullopt;
     std::string address = absolute_mail_url(v);
     if (is_tracking_link(address)) return std::nullopt;
@@ -159,12 +174,7 @@ std::optional<std::string> image_value(std::string_view written, SanitizedMail& 
     if (absolute_scheme != "http" && absolute_scheme != "https") return std::nullopt;
     // Pictures are only fetched over https.
     address = "https" + address.substr(absolute_scheme.size());
-    // Once the list is full no further picture is inlined, not even one
-    // already collected.
-    if (mail.image_urls.size() >= MAIL_IMAGE_LIMIT) return std::string("about:invalid");
-    auto it = std::find(mail.image_urls.begin(), mail.image_urls.end(), address);
-    if (it == mail.image_urls.end()) it = mail.image_urls.insert(it, address);
-    return "pmimg:" + std::to_string(it - mail.image_urls.begin());
+    return picture_placeholder(mail, address);
 }
 
 void write_attribute(std::string& out, std::string_view name, std::string_view escaped_value) {

@@ -1,8 +1,8 @@
 // An e-mail's HTML made safe for a browser engine: only known harmless
 // elements and attributes are written back, every tag rebuilt from what a
 // browser would read, links kept only to web and mail addresses, picture
-// and web-font addresses collected for inlining. Anything not understood
-// is dropped or written as text.
+// addresses (data addresses included) and web-font addresses collected for
+// inlining. Anything not understood is dropped or written as text.
 #pragma once
 
 #include <string>
@@ -36,7 +36,8 @@ struct SanitizedMail {
     // comment "<!--pmfont:n-->"; `placeholders` says where, in order.
     std::string html;
     std::vector<MailPlaceholder> placeholders;
-    std::vector<std::string> image_urls;     // https, distinct, at most MAIL_IMAGE_LIMIT
+    // https, or the e-mail's own "data:image/" addresses; distinct, at most MAIL_IMAGE_LIMIT
+    std::vector<std::string> image_urls;
     std::vector<std::string> font_css_urls;  // at most MAIL_FONT_SHEET_LIMIT
 };
 

@@ -1,7 +1,7 @@
 #include "session/pref_merge.h"
 
-#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "text/i18n.h"
 #include "sites/site_key.h"
@@ -37,9 +37,11 @@ bool merge_server_prefs(Prefs& prefs, const SyncPrefs& server, const std::string
     if (server.la_hidden) {
         sent = server.la_hidden->size();
         std::vector<std::string>& mine = prefs.la_hidden[account];
+        std::unordered_set<std::string> held(mine.begin(), mine.end());
         for (const std::string& entry : *server.la_hidden) {
+            if (mine.size() >= MAX_MERGED_HIDDEN_SITES) break;
             std::string bare = onboarding_site_key(entry);
-            if (bare.empty() || std::find(mine.begin(), mine.end(), bare) != mine.end()) continue;
+            if (bare.empty() || bare.size() > MAX_HIDDEN_SITE_BYTES || !held.insert(bare).second) continue;
             mine.push_back(std::move(bare));
         }
     }

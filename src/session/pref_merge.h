@@ -3,6 +3,7 @@
 // local preferences (the service's values win, hidden-site lists united).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ std::string prefs_account_key(std::string_view email);
 
 // The complete subset of the local preferences for an account.
 SyncPrefs build_sync_prefs(const Prefs& prefs, const std::string& account);
+
+// How far the service's list may grow an account's hidden-site list: an
+// entry longer than a site address gets is passed over, and once the list
+// holds MAX_MERGED_HIDDEN_SITES no entry is added. Far more than anyone
+// hides, and the file stays far below what its reader takes.
+inline constexpr std::size_t MAX_MERGED_HIDDEN_SITES = 1000;
+inline constexpr std::size_t MAX_HIDDEN_SITE_BYTES = 512;
 
 // Merges what the service sent into the local preferences. True when the
 // account's united hidden list holds as many entries as the service sent

@@ -117,6 +117,61 @@ TEST(ReadLocalFile, OnlyRegularFilesWithinTheirCap) {
     }
 }
 
+// Today's log and the instance lock: whatever stands at the path, the open
+// never blocks, and only a regular file is written; a link of ours is not
+// followed, so neither what it points at nor a file where a dangling one
+// points is written.
+TEST(OpenOwnFileForWriting, ARegularFileOnlyAndNeverBlocks) {
+    pm::test::TempDir dir;
+    const std::string fifo = dir.file("pm-desktop.log");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string read_fifo = dir.file("pivomark.lock");
+    ASSERT_EQ(::mkfifo(read_fifo.c_str(), 0600), 0);
+    // A reader on the other side: the open itself would succeed.
+    const int reader = ::open(read_fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const std::string target = dir.write("target.log", "kept");
+    const std::string linked = dir.file("linked.log");
+    ASSERT_EQ(::symlink(target.c_str(), linked.c_str()), 0);
+    const std::string dangling = dir.file("dangling.log");
+    ASSERT_EQ(::symlink(dir.file("made.log").c_str(), dangling.c_str()), 0);
+    const std::string folder = dir.file("folder");
+    ASSERT_TRUE(pm::make_dirs(folder));
+    const struct {
+        const char* name;
+        std::string path;
+        bool opened;
+    } cases[] = {
+        {"missing", dir.file("new.log"), true},
+        {"a regular file", dir.write("old.log", "a\n"), true},
+        {"a FIFO without a reader", fifo, false},
+        {"a FIFO with a reader", read_fifo, false},
+        {"a link to a regular file", linked, false},
+        {"a link to nothing", dangling, false},
+        {"a folder", folder, false},
+        {"a link to a device", [&] {
+             const std::string zero = dir.file("zero.log");
+             EXPECT_EQ(::symlink("/dev/null", zero.c_str()), 0);
+             return zero;
+         }(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pm::OwnFileOpening opening = pm::open_own_file_for_writing(c.path, O_APPEND);
+        EXPECT_EQ(opening.fd >= 0, c.opened);
+        EXPECT_EQ(opening.refusal.empty(), c.opened);
+        if (opening.fd < 0) continue;
+        EXPECT_NE(::fcntl(opening.fd, F_GETFD) & FD_CLOEXEC, 0);
+        EXPECT_EQ(::write(opening.fd, "b\n", 2), 2);
+        ::close(opening.fd);
+    }
+    ::close(reader);
+    EXPECT_EQ(pm::read_file(dir.file("old.log")), "a\nb\n");
+    EXPECT_EQ(pm::read_file(dir.file("new.log")), "b\n");
+    EXPECT_EQ(pm::read_file(target), "kept");
+    EXPECT_FALSE(pm::test::file_exists(dir.file("made.log")));
+}
+
 // A file of the program's own that is refused is set aside, so that the
 // next save writes a good file where it stood; the link itself moves, never
 // what it points at.

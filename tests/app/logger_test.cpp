@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -157,6 +158,30 @@ TEST_F(LogFileTest, UnopenableFolderLosesTheLineAndRetriesOnTheNext) {
     log_line_at(at(2034, 6, 1, 0, 0, 1), "INFO", "écrite");
     EXPECT_EQ(read_file(day_file(blocked, "2034-06-01")).value_or(""),
               "2034-06-01 00:00:01 UTC [INFO] écrite\n");
+}
+
+// A FIFO as the day's file would hold every line, and the start, in open()
+// for good: the lines are lost instead, with one WARN on standard error, and
+// the file is written again once a regular one can stand there.
+TEST_F(LogFileTest, ADayFileThatIsNoRegularFileIsRefusedWithOneWarning) {
+    const std::string fifo = day_file(config, "2034-07-01");
+    ASSERT_TRUE(make_dirs(config.file("Pivomark/logs")));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string target = config.write("elsewhere.log", "");
+    ASSERT_EQ(::symlink(target.c_str(), day_file(config, "2034-07-02").c_str()), 0);
+    ::testing::internal::CaptureStderr();
+    log_line_at(at(2034, 7, 1), "INFO", "perdue");
+    log_line_at(at(2034, 7, 1, 0, 0, 1), "INFO", "perdue aussi");
+    log_line_at(at(2034, 7, 2), "INFO", "pas au bout du lien");
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warned, "2034-07-01 00:00:00 UTC [WARN] fichier ignoré : " + fifo +
+                          " (pas un fichier ordinaire)\n"
+                          "2034-07-02 00:00:00 UTC [WARN] fichier ignoré : " + day_file(config, "2034-07-02") +
+                          " (pas un fichier ordinaire)\n");
+    EXPECT_EQ(read_file(target), "");
+    std::filesystem::remove(fifo);
+    log_line_at(at(2034, 7, 1, 0, 0, 2), "INFO", "écrite");
+    EXPECT_EQ(read_file(fifo).value_or(""), "2034-07-01 00:00:02 UTC [INFO] écrite\n");
 }
 
 TEST_F(LogFileTest, LinesFromManyThreadsStayWhole) {

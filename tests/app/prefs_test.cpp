@@ -426,6 +426,38 @@ TEST_F(PrefsLogged, WhatIsNotARegularFileIsSetAsideUnread) {
     }
 }
 
+// What the program writes, it reads back: hidden sites that would take the
+// file past the reader's bound are left out, the last ones of the longest
+// list first, and every other preference is kept; a record that would not
+// fit even without them leaves the last good file in place.
+TEST_F(PrefsLogged, ASaveThatWouldPassTheReadersBoundStillReadsBack) {
+    Prefs p = filled_prefs();
+    std::vector<std::string>& many = p.la_hidden["agence@exemple.fr"];
+    for (int i = 0; i < 20'000; ++i) many.push_back(std::to_string(i) + std::string(480, 'x') + ".fr");
+    test::LogWatch log;
+    save_prefs(p);
+    ASSERT_TRUE(test::file_exists(file()));
+    EXPECT_LE(std::filesystem::file_size(file()), MAX_PREFS_FILE_BYTES);
+    const Prefs read = load_prefs();
+    const std::vector<std::string> kept = read.la_hidden.at("agence@exemple.fr");
+    EXPECT_GT(kept.size(), 15'000u);
+    EXPECT_LT(kept.size(), many.size());
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), many.begin()));
+    Prefs whole = read;
+    whole.la_hidden["agence@exemple.fr"] = many;
+    EXPECT_TRUE(whole == p);
+    EXPECT_EQ(log.lines_starting("WARN préférences : " + std::to_string(many.size() - kept.size()) +
+                                 " sites masqués non enregistrés")
+                  .size(),
+              1u);
+
+    Prefs huge = filled_prefs();
+    huge.la_onglet = std::string(MAX_PREFS_FILE_BYTES, 'o');
+    save_prefs(huge);
+    EXPECT_EQ(log.lines_starting("WARN préférences trop grandes, non enregistrées").size(), 1u);
+    EXPECT_TRUE(load_prefs() == read);
+}
+
 // A file that reads but is no preferences file (deep nesting, bytes that
 // are not UTF-8, a syntax error, another kind of value): the start goes on
 // with the first-run record, and the file is kept under another name with

@@ -171,6 +171,28 @@ TEST(InstanceLock, OnlyTheFirstHolderIsPrimary) {
     EXPECT_TRUE(try_instance_lock(std::nullopt).primary);
 }
 
+// A FIFO as the lock file would keep the start in open() for good; a link
+// is not followed. Either is refused with one WARN, and the process goes on
+// as the only one, without a lock.
+TEST(InstanceLock, ALockPathThatIsNoRegularFileIsRefused) {
+    TempDir dir;
+    const std::string lock = dir.file("pivomark.lock");
+    const std::string warning = "[WARN] fichier ignoré : " + lock + " (pas un fichier ordinaire)";
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    const InstanceLock fifo = try_instance_lock(dir.path());
+    EXPECT_TRUE(fifo.primary);
+    EXPECT_EQ(fifo.fd, -1);
+    EXPECT_EQ(test::log_count(warning), 1u);
+    ::unlink(lock.c_str());
+    const std::string target = dir.file("elsewhere");
+    ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
+    const InstanceLock linked = try_instance_lock(dir.path());
+    EXPECT_TRUE(linked.primary);
+    EXPECT_EQ(linked.fd, -1);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(test::log_count(warning), 2u);
+}
+
 TEST(DeepLinkSocket, ForwardedPageReachesTheListener) {
     TempDir run;
     ScopedEnv xdg("XDG_RUNTIME_DIR", run.path());

@@ -210,6 +210,58 @@ TEST(MailPagePreparation, PicturesStopAtTheTotalOfTheirDecodedPixels) {
     }
 }
 
+// A picture the e-mail holds as a data address is checked as a downloaded
+// one is: sniffed (an SVG never reaches the view), bounded in pixels and
+// counted in the page's totals with the downloaded ones; nothing is fetched.
+TEST(MailPagePreparation, TheEmailsOwnDataPicturesAreCheckedAndCountedAsDownloadedOnes) {
+    const std::string large = test::png_header(7900, 5025);  // 39.7 million pixels
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16000\" height=\"16000\"/>";
+    const auto data = [](const std::string& type, const std::string& bytes) {
+        return "data:" + type + ";base64," + base64_encode(bytes);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> sources;
+        std::vector<std::optional<std::string>> inlined;  // in the sources' order
+    } cases[] = {
+        {"a PNG, its type told by its bytes", {data("image/gif", kPng)}, {picture_data_address(kPng)}},
+        {"an SVG, whatever it is called", {data("image/svg+xml", svg), data("image/png", svg)}, {{}, {}}},
+        {"an SVG written as text", {"data:image/svg+xml;utf8,<svg xmlns='http://www.w3.org/2000/svg'/>"}, {{}}},
+        {"more pixels than a picture may have", {data("image/png", test::png_header(16000, 16000))}, {{}}},
+        {"not base64", {"data:image/png;base64,%%%"}, {{}}},
+        {"longer than a download may be", {data("image/png", kPng + std::string(MAX_CAPTURE_BYTES, 'x'))}, {{}}},
+        {"sixty large ones: one page's worth", std::vector<std::string>(60, data("image/png", large)),
+         [&] {
+             std::vector<std::optional<std::string>> kept(60, picture_data_address(large));
+             return kept;  // one address: collected once, shown in every place
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeWeb web;
+        std::string html;
+        for (const std::string& source : c.sources) html += "<img src=\"" + source + "\">";
+        const std::string body = page_body(prepare_mail_page(html, web.fetch()));
+        std::string expected;
+        for (const auto& kept : c.inlined) expected += "<img src=\"" + kept.value_or("about:invalid") + "\">";
+        EXPECT_EQ(body, expected);
+        EXPECT_TRUE(web.calls.empty());
+    }
+    // Fifty-nine distinct large ones and a downloaded one: the page
+    // keeps one large picture and leaves out every other.
+    FakeWeb web;
+    web.replies["https://pics.example/large.png"] = large;
+    std::string html;
+    for (int i = 0; i < 59; ++i) html += "<img src=\"" + data("image/png", large + std::to_string(i)) + "\">";
+    html += "<img src=\"https://pics.example/large.png\">";
+    const std::string body = page_body(prepare_mail_page(html, web.fetch()));
+    std::size_t inlined = 0;
+    for (std::size_t at = body.find("data:image/png"); at != std::string::npos; at = body.find("data:image/png", at + 1))
+        ++inlined;
+    EXPECT_EQ(inlined, 1u);
+    EXPECT_LT(body.size(), 2 * large.size() + 60 * 40);
+}
+
 TEST(MailPagePreparation, TrackingPixelsAreNeverFetchedAndPicturesOnlyOverHttps) {
     FakeWeb web;
     const std::string page = prepare_mail_page(

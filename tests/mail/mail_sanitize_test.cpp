@@ -120,12 +120,18 @@ TEST(MailSanitiser, CollectsPicturesAndWebFontsForInlining) {
         "<img src=\"https://service.example/track_email.php?id=4\">"
         "<td background=\"https://service.example/track_email.php?id=4\">y</td>"
         "<img src=\"data:image/png;base64,iVBORw0KGgo=\">"
+        "<img src=\" DATA:image/svg+xml,%3Csvg%3E\">"
+        "<img src=\"data:text/html;base64,PHA+\">"
         "<img src=\"cid:part1\">"
         "<link rel=stylesheet href=\"https://fonts.googleapis.com/css2?family=Inter\">");
+    // The e-mail's own pictures are collected as the others are, never
+    // written as they came: the page checks them first.
     EXPECT_EQ(mail.html,
               "<img src=\"pmimg:0\"><img src=\"pmimg:1\"><td background=\"pmimg:0\">x</td><td>y</td>"
-              "<img src=\"data:image/png;base64,iVBORw0KGgo=\"><!--pmfont:0-->");
-    EXPECT_EQ(mail.image_urls, (std::vector<std::string>{"https://pics.example/a.png", "https://pics.example/b.png"}));
+              "<img src=\"pmimg:2\"><img src=\"pmimg:3\"><!--pmfont:0-->");
+    EXPECT_EQ(mail.image_urls, (std::vector<std::string>{"https://pics.example/a.png", "https://pics.example/b.png",
+                                                         "data:image/png;base64,iVBORw0KGgo=",
+                                                         "DATA:image/svg+xml,%3Csvg%3E"}));
     EXPECT_EQ(mail.font_css_urls, std::vector<std::string>{"https://fonts.googleapis.com/css2?family=Inter"});
 }
 

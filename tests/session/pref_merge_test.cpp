@@ -6,6 +6,7 @@
 
 #include "analytics/onboarding.h"
 #include "session/pref_merge.h"
+#include "test_support.h"
 
 using namespace pm;
 
@@ -80,6 +81,8 @@ TEST(PrefMerge, HiddenListsAreUnited) {
         {{}, {"https://www./", "yoga.fr"}, {"yoga.fr"}, false},           // an entry that empties is dropped
         {{"avocat.fr"}, {"yoga.fr", "YOGA.fr"}, {"avocat.fr", "yoga.fr"}, true},
         {{}, {" http://wwwx.fr//", "ftp://a://b", "site.fr/blog"}, {"wwwx.fr", "b", "site.fr/blog"}, true},
+        // No site address is that long: passed over.
+        {{}, {std::string(509, 'a') + ".fr", std::string(510, 'b') + ".fr"}, {std::string(509, 'a') + ".fr"}, false},
     };
     for (const Case& c : cases) {
         Prefs p;
@@ -91,6 +94,33 @@ TEST(PrefMerge, HiddenListsAreUnited) {
         EXPECT_EQ(p.la_hidden["lea@exemple.fr"], c.merged);
         EXPECT_EQ(p.la_hidden["autre@exemple.fr"], std::vector<std::string>{"autre.fr"});
     }
+}
+
+// A service's list past any real one would have the next save write a file
+// that the next start sets aside, every preference back to its default: the
+// merge stops growing the list, the save keeps it, and the start reads it back.
+TEST(PrefMerge, AHugeServiceListIsBoundedAndTheSavedFileReadsBack) {
+    test::TempDir config;
+    test::ScopedEnv xdg{"XDG_CONFIG_HOME", config.path()};
+    Prefs p;
+    p.compact = true;
+    p.la_onglet = "carte";
+    p.la_hidden["lea@exemple.fr"] = {"avocat.fr"};
+    SyncPrefs s;
+    s.dark = true;
+    s.lang = "de";
+    s.la_hidden.emplace();
+    for (int i = 0; i < 20'000; ++i) s.la_hidden->push_back(std::to_string(i) + std::string(480, 'x') + ".fr");
+    EXPECT_FALSE(merge_server_prefs(p, s, "lea@exemple.fr"));  // the bounded list goes back
+    const std::vector<std::string>& merged = p.la_hidden["lea@exemple.fr"];
+    ASSERT_EQ(merged.size(), MAX_MERGED_HIDDEN_SITES);
+    EXPECT_EQ(merged.front(), "avocat.fr");
+    EXPECT_EQ(merged.back(), s.la_hidden->at(MAX_MERGED_HIDDEN_SITES - 2));
+    save_prefs(p);
+    const Prefs read = load_prefs();
+    EXPECT_TRUE(read == p);
+    EXPECT_TRUE(read.dark);
+    EXPECT_EQ(read.lang, "de");
 }
 
 TEST(PrefMerge, AccountKey) { EXPECT_EQ(prefs_account_key("  Lea@Exemple.FR \n"), "lea@exemple.fr"); }

@@ -35,8 +35,20 @@ std::optional<CachedImage> decode_with_qt(std::string_view bytes) {
     if (size.isEmpty() || !within_picture_pixels({static_cast<std::uint32_t>(size.width()),
                                                   static_cast<std::uint32_t>(size.height())}))
         return std::nullopt;
+    // Read at the size the picture is shown at: the reader then never holds
+    // a large one whole. Its size, and the size asked of it, are the stored
+    // picture's, turned a quarter when the file says it is shown upright.
+    const bool turned = (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
+    const QSize upright = turned ? size.transposed() : size;
+    const PictureSize fitted =
+        capture_display_size(static_cast<std::uint32_t>(upright.width()), static_cast<std::uint32_t>(upright.height()));
+    if (fitted.width != static_cast<std::uint32_t>(upright.width())) {
+        const QSize asked(static_cast<int>(fitted.width), static_cast<int>(fitted.height));
+        reader.setScaledSize(turned ? asked.transposed() : asked);
+    }
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
+    // Whatever the reader made of the size asked, what is kept is no wider.
     const PictureSize shown = capture_display_size(static_cast<std::uint32_t>(image.width()),
                                                    static_cast<std::uint32_t>(image.height()));
     if (shown.width != static_cast<std::uint32_t>(image.width()))

@@ -9,7 +9,8 @@
 
 namespace pm {
 
-// The picture in RGBA, scaled down to the size it is shown at; nothing for
+// The picture in RGBA, read at the size it is shown at (the PNG and JPEG
+// readers never hold a large one whole); nothing for
 // bytes that readable_picture_format refuses (each format read by its own
 // reader only), or that Qt's reader finds larger than MAX_PICTURE_PIXELS
 // (refused before its pixels are read).

@@ -26,10 +26,14 @@ std::vector<ImageHandle>& viewer_pictures() {
 // The batch routine on the worker's thread, one capture agent for it all;
 // `posted` runs on the UI thread with the address of each picture obtained.
 template <class Posted>
-void load_batch(const WeakWindow& weak, const std::vector<std::string>& claimed, const Posted& posted) {
-    load_pictures_task(claimed, capture_fetcher(new_capture_agent()), [&](const std::string& address) {
-        post_ui_update(weak, [posted, address](AppWindow& live) { posted(live, address); });
-    });
+void load_batch(const WeakWindow& weak, const std::vector<std::string>& claimed, const Posted& posted,
+                PicturePageBudget* page = nullptr) {
+    load_pictures_task(
+        claimed, capture_fetcher(new_capture_agent()),
+        [&](const std::string& address) {
+            post_ui_update(weak, [posted, address](AppWindow& live) { posted(live, address); });
+        },
+        page);
 }
 
 // The three batch workers: the same routine, each posting to its screen.
@@ -37,9 +41,11 @@ void load_site_screenshots_task(const WeakWindow& weak, const std::vector<std::s
     load_batch(weak, claimed, [](AppWindow& live, const std::string& address) { show_site_screenshot(live, address); });
 }
 
+// The formatted view holds the pictures of one page, as the original does.
 void load_mail_pictures_task(const WeakWindow& weak, const std::vector<std::string>& claimed,
                              const std::vector<std::string>& all) {
-    load_batch(weak, claimed, [all](AppWindow& live, const std::string&) { show_mail_pictures(live, all); });
+    PicturePageBudget page;
+    load_batch(weak, claimed, [all](AppWindow& live, const std::string&) { show_mail_pictures(live, all); }, &page);
 }
 
 void load_support_pictures_task(const WeakWindow& weak, const std::vector<std::string>& claimed,

@@ -43,7 +43,8 @@ void request_support_pictures(AppWindow& window, const std::vector<std::string>&
 void refresh_site_screenshot(AppWindow& window, const std::string& address, bool short_wait, bool ask_first = true);
 
 // The pictures inside an e-mail shown in the viewer, in the e-mail's order:
-// the stored ones shown at once, the others loaded.
+// the stored ones shown at once, the others loaded within one page's
+// picture totals (the original view's).
 void request_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses);
 
 // Completions, on the UI thread. A picture that arrives advances

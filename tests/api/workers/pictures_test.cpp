@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +19,9 @@
 #include "fake_api.h"
 #include "app/fileio.h"
 #include "log_watch.h"
+#include "picture_headers.h"
 #include "richtext/richtext_html.h"
+#include "ui/pictures/picture_decoder.h"
 #include "ui/pictures/pictures_results.h"
 #include "replies.h"
 
@@ -103,6 +106,44 @@ TEST_F(Pictures, DecodedRgbaAtTheShownSize) {
     const QImage shown = ui_image(handle);
     EXPECT_EQ(shown.size(), QSize(40, 30));
     EXPECT_EQ(shown.constBits(), handle->pixels->data());
+}
+
+// A JPEG whose EXIF block says it is shown turned a quarter clockwise.
+std::string jpeg_turned_upright(int width, int height) {
+    const std::string jpeg = picture_bytes(width, height, "JPEG");
+    // Big-endian TIFF header, one entry: Orientation (0x0112), a short, 6.
+    const std::string tiff("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+    const std::string exif = std::string("Exif\0\0", 6) + tiff;
+    const std::size_t length = exif.size() + 2;
+    const std::string segment = std::string("\xff\xe1", 2) + static_cast<char>(length >> 8) +
+                                static_cast<char>(length & 0xff) + exif;
+    return jpeg.substr(0, 2) + segment + jpeg.substr(2);
+}
+
+// A large picture is read at the size it is shown at, never whole: with the
+// readers held to a few megabytes, pictures that take several times that
+// whole still decode, at the size shown, turned as their file says.
+TEST_F(Pictures, ALargePictureIsReadAtTheSizeItIsShown) {
+    struct HeldReaders {
+        const int kept = QImageReader::allocationLimit();
+        HeldReaders() { QImageReader::setAllocationLimit(8); }  // MiB; each picture takes 24 whole
+        ~HeldReaders() { QImageReader::setAllocationLimit(kept); }
+    } held;
+    const struct {
+        const char* what;
+        std::string bytes;
+        PictureSize shown;
+    } cases[] = {
+        {"PNG", png(3000, 2000), {720, 480}},
+        {"JPEG", picture_bytes(3000, 2000, "JPEG"), {720, 480}},
+        {"a JPEG shown upright", jpeg_turned_upright(3000, 2000), {720, 1080}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<CachedImage> picture = decode_with_qt(c.bytes);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ((PictureSize{picture->width, picture->height}), c.shown);
+    }
 }
 
 TEST_F(Pictures, OnlyTheExpectedFormatsAreDecoded) {
@@ -320,6 +361,40 @@ TEST_F(Pictures, BatchLoadsAndTheFailureWindow) {
     const MonotonicTime failed = std::chrono::steady_clock::now();
     EXPECT_TRUE(claim_pictures({good, bad}, failed + std::chrono::seconds(89)).empty());
     EXPECT_EQ(claim_pictures({good, bad}, failed + std::chrono::seconds(90)), std::vector<std::string>{bad});
+}
+
+// The formatted view's pictures are one page's: six pictures just under
+// the bound of one would each be decoded in turn. Only what fits in the
+// page's totals is decoded and stored, a small one after them still is, and
+// those left out stay free for a page that has room for them.
+TEST_F(Pictures, APagesPicturesAreDecodedWithinItsTotals) {
+    std::vector<std::string> decoded;
+    set_picture_decoder([&decoded](std::string_view bytes) -> std::optional<CachedImage> {
+        decoded.emplace_back(bytes);
+        return CachedImage{1, 1, std::make_shared<const std::vector<std::uint8_t>>(4, 0)};
+    });
+    const std::string large = test::png_header(7900, 5025);  // 39.7 million pixels
+    const std::string small = png(16, 16);
+    FakeFetch fake;
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 6; ++i) {
+        addresses.push_back("https://captures.test/page-large-" + std::to_string(i) + ".png");
+        fake.bytes[addresses.back()] = large;
+    }
+    addresses.push_back("https://captures.test/page-small.png");
+    fake.bytes[addresses.back()] = small;
+    ASSERT_EQ(claim_pictures(addresses), addresses);
+    std::vector<std::string> posted;
+    PicturePageBudget page;
+    load_pictures_task(addresses, fake.fetch(), [&](const std::string& a) { posted.push_back(a); }, &page);
+    set_picture_decoder(&decode_with_qt);
+    EXPECT_EQ(decoded, (std::vector<std::string>{large, small}));
+    EXPECT_EQ(posted, (std::vector<std::string>{addresses[0], addresses[6]}));
+    EXPECT_TRUE(find_cached_image(addresses[0]));
+    EXPECT_FALSE(find_cached_image(addresses[1]));
+    EXPECT_EQ(claim_pictures({addresses[1], addresses[5]}),
+              (std::vector<std::string>{addresses[1], addresses[5]}));
+    for (const std::string& address : {addresses[1], addresses[5]}) release_picture(address);
 }
 
 TEST_F(Pictures, ForgettingAnAddressAndItsVariants) {

@@ -3,13 +3,17 @@
 // row, only the open e-mail's reply applied, and the body the viewer shows.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 #include "api/errors.h"
+#include "files/images.h"
 #include "app/handler_context.h"
 #include "test_support.h"
 #include "ui/mail/mail_results.h"
 #include "ui/mail/mail_web_view.h"
+#include "ui/pictures/picture_decoder.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_lists.h"
@@ -17,6 +21,7 @@
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
 #include "event_wait.h"
+#include "picture_headers.h"
 
 using namespace pm;
 
@@ -283,6 +288,42 @@ TEST_F(MailScreen, InvoiceTextsInTheUiLanguage) {
         show_invoices(*window, ctx, InvoicesResponse{{invoice}}, true);
         EXPECT_TRUE(ui().invoice_rows().front().toMap().value("year_open").toBool()) << shown.lang;
     }
+}
+
+// The viewer's pictures are one page's, as those of the original view are:
+// of six pictures each just under the bound of one, the first is decoded
+// and shown, the others are left out, and a small one after them still is.
+TEST(MailViewerPictures, AreDecodedWithinOnePagesTotals) {
+    test::TempDir cache;
+    test::ScopedEnv xdg("XDG_CACHE_HOME", cache.path());
+    install_picture_decoder();
+    static std::atomic<int> decoded;
+    decoded = 0;
+    set_picture_decoder([](std::string_view) -> std::optional<CachedImage> {
+        ++decoded;
+        return CachedImage{1, 1, std::make_shared<const std::vector<std::uint8_t>>(4, 0)};
+    });
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 6; ++i) {
+        addresses.push_back("https://pics.example/viewer-large-" + std::to_string(i) + ".png");
+        save_image_to_cache(addresses.back(), test::png_header(7900, 5025));  // 39.7 million pixels
+    }
+    const std::string small = "https://pics.example/viewer-small.png";
+    addresses.push_back(small);
+    save_image_to_cache(small, test::png_header(16, 16));
+    AppWindow window(nullptr, UiState::instance());
+    open_ui_dispatch();  // the worker's posts reach the window
+    request_mail_pictures(window, addresses);
+    const bool shown = test::run_events_until([&] {
+        return window.ui().mail_view_images().contains(QString::fromStdString(small));
+    });
+    close_ui_dispatch();
+    set_picture_decoder(&decode_with_qt);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(decoded, 2);
+    EXPECT_EQ(window.ui().mail_view_images().join(' ').toStdString(), addresses[0] + " " + small);
+    request_mail_pictures(window, {});
+    forget_cached_image("https://pics.example/viewer-");
 }
 
 }  // namespace
