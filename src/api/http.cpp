@@ -12,6 +12,14 @@
 #include "text/text.h"
 
 namespace pm {
+
+bool has_control_byte(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
 namespace {
 
 // Idle transfer slots (each with the connections it keeps) an agent holds on to.
@@ -30,13 +38,6 @@ bool is_token(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                extra.find(c) != std::string_view::npos;
-    });
-}
-
-bool has_control_byte(std::string_view s) {
-    return std::any_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F;
     });
 }
 
