@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -190,6 +192,16 @@ LocalFile read_local_file(const std::string& path, std::uint64_t max_bytes) {
 void log_refused_file(const std::string& path, const LocalFile& file, const std::optional<std::string>& aside) {
     log_line("WARN", "fichier ignoré : " + path + " (" + file.refusal + ")" +
                          (aside ? ", conservé sous " + *aside : std::string()));
+}
+
+void log_refused_file_once(const std::string& path, const LocalFile& file) {
+    static std::mutex& guard = *new std::mutex;
+    static std::set<std::string>& named = *new std::set<std::string>;
+    {
+        std::lock_guard lock(guard);
+        if (!named.insert(path).second) return;
+    }
+    log_refused_file(path, file);
 }
 
 std::optional<std::string> read_own_file(const std::string& path, std::uint64_t max_bytes) {
