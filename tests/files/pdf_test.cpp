@@ -307,6 +307,37 @@ TEST(PdfWrap, EveryLineFitsAndNothingIsLost) {
     }
 }
 
+// A tab is as wide as the way to the next tab stop of its line, which is
+// not known before the line is cut: tabs are drawn as blanks, and a run of
+// them breaks like a run of blanks, so no line runs past its column.
+TEST(PdfWrap, TabsBreakAndFitLikeBlanks) {
+    const struct {
+        const char* text;
+        float width;
+    } cases[] = {
+        {"semaine Tarifs \tVisites de la page", 41},
+        {"\tiiii Tarifs semaine progressent", 53},
+        {"Visites\t\t\t\t\t\t\t\t\t\t\t\t\tde la semaine", 30},
+        {"12 %\t \t \tpage", 32},
+        {"Visites\tde\tla\tsemaine\tprogressent\tde\t12\t%", 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (PdfFont font : {PdfFont::Regular, PdfFont::Bold, PdfFont::Mono}) {
+            const std::vector<std::string> lines = pdf_wrap_text(c.text, font, 9.5f, c.width);
+            std::string joined;
+            for (const std::string& line : lines) {
+                EXPECT_LE(pdf_text_width_mm(line, font, 9.5f), c.width + 0.05f) << line;
+                joined += line;
+            }
+            std::string kept(c.text);
+            std::erase_if(kept, [](char ch) { return ch == ' ' || ch == '\t'; });
+            std::erase_if(joined, [](char ch) { return ch == ' ' || ch == '\t'; });
+            EXPECT_EQ(joined, kept);
+        }
+    }
+}
+
 // Every worker thread that writes a report measures and draws with its own
 // text state.
 TEST(PdfThreads, ReportsWrittenOnSeveralThreadsAtOnce) {
