@@ -154,9 +154,12 @@ std::vector<std::string> pdf_wrap_text(std::string_view raw, PdfFont font, float
                 line += para.substr(word_start, word_end - word_start);
                 line_units = candidate;
             } else {
+                // The word starts the next line, broken there when it is
+                // wider than a whole line, so that no line runs past its width.
                 out.push_back(std::move(line));
-                line = para.substr(word_start, word_end - word_start);
-                line_units = word_units;
+                line.clear();
+                line_units = 0;
+                continue;
             }
             if (word_end >= para.size()) break;
             word_start = word_end + 1;

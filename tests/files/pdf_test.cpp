@@ -276,8 +276,9 @@ TEST(PdfWrap, SplitsParagraphsAndWords) {
     EXPECT_EQ(wrap("abcdefghij"), (Lines{"abcd", "efgh", "ij"}));
     EXPECT_EQ(wrap("ééééé"), (Lines{"éééé", "é"}));
     EXPECT_EQ(wrap("日本語の文章"), (Lines{"日本", "語の", "文章"}));
-    // ... but after other words it goes whole onto its own line.
-    EXPECT_EQ(wrap("ab abcdefghij"), (Lines{"ab", "abcdefghij"}));
+    // ... and so is one after other words, from the start of its own line.
+    EXPECT_EQ(wrap("ab abcdefghij"), (Lines{"ab", "abcd", "efgh", "ij"}));
+    EXPECT_EQ(wrap("abc  abcdefghij"), (Lines{"abc ", "abcd", "efgh", "ij"}));
     // A NUL is no character: the wrap neither repeats words nor measures short.
     EXPECT_EQ(pdf_wrap_text(std::string_view("ab\0 cd", 6), PdfFont::Mono, 10, 10), (Lines{"ab", "cd"}));
     EXPECT_EQ(pdf_text_width_mm(std::string_view("ab\0cd", 5), PdfFont::Mono, 10),
@@ -291,6 +292,9 @@ TEST(PdfWrap, EveryLineFitsAndNothingIsLost) {
         "Les visites de la semaine progressent de 12 % : la page « Tarifs » reste la plus vue.",
         "今週の訪問者数は12%増加しました。「料金」ページが最も閲覧されています。",
         "מספר המבקרים השבוע עלה ב־12%: דף „מחירים” נשאר הנצפה ביותר.",
+        // An address wider than the line after a full line.
+        "La page https://www.exemple.fr/tarifs/abonnement-annuel reste la plus vue.",
+        "Page  https://www.exemple.fr/tarifs/abonnement-annuel",
     };
     for (const char* text : texts) {
         const std::vector<std::string> lines = pdf_wrap_text(text, PdfFont::Regular, 10, 40);
