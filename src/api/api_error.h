@@ -21,7 +21,7 @@ enum class NetworkCause {
     unreachable,       // name resolution, connection, TLS, lost connection
     no_answer,         // connected, and the time-out ran out before the reply head
     redirect_refused,  // a redirect to another origin, an unreadable address, too many
-    unreadable_reply,  // a reply head that is not HTTP (no valid status line)
+    unreadable_reply,  // no reply head to read: closed before any byte, not HTTP, too large
 };
 
 // No reply arrived: name resolution, connection, TLS, time-out, a
@@ -46,6 +46,11 @@ struct ApiHttpError {
 // The reply, or the discovery-mode answer, cannot be read as its record.
 struct ApiDecodeError {
     std::string text;
+    // The body stopped coming in when the time-out ran out: the server took
+    // the request and did not answer in time. `host` is then the request's
+    // (empty: the service's domain).
+    bool timed_out = false;
+    std::string host = {};
     bool operator==(const ApiDecodeError&) const = default;
 };
 

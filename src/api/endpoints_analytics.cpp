@@ -1,5 +1,6 @@
 #include "api/endpoints_analytics.h"
 
+#include "api/json_reader.h"
 #include "files/export_folder.h"
 #include "text/text.h"
 
@@ -15,7 +16,7 @@ ApiResult<std::string> checked(ApiResult<std::string> download,
 }
 
 std::optional<std::string> check_not_json(std::string_view body) {
-    if (!body.empty() && body.front() == '{') return std::string(UNEXPECTED_REPLY);
+    if (json_body_start(body).starts_with('{')) return std::string(UNEXPECTED_REPLY);
     return std::nullopt;
 }
 

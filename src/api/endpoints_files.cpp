@@ -70,7 +70,9 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
         file.content_type = std::move(*type);
     }
     CappedBody body = read_capped_body(reply, MAX_DOWNLOAD_BYTES);
-    if (body.end == CappedBody::End::broken) return ApiNetworkError{std::move(body.failure), url_host(context.api_base)};
+    if (body.end == CappedBody::End::broken)
+        return ApiNetworkError{std::move(body.failure), url_host(context.api_base),
+                               reply.body_timed_out() ? NetworkCause::no_answer : NetworkCause::unreachable};
     if (body.end == CappedBody::End::too_large)
         return ApiDecodeError{"réponse trop volumineuse (plus de " + std::to_string(MAX_DOWNLOAD_BYTES) + " octets)"};
     file.bytes = std::move(body.bytes);

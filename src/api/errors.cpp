@@ -129,18 +129,24 @@ std::string service_domain() {
 }
 
 std::string user_message_for_api_error(const ApiError& error, std::string_view domain) {
+    const auto named = [domain](const std::string& host) { return host.empty() ? std::string(domain) : host; };
+    const auto no_answer = [](const std::string& host) {
+        return host + " n'a pas répondu à temps. Réessayez dans un instant.";
+    };
     if (const auto* network = std::get_if<ApiNetworkError>(&error)) {
-        const std::string host = network->host.empty() ? std::string(domain) : network->host;
+        const std::string host = named(network->host);
         switch (network->cause) {
         case NetworkCause::redirect_refused:
             return host + " a renvoyé la demande vers une autre adresse : redirection refusée.";
         case NetworkCause::unreadable_reply:
             return host + " a envoyé une réponse illisible. Réessayez dans un instant.";
-        case NetworkCause::no_answer: return host + " n'a pas répondu à temps. Réessayez dans un instant.";
+        case NetworkCause::no_answer: return no_answer(host);
         case NetworkCause::unreachable: break;
         }
         return "Impossible de joindre " + host + ". Vérifiez votre connexion Internet puis réessayez.";
     }
+    if (const auto* decode = std::get_if<ApiDecodeError>(&error); decode && decode->timed_out)
+        return no_answer(named(decode->host));
     if (const ApiHttpError* http = std::get_if<ApiHttpError>(&error)) return http_message(*http);
     return "Réponse inattendue du serveur. Réessayez dans un instant.";
 }

@@ -67,9 +67,9 @@ HttpRequest make_request(const ApiContext& context, std::string_view method, std
 
 namespace api_detail {
 
-std::string unreadable_body_text(const DecodeError& error, bool timed_out) {
-    if (error.stream_failure && timed_out) return error.message;
-    return "Failed to read JSON: " + without_quoted_texts(error.message);
+JsonBodyError unreadable_body(const DecodeError& error, bool timed_out) {
+    if (error.stream_failure && timed_out) return {JsonBodyError::Kind::timed_out, error.message};
+    return {JsonBodyError::Kind::invalid_data, "Failed to read JSON: " + without_quoted_texts(error.message)};
 }
 
 std::optional<ApiError> run_api_request(const ApiContext& context, std::string_view method, std::string_view path,
@@ -106,8 +106,13 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
         return error;
     }
     log_line("INFO", line + " -> " + std::to_string(status) + " (" + std::to_string(ms) + " ms)");
-    if (std::optional<std::string> failure = reader.from_reply(reply)) {
-        ApiError error = ApiDecodeError{std::move(*failure)};
+    if (std::optional<JsonBodyError> failure = reader.from_reply(reply)) {
+        ApiDecodeError decode{std::move(failure->text)};
+        if (failure->kind == JsonBodyError::Kind::timed_out) {
+            decode.timed_out = true;
+            decode.host = url_host(context.api_base);
+        }
+        ApiError error = std::move(decode);
         log_line("ERROR", line + ": " + describe_api_error(error));
         return error;
     }
@@ -120,10 +125,7 @@ Result<nlohmann::json, JsonBodyError> read_json_body(HttpReply& reply) {
     JsonReader reader(reply.body());
     nlohmann::json value;
     if (reader.read_any(value) && reader.expect_end()) return value;
-    const DecodeError& failure = reader.error();
-    const bool timed_out = failure.stream_failure && reply.body_timed_out();
-    return JsonBodyError{timed_out ? JsonBodyError::Kind::timed_out : JsonBodyError::Kind::invalid_data,
-                         api_detail::unreadable_body_text(failure, reply.body_timed_out())};
+    return api_detail::unreadable_body(reader.error(), reply.body_timed_out());
 }
 
 ApiResult<nlohmann::json> call_api_json(const ApiContext& context, std::string_view method, std::string_view path,
@@ -135,9 +137,9 @@ ApiResult<nlohmann::json> call_api_json(const ApiContext& context, std::string_v
             value = answer;
             return std::nullopt;
         }
-        std::optional<std::string> from_reply(HttpReply& reply) override {
+        std::optional<JsonBodyError> from_reply(HttpReply& reply) override {
             Result<nlohmann::json, JsonBodyError> read = read_json_body(reply);
-            if (!read) return std::move(read).error().text;
+            if (!read) return std::move(read).error();
             value = std::move(*read);
             return std::nullopt;
         }

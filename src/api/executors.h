@@ -35,7 +35,8 @@ struct ReplyCheck {
 };
 
 // Why a reply body could not be read as one JSON value: it held no such
-// value, or the time-out ran out while it came in. Only the text goes on.
+// value, or the time-out ran out while it came in (a server that did not
+// answer in time, for the user's sentence).
 struct JsonBodyError {
     enum class Kind { invalid_data, timed_out };
     Kind kind = Kind::invalid_data;
@@ -56,13 +57,13 @@ public:
     virtual ~ReplyReader() = default;
     // The discovery-mode answer.
     virtual std::optional<DecodeError> from_value(const nlohmann::json& value) = 0;
-    // The reply body, as it arrives: nothing, or the text of the failure.
-    virtual std::optional<std::string> from_reply(HttpReply& reply) = 0;
+    // The reply body, as it arrives: nothing, or the failure.
+    virtual std::optional<JsonBodyError> from_reply(HttpReply& reply) = 0;
 };
 
-// The text of a body that could not be read: a time-out while it came in
-// keeps its own words, every other failure says that the JSON was unreadable.
-std::string unreadable_body_text(const DecodeError& error, bool timed_out);
+// A body that could not be read: a time-out while it came in keeps its own
+// words, every other failure says that the JSON was unreadable.
+JsonBodyError unreadable_body(const DecodeError& error, bool timed_out);
 
 // The request itself, the same for every record: nothing on success, the
 // failure otherwise (already logged).
@@ -89,9 +90,9 @@ ApiResult<T> api_request(const ApiContext& context, std::string_view method, std
         std::optional<DecodeError> from_value(const nlohmann::json& value) override {
             return keep(read_json_value<T>(value));
         }
-        std::optional<std::string> from_reply(HttpReply& reply) override {
+        std::optional<JsonBodyError> from_reply(HttpReply& reply) override {
             if (std::optional<DecodeError> failure = keep(read_json_stream<T>(reply.body())))
-                return api_detail::unreadable_body_text(*failure, reply.body_timed_out());
+                return api_detail::unreadable_body(*failure, reply.body_timed_out());
             return std::nullopt;
         }
     } reader;

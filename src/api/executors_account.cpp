@@ -2,9 +2,20 @@
 
 #include <string>
 
+#include "api/http.h"
 #include "text/i18n.h"
 
 namespace pm {
+
+std::optional<std::string> ReplyCheck<LoginResponse>::refuse(const LoginResponse& reply) {
+    if (reply.tokens.access_token.empty()) return "no access token in the sign-in reply";
+    for (const std::string* token : {&reply.tokens.access_token, &reply.tokens.refresh_token}) {
+        if (has_control_byte(*token)) return "a token of the sign-in reply holds control characters";
+        if (token->size() > MAX_TOKEN_BYTES)
+            return "a token of the sign-in reply is longer than " + std::to_string(MAX_TOKEN_BYTES) + " bytes";
+    }
+    return std::nullopt;
+}
 
 ApiResult<LoginResponse> request_login(const ApiContext& context, std::string_view path, std::string_view token,
                                        const JsonBody& body) {

@@ -2,6 +2,7 @@
 // administrator: one typed request each, over api_request.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -78,14 +79,19 @@ struct RecordDecl<SupportResponse> {
     };
 };
 
-// A reply that opens or renews a session without an access token would give
-// a session that cannot sign a single request: it is refused as unreadable.
+// The longest token a sign-in reply may hand out. Each goes out in two
+// header lines of every request and is kept in the vault with the other: at
+// 4 KiB a line stays within the 8 KiB that servers commonly take, and the
+// saved session and login within the kernel keyring's 20,000-byte quota.
+inline constexpr std::size_t MAX_TOKEN_BYTES = 4096;
+
+// A reply that opens or renews a session without an access token, or with a
+// token no request header can carry (a control character, past
+// MAX_TOKEN_BYTES), would give a session that cannot sign a single request:
+// it is refused as unreadable.
 template <>
 struct ReplyCheck<LoginResponse> {
-    static std::optional<std::string> refuse(const LoginResponse& reply) {
-        if (reply.tokens.access_token.empty()) return "no access token in the sign-in reply";
-        return std::nullopt;
-    }
+    static std::optional<std::string> refuse(const LoginResponse& reply);
 };
 
 // POST of `path` (/auth/login, /auth/refresh, /admin/impersonate): the

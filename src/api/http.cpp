@@ -12,10 +12,23 @@
 #include "text/text.h"
 
 namespace pm {
+
+bool has_control_byte(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
 namespace {
 
 // Idle transfer slots (each with the connections it keeps) an agent holds on to.
 constexpr std::size_t kIdleSlotsKept = 32;
+
+// The most a reply head may hold, status lines and interim replies included:
+// far more than any service sends, less than libcurl's own 300 KiB, so that
+// a head too large is refused here, by name.
+constexpr std::size_t kMaxReplyHeadBytes = std::size_t{256} << 10;
 
 std::string_view trim_blanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -30,13 +43,6 @@ bool is_token(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                extra.find(c) != std::string_view::npos;
-    });
-}
-
-bool has_control_byte(std::string_view s) {
-    return std::any_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F;
     });
 }
 
@@ -225,6 +231,8 @@ struct HttpReply::Transfer {
     std::vector<HttpHeader> headers;
     bool head_done = false;
     bool bad_status = false;
+    std::size_t head_bytes = 0;
+    bool head_too_large = false;
 
     std::string pending;  // body bytes received and not handed out yet
     bool handed_out = false;
@@ -253,6 +261,10 @@ struct HttpReply::Transfer {
     static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
         const std::string_view line(data, size * count);
+        if (!t->head_done && (t->head_bytes += line.size()) > kMaxReplyHeadBytes) {
+            t->head_too_large = true;
+            return 0;  // ends the transfer with a write error
+        }
         if (line.rfind("HTTP/", 0) == 0) {
             // A status line: an interim reply (100 Continue) starts over.
             t->headers.clear();
@@ -318,14 +330,20 @@ struct HttpReply::Transfer {
     std::string failure_text() const {
         if (too_large) return "reply body larger than " + std::to_string(max_body_bytes) + " bytes";
         if (bad_status) return "reply without a valid status (100 to 599)";
+        if (head_too_large) return "reply head larger than " + std::to_string(kMaxReplyHeadBytes) + " bytes";
         if (!multi_failure.empty()) return multi_failure;
         if (error_text[0] != '\0') return error_text.data();
         if (result == CURLE_OK) return "no reply";
         return curl.easy_strerror(result);
     }
     NetworkCause failure_cause() const {
-        // libcurl refuses a head without "HTTP/" (an HTTP/0.9 reply) itself.
-        if (bad_status || result == CURLE_WEIRD_SERVER_REPLY || result == CURLE_UNSUPPORTED_PROTOCOL)
+        // The server took the request and its answer is no HTTP reply head:
+        // none at all (closed first), one without "HTTP/" (an HTTP/0.9
+        // reply, which libcurl refuses itself), or one too large. libcurl
+        // refuses a header line of more than 100 KiB as if out of memory.
+        if (bad_status || head_too_large || result == CURLE_WEIRD_SERVER_REPLY ||
+            result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_GOT_NOTHING ||
+            (result == CURLE_OUT_OF_MEMORY && server_took_connection()))
             return NetworkCause::unreadable_reply;
         if (result == CURLE_OPERATION_TIMEDOUT && server_took_connection()) return NetworkCause::no_answer;
         return NetworkCause::unreachable;

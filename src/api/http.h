@@ -30,6 +30,9 @@ namespace pm {
 // any number of threads use it.
 std::shared_ptr<HttpShare> new_http_share();
 
+// A byte no header value may hold: below 0x20, or DEL.
+bool has_control_byte(std::string_view s);
+
 struct HttpHeader {
     std::string name;
     std::string value;

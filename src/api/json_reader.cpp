@@ -140,6 +140,12 @@ std::optional<double> decimal_value(std::string_view text) {
     return d;
 }
 
+std::string_view json_body_start(std::string_view body) {
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+    const size_t first = body.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string_view() : body.substr(first);
+}
+
 std::string describe_number(const JsonNumber& n) {
     switch (n.kind) {
     case JsonNumber::Kind::unsigned_integer: return "integer `" + std::to_string(n.u) + "`";

@@ -60,6 +60,11 @@ struct JsonNumber {
 // too large gives an infinity, too small a zero; nothing for another text.
 std::optional<double> decimal_value(std::string_view text);
 
+// A body from its first significant byte: a leading UTF-8 byte-order mark
+// and the white space JSON allows around a value skipped. Whatever tells a
+// JSON body by its first character looks at this.
+std::string_view json_body_start(std::string_view body);
+
 // "integer `5`", "floating point `1.5`": how a failure names a number found.
 std::string describe_number(const JsonNumber& n);
 // "null", "boolean `true`", "string \"abc\"", "sequence", "map", ...

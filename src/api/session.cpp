@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "api/json_reader.h"
 #include "api/vault.h"
 
 namespace pm {
@@ -10,11 +11,6 @@ namespace {
 std::atomic<bool>& remember_cell() {
     static std::atomic<bool> cell{true};
     return cell;
-}
-
-bool starts_with_object(std::string_view json) {
-    const size_t first = json.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && json[first] == '{';
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ std::string stored_session_json(const StoredSession& s) {
 std::optional<StoredSession> read_stored_session(std::string_view json) {
     // The entry is only ever written as an object; the reader's array form
     // (five texts by position) is not a stored session.
-    if (!starts_with_object(json)) return std::nullopt;
+    if (!json_body_start(json).starts_with('{')) return std::nullopt;
     ReadResult<StoredSession> read = read_json_text<StoredSession>(json);
     if (!read) return std::nullopt;
     return std::move(read).value();

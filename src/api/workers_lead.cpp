@@ -32,8 +32,9 @@ struct RecordDecl<LeadRefusal> {
 namespace {
 
 std::string error_code_of(std::string_view body) {
-    if (body.empty() || body.front() != '{') return {};
-    ReadResult<LeadRefusal> read = read_json_text<LeadRefusal>(body);
+    const std::string_view text = json_body_start(body);
+    if (!text.starts_with('{')) return {};
+    ReadResult<LeadRefusal> read = read_json_text<LeadRefusal>(text);
     return read ? read->code : std::string();
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -195,6 +197,16 @@ std::string refused_file_text(const std::string& path, std::string_view refusal,
 
 void log_refused_file(const std::string& path, const LocalFile& file, const std::optional<std::string>& aside) {
     log_line("WARN", refused_file_text(path, file.refusal, aside));
+}
+
+void log_refused_file_once(const std::string& path, const LocalFile& file) {
+    static std::mutex& guard = *new std::mutex;
+    static std::set<std::string>& named = *new std::set<std::string>;
+    {
+        std::lock_guard lock(guard);
+        if (!named.insert(path).second) return;
+    }
+    log_refused_file(path, file);
 }
 
 std::optional<std::string> read_own_file(const std::string& path, std::uint64_t max_bytes) {

@@ -95,6 +95,11 @@ void log_refused_file(const std::string& path, const LocalFile& file,
 std::string refused_file_text(const std::string& path, std::string_view refusal,
                               const std::optional<std::string>& aside = std::nullopt);
 
+// log_refused_file for a file read more than once a run (a setting next to
+// the program, the desktop's user-dirs.dirs): named the first time it is
+// refused at that path, not again.
+void log_refused_file_once(const std::string& path, const LocalFile& file);
+
 // read_local_file for a file the program writes itself: a refused file is
 // set aside (set_file_aside), so that the next save writes a good one and
 // nothing is lost, with one WARN line. The bytes, or nothing.

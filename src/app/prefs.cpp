@@ -222,7 +222,8 @@ std::optional<std::string> lang_from_install_file(const std::string& executable)
     std::string folder = slash == std::string::npos ? std::string() : executable.substr(0, slash + 1);
     const std::string path = folder + "install_lang.ini";
     const LocalFile file = read_local_file(path, MAX_SETTING_FILE_BYTES);
-    if (file.status == LocalFile::Status::refused) log_refused_file(path, file);
+    // Start-up asks for it with each reading of the preferences.
+    if (file.status == LocalFile::Status::refused) log_refused_file_once(path, file);
     if (!file.ok() || !is_valid_utf8(file.bytes)) return std::nullopt;
     std::string_view rest(file.bytes);
     for (;;) {

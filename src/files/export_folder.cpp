@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -73,11 +72,8 @@ std::optional<std::string> xdg_user_dir(std::string_view key) {
     if (!config || !home) return std::nullopt;
     const std::string path = *config + "/user-dirs.dirs";
     const LocalFile file = read_local_file(path, MAX_USER_DIRS_FILE_BYTES);
-    if (file.status == LocalFile::Status::refused) {
-        // The desktop's file, not ours: left where it is, named once a run.
-        static std::atomic<bool> told{false};
-        if (!told.exchange(true)) log_refused_file(path, file);
-    }
+    // The desktop's file, not ours: left where it is, named once a run.
+    if (file.status == LocalFile::Status::refused) log_refused_file_once(path, file);
     if (!file.ok()) return std::nullopt;
 
     const std::string home_path = without_trailing_slashes(*home);

@@ -33,9 +33,13 @@ const PdfDrawModule* drawing() {
 bool reads_right_to_left() { return is_right_to_left_lang(current_lang()); }
 
 // Pango reads UTF-8 only: malformed bytes become U+FFFD first; and it stops
-// at a NUL whatever length it is given, so NULs go.
+// at a NUL whatever length it is given, so NULs go. A tab reaches the next
+// tab stop of its line, so its width changes with where a wrapped line
+// starts: tabs become blanks, measured and drawn alike, and lines break at
+// them.
 std::string valid_text(std::string_view text) {
-    const std::string kept = without_nul(text);
+    std::string kept = without_nul(text);
+    std::replace(kept.begin(), kept.end(), '\t', ' ');
     return is_valid_utf8(kept) ? kept : utf8_lossy(kept);
 }
 
@@ -150,9 +154,12 @@ std::vector<std::string> pdf_wrap_text(std::string_view raw, PdfFont font, float
                 line += para.substr(word_start, word_end - word_start);
                 line_units = candidate;
             } else {
+                // The word starts the next line, broken there when it is
+                // wider than a whole line, so that no line runs past its width.
                 out.push_back(std::move(line));
-                line = para.substr(word_start, word_end - word_start);
-                line_units = word_units;
+                line.clear();
+                line_units = 0;
+                continue;
             }
             if (word_end >= para.size()) break;
             word_start = word_end + 1;

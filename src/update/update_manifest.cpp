@@ -54,7 +54,8 @@ std::string update_channel() {
         const std::string folder = slash == std::string::npos ? "." : exe->substr(0, slash);
         const std::string path = folder + "/canal.txt";
         const LocalFile file = read_local_file(path, MAX_SETTING_FILE_BYTES);
-        if (file.status == LocalFile::Status::refused) log_refused_file(path, file);
+        // The update check and each usage report ask for it.
+        if (file.status == LocalFile::Status::refused) log_refused_file_once(path, file);
         if (file.ok() && trimmed(file.bytes) == "beta") return "beta";
     }
     return "stable";

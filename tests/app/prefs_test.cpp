@@ -296,6 +296,25 @@ TEST(FirstRunLang, AnInstallFileThatIsNoUsableFileIsPassedOver) {
     }
 }
 
+// Start-up reads the preferences twice, and with no preferences file each
+// reading asks install_lang.ini: one it cannot read is named once.
+TEST(FirstRunLang, AnUnusableInstallFileIsNamedOnce) {
+    const TempDir config;
+    const ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    start_logging();
+    for (const auto& c : test::unusable_files("lang=es\n" + std::string(MAX_SETTING_FILE_BYTES, '\n'))) {
+        SCOPED_TRACE(c.what);
+        TempDir install;
+        LocaleEnv env;
+        ScopedEnv lang{"LANG", "it_IT"};
+        ASSERT_EQ(c.make(install.file("install_lang.ini")), 0);
+        test::LogWatch log;
+        EXPECT_EQ(first_run_lang(install.file("pivomark")), "it");
+        EXPECT_EQ(first_run_lang(install.file("pivomark")), "it");
+        EXPECT_EQ(log.lines_starting("WARN fichier ignoré : " + install.file("install_lang.ini") + " (").size(), 1u);
+    }
+}
+
 class PrefsOnDisk : public ::testing::Test {
 protected:
     void TearDown() override { set_prefs_saved_hook(nullptr); }

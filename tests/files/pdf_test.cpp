@@ -276,8 +276,9 @@ TEST(PdfWrap, SplitsParagraphsAndWords) {
     EXPECT_EQ(wrap("abcdefghij"), (Lines{"abcd", "efgh", "ij"}));
     EXPECT_EQ(wrap("ééééé"), (Lines{"éééé", "é"}));
     EXPECT_EQ(wrap("日本語の文章"), (Lines{"日本", "語の", "文章"}));
-    // ... but after other words it goes whole onto its own line.
-    EXPECT_EQ(wrap("ab abcdefghij"), (Lines{"ab", "abcdefghij"}));
+    // ... and so is one after other words, from the start of its own line.
+    EXPECT_EQ(wrap("ab abcdefghij"), (Lines{"ab", "abcd", "efgh", "ij"}));
+    EXPECT_EQ(wrap("abc  abcdefghij"), (Lines{"abc ", "abcd", "efgh", "ij"}));
     // A NUL is no character: the wrap neither repeats words nor measures short.
     EXPECT_EQ(pdf_wrap_text(std::string_view("ab\0 cd", 6), PdfFont::Mono, 10, 10), (Lines{"ab", "cd"}));
     EXPECT_EQ(pdf_text_width_mm(std::string_view("ab\0cd", 5), PdfFont::Mono, 10),
@@ -291,6 +292,9 @@ TEST(PdfWrap, EveryLineFitsAndNothingIsLost) {
         "Les visites de la semaine progressent de 12 % : la page « Tarifs » reste la plus vue.",
         "今週の訪問者数は12%増加しました。「料金」ページが最も閲覧されています。",
         "מספר המבקרים השבוע עלה ב־12%: דף „מחירים” נשאר הנצפה ביותר.",
+        // An address wider than the line after a full line.
+        "La page https://www.exemple.fr/tarifs/abonnement-annuel reste la plus vue.",
+        "Page  https://www.exemple.fr/tarifs/abonnement-annuel",
     };
     for (const char* text : texts) {
         const std::vector<std::string> lines = pdf_wrap_text(text, PdfFont::Regular, 10, 40);
@@ -304,6 +308,37 @@ TEST(PdfWrap, EveryLineFitsAndNothingIsLost) {
         std::erase(spaceless, ' ');
         std::erase(joined, ' ');
         EXPECT_EQ(joined, spaceless);
+    }
+}
+
+// A tab is as wide as the way to the next tab stop of its line, which is
+// not known before the line is cut: tabs are drawn as blanks, and a run of
+// them breaks like a run of blanks, so no line runs past its column.
+TEST(PdfWrap, TabsBreakAndFitLikeBlanks) {
+    const struct {
+        const char* text;
+        float width;
+    } cases[] = {
+        {"semaine Tarifs \tVisites de la page", 41},
+        {"\tiiii Tarifs semaine progressent", 53},
+        {"Visites\t\t\t\t\t\t\t\t\t\t\t\t\tde la semaine", 30},
+        {"12 %\t \t \tpage", 32},
+        {"Visites\tde\tla\tsemaine\tprogressent\tde\t12\t%", 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (PdfFont font : {PdfFont::Regular, PdfFont::Bold, PdfFont::Mono}) {
+            const std::vector<std::string> lines = pdf_wrap_text(c.text, font, 9.5f, c.width);
+            std::string joined;
+            for (const std::string& line : lines) {
+                EXPECT_LE(pdf_text_width_mm(line, font, 9.5f), c.width + 0.05f) << line;
+                joined += line;
+            }
+            std::string kept(c.text);
+            std::erase_if(kept, [](char ch) { return ch == ' ' || ch == '\t'; });
+            std::erase_if(joined, [](char ch) { return ch == ' ' || ch == '\t'; });
+            EXPECT_EQ(joined, kept);
+        }
     }
 }
 

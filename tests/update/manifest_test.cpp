@@ -4,7 +4,9 @@
 
 #include <limits>
 
+#include "app/fileio.h"
 #include "fake_api.h"
+#include "log_watch.h"
 #include "update/update_manifest.h"
 #include "update_support.h"
 
@@ -91,6 +93,21 @@ TEST(Channel, EnvironmentFirstThenTheFileNextToTheProgram) {
         if (c.file) dir.write("canal.txt", *c.file);
         ScopedEnv channel("PM_UPDATE_CHANNEL", c.env);
         EXPECT_EQ(update_channel(), c.want) << c.env.value_or("(unset)") << " / " << c.file.value_or("(no file)");
+    }
+}
+
+// The update check and every usage report ask for the channel: a canal.txt
+// the program cannot read is named once a run, however often it is asked.
+TEST(Channel, AnUnusableChannelFileIsNamedOnce) {
+    for (const auto& c : unusable_files("beta" + std::string(MAX_SETTING_FILE_BYTES, '\n'))) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ScopedEnv appimage("APPIMAGE", write_script(dir, "pivomark.AppImage", "exit 0\n"));
+        ScopedEnv channel("PM_UPDATE_CHANNEL", std::nullopt);
+        ASSERT_EQ(c.make(dir.file("canal.txt")), 0);
+        LogWatch log;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(update_channel(), "stable");
+        EXPECT_EQ(log.lines_starting("WARN fichier ignoré : " + dir.file("canal.txt") + " (").size(), 1u);
     }
 }
 

@@ -150,6 +150,12 @@ TEST(AnalyticsEndpoints, FileDownloadsCheckWhatCameBack) {
         {"empty journal", journal, "/analytics/export", "/analytics/export?site=s&search=prix&sort_col=date&sort_dir=desc", "text/csv", "", true},
         {"journal as JSON", journal, "/analytics/export", "/analytics/export?site=s&search=prix&sort_col=date&sort_dir=desc", "text/csv",
          R"({"error":"x"})", false},
+        {"journal as JSON after a line feed", journal, "/analytics/export", "/analytics/export?site=s&search=prix&sort_col=date&sort_dir=desc", "text/csv",
+         "\n {\"error\":\"x\"}", false},
+        {"journal as JSON after a byte-order mark", journal, "/analytics/export", "/analytics/export?site=s&search=prix&sort_col=date&sort_dir=desc", "text/csv",
+         "\xEF\xBB\xBF{\"error\":\"x\"}", false},
+        {"journal after a byte-order mark", journal, "/analytics/export", "/analytics/export?site=s&search=prix&sort_col=date&sort_dir=desc", "text/csv",
+         "\xEF\xBB\xBFLigne;Date\n", true},
     };
     FakeApi server;
     const ApiContext ctx = test::context_for(server);

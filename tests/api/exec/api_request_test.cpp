@@ -350,6 +350,48 @@ TEST(ApiRequest, ASignInReplyWithoutAccessTokenOpensNoSession) {
     EXPECT_EQ(lines[1], (LogEntry{"ERROR", "POST /auth/login: decode: Failed to read JSON: no access token in the sign-in reply"}));
 }
 
+// A token that no request header can carry would leave a session whose every
+// request is refused before it leaves: such a reply is unreadable, whichever
+// request (sign-in, renewal, entering a client's account) brought it.
+TEST(ApiRequest, ASignInReplyWithATokenNoHeaderCanCarryOpensNoSession) {
+    const std::string longest(MAX_TOKEN_BYTES, 'a');
+    const std::string control = "a token of the sign-in reply holds control characters";
+    const std::string too_long = "a token of the sign-in reply is longer than 4096 bytes";
+    const struct {
+        const char* name;
+        std::string access, refresh;
+        std::string refused;  // empty: the reply opens the session
+    } cases[] = {
+        {"line feed in the access token", "a\nb", "r", control},
+        {"carriage return in the refresh token", "a", "r\r", control},
+        {"NUL in the access token", std::string("a\0b", 3), "r", control},
+        {"DEL in the refresh token", "a", "r\x7F", control},
+        {"access token one byte too long", longest + "a", "r", too_long},
+        {"refresh token of a megabyte", "a", std::string(1 << 20, 'r'), too_long},
+        {"both tokens at the longest", longest, longest, ""},
+        {"bytes past ASCII", "a\xC3\xA9", "r\xE2\x82\xAC", ""},
+    };
+    FakeApi server;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* path : {"/auth/login", "/auth/refresh", "/admin/impersonate"}) {
+            SCOPED_TRACE(path);
+            const nlohmann::json reply{{"tokens", {{"access_token", c.access}, {"refresh_token", c.refresh}}},
+                                       {"user", {{"email", "a@b.fr"}}}};
+            server.on("POST", path, fakeapi::json(200, reply.dump()));
+            ApiResult<LoginResponse> r = request_login(test::context_for(server), path, "");
+            if (c.refused.empty()) {
+                ASSERT_TRUE(r) << describe_api_error(r.error());
+                EXPECT_EQ(r->tokens.access_token, c.access);
+                EXPECT_EQ(r->tokens.refresh_token, c.refresh);
+            } else {
+                ASSERT_FALSE(r);
+                EXPECT_EQ(r.error(), ApiError(ApiDecodeError{"Failed to read JSON: " + c.refused}));
+            }
+        }
+    }
+}
+
 TEST(ApiError, DescribesEachKindInOneLine) {
     EXPECT_EQ(describe_api_error(ApiNetworkError{"Connection refused"}), "network: Connection refused");
     EXPECT_EQ(describe_api_error(http(404, "not_found", "Not found")), "HTTP 404 [not_found] Not found");

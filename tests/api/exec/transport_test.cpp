@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/endpoints_files.h"
 #include "api/errors.h"
 #include "api/executors.h"
 #include "api/executors_acks.h"
@@ -255,6 +256,57 @@ TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
         EXPECT_EQ(network->cause, c.cause) << network->text;
         EXPECT_EQ(user_message_for_api_error(r.error(), "www.pivomark.fr"), c.text);
     }
+}
+
+// A server that took the request and then failed it is named as reached:
+// too slow when its reply stops coming in, unreadable when no reply head
+// can be read; never a connection to check.
+TEST(Transport, AServerThatTookTheRequestIsNamedAsReached) {
+    FakeApi server;
+    // The head, then silence; the body dripping in, byte by byte.
+    server.on("GET", "/stall", fakeapi::Reply{.status = 200, .content_length = 100, .stall_after_body = Millis(5000)});
+    std::vector<std::string> drops(100, " ");
+    drops.push_back("{}");
+    server.on("GET", "/drip", fakeapi::Reply{.status = 200, .pieces = drops, .pause_between_pieces = Millis(50)});
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+    const std::string end = "Content-Length: 2\r\n\r\n{}";
+    server.on("GET", "/giant", fakeapi::Reply{.raw = head + "X-Big: " + std::string(10 << 20, 'a') + "\r\n" + end});
+    std::string many;
+    for (int i = 0; i < 200'000; ++i) many += "X-N: 1\r\n";
+    server.on("GET", "/many", fakeapi::Reply{.raw = head + many + end});
+    server.on("GET", "/closed", fakeapi::Reply{.raw = ""});
+    // A large head that real servers may send is still read.
+    std::string large;
+    for (int i = 0; i < 2'000; ++i) large += "X-N: " + std::string(100, 'n') + "\r\n";
+    server.on("GET", "/large", fakeapi::Reply{.raw = head + large + end});
+    const ApiContext impatient = test::context_for(server, 0.4);
+    const std::string slow = "127.0.0.1 n'a pas répondu à temps. Réessayez dans un instant.";
+    const std::string unreadable = "127.0.0.1 a envoyé une réponse illisible. Réessayez dans un instant.";
+    const struct {
+        const char* path;
+        std::string text;
+    } cases[] = {
+        {"/stall", slow}, {"/drip", slow}, {"/giant", unreadable}, {"/many", unreadable}, {"/closed", unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto start = steady_clock::now();
+        ApiResult<OkResponse> r = request_ok(impatient, "GET", c.path, "t");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(user_message_for_api_error(r.error(), "www.pivomark.fr"), c.text) << describe_api_error(r.error());
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(3));
+        // The same for a file.
+        ApiResult<std::string> file = api_download_file(impatient, c.path, "text/csv", "t");
+        ASSERT_FALSE(file);
+        EXPECT_EQ(user_message_for_api_error(file.error(), "www.pivomark.fr"), c.text)
+            << describe_api_error(file.error());
+    }
+    const ApiResult<OkResponse> many_read = request_ok(test::context_for(server), "GET", "/large", "t");
+    EXPECT_TRUE(many_read) << describe_api_error(many_read.error());
+    // The head's bound is named in the log's text.
+    ApiResult<OkResponse> r = request_ok(impatient, "GET", "/many", "t");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(network_text(r.error()), "reply head larger than 262144 bytes");
 }
 
 TEST(Transport, ABodyCutOffOrStalledIsADecodeFailure) {

@@ -35,6 +35,14 @@ TEST(DiscoveryLead, EachAnswerEndsItsOwnWay) {
     } cases[] = {
         {"consent missing", fakeapi::json(422, R"({"code":"consentement_requis"})"), Outcome::consent_required,
          "WARN découverte: envoi refusé (HTTP 422 consentement_requis)"},
+        // What comes before the object does not hide its code.
+        {"consent missing after a line feed", fakeapi::json(422, "\n{\"code\":\"consentement_requis\"}"),
+         Outcome::consent_required, "WARN découverte: envoi refusé (HTTP 422 consentement_requis)"},
+        {"consent missing after blanks", fakeapi::json(422, " \t\r\n{\"code\":\"consentement_requis\"}"),
+         Outcome::consent_required, "WARN découverte: envoi refusé (HTTP 422 consentement_requis)"},
+        {"consent missing after a byte-order mark",
+         fakeapi::json(422, "\xEF\xBB\xBF\n{\"code\":\"consentement_requis\"}"), Outcome::consent_required,
+         "WARN découverte: envoi refusé (HTTP 422 consentement_requis)"},
         {"address refused", fakeapi::json(422, R"({"code":"invalid_email"})"), Outcome::invalid_address,
          "WARN découverte: envoi refusé (HTTP 422 invalid_email)"},
         {"422 as HTML", fakeapi::html(422, "<p>non</p>"), Outcome::invalid_address,
