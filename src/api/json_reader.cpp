@@ -181,7 +181,40 @@ JsonReader::JsonReader(std::string_view text)
     : cur_(text.data()), end_(text.data() + text.size()), chunk_begin_(text.data()),
       ended_(true) {}
 
-JsonReader::JsonReader(JsonSource source) : source_(std::move(source)) {}
+namespace {
+
+// A reply's body as it arrives, less the UTF-8 byte-order mark it may open
+// with, even split over its first chunks. A body that starts like a mark
+// and then goes on otherwise is given back whole.
+JsonSource without_byte_order_mark(JsonSource source) {
+    static constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    return [source = std::move(source), matched = size_t{0}, done = false, held = std::string()]() mutable -> JsonChunk {
+        for (;;) {
+            JsonChunk chunk = source ? source() : JsonChunk{};
+            if (done || !chunk.failure.empty() || chunk.bytes.empty()) return chunk;
+            const size_t before = matched;  // taken from earlier chunks
+            size_t i = 0;
+            while (i < chunk.bytes.size() && matched < MARK.size() && chunk.bytes[i] == MARK[matched]) ++i, ++matched;
+            if (matched == MARK.size()) {
+                done = true;
+                chunk.bytes.remove_prefix(i);
+                if (chunk.bytes.empty()) continue;
+                return chunk;
+            }
+            if (i == chunk.bytes.size()) continue;  // still a mark's beginning
+            done = true;
+            if (before == 0) return chunk;
+            held.assign(MARK.substr(0, before));
+            held.append(chunk.bytes);
+            chunk.bytes = held;
+            return chunk;
+        }
+    };
+}
+
+}  // namespace
+
+JsonReader::JsonReader(JsonSource source) : source_(without_byte_order_mark(std::move(source))) {}
 
 bool JsonReader::refill() {
     if (ended_) return false;

@@ -10,7 +10,7 @@ ApiErrorBody or_empty(ReadResult<ApiErrorBody> read) {
 }  // namespace
 
 ApiErrorBody read_api_error_body(std::string_view body) {
-    return or_empty(read_json_text<ApiErrorBody>(body));
+    return or_empty(read_json_text<ApiErrorBody>(json_body_start(body)));
 }
 
 ApiErrorBody read_api_error_body(JsonSource body) {

@@ -25,6 +25,11 @@ TEST(ErrorBody, ReadsWhatItCanAndNeverFails) {
         {R"({"error":"not_found","code":null,"errors":null})", {.error = "not_found"}},
         {R"({"errors":[]})", {.errors = std::vector<std::string>{}}},
         {R"(["e","m"])", {.error = "e", .message = "m"}},
+        // A byte-order mark or blanks before the record.
+        {"\xEF\xBB\xBF{\"code\":\"forbidden\"}", {.code = "forbidden"}},
+        {"\n  {\"code\":\"forbidden\"}", {.code = "forbidden"}},
+        {"\xEF\xBB{\"code\":\"forbidden\"}", {}},  // a mark's beginning only
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{\"code\":\"forbidden\"}", {}},  // one mark, not two
         // Anything that is not such a record gives every member absent.
         {"", {}},
         {"   ", {}},
