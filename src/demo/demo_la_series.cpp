@@ -7,7 +7,6 @@
 #include <map>
 
 #include "demo/demo_dates.h"
-#include "demo/demo_live_map.h"
 #include "demo/demo_paths.h"
 #include "demo/demo_visits.h"
 #include "demo/demo_reply.h"
@@ -199,7 +198,6 @@ void add_period_figures(nlohmann::json& stats, const DemoWindow& window) {
     previous["serie"] = std::move(previous_series);
     stats["precedent"] = std::move(previous);
     stats["croisements"] = cross_analysis(window);
-    stats["carte"] = demo_live_map(window.now);
     // Paths are worked out on the last 30 days at most.
     const Instant paths_from = window.now - std::min<int64_t>(days, 30) * DAY_SECONDS;
     const int64_t path_visits =

@@ -7,8 +7,6 @@
 #include "demo/demo_account.h"
 #include "demo/demo_analytics.h"
 #include "demo/demo_files.h"
-#include "demo/demo_guardian.h"
-#include "demo/demo_live_map.h"
 #include "demo/demo_mail.h"
 #include "demo/demo_reply.h"
 #include "demo/demo_seo.h"
@@ -49,12 +47,7 @@ constexpr Route ROUTES[] = {
     {"GET", "/tools/sitemap", reply_sitemap_tool},
     {"GET", "/tools/step", reply_tool_step},
     {"GET", "/analytics/status", reply_analytics_status},
-    {"GET", "/analytics/carte", reply_live_map},
     {"GET", "/analytics", reply_analytics},
-    {"GET", "/analytics/gardien", reply_guardian},
-    {"POST", "/analytics/gardien", reply_guardian_reactivation},
-    {"GET", "/analytics/alertes", reply_alerts},
-    {"PUT", "/analytics/alertes", reply_alert_change},
     {"GET", "/seostats", reply_seo_audit},
     {"GET", "/process", reply_process},
     {"POST", "/process/pause", reply_process_pause},

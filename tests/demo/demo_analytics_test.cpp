@@ -1,12 +1,14 @@
 // GET /analytics in discovery mode, read back as the program's
 // AnalyticsInfo: the site choice, the counters and series over every visit,
 // the journal's search, sorting and paging, the period statistics with their
-// summary text and the snippets; and the summary text itself.
+// summary text, paths and no live map, and the snippets; and the summary
+// text itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
+#include "analytics/analytics_cards.h"
 #include "api/records_analytics.h"
 #include "demo/demo_analytics.h"
 #include "demo/demo_analytics_summary.h"
@@ -281,6 +283,23 @@ TEST_F(Analytics, PathsListOnlyFollowedPaths) {
 // to the contact page share the visits that reached it, and the latest
 // visits are no more of one page, of several pages or ending at the
 // contact page than the period counts.
+// The statistics carry paths in every list of the paths tab, and no live
+// map: the sample account has none.
+TEST_F(Analytics, TheStatisticsCarryThePathsAndNoLiveMap) {
+    const AnalyticsInfo info = analytics("jours=30");
+    ASSERT_TRUE(info.la);
+    EXPECT_FALSE(info.la->carte);
+    ASSERT_TRUE(info.la->parcours);
+    const PathsView paths = paths_view(*info.la->parcours);
+    EXPECT_EQ(paths.paths.size(), 5u);
+    EXPECT_EQ(paths.goal_paths.size(), 3u);
+    ASSERT_EQ(paths.recent_visits.size(), 5u);
+    EXPECT_TRUE(paths.recent_visits[0].contact);
+    EXPECT_TRUE(paths.recent_visits[1].ia);
+    EXPECT_NE(paths.header.find("d'une seule page"), std::string::npos) << paths.header;
+    EXPECT_NE(paths.goal_text.find("page contact"), std::string::npos) << paths.goal_text;
+}
+
 TEST(DemoPaths, AgreeWithTheirFigures) {
     const auto total = [](const nlohmann::json& suites) {
         int64_t sum = 0;
