@@ -142,9 +142,11 @@ DemoAnswer demo_respond(DemoState& state, std::string_view method, std::string_v
     std::lock_guard lock(state.lock);
     try {
         const Instant now = state.clock.now();
-        nlohmann::json sites = demo_site_list(state, now);
+        // The language the request carries, as the service reads it.
+        std::string lang = current_lang();
+        nlohmann::json sites = demo_site_list(state, now, lang);
         nlohmann::json user = demo_user(state, sites);
-        DemoCall call{state, now, route_path, query, body, current_lang(), std::move(sites), std::move(user)};
+        DemoCall call{state, now, route_path, query, body, std::move(lang), std::move(sites), std::move(user)};
         DemoAnswer answer = route(call, method);
         if (nlohmann::json* reply = std::get_if<nlohmann::json>(&answer))
             *reply = with_domains_changed(*reply, [&](std::string_view text) { return demo_domain_for_lang(call.lang, text); });
