@@ -31,8 +31,10 @@ std::vector<std::string_view> comma_items(std::string_view text) {
     }
 }
 
+// How long ago an update of `days` days ago was; a site updated today was
+// updated by the job that has just ended.
 std::string updated_ago_text(int64_t days) {
-    if (days <= 0) return "il y a 2 h";
+    if (days <= 0) return "à l'instant";
     if (days == 1) return "hier";
     if (days <= 30) return "il y a " + std::to_string(days) + " jours";
     return "il y a " + std::to_string(days / 30) + " mois";

@@ -4,6 +4,8 @@
 // domain and query helpers.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "api/records_sites.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_sites.h"
@@ -87,11 +89,19 @@ TEST_F(Sites, EverySiteCarriesEveryKeyButTheTwoTheServiceAloneSends) {
 
 TEST_F(Sites, AnUpdatedSiteCountsAsUpdatedTodayAndMovesUp) {
     state.updated_site_ids = {105};
-    std::vector<SiteItem> items = site_items(demo_site_list(state, now, "fr"));
-    ASSERT_EQ(ids(items), (std::vector<int32_t>{105, 101, 102, 104, 103}));
-    EXPECT_EQ(items[0].updated_ago, "il y a 2 h");
-    EXPECT_EQ(items[0].updated_label, "15/11/2026 à 09:00");
-    EXPECT_EQ(items[0].nbr_maj, 23);
+    // Updated by the job that has just ended: "just now" whatever the
+    // machine's time zone.
+    for (const char* zone : {"UTC", "Europe/Paris", "America/Los_Angeles", "Asia/Tokyo", "Pacific/Kiritimati"}) {
+        ScopedEnv tz("TZ", zone);
+        tzset();
+        std::vector<SiteItem> items = site_items(demo_site_list(state, now, "fr"));
+        ASSERT_EQ(ids(items), (std::vector<int32_t>{105, 101, 102, 104, 103})) << zone;
+        EXPECT_EQ(items[0].updated_ago, "à l'instant") << zone;
+        EXPECT_EQ(items[0].updated_label, "15/11/2026 à 09:00") << zone;
+        EXPECT_EQ(items[0].nbr_maj, 23) << zone;
+        EXPECT_EQ(items[1].updated_ago, "hier") << zone;
+    }
+    tzset();
 
     // The law-firm story still comes first.
     state.lesgard_scenario = true;
