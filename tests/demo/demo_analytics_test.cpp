@@ -310,6 +310,7 @@ TEST_F(Analytics, SentencesAndSiteTitlesComeInTheRequestsLanguage) {
         EXPECT_EQ(blocks[3].titre, "Villes et sources");
     }
 }
+
 // Paths are those of the last 30 days at most, and a path that no visit of
 // the period followed is not listed.
 TEST_F(Analytics, PathsListOnlyFollowedPaths) {
@@ -322,11 +323,6 @@ TEST_F(Analytics, PathsListOnlyFollowedPaths) {
     EXPECT_EQ(analytics("jours=90").la->parcours->visites, analytics("jours=30").la->parcours->visites);
 }
 
-// The paths of a period agree with its own figures, however few visits it
-// holds: a sequence is listed as soon as a visit saw two pages, the paths
-// to the contact page share the visits that reached it, and the latest
-// visits are no more of one page, of several pages or ending at the
-// contact page than the period counts.
 // The statistics carry paths in every list of the paths tab, and no live
 // map: the sample account has none.
 TEST_F(Analytics, TheStatisticsCarryThePathsAndNoLiveMap) {
@@ -344,6 +340,11 @@ TEST_F(Analytics, TheStatisticsCarryThePathsAndNoLiveMap) {
     EXPECT_NE(paths.goal_text.find("page contact"), std::string::npos) << paths.goal_text;
 }
 
+// The paths of a period agree with its own figures, however few visits it
+// holds: a sequence is listed as soon as a visit saw two pages, the paths
+// to the contact page share the visits that reached it, and the latest
+// visits are no more of one page, of several pages or ending at the
+// contact page than the period counts.
 TEST(DemoPaths, AgreeWithTheirFigures) {
     const auto total = [](const nlohmann::json& suites) {
         int64_t sum = 0;
