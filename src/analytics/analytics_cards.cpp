@@ -494,10 +494,9 @@ AnalyticsReplyView analytics_reply_view(AnalyticsInfo info, const AnalyticsQuery
     view.site = info.site;
     view.page = info.page;
     view.no_site = info.sites.empty();
-    // Titles read as on the sitemap and ping pages: a sample site's title in
-    // the UI language, a slug as it is.
-    for (const AnalyticsSiteDto& site : info.sites)
-        view.site_titles.push_back(site.title.empty() ? site.slug : translate(site.title));
+    // The titles as the service names the sites, in the language it was
+    // asked in; an empty title is an empty entry.
+    for (const AnalyticsSiteDto& site : info.sites) view.site_titles.push_back(site.title);
     const auto shown = std::find_if(info.sites.begin(), info.sites.end(),
                                     [&](const AnalyticsSiteDto& site) { return site.slug == info.site; });
     if (shown != info.sites.end()) view.site_index = static_cast<std::int32_t>(shown - info.sites.begin());

@@ -23,11 +23,13 @@ std::optional<std::string> check_not_json(std::string_view body) {
 }  // namespace
 
 ApiResult<LaAlertesResp> fetch_analytics_alerts(const ApiContext& context, std::string_view access_token) {
+    if (context.demo) return LaAlertesResp{};
     return request_analytics_alerts(context, "GET", access_token);
 }
 
 ApiResult<LaAlertesResp> set_analytics_alert(const ApiContext& context, std::string_view access_token,
                                              std::string_view key, bool on) {
+    if (context.demo) return LaAlertesResp{};
     nlohmann::json body = nlohmann::json::object();
     body[std::string(key)] = on;
     return request_analytics_alerts(context, "PUT", access_token, body);
@@ -41,11 +43,13 @@ ApiResult<LaCarteResp> fetch_live_map(const ApiContext& context, std::string_vie
 }
 
 ApiResult<GdResp> fetch_guardian(const ApiContext& context, std::string_view access_token) {
+    if (context.demo) return GdResp{};
     return request_gardien(context, "GET", access_token);
 }
 
 ApiResult<GdResp> reactivate_guardian_site(const ApiContext& context, std::string_view access_token,
                                            std::string_view site) {
+    if (context.demo) return GdResp{};
     return request_gardien(context, "POST", access_token, nlohmann::json{{"reactiver", std::string(site)}});
 }
 

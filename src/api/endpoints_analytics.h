@@ -1,7 +1,6 @@
 // The requests of the statistics screen's alert switches, live map and site
-// guardian. In discovery mode the live map answers at once with its empty
-// result (nothing sent, nothing logged, the discovery-mode answerer not
-// asked); the alerts and the guardian are answered by that answerer.
+// guardian. In discovery mode each of them answers at once with its empty
+// result: nothing sent, nothing logged, the discovery-mode answerer not asked.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "demo/demo_dates.h"
 #include "demo/demo_la_stats.h"
 #include "demo/demo_sites.h"
+#include "text/i18n.h"
 #include "text/text.h"
 #include "text/unicode.h"
 
@@ -153,7 +154,7 @@ std::string slugify(std::string_view text) {
     return slug;
 }
 
-DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted) {
+DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted, std::string_view lang) {
     DemoAnalyticsSite choice;
     std::size_t chosen = 0;
     bool found = false;
@@ -164,7 +165,7 @@ DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::stri
             chosen = choice.sites.size();
             found = true;
         }
-        choice.sites.push_back({{"slug", slug}, {"title", member(site, "title")}, {"url", url}});
+        choice.sites.push_back({{"slug", slug}, {"title", demo_site_title(site, lang)}, {"url", url}});
     }
     if (!choice.sites.empty()) {
         choice.slug = choice.sites[chosen]["slug"].get<std::string>();
@@ -175,7 +176,8 @@ DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::stri
 
 DemoAnalyticsSite demo_analytics_site(DemoState& state, std::string_view wanted) {
     std::lock_guard lock(state.lock);
-    return demo_analytics_site(demo_site_list(state, state.clock.now()), wanted);
+    const std::string lang = current_lang();
+    return demo_analytics_site(demo_site_list(state, state.clock.now(), lang), wanted, lang);
 }
 
 int64_t demo_period_days(std::string_view query) {
@@ -246,8 +248,9 @@ nlohmann::json reported_filters(const DemoFilters& asked, const nlohmann::json& 
 
 }  // namespace
 
-nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string_view query, Instant now) {
-    const DemoAnalyticsSite choice = demo_analytics_site(site_list, query_param(query, "site"));
+nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string_view query, Instant now,
+                                    std::string_view lang) {
+    const DemoAnalyticsSite choice = demo_analytics_site(site_list, query_param(query, "site"), lang);
     if (choice.url.empty()) return short_reply(choice);
     now = std::max<Instant>(now, 0);
     const std::vector<DemoVisit> visits = demo_visits(choice.url, now);
@@ -307,7 +310,7 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
 
     const int64_t days = demo_period_days(query);
     const DemoFilters filters = demo_click_filters(query);
-    nlohmann::json stats = demo_la_stats(visits, choice.url, days, now, filters);
+    nlohmann::json stats = demo_la_stats(visits, choice.url, days, now, filters, lang);
     stats["filtres"] = reported_filters(filters, stats);
     // In French, as the service writes it: the screen translates it line by
     // line, the items' labels given in the UI language already.
@@ -332,6 +335,8 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
                     {"la_options", {{"filtres", true}, {"croisements", true}, {"comparaison", true}}}});
 }
 
-DemoAnswer reply_analytics(DemoCall& call) { return demo_analytics_reply(call.sites, call.query, call.now); }
+DemoAnswer reply_analytics(DemoCall& call) {
+    return demo_analytics_reply(call.sites, call.query, call.now, call.lang);
+}
 
 }  // namespace pm

@@ -29,8 +29,9 @@ struct DemoAnalyticsSite {
     std::string url;                                 // empty without a site or address
 };
 
-// The site whose slug is `wanted` (exact bytes), else the first one.
-DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted);
+// The site whose slug is `wanted` (exact bytes), else the first one; the
+// titles as the service names the sites in `lang`.
+DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted, std::string_view lang);
 
 // The same over the demo state, under its lock (for the discovery mode's
 // exports, which run outside the answerer).
@@ -57,8 +58,10 @@ struct JournalEntry {
 // handled by the caller).
 bool compare_journal_entries(const JournalEntry& a, const JournalEntry& b, std::string_view column, bool ascending);
 
-// The /analytics reply for a query ("site=...&jours=30&page=2...").
-nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string_view query, Instant now);
+// The /analytics reply for a query ("site=...&jours=30&page=2..."), its
+// sentences written in `lang`.
+nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string_view query, Instant now,
+                                    std::string_view lang);
 
 // GET /analytics, routed by the answerer.
 DemoAnswer reply_analytics(DemoCall& call);

@@ -7,7 +7,6 @@
 #include <map>
 
 #include "demo/demo_dates.h"
-#include "demo/demo_live_map.h"
 #include "demo/demo_paths.h"
 #include "demo/demo_visits.h"
 #include "demo/demo_reply.h"
@@ -70,6 +69,55 @@ nlohmann::json sourced_block(std::string_view id, std::string_view title, std::s
     return demo_cross_block(id, title, help, first_column, second_column, kept, sentences);
 }
 
+// The closing sentence of each cross-analysis block, in each language the
+// service writes: about the AIs, the contacts, the bounces and the cities.
+struct CrossSentences {
+    std::string_view lang, ia, sources, bounce, cities;
+};
+
+constexpr CrossSentences CROSS_SENTENCES[] = {
+    {"fr", "ChatGPT est l'IA qui vous envoie le plus de visiteurs, surtout vers la page droit des affaires.",
+     "Google amène le plus de demandes de contact, devant l'accès direct.",
+     "La page honoraires fait partir plus d'un visiteur sur deux : ajoutez-y un bouton de contact.",
+     "Paris reste votre première ville, surtout via Google."},
+    {"en", "ChatGPT is the AI that sends you the most visitors, mostly to the business law page.",
+     "Google brings the most contact requests, ahead of direct access.",
+     "The fees page loses more than one visitor in two: add a contact button to it.",
+     "Paris remains your top city, mostly through Google."},
+    {"de", "ChatGPT ist die KI, die Ihnen die meisten Besucher schickt, vor allem auf die Seite Wirtschaftsrecht.",
+     "Google bringt die meisten Kontaktanfragen, vor dem Direktzugriff.",
+     "Auf der Seite Honorare geht mehr als jeder zweite Besucher wieder: Fügen Sie dort einen Kontakt-Button hinzu.",
+     "Paris bleibt Ihre wichtigste Stadt, vor allem über Google."},
+    {"es", "ChatGPT es la IA que más visitantes le envía, sobre todo a la página de derecho mercantil.",
+     "Google aporta más solicitudes de contacto que ninguna otra fuente, por delante del acceso directo.",
+     "La página de honorarios hace marcharse a más de un visitante de cada dos: añádale un botón de contacto.",
+     "París sigue siendo su primera ciudad, sobre todo a través de Google."},
+    {"he", "ChatGPT היא הבינה המלאכותית ששולחת אליכם הכי הרבה מבקרים, בעיקר לדף המשפט המסחרי.",
+     "Google מביאה הכי הרבה פניות ליצירת קשר, לפני הכניסה הישירה.",
+     "דף שכר הטרחה מבריח יותר ממחצית המבקרים: הוסיפו בו כפתור יצירת קשר.",
+     "פריז נשארת העיר המובילה שלכם, בעיקר דרך Google."},
+    {"it", "ChatGPT è l'IA che le invia più visitatori, soprattutto verso la pagina di diritto commerciale.",
+     "Google porta più richieste di contatto di ogni altra fonte, davanti all'accesso diretto.",
+     "La pagina degli onorari fa andar via più di un visitatore su due: aggiunga un pulsante di contatto.",
+     "Parigi resta la sua prima città, soprattutto tramite Google."},
+    {"ja", "ChatGPTは最も多くの訪問者を送ってくれるAIで、特に企業法務のページへの訪問が多くなっています。",
+     "お問い合わせが最も多い流入元はGoogleで、直接アクセスがそれに続きます。",
+     "料金ページでは訪問者の半数以上が離脱しています。お問い合わせボタンを追加しましょう。",
+     "パリは引き続き訪問者が最も多い都市で、特にGoogle経由の訪問が中心です。"},
+    {"pt", "O ChatGPT é a IA que lhe envia mais visitantes, sobretudo para a página de direito empresarial.",
+     "O Google traz mais pedidos de contacto do que qualquer outra origem, à frente do acesso direto.",
+     "A página de honorários faz sair mais de um visitante em cada dois: adicione-lhe um botão de contacto.",
+     "Paris continua a ser a sua primeira cidade, sobretudo através do Google."},
+};
+
+// The sentences of `lang`; the French ones for a language the service does
+// not write.
+const CrossSentences& cross_sentences(std::string_view lang) {
+    for (const CrossSentences& sentences : CROSS_SENTENCES)
+        if (sentences.lang == lang) return sentences;
+    return CROSS_SENTENCES[0];
+}
+
 nlohmann::json cross_analysis(const DemoWindow& window) {
     const int64_t n = static_cast<int64_t>(window.times.size());
     // The value reads "{} vues" or "{} contacts" whatever the count, as the
@@ -83,6 +131,7 @@ nlohmann::json cross_analysis(const DemoWindow& window) {
         return SourcedLine{{std::string(page), percent, fill_placeholders("{} % de rebond", {std::to_string(percent)})}};
     };
     constexpr std::string_view VIEWS = "{} vues", CONTACTS = "{} contacts";
+    const CrossSentences& sentences = cross_sentences(window.lang);
     nlohmann::json blocks = nlohmann::json::object();
     blocks["x_ia"] = sourced_block(
         "x_ia", "Pages trouvées grâce aux IA", "Quelle IA envoie des visiteurs, et vers quelle page.", "IA → page",
@@ -92,25 +141,25 @@ nlohmann::json cross_analysis(const DemoWindow& window) {
          scaled("ChatGPT → /contact", 0.011, VIEWS, "ia", "ChatGPT"),
          scaled("Gemini → /avocat-divorce-paris", 0.009, VIEWS, "ia", "Gemini"),
          scaled("Copilot → /honoraires", 0.004, VIEWS, "ia", "Copilot")},
-        "ChatGPT est l'IA qui vous envoie le plus de visiteurs, surtout vers la page droit des affaires.", window);
+        std::string(sentences.ia), window);
     blocks["x_sources"] = sourced_block(
         "x_sources", "Contacts par source", "Les sources qui amènent des demandes de contact.", "Source", "Contacts",
         {scaled("Google", 0.039, CONTACTS, "google", "Google"), scaled("Accès direct", 0.018, CONTACTS, "direct", ""),
          scaled("ChatGPT", 0.012, CONTACTS, "ia", "ChatGPT"), scaled("Bing", 0.007, CONTACTS, "bing", "Bing"),
          scaled("LinkedIn", 0.004, CONTACTS, "social", "LinkedIn")},
-        "Google amène le plus de demandes de contact, devant l'accès direct.", window);
+        std::string(sentences.sources), window);
     blocks["x_rebond"] = sourced_block(
         "x_rebond", "Pages qui font partir les visiteurs", "Taux de rebond des pages d'entrée.", "Page", "Rebond",
         {bounce("/honoraires", 58), bounce("/blog/rupture-conventionnelle", 51), bounce("/avocat-divorce-paris", 37),
          bounce("/", 29), bounce("/contact", 12)},
-        "La page honoraires fait partir plus d'un visiteur sur deux : ajoutez-y un bouton de contact.", window);
+        std::string(sentences.bounce), window);
     blocks["x_villes"] = sourced_block(
         "x_villes", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", "Ville · source", "Vues",
         {scaled("Paris · Google", 0.16, VIEWS, "google", "Google"), scaled("Paris · ChatGPT", 0.03, VIEWS, "ia", "ChatGPT"),
          scaled("Boulogne-Billancourt · Google", 0.025, VIEWS, "google", "Google"),
          scaled("Neuilly-sur-Seine · Accès direct", 0.018, VIEWS, "direct", ""),
          scaled("Versailles · Bing", 0.011, VIEWS, "bing", "Bing")},
-        "Paris reste votre première ville, surtout via Google.", window);
+        std::string(sentences.cities), window);
     return {{"ok", true}, {"ia", true}, {"blocs", std::move(blocks)}};
 }
 
@@ -199,7 +248,6 @@ void add_period_figures(nlohmann::json& stats, const DemoWindow& window) {
     previous["serie"] = std::move(previous_series);
     stats["precedent"] = std::move(previous);
     stats["croisements"] = cross_analysis(window);
-    stats["carte"] = demo_live_map(window.now);
     // Paths are worked out on the last 30 days at most.
     const Instant paths_from = window.now - std::min<int64_t>(days, 30) * DAY_SECONDS;
     const int64_t path_visits =

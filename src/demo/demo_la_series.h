@@ -19,7 +19,8 @@ namespace pm {
 // visits inside the window (their times, their duration sum in seconds and
 // how many counted a conversion), and the origin ("google", "ia", ...) and
 // named source ("Google", "ChatGPT", ...) that the click filters keep, empty
-// when they keep every one.
+// when they keep every one; and the language the service writes its
+// sentences in, the one the request asked for.
 struct DemoWindow {
     Instant now = 0;
     int64_t days = 30;
@@ -28,6 +29,7 @@ struct DemoWindow {
     int64_t conversions = 0;
     std::string source;
     std::string detail;
+    std::string lang = "fr";
 };
 
 // One line of a cross-analysis block.

@@ -145,10 +145,10 @@ nlohmann::json demo_page_items(DemoTally& tally, std::string_view site, std::str
 }
 
 nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_view site, int64_t days, Instant now,
-                             const DemoFilters& filters) {
+                             const DemoFilters& filters, std::string_view lang) {
     now = std::max<Instant>(now, 0);
     const Instant cutoff = now - days * DAY_SECONDS;
-    DemoWindow window{now, days, {}, 0, 0, {}, {}};
+    DemoWindow window{now, days, {}, 0, 0, {}, {}, std::string(lang)};
     for (const auto& [key, value] : filters) {
         if (key == "source") window.source = value;
         if (key == "detail") window.detail = value;

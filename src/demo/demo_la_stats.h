@@ -30,9 +30,9 @@ using DemoFilters = std::vector<std::pair<std::string, std::string>>;
 // The statistics of the `days` days before `now` of a site's visits (newest
 // first), as a `LaStats` object: only the visits that every filter keeps
 // are counted, each visit keeping the attributes it has unfiltered. A pure
-// function of its arguments.
+// function of its arguments. Its sentences are written in `lang`.
 nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_view site, int64_t days, Instant now,
-                             const DemoFilters& filters = {});
+                             const DemoFilters& filters = {}, std::string_view lang = "fr");
 
 // At most `limit` (key, count) pairs, the largest counts first, equal counts
 // in byte order of their keys.

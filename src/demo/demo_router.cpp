@@ -7,8 +7,6 @@
 #include "demo/demo_account.h"
 #include "demo/demo_analytics.h"
 #include "demo/demo_files.h"
-#include "demo/demo_guardian.h"
-#include "demo/demo_live_map.h"
 #include "demo/demo_mail.h"
 #include "demo/demo_reply.h"
 #include "demo/demo_seo.h"
@@ -49,12 +47,7 @@ constexpr Route ROUTES[] = {
     {"GET", "/tools/sitemap", reply_sitemap_tool},
     {"GET", "/tools/step", reply_tool_step},
     {"GET", "/analytics/status", reply_analytics_status},
-    {"GET", "/analytics/carte", reply_live_map},
     {"GET", "/analytics", reply_analytics},
-    {"GET", "/analytics/gardien", reply_guardian},
-    {"POST", "/analytics/gardien", reply_guardian_reactivation},
-    {"GET", "/analytics/alertes", reply_alerts},
-    {"PUT", "/analytics/alertes", reply_alert_change},
     {"GET", "/seostats", reply_seo_audit},
     {"GET", "/process", reply_process},
     {"POST", "/process/pause", reply_process_pause},
@@ -149,9 +142,11 @@ DemoAnswer demo_respond(DemoState& state, std::string_view method, std::string_v
     std::lock_guard lock(state.lock);
     try {
         const Instant now = state.clock.now();
-        nlohmann::json sites = demo_site_list(state, now);
+        // The language the request carries, as the service reads it.
+        std::string lang = current_lang();
+        nlohmann::json sites = demo_site_list(state, now, lang);
         nlohmann::json user = demo_user(state, sites);
-        DemoCall call{state, now, route_path, query, body, current_lang(), std::move(sites), std::move(user)};
+        DemoCall call{state, now, route_path, query, body, std::move(lang), std::move(sites), std::move(user)};
         DemoAnswer answer = route(call, method);
         if (nlohmann::json* reply = std::get_if<nlohmann::json>(&answer))
             *reply = with_domains_changed(*reply, [&](std::string_view text) { return demo_domain_for_lang(call.lang, text); });

@@ -5,6 +5,7 @@
 #include "demo/demo_dates.h"
 #include "demo/demo_reply.h"
 #include "text/text.h"
+#include "text/translate.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -30,8 +31,10 @@ std::vector<std::string_view> comma_items(std::string_view text) {
     }
 }
 
+// How long ago an update of `days` days ago was; a site updated today was
+// updated by the job that has just ended.
 std::string updated_ago_text(int64_t days) {
-    if (days <= 0) return "il y a 2 h";
+    if (days <= 0) return "à l'instant";
     if (days == 1) return "hier";
     if (days <= 30) return "il y a " + std::to_string(days) + " jours";
     return "il y a " + std::to_string(days / 30) + " mois";
@@ -69,7 +72,8 @@ nlohmann::json added_site_object(const AddedDemoSite& site, Instant now) {
     };
 }
 
-nlohmann::json builtin_site_object(const BuiltinDemoSite& row, const DemoState& state, Instant now) {
+nlohmann::json builtin_site_object(const BuiltinDemoSite& row, const DemoState& state, Instant now,
+                                   std::string_view lang) {
     const bool updated = contains(state.updated_site_ids, row.id);
     const bool story = row.id == 103 && state.lesgard_scenario.load(std::memory_order_relaxed);
     const int64_t age = updated ? 0 : story ? 2 : row.updated_days_ago;
@@ -96,7 +100,7 @@ nlohmann::json builtin_site_object(const BuiltinDemoSite& row, const DemoState& 
         {"keywords_count", static_cast<int32_t>(items.size())},
         {"engines", row.engines},
         {"nbr_maj", row.nbr_maj + (updated ? 1 : 0)},
-        {"keywords_csv", csv},
+        {"keywords_csv", translate_for_language(csv, lang)},
     };
 }
 
@@ -179,7 +183,7 @@ std::string demo_site_address(DemoTrade trade, std::string_view lang) {
     return (www ? "https://www." : "https://") + demo_site_domain(trade, lang);
 }
 
-nlohmann::json demo_site_list(const DemoState& state, Instant now) {
+nlohmann::json demo_site_list(const DemoState& state, Instant now, std::string_view lang) {
     nlohmann::json list = nlohmann::json::array();
     for (auto it = state.added_sites.rbegin(); it != state.added_sites.rend(); ++it)
         list.push_back(added_site_object(*it, now));
@@ -194,8 +198,16 @@ nlohmann::json demo_site_list(const DemoState& state, Instant now) {
         return row->updated_days_ago;
     };
     std::stable_sort(rows.begin(), rows.end(), [&](auto* a, auto* b) { return recency(a) < recency(b); });
-    for (const BuiltinDemoSite* row : rows) list.push_back(builtin_site_object(*row, state, now));
+    for (const BuiltinDemoSite* row : rows) list.push_back(builtin_site_object(*row, state, now, lang));
     return list;
+}
+
+std::string demo_site_title(const nlohmann::json& site, std::string_view lang) {
+    const std::string title = text_of(member(site, "title"));
+    const nlohmann::json& id = member(site, "id");
+    for (const BuiltinDemoSite& row : builtin_demo_sites())
+        if (id == row.id) return translate_for_language(title, lang);
+    return title;
 }
 
 const nlohmann::json* find_demo_site(const nlohmann::json& sites, std::int32_t id) {

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -98,8 +97,6 @@ struct DemoState {
     std::int32_t ping_credits = 4850;
     std::int32_t sitemap_credits = 97;
     std::int32_t chat_counter = 100;  // the last assistant message id
-    std::vector<std::string> reactivated_guardian_refs;
-    std::map<std::string, bool> alert_switches;  // what the user set, by alert key
 };
 
 // The process's demo account: created on first use, never reset and never

@@ -743,13 +743,14 @@ TEST(AnalyticsReply, SitesCodesAndPaging) {
     EXPECT_EQ(view.site_titles, (std::vector<std::string>{"Site A", "Site B"}));
     EXPECT_EQ(view.site_index, 1);
     {
-        // A title with a row reads in the UI language; a site without a title shows its slug.
+        // A title reads as received, even one the catalogue has a row for;
+        // an empty title stays empty.
         test::ScopedLang ja("ja");
         AnalyticsInfo sample = plain_reply();
         sample.sites = {{"corvel", "Boulangerie Corvel — pain artisanal à Lyon", "https://a.fr"},
                         {"boulangerie-corvel", "", "https://b.fr"}};
         EXPECT_EQ(analytics_reply_view(sample, {}, {}).site_titles,
-                  (std::vector<std::string>{"Boulangerie Corvel — リヨンの職人パン", "boulangerie-corvel"}));
+                  (std::vector<std::string>{"Boulangerie Corvel — pain artisanal à Lyon", ""}));
     }
     EXPECT_EQ(view.script_tag, tracking_script_tag("https://b.fr"));
     EXPECT_EQ(view.pixel_tag,

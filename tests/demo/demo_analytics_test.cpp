@@ -1,12 +1,14 @@
 // GET /analytics in discovery mode, read back as the program's
 // AnalyticsInfo: the site choice, the counters and series over every visit,
 // the journal's search, sorting and paging, the period statistics with their
-// summary text and the snippets; and the summary text itself.
+// summary text, paths and no live map, and the snippets; and the summary
+// text itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
+#include "analytics/analytics_cards.h"
 #include "api/records_analytics.h"
 #include "demo/demo_analytics.h"
 #include "demo/demo_analytics_summary.h"
@@ -264,6 +266,51 @@ TEST_F(Analytics, TheCrossAnalysisKeepsTheFilteredSourceOnly) {
         EXPECT_EQ(lines_of(info), c.lines) << c.filter;
     }
 }
+
+// The service writes its sentences and names the sites in the language a
+// request asks for; the screens show both as they come. An added site keeps
+// the title its user gave.
+TEST_F(Analytics, SentencesAndSiteTitlesComeInTheRequestsLanguage) {
+    state.added_sites.push_back({900, "https://shop.example/", "Connexion", "Une boutique", "a", {"google"}});
+    const auto sentences_of = [](const AnalyticsInfo& info) {
+        std::vector<std::string> sentences;
+        for (const LaXBloc& block : read_la_x_blocs(info.la->croisements))
+            sentences.insert(sentences.end(), block.phrases.begin(), block.phrases.end());
+        return sentences;
+    };
+    const AnalyticsInfo french = analytics("site=https-www-boulangerie-martin-fr&jours=30");
+    const std::vector<std::string> french_sentences = sentences_of(french);
+    ASSERT_EQ(french_sentences.size(), 4u);
+    EXPECT_EQ(french_sentences[0], "ChatGPT est l'IA qui vous envoie le plus de visiteurs, surtout vers la page droit des affaires.");
+    ASSERT_EQ(french.sites.size(), 6u);
+    EXPECT_EQ(french.sites[1].title, "Boulangerie Corvel — pain artisanal à Lyon");
+    for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"}) {
+        ScopedLang scoped(lang);
+        const AnalyticsInfo info = analytics("site=https-www-boulangerie-martin-fr&jours=30");
+        const std::vector<std::string> sentences = sentences_of(info);
+        ASSERT_EQ(sentences.size(), french_sentences.size()) << lang;
+        for (std::size_t i = 0; i < sentences.size(); ++i) {
+            EXPECT_NE(sentences[i], french_sentences[i]) << lang;
+            EXPECT_FALSE(sentences[i].empty()) << lang;
+        }
+        ASSERT_EQ(info.sites.size(), french.sites.size()) << lang;
+        EXPECT_EQ(info.sites[0].title, "Connexion") << lang;
+        for (std::size_t i = 1; i < info.sites.size(); ++i)
+            EXPECT_EQ(info.sites[i].title, translate_for_language(french.sites[i].title, lang)) << lang;
+        EXPECT_EQ(info.sites[1].title, translate_for_language("Boulangerie Corvel — pain artisanal à Lyon", lang)) << lang;
+        EXPECT_NE(info.sites[1].title, french.sites[1].title) << lang;
+    }
+    {
+        // The blocks' titles and lines stay French: the screen translates them.
+        ScopedLang en("en");
+        const AnalyticsInfo info = analytics("site=https-www-boulangerie-martin-fr&jours=30");
+        EXPECT_EQ(sentences_of(info)[3], "Paris remains your top city, mostly through Google.");
+        const std::vector<LaXBloc> blocks = read_la_x_blocs(info.la->croisements);
+        ASSERT_EQ(blocks.size(), 4u);
+        EXPECT_EQ(blocks[3].titre, "Villes et sources");
+    }
+}
+
 // Paths are those of the last 30 days at most, and a path that no visit of
 // the period followed is not listed.
 TEST_F(Analytics, PathsListOnlyFollowedPaths) {
@@ -274,6 +321,23 @@ TEST_F(Analytics, PathsListOnlyFollowedPaths) {
         for (const LaPcSuite& suite : info.la->parcours->objectif.suites) EXPECT_GT(suite.visites, 0) << jours;
     }
     EXPECT_EQ(analytics("jours=90").la->parcours->visites, analytics("jours=30").la->parcours->visites);
+}
+
+// The statistics carry paths in every list of the paths tab, and no live
+// map: the sample account has none.
+TEST_F(Analytics, TheStatisticsCarryThePathsAndNoLiveMap) {
+    const AnalyticsInfo info = analytics("jours=30");
+    ASSERT_TRUE(info.la);
+    EXPECT_FALSE(info.la->carte);
+    ASSERT_TRUE(info.la->parcours);
+    const PathsView paths = paths_view(*info.la->parcours);
+    EXPECT_EQ(paths.paths.size(), 5u);
+    EXPECT_EQ(paths.goal_paths.size(), 3u);
+    ASSERT_EQ(paths.recent_visits.size(), 5u);
+    EXPECT_TRUE(paths.recent_visits[0].contact);
+    EXPECT_TRUE(paths.recent_visits[1].ia);
+    EXPECT_NE(paths.header.find("d'une seule page"), std::string::npos) << paths.header;
+    EXPECT_NE(paths.goal_text.find("page contact"), std::string::npos) << paths.goal_text;
 }
 
 // The paths of a period agree with its own figures, however few visits it

@@ -70,7 +70,12 @@ TEST_F(Router, UnroutedRequestsAreUnknownEndpointsNamingTheRouteWithoutItsQuery)
         {"POST", "/auth/refresh", "/auth/refresh"},
         {"GET", "/prefs", "/prefs"},
         {"GET", "/presence", "/presence"},
+        {"GET", "/analytics/gardien", "/analytics/gardien"},  // the service's site guardian
+        {"POST", "/analytics/gardien", "/analytics/gardien"},
         {"DELETE", "/analytics/gardien", "/analytics/gardien"},
+        {"GET", "/analytics/alertes", "/analytics/alertes"},  // and its e-mail alerts
+        {"PUT", "/analytics/alertes", "/analytics/alertes"},
+        {"GET", "/analytics/carte?jours=30", "/analytics/carte"},  // the live map
         {"POST", "/admin/impersonate", "/admin/impersonate"},
         {"GET", "/processes", "/processes"},
         {"PUT", "/sites/101", "/sites/101"},          // a known site, an unsupported method

@@ -4,9 +4,13 @@
 // domain and query helpers.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "api/records_sites.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_sites.h"
+#include "test_support.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -24,7 +28,7 @@ std::vector<int32_t> ids(const std::vector<SiteItem>& items) {
 }
 
 TEST_F(Sites, TheFiveSampleSitesInOrderWithTheirStatesAndLabels) {
-    const std::vector<SiteItem> items = site_items(demo_site_list(state, now));
+    const std::vector<SiteItem> items = site_items(demo_site_list(state, now, "fr"));
     ASSERT_EQ(ids(items), (std::vector<int32_t>{101, 102, 104, 105, 103}));
     const struct {
         const char* url;
@@ -76,7 +80,7 @@ TEST_F(Sites, TheFiveSampleSitesInOrderWithTheirStatesAndLabels) {
 }
 
 TEST_F(Sites, EverySiteCarriesEveryKeyButTheTwoTheServiceAloneSends) {
-    for (const nlohmann::json& site : demo_site_list(state, now)) {
+    for (const nlohmann::json& site : demo_site_list(state, now, "fr")) {
         EXPECT_EQ(site.size(), 19u);
         EXPECT_FALSE(site.contains("updated_at"));
         EXPECT_FALSE(site.contains("maj_auto_until_label"));
@@ -85,20 +89,55 @@ TEST_F(Sites, EverySiteCarriesEveryKeyButTheTwoTheServiceAloneSends) {
 
 TEST_F(Sites, AnUpdatedSiteCountsAsUpdatedTodayAndMovesUp) {
     state.updated_site_ids = {105};
-    std::vector<SiteItem> items = site_items(demo_site_list(state, now));
-    ASSERT_EQ(ids(items), (std::vector<int32_t>{105, 101, 102, 104, 103}));
-    EXPECT_EQ(items[0].updated_ago, "il y a 2 h");
-    EXPECT_EQ(items[0].updated_label, "15/11/2026 à 09:00");
-    EXPECT_EQ(items[0].nbr_maj, 23);
+    // Updated by the job that has just ended: "just now" whatever the
+    // machine's time zone.
+    for (const char* zone : {"UTC", "Europe/Paris", "America/Los_Angeles", "Asia/Tokyo", "Pacific/Kiritimati"}) {
+        ScopedEnv tz("TZ", zone);
+        tzset();
+        std::vector<SiteItem> items = site_items(demo_site_list(state, now, "fr"));
+        ASSERT_EQ(ids(items), (std::vector<int32_t>{105, 101, 102, 104, 103})) << zone;
+        EXPECT_EQ(items[0].updated_ago, "à l'instant") << zone;
+        EXPECT_EQ(items[0].updated_label, "15/11/2026 à 09:00") << zone;
+        EXPECT_EQ(items[0].nbr_maj, 23) << zone;
+        EXPECT_EQ(items[1].updated_ago, "hier") << zone;
+    }
+    tzset();
 
     // The law-firm story still comes first.
     state.lesgard_scenario = true;
-    EXPECT_EQ(ids(site_items(demo_site_list(state, now))), (std::vector<int32_t>{103, 105, 101, 102, 104}));
+    EXPECT_EQ(ids(site_items(demo_site_list(state, now, "fr"))), (std::vector<int32_t>{103, 105, 101, 102, 104}));
+}
+
+// The service lists a sample site's keywords in the language a request asks
+// for (the update form shows them as they come), and names a sample site
+// there in that language; a site the user added keeps the words the user
+// gave, whatever the language. The list's titles and descriptions stay
+// French: the screens translate them.
+TEST_F(Sites, SampleTextsComeInTheRequestsLanguage) {
+    state.added_sites = {{900, "https://new.example", "Connexion", "Accès direct", "a, b", {"google"}}};
+    const std::vector<SiteItem> french = site_items(demo_site_list(state, now, "fr"));
+    ASSERT_EQ(french.size(), 6u);
+    ASSERT_EQ(french[1].id, 101);
+    for (const char* lang : {"fr", "de", "en", "es", "he", "it", "ja", "pt"}) {
+        const nlohmann::json list = demo_site_list(state, now, lang);
+        const std::vector<SiteItem> items = site_items(list);
+        ASSERT_EQ(items.size(), french.size()) << lang;
+        EXPECT_EQ(items[0].keywords_csv, "a, b") << lang;
+        EXPECT_EQ(demo_site_title(list[0], lang), "Connexion") << lang;
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].keywords_csv, translate_for_language(french[i].keywords_csv, lang)) << lang;
+            EXPECT_EQ(items[i].title, french[i].title) << lang;
+            EXPECT_EQ(demo_site_title(list[i], lang), translate_for_language(french[i].title, lang)) << lang;
+        }
+    }
+    const nlohmann::json german = demo_site_list(state, now, "de");
+    EXPECT_EQ(demo_site_title(german[1], "de"), "Boulangerie Corvel — handwerkliches Brot in Lyon");
+    EXPECT_TRUE(site_items(german)[1].keywords_csv.starts_with("bäckerei lyon, handwerksbrot"));
 }
 
 TEST_F(Sites, TheLawFirmStoryShowsAnActiveAutomaticUpdateOnTop) {
     state.lesgard_scenario = true;
-    const std::vector<SiteItem> items = site_items(demo_site_list(state, now));
+    const std::vector<SiteItem> items = site_items(demo_site_list(state, now, "fr"));
     ASSERT_EQ(ids(items), (std::vector<int32_t>{103, 101, 102, 104, 105}));
     const SiteItem& firm = items[0];
     EXPECT_EQ(firm.status, "auto");
@@ -114,7 +153,7 @@ TEST_F(Sites, AddedSitesComeFirstNewestOnTopAndRemovedSitesAreHidden) {
         {901, "https://www.two.example/shop", "Two", "Second", "x, y", {"bing", "chatgpt"}},
     };
     state.removed_site_ids = {101, 104};
-    const std::vector<SiteItem> items = site_items(demo_site_list(state, now));
+    const std::vector<SiteItem> items = site_items(demo_site_list(state, now, "fr"));
     ASSERT_EQ(ids(items), (std::vector<int32_t>{901, 900, 102, 105, 103}));
     const SiteItem& two = items[0];
     EXPECT_EQ(two.domain, "two.example");
@@ -134,7 +173,7 @@ TEST_F(Sites, AddedSitesComeFirstNewestOnTopAndRemovedSitesAreHidden) {
 
 TEST_F(Sites, WithEverySampleSiteRemovedTheListIsEmpty) {
     state.removed_site_ids = {101, 102, 103, 104, 105};
-    EXPECT_TRUE(demo_site_list(state, now).empty());
+    EXPECT_TRUE(demo_site_list(state, now, "fr").empty());
     EXPECT_EQ(ok("GET", "/sites")["count"], 0);
     EXPECT_EQ(ok("GET", "/me")["user"]["sites_count"], 0);
 }

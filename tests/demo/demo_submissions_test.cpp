@@ -238,7 +238,7 @@ TEST_F(Submissions, UpdatingASite) {
     const std::vector<SiteItem> sites = listed_sites();
     EXPECT_EQ(sites[0].id, 102);
     EXPECT_EQ(sites[0].nbr_maj, 13);
-    EXPECT_EQ(sites[0].updated_ago, "il y a 2 h");
+    EXPECT_EQ(sites[0].updated_ago, "à l'instant") << "updated by the job just started";
 
     state.job.reset();
     ok("POST", "/sites/102/maj", body);

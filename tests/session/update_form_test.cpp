@@ -453,8 +453,10 @@ TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
     EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached card stays";
 }
 
-// The form starts from the texts its card shows: a sample site's title,
-// description and keywords in the UI language, anyone else's as they are.
+// The form starts from the texts its card shows: a title and a description
+// that have a row read in the UI language. The keywords are the site's own
+// words, sent back with the update: they stay as the service sent them, even
+// where the catalogue has a row for them.
 TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     const std::string title = "Boulangerie Corvel — pain artisanal à Lyon";
     const std::string description = "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et "
@@ -478,19 +480,13 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
         const char* lang;
         const char* title;
         const char* description;
-        const char* keywords;
     } cases[] = {
-        {"fr", title.c_str(), description.c_str(), keywords.c_str()},
+        {"fr", title.c_str(), description.c_str()},
         {"de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
          "Handwerksbäckerei in Lyon: Sauerteigbrote, Buttergebäck und hausgemachte Kuchen, jeden Morgen frisch "
-         "zubereitet.",
-         "bäckerei lyon, handwerksbrot, sauerteigbrot, feingebäck, buttercroissant, konditorei lyon, bio-bäckerei, "
-         "traditionsbaguette, geburtstagstorte lyon, bäckerei lyon 6, vollkornbrot, hausgemachte brioche"},
+         "zubereitet."},
         {"ja", "Boulangerie Corvel — リヨンの職人パン",
-         "リヨンの職人パン屋:天然酵母パン、バター100%のヴィエノワズリー、自家製パティスリーを毎朝お作りしています。",
-         "リヨン パン屋, 職人 パン, 天然酵母パン, ヴィエノワズリー, バター クロワッサン, リヨン 洋菓子店, "
-         "オーガニック パン屋, バゲット トラディション, リヨン バースデーケーキ, リヨン6区 パン屋, 全粒粉パン, "
-         "自家製 ブリオッシュ"},
+         "リヨンの職人パン屋:天然酵母パン、バター100%のヴィエノワズリー、自家製パティスリーを毎朝お作りしています。"},
     };
     for (const auto& c : cases) {
         test::ScopedLang scoped(c.lang);
@@ -499,7 +495,7 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
         ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
         EXPECT_EQ(ui().update_title(), c.title) << c.lang;
         EXPECT_EQ(ui().update_description(), c.description) << c.lang;
-        EXPECT_EQ(ui().update_keywords(), c.keywords) << c.lang;
+        EXPECT_EQ(ui().update_keywords(), QString::fromStdString(keywords)) << c.lang;
         EXPECT_EQ(ui().auto_update_keyword_count(), 12) << c.lang;
         EXPECT_EQ(ui().update_site().value("title").toString(), c.title) << c.lang;
     }

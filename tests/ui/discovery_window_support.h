@@ -80,8 +80,6 @@ inline void restore_sample_account() {
     sample.ping_credits = fresh.ping_credits;
     sample.sitemap_credits = fresh.sitemap_credits;
     sample.chat_counter = fresh.chat_counter;
-    sample.reactivated_guardian_refs.clear();
-    sample.alert_switches.clear();
 }
 
 // The UI state as a new process finds it: the state is one object for the

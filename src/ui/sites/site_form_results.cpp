@@ -159,13 +159,13 @@ void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_description(tr_qs(site.description));
 }
 
-// The form from the service's details of a site: its texts and its
-// keywords text, whole, as its card shows them, and counted.
+// The form from the service's details of a site: its texts as its card
+// shows them, and its keywords text whole, as the service sent it (the
+// user's own words, sent back as they are), and counted.
 void fill_update_form(UiState& ui, const SiteItem& site) {
     fill_update_texts(ui, site);
-    const std::string keywords = translate(site.keywords_csv);
-    ui.set_update_keywords(qs(keywords));
-    ui.set_auto_update_keyword_count(count_keywords(keywords));
+    ui.set_update_keywords(qs(site.keywords_csv));
+    ui.set_auto_update_keyword_count(count_keywords(site.keywords_csv));
 }
 
 void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id) {

@@ -82,7 +82,7 @@ TEST(AnalyticsEndpoints, LiveMapReplies) {
     }
 }
 
-TEST(AnalyticsEndpoints, DiscoveryModeAnswersTheMapEmptyWithoutAskingAnyone) {
+TEST(AnalyticsEndpoints, DiscoveryModeAnswersEmptyWithoutAskingAnyone) {
     int asked = 0;
     set_demo_answerer([&](auto, auto, auto&) {
         ++asked;
@@ -92,34 +92,29 @@ TEST(AnalyticsEndpoints, DiscoveryModeAnswersTheMapEmptyWithoutAskingAnyone) {
     const ApiContext demo = test::demo_context_for(server);
     test::LogTail log;
     const ApiResult<LaCarteResp> map = fetch_live_map(demo, "t", query_for("s"));
+    const ApiResult<LaAlertesResp> alerts = fetch_analytics_alerts(demo, "t");
+    const ApiResult<LaAlertesResp> switched = set_analytics_alert(demo, "t", "x", true);
+    const ApiResult<GdResp> guardian = fetch_guardian(demo, "t");
+    const ApiResult<GdResp> reactivated = reactivate_guardian_site(demo, "t", "a");
     const ApiResult<std::string> extension = download_wordpress_extension(demo, "t", "s");
     set_demo_answerer({});
     ASSERT_TRUE(map);
     EXPECT_EQ(*map, LaCarteResp{});
+    ASSERT_TRUE(alerts);
+    EXPECT_TRUE(alerts->alertes.empty());
+    ASSERT_TRUE(switched);
+    EXPECT_TRUE(switched->alertes.empty());
+    ASSERT_TRUE(guardian);
+    EXPECT_EQ(*guardian, GdResp{});
+    ASSERT_TRUE(reactivated);
+    EXPECT_EQ(*reactivated, GdResp{});
+    EXPECT_FALSE(reactivated->reactive) << "read by its completion as a reactivation that did not happen";
     ASSERT_FALSE(extension);
     EXPECT_EQ(extension.error(),
               ApiError(ApiHttpError{409, "unavailable", "Extension WordPress indisponible en mode démonstration.", {}, 0}));
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(server.request_count(), 0u);
     EXPECT_TRUE(log.lines().empty());
-}
-
-TEST(AnalyticsEndpoints, DiscoveryModeAsksTheAnswererForTheAlertsAndTheGuardian) {
-    std::vector<std::string> asked;
-    set_demo_answerer([&](std::string_view method, std::string_view path, const nlohmann::json& body) {
-        asked.push_back(std::string(method) + " " + std::string(path) + " " + body.dump());
-        return DemoAnswer(nlohmann::json::object());
-    });
-    FakeApi server;
-    const ApiContext demo = test::demo_context_for(server);
-    const bool all_ok = fetch_analytics_alerts(demo, "t").ok() && set_analytics_alert(demo, "t", "x", true).ok() &&
-                        fetch_guardian(demo, "t").ok() && reactivate_guardian_site(demo, "t", "a").ok();
-    set_demo_answerer({});
-    EXPECT_TRUE(all_ok);
-    EXPECT_EQ(asked, (std::vector<std::string>{"GET /analytics/alertes null", R"(PUT /analytics/alertes {"x":true})",
-                                               "GET /analytics/gardien null",
-                                               R"(POST /analytics/gardien {"reactiver":"a"})"}));
-    EXPECT_EQ(server.request_count(), 0u);
 }
 
 TEST(AnalyticsEndpoints, FileDownloadsCheckWhatCameBack) {

@@ -280,7 +280,7 @@ TEST_F(AnalyticsUi, TheNewestReplyGivesTheSitesTheChosenSiteAndTheJournal) {
     ui().set_analytics_loading(true);
     show_analytics_info(*window, ctx, generation, built(two_sites_reply()), true);
     EXPECT_FALSE(ui().analytics_loading());
-    EXPECT_EQ(ui().analytics_site_names(), (QStringList{"Boulangerie Martin", "garage"}));
+    EXPECT_EQ(ui().analytics_site_names(), (QStringList{"Boulangerie Martin", ""})) << "a title as sent, even empty";
     EXPECT_EQ(ui().analytics_site_index(), 1);
     EXPECT_EQ(analytics_state().query.site, "garage");
     EXPECT_EQ(analytics_state().query.page, 2);
