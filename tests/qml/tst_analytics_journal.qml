@@ -182,6 +182,35 @@ Item {
             compare(again[6].label, "PAGE")
         }
 
+        // Each title with its sort mark ends before the next column's title
+        // begins, in every language, and the rows' cells stand under their
+        // titles: a title wider than its column widens it at the place
+        // column's expense.
+        function test_head_titles_stay_apart_data() {
+            return ["fr", "en", "de", "es", "he", "it", "ja", "pt"].map(function(lang) { return { tag: lang, lang: lang } })
+        }
+        function test_head_titles_stay_apart(row) {
+            UiState.ui_lang = row.lang
+            var j = journal({ rows: root.sample_rows, screen_width: 1200 })
+            var headers = head_cells(j)
+            for (var i = 0; i + 1 < headers.length; ++i) {
+                var title = findChild(headers[i], "sort_header_label"), mark = findChild(headers[i], "sort_header_mark")
+                var end = mark.mapToItem(j, mark.width, 0).x
+                var next = headers[i + 1].mapToItem(j, 0, 0).x
+                verify(end <= next - 8 + 0.5, headers[i].label + " runs " + (end - next + 8) + " px into " + headers[i + 1].label)
+                verify(title.width >= title.implicitWidth - 0.5, headers[i].label + " whole")
+            }
+            compare(headers[4].width, Math.max(52, headers[4].implicitWidth))
+            compare(headers[5].width, Math.max(96, headers[5].implicitWidth))
+            var first = visit_rows(j)[0]
+            var chip = findChild(first, "visit_country_chip").parent
+            fuzzyCompare(chip.mapToItem(j, 0, 0).x, headers[4].mapToItem(j, 0, 0).x, 0.5)
+            compare(chip.width, headers[4].width)
+            var device = findChild(first, "visit_device").parent
+            fuzzyCompare(device.mapToItem(j, 0, 0).x, headers[5].mapToItem(j, 0, 0).x, 0.5)
+            fuzzyCompare(findChild(first, "visit_place").width, headers[3].width, 0.5)
+        }
+
         function test_parts_data() {
             return [
                 { tag: "loading", loading: true, reloading: false, rows: root.sample_rows, skeleton: true, empty: false, body: false },
@@ -335,6 +364,22 @@ Item {
             // Five fixed columns, their gaps and 12 px either side.
             var free = 968 - 24 - 442 - 8 * (data.page ? 6 : 5)
             compare(findChild(visit_rows(j)[0], "visit_place").width, data.page ? free / 3 : free)
+        }
+
+        // A place too long for its column goes on a second line, whole,
+        // inside the 38 px row; a short one stays on one.
+        function test_a_long_place_takes_a_second_line() {
+            var j = journal({ rows: root.sample_rows, screen_width: 1200, width: 1000 })
+            var rows = visit_rows(j)
+            var long_place = findChild(rows[0], "visit_place"), short_place = findChild(rows[2], "visit_place")
+            verify(long_place.width < long_place.implicitWidth || long_place.lineCount === 2,
+                   "the sample place is wider than its column here")
+            compare(long_place.lineCount, 2)
+            verify(!long_place.truncated, "whole")
+            verify(long_place.contentWidth <= long_place.width + 0.5)
+            verify(long_place.implicitHeight <= rows[0].height, long_place.implicitHeight + " px in a 38 px row")
+            compare(rows[0].height, 38)
+            compare(short_place.lineCount, 1)
         }
 
         // The box keeps its width whatever room the title leaves it, and

@@ -96,15 +96,6 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // A guided-tour tile takes its share of a row of four; its one-line
     // title shortens when the share is narrower than the title.
     {"DashboardTile", "tile_title"},
-    // A key-figure card of the statistics gets its width from the row of
-    // cards; its one-line title and the short line under its figure shorten
-    // to it.
-    {"KpiTile", "stat_label"},
-    {"KpiTile", "tile_caption"},
-    // A live tab of the admin screen takes a third of its row at a fixed
-    // 74 px height; its caption and the line under it shorten to its width.
-    {"AdminLiveTab", "live_tab_label"},
-    {"AdminLiveTab", "live_tab_hint"},
     // A key-figure card of the dashboard: its one-line title shortens
     // beside the icon box, never below 72 px.
     {"StatCard", "stat_label"},

@@ -17,10 +17,15 @@ Item {
     readonly property real inner_width: width - 32
     readonly property bool show_page: screen_width > 900
     readonly property real search_width: Math.min(screen_width * 0.32, 320)
+    // The country and device columns are 52 and 96 px, or as wide as their
+    // titles with the sort mark where a language's title is wider (English
+    // "COUNTRY"): a title never runs into the next one.
+    readonly property real country_width: Math.max(52, country_head.implicitWidth)
+    readonly property real device_width: Math.max(96, device_head.implicitWidth)
     // The five fixed columns, their gaps and 12 px either side: the head's
     // narrowest width. What is left goes to the place, or a third of it
     // while the page column shows.
-    readonly property real fixed_columns_width: 24 + 442 + 8 * (show_page ? 6 : 5)
+    readonly property real fixed_columns_width: 24 + 44 + 132 + 118 + country_width + device_width + 8 * (show_page ? 6 : 5)
     readonly property real free_width: Math.max(inner_width - fixed_columns_width, 0)
     readonly property real place_width: show_page ? free_width / 3 : free_width
     readonly property real page_width: free_width - place_width
@@ -134,8 +139,8 @@ Item {
                 HeadCell { key: "date"; label: Tr.t("DATE"); width: 132 }
                 HeadCell { key: "ip"; label: "IP"; width: 118 }
                 HeadCell { key: "ville"; label: Tr.t("LOCALISATION"); width: journal.place_width }
-                HeadCell { key: "pays"; label: Tr.t("PAYS"); width: 52 }
-                HeadCell { key: "type"; label: Tr.t("APPAREIL"); width: 96 }
+                HeadCell { id: country_head; key: "pays"; label: Tr.t("PAYS"); width: journal.country_width }
+                HeadCell { id: device_head; key: "type"; label: Tr.t("APPAREIL"); width: journal.device_width }
                 Loader {
                     objectName: "journal_page_header"
                     active: journal.show_page
@@ -225,6 +230,8 @@ Item {
                         implicitWidth: journal.fixed_columns_width
                         width: journal.inner_width
                         place_width: journal.place_width
+                        country_width: journal.country_width
+                        device_width: journal.device_width
                         page_width: journal.page_width
                         show_page: journal.show_page
                     }
