@@ -363,13 +363,20 @@ Item {
             compare(loaded(visit_rows(j)[0], "visit_page") !== null, data.page)
             // Five fixed columns, their gaps and 12 px either side.
             var free = 968 - 24 - 442 - 8 * (data.page ? 6 : 5)
-            compare(findChild(visit_rows(j)[0], "visit_place").width, data.page ? free / 3 : free)
+            var place = findChild(visit_rows(j)[0], "visit_place")
+            if (data.page) fuzzyCompare(place.width, Math.max(free / 3, visit_rows(j)[0].place_least), 0.5)
+            else compare(place.width, free)
         }
 
         // A place too long for its column goes on a second line, whole,
-        // inside the 38 px row; a short one stays on one.
-        function test_a_long_place_takes_a_second_line() {
-            var j = journal({ rows: root.sample_rows, screen_width: 1200, width: 1000 })
+        // inside the 38 px row, the page column giving way where a third of
+        // the free width is too narrow for two lines; a short place stays on
+        // one.
+        function test_a_long_place_takes_a_second_line_data() {
+            return [{ tag: "a third is enough", width: 1000 }, { tag: "a third is too narrow", width: 800 }]
+        }
+        function test_a_long_place_takes_a_second_line(row) {
+            var j = journal({ rows: root.sample_rows, screen_width: 1200, width: row.width })
             var rows = visit_rows(j)
             var long_place = findChild(rows[0], "visit_place"), short_place = findChild(rows[2], "visit_place")
             verify(long_place.width < long_place.implicitWidth || long_place.lineCount === 2,
@@ -380,6 +387,9 @@ Item {
             verify(long_place.implicitHeight <= rows[0].height, long_place.implicitHeight + " px in a 38 px row")
             compare(rows[0].height, 38)
             compare(short_place.lineCount, 1)
+            var free = row.width - 32 - 24 - 442 - 48
+            verify(long_place.width >= free / 3 - 0.5)
+            fuzzyCompare(long_place.width + findChild(rows[0], "visit_page").item.width, free, 0.5)
         }
 
         // The box keeps its width whatever room the title leaves it, and
@@ -568,17 +578,23 @@ Item {
             ]
         }
         // The journal passes its narrowest layout up: at that width nothing
-        // runs past the card, narrower something would; the tab container
+        // runs past the card and every place shows whole; the tab container
         // hands it on to the page.
         function test_minimum_width(data) {
             UiState.ui_lang = data.lang
             UiState.visits_caption = "1 – 3 sur 3 visites"
             var j = journal({ rows: root.sample_rows, screen_width: data.screen })
             verify(j.minimum_width >= data.columns + 32, j.minimum_width)
+            var places_cut = function() {
+                return visit_rows(j).some(function(r) { return findChild(r, "visit_place").truncated })
+            }
             j.width = j.minimum_width
             layouts.settle(j)
             verify(overflow(j) <= 0.5, overflow(j))
-            j.width = j.minimum_width - 10
+            verify(!places_cut(), "a place cut at the least width")
+            // Narrower than its rows and head without the places, something
+            // runs past the card.
+            j.width = Math.max(j.toolbar_minimum, j.fixed_columns_width, j.footer_minimum) + 32 - 10
             layouts.settle(j)
             verify(overflow(j) > 0.5, overflow(j))
 

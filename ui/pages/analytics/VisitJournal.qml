@@ -27,12 +27,23 @@ Item {
     // while the page column shows.
     readonly property real fixed_columns_width: 24 + 44 + 132 + 118 + country_width + device_width + 8 * (show_page ? 6 : 5)
     readonly property real free_width: Math.max(inner_width - fixed_columns_width, 0)
-    readonly property real place_width: show_page ? free_width / 3 : free_width
+    // The place column is never narrower than the widest place of the rows
+    // on two lines (the page column gives way), so that every place shows
+    // whole.
+    readonly property real place_least: {
+        let least = 0
+        const column = body.item
+        if (column)
+            for (let i = 0; i < column.children.length; ++i)
+                if (column.children[i].place_least !== undefined) least = Math.max(least, column.children[i].place_least)
+        return least
+    }
+    readonly property real place_width: show_page ? Math.min(free_width, Math.max(free_width / 3, place_least)) : free_width
     readonly property real page_width: free_width - place_width
     // The narrowest card: its widest row at its least (the table's fixed
     // columns, the toolbar with the title's wider line, the footer with every
     // chip at its width and the summary elided away), with the 16 px margins.
-    readonly property real columns_minimum: fixed_columns_width
+    readonly property real columns_minimum: fixed_columns_width + place_least
     readonly property real toolbar_minimum: heading.implicitWidth + search_width + export_button.implicitWidth + 2 * 12
     readonly property real footer_minimum: {
         let least = rows_label.implicitWidth + all_rows.implicitWidth + 12 + previous_page.implicitWidth
@@ -210,6 +221,7 @@ Item {
         }
 
         Loader {
+            id: body
             objectName: "journal_body"
             active: !journal.loading
             // Present whenever no fetch runs, rows or not: without rows it
