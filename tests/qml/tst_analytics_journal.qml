@@ -182,6 +182,35 @@ Item {
             compare(again[6].label, "PAGE")
         }
 
+        // Each title with its sort mark ends before the next column's title
+        // begins, in every language, and the rows' cells stand under their
+        // titles: a title wider than its column widens it at the place
+        // column's expense.
+        function test_head_titles_stay_apart_data() {
+            return ["fr", "en", "de", "es", "he", "it", "ja", "pt"].map(function(lang) { return { tag: lang, lang: lang } })
+        }
+        function test_head_titles_stay_apart(row) {
+            UiState.ui_lang = row.lang
+            var j = journal({ rows: root.sample_rows, screen_width: 1200 })
+            var headers = head_cells(j)
+            for (var i = 0; i + 1 < headers.length; ++i) {
+                var title = findChild(headers[i], "sort_header_label"), mark = findChild(headers[i], "sort_header_mark")
+                var end = mark.mapToItem(j, mark.width, 0).x
+                var next = headers[i + 1].mapToItem(j, 0, 0).x
+                verify(end <= next - 8 + 0.5, headers[i].label + " runs " + (end - next + 8) + " px into " + headers[i + 1].label)
+                verify(title.width >= title.implicitWidth - 0.5, headers[i].label + " whole")
+            }
+            compare(headers[4].width, Math.max(52, headers[4].implicitWidth))
+            compare(headers[5].width, Math.max(96, headers[5].implicitWidth))
+            var first = visit_rows(j)[0]
+            var chip = findChild(first, "visit_country_chip").parent
+            fuzzyCompare(chip.mapToItem(j, 0, 0).x, headers[4].mapToItem(j, 0, 0).x, 0.5)
+            compare(chip.width, headers[4].width)
+            var device = findChild(first, "visit_device").parent
+            fuzzyCompare(device.mapToItem(j, 0, 0).x, headers[5].mapToItem(j, 0, 0).x, 0.5)
+            fuzzyCompare(findChild(first, "visit_place").width, headers[3].width, 0.5)
+        }
+
         function test_parts_data() {
             return [
                 { tag: "loading", loading: true, reloading: false, rows: root.sample_rows, skeleton: true, empty: false, body: false },
@@ -334,7 +363,33 @@ Item {
             compare(loaded(visit_rows(j)[0], "visit_page") !== null, data.page)
             // Five fixed columns, their gaps and 12 px either side.
             var free = 968 - 24 - 442 - 8 * (data.page ? 6 : 5)
-            compare(findChild(visit_rows(j)[0], "visit_place").width, data.page ? free / 3 : free)
+            var place = findChild(visit_rows(j)[0], "visit_place")
+            if (data.page) fuzzyCompare(place.width, Math.max(free / 3, visit_rows(j)[0].place_least), 0.5)
+            else compare(place.width, free)
+        }
+
+        // A place too long for its column goes on a second line, whole,
+        // inside the 38 px row, the page column giving way where a third of
+        // the free width is too narrow for two lines; a short place stays on
+        // one.
+        function test_a_long_place_takes_a_second_line_data() {
+            return [{ tag: "a third is enough", width: 1000 }, { tag: "a third is too narrow", width: 800 }]
+        }
+        function test_a_long_place_takes_a_second_line(row) {
+            var j = journal({ rows: root.sample_rows, screen_width: 1200, width: row.width })
+            var rows = visit_rows(j)
+            var long_place = findChild(rows[0], "visit_place"), short_place = findChild(rows[2], "visit_place")
+            verify(long_place.width < long_place.implicitWidth || long_place.lineCount === 2,
+                   "the sample place is wider than its column here")
+            compare(long_place.lineCount, 2)
+            verify(!long_place.truncated, "whole")
+            verify(long_place.contentWidth <= long_place.width + 0.5)
+            verify(long_place.implicitHeight <= rows[0].height, long_place.implicitHeight + " px in a 38 px row")
+            compare(rows[0].height, 38)
+            compare(short_place.lineCount, 1)
+            var free = row.width - 32 - 24 - 442 - 48
+            verify(long_place.width >= free / 3 - 0.5)
+            fuzzyCompare(long_place.width + findChild(rows[0], "visit_page").item.width, free, 0.5)
         }
 
         // The box keeps its width whatever room the title leaves it, and
@@ -523,17 +578,23 @@ Item {
             ]
         }
         // The journal passes its narrowest layout up: at that width nothing
-        // runs past the card, narrower something would; the tab container
+        // runs past the card and every place shows whole; the tab container
         // hands it on to the page.
         function test_minimum_width(data) {
             UiState.ui_lang = data.lang
             UiState.visits_caption = "1 – 3 sur 3 visites"
             var j = journal({ rows: root.sample_rows, screen_width: data.screen })
             verify(j.minimum_width >= data.columns + 32, j.minimum_width)
+            var places_cut = function() {
+                return visit_rows(j).some(function(r) { return findChild(r, "visit_place").truncated })
+            }
             j.width = j.minimum_width
             layouts.settle(j)
             verify(overflow(j) <= 0.5, overflow(j))
-            j.width = j.minimum_width - 10
+            verify(!places_cut(), "a place cut at the least width")
+            // Narrower than its rows and head without the places, something
+            // runs past the card.
+            j.width = Math.max(j.toolbar_minimum, j.fixed_columns_width, j.footer_minimum) + 32 - 10
             layouts.settle(j)
             verify(overflow(j) > 0.5, overflow(j))
 

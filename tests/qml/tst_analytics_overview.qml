@@ -216,15 +216,17 @@ Item {
             var pill = findChild(tile, "tile_trend_badge")
             compare(pill.width, pill.implicitWidth)
             var line = findChild(findChild(tile, "tile_trend").item, "tile_caption")
-            verify(line.truncated)
+            verify(!line.truncated, "wrapped, not cut")
+            verify(line.lineCount > 1)
             fuzzyCompare(line.mapToItem(tile, 0, 0).x, 18 + pill.width + 6, 1)
             verify(line.mapToItem(tile, line.width, 0).x <= 154 - 18 + 0.5)
         }
 
-        // At its least width a card still shows every text whole: its title
-        // clear of the help tip, its figure and its line, alone or after the
-        // change pill; so the row at its minimum width cuts nothing, in the
-        // languages with the longest texts.
+        // At its least width a card still shows every text whole, inside
+        // the card: its title clear of the help tip and its line (alone or
+        // after the change pill) on at most two lines, its figure on one;
+        // so the row at its minimum width cuts nothing, in the languages
+        // with the longest texts.
         function test_no_card_text_is_cut_at_the_least_width_data() {
             return [
                 { tag: "German row", lang: "de", period: "letzte 30 Tage" },
@@ -265,25 +267,20 @@ Item {
                 var texts = [title, findChild(card, "tile_lead").item].concat(finder.all(card, "tile_caption"))
                 for (const text of texts) {
                     verify(!text.truncated, "cut: " + text.text)
-                    verify(Math.ceil(text.implicitWidth) <= text.width + 0.5,
-                           text.text + ": " + text.implicitWidth + " in " + text.width)
+                    verify(text.lineCount <= 2, text.text + ": " + text.lineCount + " lines")
+                    verify(text.contentWidth <= text.width + 0.5,
+                           text.text + ": " + text.contentWidth + " in " + text.width)
                     verify(text.mapToItem(card, text.width, 0).x <= card.width - 18 + 0.5, "inside the card: " + text.text)
+                    var top = text.mapToItem(card, 0, (text.height - text.contentHeight) / 2).y
+                    verify(top >= 0 && top + text.contentHeight <= card.height, "inside the card's height: " + text.text)
                 }
-                // Read from the left, the title ends before the help tip's
-                // corner (right-aligned, it ends at its cell's end, under
-                // the tip).
-                if (row.lang !== "he") {
-                    var help = findChild(card, "tile_help")
-                    verify(title.mapToItem(card, 0, 0).x + Math.ceil(title.implicitWidth) <= help.x + 0.5, title.text)
-                }
+                compare(findChild(card, "tile_lead").item.lineCount, 1)
+                // The title ends before the help tip's corner.
+                var help = findChild(card, "tile_help")
+                verify(title.mapToItem(card, title.width, 0).x <= help.x + 0.5, title.text)
             }
         }
 
-        // The least width of a card that shows only its head: 154, or its
-        // whole title after the icon box and clear of the help tip.
-        function head_least_width(card) {
-            return Math.max(154, 36 + 46 + Math.ceil(findChild(card, "stat_label").implicitWidth) + 6)
-        }
 
         // Cards share the row within their limits: while the loading bar
         // shows none grows past its least width (its head's), the
@@ -303,7 +300,14 @@ Item {
             var cards = ["tile_views", "tile_visitors", "tile_live", "tile_time"].map(function(name) { return findChild(tiles, name) })
             cards.push(findChild(tiles, "tile_conversions").item)
             if (row.head_only) {
-                for (const card of cards) fuzzyCompare(card.width, head_least_width(card), 1)
+                // Each at its least width, which its head sets: at least
+                // 154, the title whole on at most two lines.
+                for (const card of cards) {
+                    fuzzyCompare(card.width, card.least_width, 1)
+                    verify(card.least_width >= 154)
+                    var title = findChild(card, "stat_label")
+                    verify(!title.truncated && title.lineCount <= 2, title.text)
+                }
                 verify(cards.some(function(card) { return card.width > 154 }), "a French title wider than 72 px")
                 return
             }
@@ -324,7 +328,7 @@ Item {
         }
 
         // What the row asks of its holder: every shown card at its least
-        // width (while loading, its head's), 12 px apart, and each card at
+        // width, 12 px apart, and each card at
         // its own width as the width it would like (not the width it was
         // given). The container asks for the widest minimum of the blocks it
         // holds at the moment.
@@ -346,7 +350,7 @@ Item {
                 if (row.cards === 5) heads.push(findChild(tiles, "tile_conversions").item)
                 compare(heads.length, row.cards)
                 minimum = 12 * (row.cards - 1)
-                for (const card of heads) minimum += head_least_width(card)
+                for (const card of heads) minimum += card.least_width
             } else {
                 minimum = 4 * 12
                 for (const name of ["tile_views", "tile_visitors", "tile_live", "tile_time"])

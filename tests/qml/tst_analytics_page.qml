@@ -216,15 +216,16 @@ Item {
         }
 
         // A page too narrow for its blocks scrolls sideways far enough to
-        // show each at its narrowest, while the no-site card, the install
-        // card and the preview keep to the page's width less its paddings.
-        function test_getting_started_blocks_keep_to_the_page_width_data() {
+        // show each at its narrowest, and the no-site card, the install
+        // card and the preview are as wide as the scrolled content less its
+        // paddings, not as the part of it in view.
+        function test_getting_started_blocks_take_the_scrolled_width_data() {
             return [
                 { tag: "install card and preview", no_site: false, width: 400, sections: ["install", "preview"] },
                 { tag: "no-site card", no_site: true, width: 200, sections: ["no_site"] },
             ]
         }
-        function test_getting_started_blocks_keep_to_the_page_width(row) {
+        function test_getting_started_blocks_take_the_scrolled_width(row) {
             UiState.no_site = row.no_site
             UiState.stats_loaded = !row.no_site
             UiState.analytics_script_mode = row.no_site ? "" : "aucun"
@@ -236,8 +237,10 @@ Item {
             verify(widest > page.content_width, "the blocks need more than the page gives them")
             tryVerify(function() { return page.contentWidth >= widest + 64 - 0.5 }, 3000, "the page scrolls to the widest block")
             for (var k = 0; k < blocks.length; ++k) {
-                tryCompare(blocks[k], "width", page.content_width)
-                compare(blocks[k].item.width, page.content_width)
+                tryVerify(function() { return Math.abs(blocks[k].width - page.column_width) < 1 }, 3000,
+                          "as wide as the scrolled content less its paddings")
+                fuzzyCompare(blocks[k].item.width, page.column_width, 1)
+                verify(blocks[k].item.width >= blocks[k].item.minimum_width - 0.5, "at least its narrowest")
                 compare(blocks[k].mapToItem(page.contentItem, 0, 0).x, 32)
             }
             if (row.no_site) {

@@ -586,16 +586,26 @@ Item {
             compare(findChild(r, "about_row_label").horizontalAlignment, Text.AlignRight)
         }
 
-        // A caption longer than its 120 px column ends in "…" inside it
-        // rather than running over the value.
-        function test_link_row_long_caption_is_cut_in_its_column() {
-            var r = createTemporaryObject(link_row, root, { width: 400, label: "Adresse électronique du service commercial",
-                                                            value: "www.pivomark.fr" })
+        // A caption longer than its 120 px column goes on a second line
+        // inside it, whole, rather than running over the value or ending in
+        // "…" with no other place to read it.
+        function test_link_row_long_caption_wraps_in_its_column_data() {
+            return [
+                { tag: "English", lang: "en", label: "Third-party licenses" },
+                { tag: "Japanese", lang: "ja", label: "サードパーティのライセンス" },
+            ]
+        }
+        function test_link_row_long_caption_wraps_in_its_column(row) {
+            UiState.ui_lang = row.lang
+            var r = createTemporaryObject(link_row, root, { width: 400, label: row.label, value: "www.pivomark.fr" })
             var label = findChild(r, "about_row_label"), value = findChild(r, "about_row_value")
-            verify(label.truncated, "ends in an ellipsis")
+            verify(!label.truncated, "whole")
             compare(label.width, 120)
-            compare(label.lineCount, 1)
+            compare(label.lineCount, 2)
+            verify(label.contentWidth <= 120)
+            verify(label.implicitHeight <= r.height, label.implicitHeight + " px high in a 34 px row")
             verify(label.x + label.width <= value.x)
+            compare(r.height, 34)
         }
 
         // In a row layout the link row takes the width its neighbours leave,

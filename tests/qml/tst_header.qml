@@ -43,6 +43,10 @@ Item {
     SignalSpy { id: close_spy; target: UiState; signalName: "reset_current_page_view" }
 
     LayoutSettle { id: layouts }
+    TextMetrics {
+        id: subtitle_probe
+        function measure(t) { text = t; return advanceWidth }
+    }
 
     TestCase {
         name: "Header"
@@ -105,6 +109,44 @@ Item {
             var top = first.mapToItem(column, 0, 0).y
             var bottom = last.mapToItem(column, 0, last.height).y
             fuzzyCompare(top, column.height - bottom, 1)
+        }
+
+        // A subtitle too long for its column takes a second line, whole and
+        // inside the bar; one too long for two ends with "…" after the second
+        // and shows whole in a tooltip under the pointer. In compact mode the
+        // lower bar holds one line.
+        function test_a_long_subtitle_takes_a_second_line_data() {
+            return [
+                { tag: "one line", columns: 0, compact: false, lines: 1, cut: false },
+                { tag: "two lines", columns: 1.4, compact: false, lines: 2, cut: false },
+                { tag: "more than two", columns: 3, compact: false, lines: 2, cut: true },
+                { tag: "compact", columns: 1.4, compact: true, lines: 1, cut: true },
+            ]
+        }
+        function test_a_long_subtitle_takes_a_second_line(row) {
+            root.width = 1280
+            UiState.compact = row.compact
+            var text = part("header_page_subtitle").item
+            // Words enough for `columns` times the column's width on one line.
+            subtitle_probe.font = text.font
+            var subtitle = "Vue d'ensemble"
+            while (subtitle_probe.measure(subtitle) < row.columns * text.width) subtitle += " informations précieuses"
+            header.page_subtitle = subtitle
+            var column = part("title_column")
+            tryCompare(text, "lineCount", row.lines)
+            compare(text.truncated, row.cut)
+            verify(part("header_page_title").mapToItem(column, 0, 0).y >= -0.5, "the title leaves the bar's top")
+            verify(part("header_page_subtitle").mapToItem(column, 0, text.height).y <= column.height + 0.5,
+                   "the subtitle runs below the bar")
+            var tip = findChild(text, "header_title_tooltip")
+            compare(tip.active, row.cut)
+            if (row.cut) {
+                mouseMove(text, 20, text.height / 2)
+                tryVerify(function () { return tip.item.showing }, 3000)
+                compare(tip.item.text, subtitle)
+                mouseMove(root, root.width - 1, root.height - 1)
+            }
+            root.width = 1500
         }
 
         function test_title_texts_are_plain() {

@@ -162,19 +162,39 @@ Item {
             compare(findChild(page, "admin_live_rows").count, 0)
         }
 
-        function test_tabs_stay_one_card_high() {
+        // The tabs stay one card high and cut none of their texts: a label
+        // too long for its tab goes on a second line, and a tab is never
+        // narrower than its count, its hint on one line and its label on two.
+        function test_tabs_stay_one_card_high_and_keep_their_texts_data() {
+            return [
+                { tag: "French", lang: "fr", width: 1000 },
+                { tag: "German", lang: "de", width: 720 },
+                { tag: "Japanese", lang: "ja", width: 720 },
+            ]
+        }
+        function test_tabs_stay_one_card_high_and_keep_their_texts(row) {
+            UiState.ui_lang = row.lang
             UiState.admin_live_web_on_progress = 3
-            UiState.admin_live_platforms = "Windows 12 · macOS 4 · Linux 2 · autre système 1 · ".repeat(6)
+            UiState.admin_live_platforms = "Windows 12 · Mac 4 · Linux 2 · Autre 1"
             var page = make()
+            page.anchors.fill = undefined
+            page.width = row.width
             var tabs = ["live_tab_web", "live_tab_rerezez", "live_tab_running"]
             for (var i = 0; i < 3; ++i) {
                 var tab = findChild(page, tabs[i])
                 compare(tab.height, 74, tabs[i])
-                compare(findChild(tab, "live_tab_label").lineCount, 1, tabs[i])
+                verify(tab.width >= tab.Layout.minimumWidth - 0.5, tabs[i] + " at least its least width")
+                var label = findChild(tab, "live_tab_label")
+                var hint = findChild(tab, "live_tab_detail").item
+                verify(label.lineCount <= 2, tabs[i] + ": " + label.lineCount + " lines")
+                compare(hint.lineCount, 1)
+                for (const text of [label, hint, findChild(tab, "live_tab_count")]) {
+                    verify(!text.truncated, "cut: " + text.text)
+                    verify(text.contentWidth <= text.width + 0.5, text.text + " wider than its column")
+                    var bottom = text.mapToItem(tab, 0, text.height).y
+                    verify(text.mapToItem(tab, 0, 0).y >= 0 && bottom <= 74 + 0.5, text.text + " outside the card")
+                }
             }
-            var long_hint = findChild(findChild(page, "live_tab_rerezez"), "live_tab_detail").item
-            compare(long_hint.lineCount, 1)
-            verify(long_hint.truncated, "a long hint is cut with an ellipsis")
             var web = findChild(page, "live_tab_web")
             var app = findChild(page, "live_tab_rerezez")
             tryVerify(function() { return app.x - (web.x + web.width) === 10 }, 5000, "the cards stand 10 px apart")
@@ -226,7 +246,8 @@ Item {
         }
 
         // The tabs are as wide as their texts ask, and share out the room
-        // left; a card never narrows below its icon and paddings.
+        // left; a card never narrows below its icon and paddings and the
+        // width that keeps its label on two lines.
         function test_tabs_take_the_width_of_their_texts() {
             UiState.admin_live_platforms = "Windows 12 · macOS 4 · Linux 2"
             var page = make()
@@ -240,7 +261,7 @@ Item {
             for (var i = 0; i < 3; ++i)
                 verify(cards[i].width >= cards[i].implicitWidth, "room enough: no text of tab " + i + " is cut")
             fuzzyCompare(running.x + running.width - web.x, findChild(page, "admin_live_card").width - 36, 1)
-            compare(web.Layout.minimumWidth, 80)
+            verify(web.Layout.minimumWidth > 80 && web.Layout.minimumWidth < web.implicitWidth, web.Layout.minimumWidth)
         }
 
         function test_refresh_button_stays_centred_beside_the_status() {

@@ -21,6 +21,10 @@ Item {
         SeoAuditHeader { width: 1000 }
     }
     Component {
+        id: page_field_component
+        SeoPageField { }
+    }
+    Component {
         id: category_card_component
         SeoAuditCategories { width: 150; content_width: 1000 }
     }
@@ -297,6 +301,32 @@ Item {
 
             mouseClick(findChild(h, "seo_refresh"))
             compare(refresh_spy.count, 1)
+        }
+
+        // The hint shows whole on one line in a field wide enough, on two
+        // inside the 40 px field when the field is narrower, and shortens
+        // after the second line only in a field too narrow for two.
+        function test_page_field_hint_takes_a_second_line_data() {
+            return [
+                { tag: "wide", part: 1.2, lines: 1, cut: false },
+                { tag: "narrower than the hint", part: 0.85, lines: 2, cut: false },
+                { tag: "too narrow for two", part: 0.3, lines: 2, cut: true },
+            ]
+        }
+        function test_page_field_hint_takes_a_second_line(row) {
+            UiState.seo_custom_url = ""
+            var field = createTemporaryObject(page_field_component, root)
+            var hint = findChild(field, "seo_page_placeholder")
+            // The hint's width on one line, in a field far wider.
+            field.width = 2000
+            tryVerify(function () { return hint.contentWidth > 0 })
+            var whole = hint.contentWidth
+            field.width = 12 + 15 + 8 + 8 + row.part * whole
+            tryCompare(hint, "lineCount", row.lines)
+            compare(hint.truncated, row.cut)
+            var top = hint.mapToItem(field, 0, 0).y
+            verify(top >= -0.5 && top + hint.height <= field.height + 0.5, top + " + " + hint.height)
+            compare(field.height, 40)
         }
 
         function test_page_field_writes_the_state_and_shows_its_hint() {

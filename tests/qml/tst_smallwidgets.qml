@@ -40,6 +40,7 @@ Rectangle {
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
     Component { id: divider_component; Divider { x: 10; y: 10; width: 300 } }
     Component { id: bubble_component; TooltipBubble { x: 10; y: 10 } }
+    Component { id: tip_component; Item { x: root.width - 120; y: 10; width: 100; height: 20; TooltipArea { delay: 0 } } }
     Component { id: toggle_component; TwoStateIcon { x: 300; y: 40; on_source: Icons.sun; off_source: Icons.moon } }
     Component { id: measure_component; TextLabel { property bool bold: false; visible: false; font.weight: bold ? Font.Bold : Font.Normal } }
 
@@ -69,6 +70,31 @@ Rectangle {
             UiState.dark = true
             waitForRendering(divider)
             verify(Qt.colorEqual(grabImage(divider).pixel(150, 0), "#232f49"))
+        }
+
+        // A bubble that would run past the window's right or bottom edge is
+        // moved back inside it, whole; one that fits opens at the pointer.
+        function test_tooltip_stays_inside_the_window_data() {
+            return [
+                { tag: "fits", text: "Court", x: 10, y: 5, at_pointer: true },
+                { tag: "past the right edge", text: Array(6).fill("informations précieuses").join(" "), x: 90, y: 5, at_pointer: false },
+            ]
+        }
+        function test_tooltip_stays_inside_the_window(row) {
+            UiState.app_state = "app"
+            var holder = make(tip_component)
+            var area = holder.children[0]
+            area.text = row.text
+            mouseMove(area, row.x, row.y)
+            tryVerify(function () { return area.showing }, 3000)
+            var bubble = area.bubble.contentItem
+            tryVerify(function () { return bubble.width > 0 })
+            var at = bubble.mapToItem(root, 0, 0)
+            verify(at.x >= -0.5 && at.x + bubble.width <= root.width + 0.5, at.x + " + " + bubble.width)
+            compare(bubble.width, bubble.implicitWidth, "whole")
+            if (row.at_pointer) fuzzyCompare(at.x, holder.x + row.x, 0.5)
+            mouseMove(root, 5, 890)
+            verify(!area.showing)
         }
 
         // The bubble asks for its text plus 18 x 12; given more room, the

@@ -90,21 +90,13 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // A side-menu entry's label takes the width the menu leaves beside its
     // icon and badge.
     {"SideMenuEntry", "entry_label_text"},
-    // The header's page title, second line and sub-page title are one line
-    // as wide as the title column; a longer one ends in "…".
+    // The header's page title and sub-page title are one line as wide as
+    // the title column, the second line two; a longer one ends in "…" and
+    // shows whole in a tooltip.
     {"HeaderTitleText", ""},
     // A guided-tour tile takes its share of a row of four; its one-line
     // title shortens when the share is narrower than the title.
     {"DashboardTile", "tile_title"},
-    // A key-figure card of the statistics gets its width from the row of
-    // cards; its one-line title and the short line under its figure shorten
-    // to it.
-    {"KpiTile", "stat_label"},
-    {"KpiTile", "tile_caption"},
-    // A live tab of the admin screen takes a third of its row at a fixed
-    // 74 px height; its caption and the line under it shorten to its width.
-    {"AdminLiveTab", "live_tab_label"},
-    {"AdminLiveTab", "live_tab_hint"},
     // A key-figure card of the dashboard: its one-line title shortens
     // beside the icon box, never below 72 px.
     {"StatCard", "stat_label"},
@@ -117,7 +109,7 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     {"BreakdownListBlock", "panel_title"},
     {"DonutLegendRow", "legend_label"},
     // The audit's page field is as wide as its row leaves it; its example
-    // address shortens with it.
+    // address takes a second line, and shortens after it in a narrower field.
     {"SeoPageField", "seo_page_placeholder"},
     // The login screen's invitation to discovery mode is as wide as the
     // form; its question shortens beside the button when the language's

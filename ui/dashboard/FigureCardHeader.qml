@@ -4,7 +4,8 @@ import Pivomark
 
 // The head of a key-figure card: the icon in its box tinted with the card's
 // accent (22 % dark, 12 % light) and the title, cut with "…" when it does
-// not fit and never narrower than 72 px. 36 px high; never mirrored.
+// not fit (or, with `wraps`, on a second line) and never narrower than
+// 72 px. 36 px high; never mirrored.
 RowLayout {
     id: header
     property string title: ""
@@ -15,7 +16,12 @@ RowLayout {
     // like: the icon box and the whole title.
     readonly property real title_width: Math.ceil(title_probe.implicitWidth)
     readonly property real natural_width: 46 + Math.max(72, title_width)
+    // A title wider than its place goes on a second line instead of ending
+    // in "…"; the width its longest word needs.
+    property bool wraps: false
+    readonly property real title_word_width: Math.ceil(title_word.advanceWidth)
     TextLabel { id: title_probe; visible: false; font: label.font; text: header.title }
+    TextMetrics { id: title_word; font: label.font; text: Graphemes.longest_unbreakable(header.title) }
     height: 36
     spacing: 10
 
@@ -49,6 +55,7 @@ RowLayout {
         color: Theme.text_secondary
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
-        elide: Text.ElideRight
+        wrapMode: header.wraps ? Text.Wrap : Text.NoWrap
+        elide: header.wraps ? Text.ElideNone : Text.ElideRight
     }
 }

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Pivomark
 
 // One link line of the About dialog, 34 px high: the icon, a caption in a
-// fixed 120 px column (cut with "…" when too long), the value in link colour (cut with "…" when too
-// long) and a small external-link mark. Lit under the pointer; a click
+// fixed 120 px column (on a second line when too long for one), the value
+// in link colour (cut with "…" when too long) and a small external-link mark. Lit under the pointer; a click
 // anywhere on it is `clicked`.
 Item {
     id: row
@@ -54,7 +54,11 @@ Item {
         px: Theme.type_sm
         font.weight: Font.DemiBold
         color: Theme.text_secondary
-        elide: Text.ElideRight
+        // The caption has no other place to be read: one that needs more
+        // than the column goes on a second line inside it.
+        wrapMode: Text.Wrap
+        // Two lines set a little closer, so that they keep to the row.
+        lineHeight: lineCount > 1 ? 0.8 : 1
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
     }

@@ -94,7 +94,9 @@ Rectangle {
                     active: !header.subpage_open && header.page_subtitle !== ""
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderTitleText { large: false; text: header.page_subtitle }
+                    // A subtitle too long for one line takes a second where the
+                    // header's height holds two.
+                    sourceComponent: HeaderTitleText { large: false; lines: Theme.compact ? 1 : 2; text: header.page_subtitle }
                 }
                 Loader {
                     objectName: "header_subpage_title"

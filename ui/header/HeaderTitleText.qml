@@ -1,14 +1,25 @@
 import QtQuick
 import Pivomark
 
-// One line of the header's title column: a title in large bold type, or a
-// page's second line in small muted type; one line, cut with an ellipsis.
+// One text of the header's title column: a title in large bold type, or a
+// page's second line in small muted type. It takes up to `lines` lines and
+// is cut with an ellipsis after the last; a text cut so shows whole in a
+// tooltip under the pointer.
 TextLabel {
+    id: label
     property bool large: true
+    property int lines: 1
     px: large ? 22 : 12.5
     font.weight: large ? Font.Bold : Font.Normal
     color: large ? Theme.text_primary : Theme.text_tertiary
     horizontalAlignment: Theme.align_start
+    wrapMode: lines > 1 ? Text.Wrap : Text.NoWrap
     elide: Text.ElideRight
-    maximumLineCount: 1
+    maximumLineCount: lines
+    Loader {
+        objectName: "header_title_tooltip"
+        anchors.fill: parent
+        active: label.truncated
+        sourceComponent: TooltipArea { text: label.text }
+    }
 }

@@ -4,8 +4,14 @@ import QtQuick
 // Widths for the cells of one row that each start at the width they ask for
 // and share what the row has left over, or lacks, in equal parts: a cell
 // that would fall below its minimum keeps its minimum and the others share
-// the rest.
+// the rest. And the least width of a text that may take a second line.
 QtObject {
+    // The narrowest width at which a text `whole` px long on one line, whose
+    // longest word is `word` px, breaks into at most two lines: the first
+    // line then holds all but at most one word and one space.
+    function two_lines(whole, word) {
+        return whole <= word ? whole : Math.ceil(Math.max(word, (whole + word) / 2)) + 4
+    }
     function shared(preferred, minimum, room) {
         var n = preferred.length
         var pinned = []

@@ -35,6 +35,7 @@
 #include "discovery_window_support.h"
 #include "help/help.h"
 #include "log_watch.h"
+#include "screenshot_support.h"
 #include "test_support.h"
 #include "text/brand.h"
 #include "text/i18n.h"
@@ -230,6 +231,24 @@ std::vector<std::string> reported_untranslated(const test::LogWatch& log, std::s
     return out;
 }
 
+// The page views under `item` whose content is wider than the view, each
+// as "<where> is N px wider than the window".
+void collect_wide_pages(const QQuickItem* item, std::vector<std::string>& out) {
+    if (!item->isVisible() || item->opacity() < 0.01) return;
+    if (cut_text_detail::made_from(item, "PageScrollView")) {
+        const qreal over = item->property("contentWidth").toReal() - item->width();
+        if (over > 0.5)
+            out.push_back(cut_text_detail::place_of(item) + " > " + item->objectName().toStdString() + " is " +
+                          std::to_string(int(std::ceil(over))) + " px wider than the window");
+    }
+    for (const QQuickItem* child : item->childItems()) collect_wide_pages(child, out);
+}
+std::vector<std::string> wider_than_window(const QQuickItem* root) {
+    std::vector<std::string> out;
+    if (root) collect_wide_pages(root, out);
+    return out;
+}
+
 // The QML warnings raised while a scene plays (any thread).
 struct QmlWarnings {
     std::mutex mutex;
@@ -330,6 +349,12 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     std::vector<std::string> cut;
     QTest::qWaitFor([&] { return (cut = cut_texts(window->window()->contentItem())).empty(); }, 5000);
     for (const std::string& text : cut) ADD_FAILURE() << text;
+    // In French and in English no page is wider than the window: nothing
+    // scrolls sideways at the usual window size.
+    if (std::string_view lang = GetParam().lang; lang == "fr" || lang == "en") {
+        wait_until_at_rest(window->window());  // the page's blocks come in one by one
+        for (const std::string& page : wider_than_window(window->window()->contentItem())) ADD_FAILURE() << page;
+    }
     EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
         << log.lines_starting("INFO scène : étape non disponible").front();
     for (const std::string& piece : reported_untranslated(log, GetParam().lang))

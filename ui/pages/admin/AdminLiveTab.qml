@@ -5,9 +5,9 @@ import Pivomark
 // One tab of the admin screen's live panel: an icon in its accent colour,
 // the count, a label and an optional hint. The tab whose key is
 // UiState.admin_live_tab is the selected one; a click selects it. The tab
-// is 74 px high and asks for the width of its texts beside the icon (at
-// least the icon and paddings, 80 px); a label or hint longer than the
-// width it gets is cut with "…".
+// is 74 px high and asks for the width of its texts on one line beside the
+// icon; it needs at least the icon and paddings (80 px), its count and its
+// hint on one line, and its label on at most two, so that no text is cut.
 // A screen reader meets the icon as a picture and the texts; the card and
 // its touch area carry no role of their own.
 Item {
@@ -28,11 +28,14 @@ Item {
     // Measured apart from the drawn lines, whose layout follows the width.
     implicitWidth: 80 + Math.ceil(Math.max(count_width.advanceWidth, label_width.advanceWidth,
                                            tab.hint !== "" ? hint_width.advanceWidth : 0))
-    Layout.minimumWidth: 80
+    Layout.minimumWidth: 80 + Math.ceil(Math.max(count_width.advanceWidth, tab.hint !== "" ? hint_width.advanceWidth : 0,
+                                                 RowWidths.two_lines(Math.ceil(label_width.advanceWidth),
+                                                                     Math.ceil(label_word.advanceWidth))))
     Layout.preferredWidth: implicitWidth
 
     TextMetrics { id: count_width; font: count_line.font; text: count_line.text }
     TextMetrics { id: label_width; font: label_line.font; text: tab.label }
+    TextMetrics { id: label_word; font: label_line.font; text: Graphemes.longest_unbreakable(tab.label) }
     TextMetrics { id: hint_width; font.pointSize: Theme.type_xs * 72 / 96; text: tab.hint }
 
     Rectangle {
@@ -86,7 +89,7 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.text_secondary
             horizontalAlignment: Theme.align_start
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
         Loader {
             id: detail
@@ -100,7 +103,6 @@ Item {
                 px: Theme.type_xs
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
-                elide: Text.ElideRight
             }
         }
     }

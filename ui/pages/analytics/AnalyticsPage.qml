@@ -106,9 +106,6 @@ PageScrollView {
             id: no_site_section
             objectName: "analytics_section_no_site"
             Layout.fillWidth: true
-            // As wide as the page less its side paddings, even while the
-            // page scrolls sideways.
-            Layout.maximumWidth: page.content_width
             asynchronous: true
             active: page.no_site
             visible: active
@@ -119,9 +116,6 @@ PageScrollView {
             id: install_section
             objectName: "analytics_section_install"
             Layout.fillWidth: true
-            // As wide as the page less its side paddings, even while the
-            // page scrolls sideways.
-            Layout.maximumWidth: page.content_width
             asynchronous: true
             active: page.show_onboarding
             visible: active
@@ -132,9 +126,6 @@ PageScrollView {
             id: preview_section
             objectName: "analytics_section_preview"
             Layout.fillWidth: true
-            // As wide as the page less its side paddings, even while the
-            // page scrolls sideways.
-            Layout.maximumWidth: page.content_width
             asynchronous: true
             active: page.show_onboarding
             visible: active

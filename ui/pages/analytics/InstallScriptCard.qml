@@ -107,7 +107,7 @@ PageCard {
         Row {
             id: step_row
             objectName: "install_steps"
-            height: Math.max(step_1.reported_height, step_2.reported_height, step_3.reported_height)
+            height: Math.max(step_1.implicitHeight, step_2.implicitHeight, step_3.implicitHeight)
             spacing: 10
             readonly property var widths: RowWidths.shared([step_1.preferred_width, step_2.preferred_width, step_3.preferred_width],
                                                            [step_1.minimum_width, step_2.minimum_width, step_3.minimum_width],

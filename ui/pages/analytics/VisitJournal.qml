@@ -17,17 +17,33 @@ Item {
     readonly property real inner_width: width - 32
     readonly property bool show_page: screen_width > 900
     readonly property real search_width: Math.min(screen_width * 0.32, 320)
+    // The country and device columns are 52 and 96 px, or as wide as their
+    // titles with the sort mark where a language's title is wider (English
+    // "COUNTRY"): a title never runs into the next one.
+    readonly property real country_width: Math.max(52, country_head.implicitWidth)
+    readonly property real device_width: Math.max(96, device_head.implicitWidth)
     // The five fixed columns, their gaps and 12 px either side: the head's
     // narrowest width. What is left goes to the place, or a third of it
     // while the page column shows.
-    readonly property real fixed_columns_width: 24 + 442 + 8 * (show_page ? 6 : 5)
+    readonly property real fixed_columns_width: 24 + 44 + 132 + 118 + country_width + device_width + 8 * (show_page ? 6 : 5)
     readonly property real free_width: Math.max(inner_width - fixed_columns_width, 0)
-    readonly property real place_width: show_page ? free_width / 3 : free_width
+    // The place column is never narrower than the widest place of the rows
+    // on two lines (the page column gives way), so that every place shows
+    // whole.
+    readonly property real place_least: {
+        let least = 0
+        const column = body.item
+        if (column)
+            for (let i = 0; i < column.children.length; ++i)
+                if (column.children[i].place_least !== undefined) least = Math.max(least, column.children[i].place_least)
+        return least
+    }
+    readonly property real place_width: show_page ? Math.min(free_width, Math.max(free_width / 3, place_least)) : free_width
     readonly property real page_width: free_width - place_width
     // The narrowest card: its widest row at its least (the table's fixed
     // columns, the toolbar with the title's wider line, the footer with every
     // chip at its width and the summary elided away), with the 16 px margins.
-    readonly property real columns_minimum: fixed_columns_width
+    readonly property real columns_minimum: fixed_columns_width + place_least
     readonly property real toolbar_minimum: heading.implicitWidth + search_width + export_button.implicitWidth + 2 * 12
     readonly property real footer_minimum: {
         let least = rows_label.implicitWidth + all_rows.implicitWidth + 12 + previous_page.implicitWidth
@@ -134,8 +150,8 @@ Item {
                 HeadCell { key: "date"; label: Tr.t("DATE"); width: 132 }
                 HeadCell { key: "ip"; label: "IP"; width: 118 }
                 HeadCell { key: "ville"; label: Tr.t("LOCALISATION"); width: journal.place_width }
-                HeadCell { key: "pays"; label: Tr.t("PAYS"); width: 52 }
-                HeadCell { key: "type"; label: Tr.t("APPAREIL"); width: 96 }
+                HeadCell { id: country_head; key: "pays"; label: Tr.t("PAYS"); width: journal.country_width }
+                HeadCell { id: device_head; key: "type"; label: Tr.t("APPAREIL"); width: journal.device_width }
                 Loader {
                     objectName: "journal_page_header"
                     active: journal.show_page
@@ -205,6 +221,7 @@ Item {
         }
 
         Loader {
+            id: body
             objectName: "journal_body"
             active: !journal.loading
             // Present whenever no fetch runs, rows or not: without rows it
@@ -225,6 +242,8 @@ Item {
                         implicitWidth: journal.fixed_columns_width
                         width: journal.inner_width
                         place_width: journal.place_width
+                        country_width: journal.country_width
+                        device_width: journal.device_width
                         page_width: journal.page_width
                         show_page: journal.show_page
                     }

@@ -20,20 +20,22 @@ DashboardCard {
     property string help_text: ""
     property bool loading: UiState.analytics_loading
 
-    // The card's width limits, 18 px inside each side: never narrower than
-    // its whole head (the icon box and the title, kept clear of the help
-    // tip's corner), its figure, and its whole line under the figure, alone
-    // or after the change pill, so that no text of the card is cut (the row
-    // and the page scroll sideways instead); never narrower than 154 either.
-    // While the 90 px loading bar shows, no wider than that, so the cards
-    // widen only once the figures are in.
+    // The card's width limits, 18 px inside each side. It would like its
+    // whole title (clear of the help tip's corner), its figure and its line
+    // under the figure (alone or after the change pill) each on one line;
+    // it needs at least the figure and the title and the line each on at
+    // most two lines, so that no text of the card is cut; never narrower
+    // than 154 either. While the 90 px loading bar shows, no wider than its
+    // least, so the cards widen only once the figures are in.
+    readonly property real tip_room: help.active ? 6 : 0
     readonly property real least_width: 36 + Math.max(
-        118, 46 + head.title_width + (help.active ? 6 : 0), lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
-        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0)
+        118, 46 + Math.max(72, RowWidths.two_lines(head.title_width, head.title_word_width)) + tip_room,
+        lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
+        badge.item ? badge.item.least_width : 0, trend.item ? trend.item.least_width : 0)
     readonly property real most_width: skeleton.active ? least_width : Number.POSITIVE_INFINITY
-    // The width the card would like: its whole title, figure and line, which
-    // is its least width.
-    readonly property real natural_width: least_width
+    readonly property real natural_width: Math.max(least_width, 36 + Math.max(
+        118, 46 + Math.max(72, head.title_width) + tip_room, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
+        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0))
     // What the row adds to (or takes from) that width, the same for every
     // card of the row.
     property real share: 0
@@ -47,9 +49,11 @@ DashboardCard {
 
     component Line: TextLabel {
         id: line
-        // The line's width unshortened, measured by an unshortened copy,
-        // apart from the width the layout gives the line.
+        // The line's width on one line, measured by a copy apart from the
+        // width the layout gives the line, and the least width that keeps
+        // it on two.
         readonly property real natural_width: Math.ceil(probe.implicitWidth)
+        readonly property real least_width: RowWidths.two_lines(natural_width, Math.ceil(word.advanceWidth))
         objectName: "tile_caption"
         Layout.fillWidth: true
         text: tile.badge_text
@@ -57,8 +61,9 @@ DashboardCard {
         font.weight: Font.Medium
         color: Theme.kind_text_color(tile.badge_kind)
         horizontalAlignment: Theme.align_start
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         TextLabel { id: probe; visible: false; font: line.font; text: line.text }
+        TextMetrics { id: word; font: line.font; text: Graphemes.longest_unbreakable(line.text) }
     }
 
     ColumnLayout {
@@ -74,6 +79,9 @@ DashboardCard {
             title: tile.title_text
             icon: tile.icon
             accent: tile.accent
+            wraps: true
+            // A title on two lines keeps clear of the help tip's corner.
+            Layout.rightMargin: tile.tip_room
         }
         Loader {
             id: skeleton
@@ -110,10 +118,11 @@ DashboardCard {
             active: !tile.loading && tile.trend_text !== ""
             visible: active
             Layout.fillWidth: true
-            // The pill keeps its whole width; a card squeezed below its
-            // least width cuts the line after it with "…".
+            // The pill keeps its whole width; the line after it takes a
+            // second line when the card is narrower than the two on one.
             sourceComponent: RowLayout {
                 readonly property real natural_width: Math.ceil(pill.implicitWidth) + 6 + note.natural_width
+                readonly property real least_width: Math.ceil(pill.implicitWidth) + 6 + note.least_width
                 spacing: 6
                 TrendBadge {
                     id: pill
@@ -124,7 +133,7 @@ DashboardCard {
                     text: tile.trend_text
                     up: tile.trend_up
                 }
-                Line { id: note; Layout.preferredHeight: 22; verticalAlignment: Text.AlignVCenter }
+                Line { id: note; Layout.preferredHeight: Math.max(22, implicitHeight); verticalAlignment: Text.AlignVCenter }
             }
         }
     }

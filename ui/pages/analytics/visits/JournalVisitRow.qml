@@ -10,10 +10,16 @@ Rectangle {
     property var visit: ({})
     property bool last: false
     property real place_width: 0
+    property real country_width: 52
+    property real device_width: 96
     property real page_width: 0
     property bool show_page: false
     readonly property string device: visit.device || ""
     readonly property string device_kind: visit.device_kind || ""
+    // The least width that shows the place whole on two lines.
+    readonly property real place_least: RowWidths.two_lines(Math.ceil(place_line.advanceWidth), Math.ceil(place_word.advanceWidth))
+    TextMetrics { id: place_line; font: place.font; text: place.text }
+    TextMetrics { id: place_word; font: place.font; text: Graphemes.longest_unbreakable(place.text) }
     height: 38
     radius: 8
     color: hover.containsMouse ? Theme.surface_subtle : "transparent"
@@ -47,9 +53,20 @@ Rectangle {
             font.family: "Consolas"
             color: Theme.text_secondary
         }
-        Cell { objectName: "visit_place"; width: visit_row.place_width; text: visit_row.visit.place || "" }
+        // The place has no other column to be read in: one too long for its
+        // column goes on a second line, the row staying 38 px high (the
+        // journal keeps the column wide enough for two).
+        Cell {
+            id: place
+            objectName: "visit_place"
+            width: visit_row.place_width
+            text: visit_row.visit.place || ""
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: lineCount > 1 ? 0.9 : 1
+        }
         Item {
-            width: 52
+            width: visit_row.country_width
             height: 38
             Rectangle {
                 objectName: "visit_country_chip"
@@ -70,7 +87,7 @@ Rectangle {
             }
         }
         Item {
-            width: 96
+            width: visit_row.device_width
             height: 38
             Icon {
                 objectName: "visit_device_icon"
