@@ -36,6 +36,7 @@
 #include "ui/selftest/selftest.h"
 #include "ui/selftest/page_probe.h"
 #include "ui/window/page_memory.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_state.h"
@@ -206,6 +207,7 @@ int run_startup(int argc, char** argv) {
     app.exec();
     close_ui_dispatch();
     wait_for_session_vault_work();
+    end_picture_decoding();
     window->window()->hide();
     title_timer.reset();
     window.reset();
