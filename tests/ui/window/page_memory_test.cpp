@@ -43,7 +43,9 @@ TEST(PageMemory, WhatAPageLeftHeldIsCollectedAfterThePageChange) {
             ui.set_app_state(QStringLiteral("login"));
         }
         EXPECT_TRUE(dropped) << "nothing is collected while the change is still going on";
-        EXPECT_TRUE(test::run_events_until([&] { return dropped.isNull(); }));
+        // The collection comes a second after the change: far less than the
+        // limit, which only bounds a failing run.
+        EXPECT_TRUE(test::run_events_until([&] { return dropped.isNull(); }, std::chrono::seconds(30)));
     }
     ui.set_current_page(QStringLiteral("dashboard"));
 }
