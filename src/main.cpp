@@ -35,6 +35,8 @@
 #include "ui/window/post.h"
 #include "ui/selftest/selftest.h"
 #include "ui/selftest/page_probe.h"
+#include "ui/window/page_memory.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_state.h"
@@ -167,9 +169,11 @@ int run_startup(int argc, char** argv) {
     // 15: the single-instance listener.
     listen_for_deep_links(*window, ctx);
 
-    // 16-17: callbacks, timers, close request.
+    // 16-17: callbacks, timers, close request; the memory of each page left
+    // given back.
     wire_window_callbacks(*window, ctx);
     install_close_handler(*window);
+    release_memory_of_left_pages(*window, engine);
 
     // 18: discovery or login screen.
     if (args.demo) {
@@ -203,6 +207,7 @@ int run_startup(int argc, char** argv) {
     app.exec();
     close_ui_dispatch();
     wait_for_session_vault_work();
+    end_picture_decoding();
     window->window()->hide();
     title_timer.reset();
     window.reset();

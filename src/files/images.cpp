@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -52,7 +53,13 @@ Locked<FailureMap>& image_failures() { return never_destroyed<FailureMap>(); }
 Locked<InFlight>& images_in_flight() { return never_destroyed<InFlight>(); }
 Locked<Refreshes>& screenshot_refreshes() { return never_destroyed<Refreshes>(); }
 
-Locked<PictureDecoder>& picture_decoder() { return never_destroyed<PictureDecoder>(); }
+// The decoder and the decodes that run it: a replacement waits for them.
+struct DecoderSlot {
+    PictureDecoder decoder;
+    int running = 0;
+    std::condition_variable idle;
+};
+Locked<DecoderSlot>& picture_decoder() { return never_destroyed<DecoderSlot>(); }
 
 constexpr std::chrono::seconds kFailureWindow{90};
 constexpr std::int64_t kFreshSeconds = 86'399;
@@ -353,18 +360,28 @@ bool PicturePageBudget::take(std::size_t picture_bytes, std::uint64_t picture_pi
 
 void set_picture_decoder(PictureDecoder decoder) {
     auto& d = picture_decoder();
-    std::lock_guard lock(d.mutex);
-    d.value = std::move(decoder);
+    std::unique_lock lock(d.mutex);
+    d.value.decoder = std::move(decoder);
+    d.value.idle.wait(lock, [&] { return d.value.running == 0; });
 }
 
 std::optional<CachedImage> decode_capture_image(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    auto& d = picture_decoder();
     PictureDecoder decoder;
     {
-        auto& d = picture_decoder();
         std::lock_guard lock(d.mutex);
-        decoder = d.value;
+        if (!d.value.decoder) return std::nullopt;
+        decoder = d.value.decoder;
+        ++d.value.running;
     }
-    if (!decoder || bytes.empty()) return std::nullopt;
+    struct Done {
+        Locked<DecoderSlot>& d;
+        ~Done() {
+            std::lock_guard lock(d.mutex);
+            if (--d.value.running == 0) d.value.idle.notify_all();
+        }
+    } done{d};
     return decoder(bytes);
 }
 

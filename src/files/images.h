@@ -100,7 +100,9 @@ struct PicturePageBudget {
 // Decodes picture bytes (format recognised from the content) into RGBA at
 // the size capture_display_size gives, with a linear filter; nothing when
 // the bytes are no picture. The UI installs the one built on its image
-// readers; until then nothing decodes.
+// readers; until then nothing decodes. Replacing the decoder (or removing
+// it, before the readers it runs go away) returns once the decodes under
+// way have ended; none runs the former one after that.
 using PictureDecoder = std::function<std::optional<CachedImage>(std::string_view bytes)>;
 void set_picture_decoder(PictureDecoder decoder);
 std::optional<CachedImage> decode_capture_image(std::string_view bytes);

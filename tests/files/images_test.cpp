@@ -2,6 +2,11 @@
 // them, and the limit both views of a picture share.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "files/images.h"
 #include "picture_headers.h"
 
@@ -118,6 +123,40 @@ TEST(PictureDimensions, DecodedPixelsCountEveryFrame) {
         {"no picture", "<svg></svg>"s, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(decoded_picture_pixels(c.bytes), c.pixels) << c.what;
+}
+
+// The decoder removed while a worker decodes, as when the program ends under
+// it: the removal returns only once that decode is over (the readers it runs
+// go right after), and no decode runs the removed decoder later.
+TEST(PictureDecoder, RemovingItWaitsForTheDecodeUnderWay) {
+    std::mutex m;
+    std::condition_variable changed;
+    bool entered = false, removed = false, removed_while_decoding = false;
+    int calls = 0;
+    set_picture_decoder([&](std::string_view) -> std::optional<CachedImage> {
+        std::unique_lock lock(m);
+        ++calls;
+        entered = true;
+        changed.notify_all();
+        // A removal that does not wait for this decode shows up here.
+        removed_while_decoding = changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return removed; });
+        return CachedImage{};
+    });
+    std::thread worker([] { decode_capture_image("picture bytes"); });
+    {
+        std::unique_lock lock(m);
+        changed.wait(lock, [&] { return entered; });
+    }
+    set_picture_decoder(nullptr);
+    {
+        std::lock_guard lock(m);
+        removed = true;
+    }
+    changed.notify_all();
+    worker.join();
+    EXPECT_FALSE(removed_while_decoding);
+    EXPECT_FALSE(decode_capture_image("picture bytes"));
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace pm

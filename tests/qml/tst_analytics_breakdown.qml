@@ -24,6 +24,13 @@ Item {
     Component { id: metric_component; SpeedMetricRow { width: 500 } }
 
     LayoutSettle { id: layouts }
+    SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
+    // The search a list is filtered by: the last one its block reported.
+    function search_in_force(key) {
+        for (var i = search_spy.count - 1; i >= 0; --i)
+            if (search_spy.signalArguments[i][0] === key) return search_spy.signalArguments[i][1]
+        return ""
+    }
     TextMetrics { id: longest_word; text: "s'affichent" }
 
     function ranked_rows(n) {
@@ -124,6 +131,51 @@ Item {
             var again = findChild(stack, "sources_slot").item
             verify(again !== card)
             compare(findChild(again, "moteurs_panel").search_text, "")
+        }
+
+        // A search typed in a block, then its tab left and shown again: the
+        // block's field is empty and the search in force for its list (the
+        // last one it reported) is empty too, so the list shows every row.
+        function test_a_search_goes_with_its_tab_data() {
+            return [
+                { tag: "sources ring", tab: "sources", panel: "origines_panel" },
+                { tag: "search engines", tab: "sources", panel: "moteurs_panel" },
+                { tag: "social networks", tab: "sources", panel: "reseaux_panel" },
+                { tag: "entry pages", tab: "pages", panel: "entrees_panel" },
+                { tag: "browsers", tab: "visiteurs", panel: "navigateurs_panel" },
+                { tag: "languages", tab: "visiteurs", panel: "langues_panel" },
+            ]
+        }
+        function test_a_search_goes_with_its_tab(row) {
+            var stack = make(stack_component, { shown_tab: row.tab })
+            var panel = findChild(stack, row.panel)
+            var key = panel.list_key
+            var field = part(panel, "panel_search").item
+            search_spy.clear()
+            mouseClick(field, 100, 15)
+            keyClick(Qt.Key_G)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_O)
+            compare(field.text, "goo")
+            compare(search_in_force(key), "goo")
+            stack.shown_tab = "ensemble"
+            compare(search_in_force(key), "")
+            stack.shown_tab = row.tab
+            settle(stack)
+            var again = part(findChild(stack, row.panel), "panel_search").item
+            compare(again.text, "")
+            compare(search_in_force(key), "")
+        }
+        // The block leaving with the whole screen drops its search as well,
+        // and one with no search reports nothing.
+        function test_a_block_that_goes_reports_only_a_search_in_force() {
+            var stack = make(stack_component, { shown_tab: "sources" })
+            findChild(stack, "ia_panel").search_text = "chat"
+            search_spy.clear()
+            stack.destroy()
+            tryCompare(search_spy, "count", 1)
+            compare(search_spy.signalArguments[0][0], "ia")
+            compare(search_spy.signalArguments[0][1], "")
         }
 
         function test_speed_slot_is_never_lower_than_230() {

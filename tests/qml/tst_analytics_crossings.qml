@@ -295,6 +295,23 @@ Item {
             verify(findChild(same, "search_input").activeFocus)
         }
 
+        // The tab left: each block that goes drops the search it had, so
+        // that its lines come back whole with an empty field next time.
+        function test_a_search_goes_with_its_block() {
+            var tab = createTemporaryObject(tab_component, root, {
+                first_blocks: [root.block("x_ia", root.lines, []), root.block("x_sources", root.lines, [])],
+                other_blocks: [] })
+            waitForRendering(tab)
+            var tables = tables_in(findChild(tab, "crossings_first_row"))
+            findChild(tables[0], "search_input").forceActiveFocus()
+            keyClick(Qt.Key_G)
+            search_spy.clear()
+            tab.destroy()
+            tryCompare(search_spy, "count", 1)
+            compare(search_spy.signalArguments[0][0], "x_ia")
+            compare(search_spy.signalArguments[0][1], "")
+        }
+
         // A block replaced while its card lays itself out at a new width
         // (its sentences or lines arriving with the statistics): the lines
         // keep their height, each sentence lies under them, as wide as the

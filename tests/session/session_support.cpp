@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/logger.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/post.h"
 #include "test_support.h"
 
@@ -74,6 +75,8 @@ public:
     }
     void TearDown() override {
         close_ui_dispatch();
+        // A worker a test left decoding runs the application's image code.
+        end_picture_decoding();
         app_.reset();
         env_.clear();
         home_.reset();

@@ -15,6 +15,7 @@
 #include "app/prefs.h"
 #include "jobs/step_gate.h"
 #include "ui/window/app_window.h"
+#include "ui/account/account_results.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
@@ -502,6 +503,86 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         EXPECT_EQ(ui().account_tab(), "compte") << e.how;  // the next account opens on its billing tab
         EXPECT_FALSE(ui().client_session_returning()) << e.how;
         EXPECT_EQ(ui().login_view(), "login") << e.how;  // the login screen opens on its sign-in form
+        test::drain_events();
+    }
+}
+
+// The dashboard and statistics figures go with the account too: while the
+// next account's dashboard loads, and beside its error when that load
+// fails, none of the previous account's figures shows.
+TEST_F(SessionUi, NoFigureOfTheAccountThatLeavesShowsInTheNext) {
+    server.on("GET", "/me/dashboard", fakeapi::json(500, "{}"));
+    const struct {
+        const char* how;
+        bool signed_in_after;
+        std::function<void()> end;
+    } ends[] = {
+        {"sign-out", false, [&] { sign_out(*window, ctx); }},
+        {"an administrator enters a client's account", true,
+         [&] {
+             open_client_account_as_administrator();
+             switch_account_session(*window, ctx, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""},
+                                    session_epoch(*ctx.session));
+         }},
+        {"the client's session expires", true,
+         [&] {
+             {
+                 auto lock = lock_session(*ctx.session);
+                 ctx.session->value.current = {"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
+             }
+             ui().set_admin_acting_as_client(true);
+             handle_session_expiry(*window, ctx, ApiSessionError{std::string(SESSION_EXPIRED_TEXT)});
+         }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.how);
+        ui().set_app_state("app");
+        DashboardData d;
+        d.sites_count = 3;
+        d.maj_auto_active = 2;
+        d.maj_manuel = 1;
+        d.credits_remaining = 40;
+        d.keywords_total = 120;
+        d.visits_30d = 950;
+        d.visits_24h = 31;
+        d.visits_series = {{"2026-12-01", "1 déc.", "1", 12}, {"2026-12-02", "2 déc.", "2", 30}};
+        apply_dashboard_data(*window, ctx, d);
+        ui().set_total_text("950");
+        ui().set_views_text("2 400");
+        ui().chart_bars_list().replace({ChartBarPoint{"1 déc.", "1", 0.4, 12}});
+        ui().device_segments_list().replace({RingSegment{}});
+        ui().moteurs_items_list().replace({BreakdownItem{}});
+        ui().cross_tables_first_list().replace({CrossTableCard{}});
+        ui().set_views_trend(TrendBadgeValue{.text = "+12 %"});
+        ASSERT_FALSE(ui().update_mode_segments_list().rows().empty());
+        ASSERT_FALSE(ui().visits_chart_bars_list().rows().empty());
+
+        e.end();
+        const auto no_figure = [&](const char* when) {
+            for (auto getter : {&UiState::stat_sites_value, &UiState::stat_sites_caption, &UiState::stat_credits_value,
+                                &UiState::stat_keywords_value, &UiState::stat_visits_value,
+                                &UiState::stat_visits_caption, &UiState::sites_total_text,
+                                &UiState::visits_total_text})
+                EXPECT_EQ((ui().*getter)(), "") << when;
+            // The statistics show an empty reply's texts until their own comes.
+            EXPECT_NE(ui().total_text(), "950") << when;
+            EXPECT_NE(ui().views_text(), "2 400") << when;
+            EXPECT_TRUE(ui().update_mode_segments_list().rows().empty()) << when;
+            EXPECT_TRUE(ui().visits_chart_bars_list().rows().empty()) << when;
+            EXPECT_TRUE(ui().visits_chart_grid_labels().isEmpty()) << when;
+            EXPECT_TRUE(ui().chart_bars_list().rows().empty()) << when;
+            EXPECT_TRUE(ui().device_segments_list().rows().empty()) << when;
+            EXPECT_TRUE(ui().moteurs_items_list().rows().empty()) << when;
+            EXPECT_TRUE(ui().cross_tables_first_list().rows().empty()) << when;
+            EXPECT_EQ(ui().views_trend(), TrendBadgeValue{}) << when;
+        };
+        no_figure("right after the switch");
+        if (e.signed_in_after) {
+            refresh_dashboard(*window, ctx);  // as the entry into the app asks
+            EXPECT_TRUE(ui().dashboard_loading()) << "the next account's dashboard waits for its own figures";
+            ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_error().isEmpty(); }));
+            no_figure("beside the next account's load error");
+        }
         test::drain_events();
     }
 }

@@ -2,6 +2,7 @@
 // the X display when the run asks for xcb).
 #include <QGuiApplication>
 
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/qml_modules.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -27,6 +28,8 @@ public:
         app_ = new QGuiApplication(argc, argv);
     }
     void TearDown() override {
+        // A worker a test left decoding runs the application's image code.
+        pm::end_picture_decoding();
         delete app_;
         app_ = nullptr;
     }

@@ -16,6 +16,7 @@
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "text/sha256.h"
+#include "ui/pictures/pictures_results.h"
 
 extern char** environ;
 
@@ -36,6 +37,8 @@ public:
         app_ = new QGuiApplication(argc, argv);
     }
     void TearDown() override {
+        // A worker a test left decoding runs the application's image code.
+        end_picture_decoding();
         delete app_;
         app_ = nullptr;
         saved_.clear();

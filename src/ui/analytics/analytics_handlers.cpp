@@ -90,7 +90,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::refresh_live_map, ctx, refresh_live_map);
     install_handler(window, &UiState::block_search_changed, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& block, const QString& text) {
-                        set_block_search(w, ss(block), ss(text));
+                        set_block_search_later(w, ss(block), ss(text));
                     });
     install_handler(window, &UiState::export_analytics_block, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& key, const QString& format) {

@@ -1,5 +1,6 @@
 #include "ui/analytics/analytics_results.h"
 
+#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -527,6 +528,13 @@ void set_block_search(AppWindow& window, const std::string& block, const std::st
     AnalyticsData& data = analytics_state().data;
     data.block_search[block] = text;
     refill_searched_block(window.ui(), data, block);
+}
+
+void set_block_search_later(AppWindow& window, const std::string& block, const std::string& text) {
+    analytics_state().data.block_search[block] = text;
+    QTimer::singleShot(0, &window, [&window, block] {
+        refill_searched_block(window.ui(), analytics_state().data, block);
+    });
 }
 
 void set_analytics_tab(AppWindow& window, const std::string& tab) {

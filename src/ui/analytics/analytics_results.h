@@ -153,6 +153,11 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
 // block's copy and exports hold, and the block shown again), nothing is
 // fetched.
 void set_block_search(AppWindow& window, const std::string& block, const std::string& text);
+// The same from the block's own field, the block's list refilled once the
+// event that raised it is over: a block that goes drops its search from
+// its destruction, which may come in the middle of an update of the list
+// that held it.
+void set_block_search_later(AppWindow& window, const std::string& block, const std::string& text);
 
 void set_analytics_tab(AppWindow& window, const std::string& tab);
 void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days);

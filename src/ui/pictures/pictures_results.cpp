@@ -73,6 +73,8 @@ void install_picture_decoder() {
     });
 }
 
+void end_picture_decoding() { set_picture_decoder(nullptr); }
+
 QImage ui_image(const ImageHandle& picture) {
     if (!picture || !picture->pixels) return {};
     // The image reads the stored pixels in place; the handle it keeps holds

@@ -22,6 +22,10 @@ namespace pm {
 // announce more than they hold, are refused unread; the readers may take
 // 160 MiB for one picture.
 void install_picture_decoder();
+// No picture is decoded from now on: returns once the decodes under way
+// have ended. Called before the application object goes, whose image code
+// a worker's decode runs.
+void end_picture_decoding();
 
 // A UI image over the stored pixels, sharing them; a null image for none.
 QImage ui_image(const ImageHandle& picture);

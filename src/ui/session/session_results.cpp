@@ -220,6 +220,10 @@ void show_login_result(AppWindow& window, const HandlerContext& ctx, const Login
 
 void reset_session_ui(AppWindow& window) {
     UiState& ui = window.ui();
+    // Nothing the account's pages were given stays for the next one; the
+    // resets below then put each screen's own starting state back, and end
+    // what the ended session still runs.
+    forget_account_state(ui);
     // The job of the session that ends is no longer followed: its music stops.
     ui.set_job_running(false);
     ui.set_job_finished(false);

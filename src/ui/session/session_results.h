@@ -72,9 +72,10 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
 // 25 s later.
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch);
 
-// What a session change resets on the window: the account's lists (the
-// account-data reset), the login form's password and busy flag, the
-// dashboard as page, the navigation history.
+// What a session change resets on the window: everything the account's
+// pages hold (forget_account_state), then each screen's starting state, the
+// login form's password and busy flag, the dashboard as page, the
+// navigation history.
 void reset_session_ui(AppWindow& window);
 
 // The administrator's switch into another session: the UI reset, then the

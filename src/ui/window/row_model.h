@@ -26,6 +26,8 @@ public:
     int count() const { return row_count(); }
     // One row as a value whose properties are the row's fields.
     Q_INVOKABLE QVariant get(int row) const;
+    // Empties the list, whatever its row type.
+    virtual void clear() = 0;
     Q_SIGNAL void count_changed();
 
 protected:
@@ -44,6 +46,7 @@ public:
     RowList() : GadgetListModel(Row::staticMetaObject) {}
 
     const std::vector<Row>& rows() const { return rows_; }
+    void clear() override { replace({}); }
 
     // Replaces the rows. Views keep the delegates of the rows that stay:
     // between the rows equal at the start and at the end, the rows that

@@ -1,6 +1,8 @@
 #include "ui/window/ui_lists.h"
 
+#include <QMetaProperty>
 #include <algorithm>
+#include <iterator>
 
 #include "text/translate.h"
 #include "text/unicode.h"
@@ -9,6 +11,63 @@
 #include "ui/window/ui_state.h"
 
 namespace pm {
+
+namespace {
+
+constexpr std::string_view PROGRAM_STATE[] = {
+    // The window, its language, theme and brand, the user's own settings
+    "app_state", "window_title", "app_version", "demo_mode", "ui_lang", "lang_code", "right_to_left", "dark",
+    "compact", "brand_name", "brand_short_name", "sidebar_collapsed", "analytics_active_tab", "sound_muted", "volume",
+    "notifications_on", "autostart_available", "autostart_enabled", "toast_message", "toast_kind", "toast_visible",
+    "pictures_revision", "assistant_render_count",
+    // Discovery mode's scenes and prompt
+    "screenshot_mode", "analytics_view_1", "analytics_view_2", "analytics_view_3", "export_menu_block_key",
+    "search_block_key", "search_block_text", "discovery_email_open", "discovery_email_address",
+    "discovery_email_consent", "discovery_email_sending", "discovery_email_error", "discovery_email_state",
+    "discovery_email_at_exit",
+    // The software update
+    "update_busy", "update_status_text", "update_error_text", "available_version", "update_available",
+    // The login screen's own views, filled by the caller once the session ends
+    "login_email", "login_remember", "login_message", "forgot_email", "forgot_sending", "forgot_success",
+    "forgot_error", "reconnecting",
+    // The program's own pages and dialogs
+    "release_notes", "about_open", "about_site_url", "about_contact_link", "help_sections", "help_result_count",
+    "help_search_text", "analytics_map_outline",
+    // Where the views stand on screen
+    "mail_view_web_visible", "mail_view_web_x", "mail_view_web_y", "mail_view_web_width", "mail_view_web_height",
+    "mail_area_top", "mail_area_bottom", "mail_web_clear_x", "mail_web_clear_y",
+    // Set by the caller of an account switch
+    "user_is_admin", "admin_acting_as_client", "client_session_name", "client_session_email", "client_resiliation",
+    // Requests still out: their replies clear them, so that none starts twice
+    "analytics_pdf_busy", "extension_download_busy", "analytics_csv_busy", "analytics_journal_export_busy",
+    "seo_pdf_busy", "account_busy", "support_sending", "ping_busy", "update_sending", "new_site_preparing",
+    "delete_site_busy", "cancel_subscription_busy", "company_number_busy", "guardian_reactivating_site",
+    "validate_cancellation_busy",
+};
+
+bool is_program_state(const char* name) {
+    const std::string_view n(name);
+    return std::find(std::begin(PROGRAM_STATE), std::end(PROGRAM_STATE), n) != std::end(PROGRAM_STATE);
+}
+
+}  // namespace
+
+std::span<const std::string_view> program_state_names() { return PROGRAM_STATE; }
+
+void forget_account_state(UiState& ui) {
+    const UiState& fresh = UiState::pristine();
+    const QMetaObject& meta = UiState::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (is_program_state(property.name())) continue;
+        if (property.isResettable())
+            property.reset(&ui);
+        else if (auto* list = qvariant_cast<GadgetListModel*>(property.read(&ui)))
+            list->clear();
+        else if (property.isWritable())
+            property.write(&ui, property.read(&fresh));
+    }
+}
 
 void reset_account_lists(UiState& ui) {
     ui.dashboard_alerts_list().replace({});

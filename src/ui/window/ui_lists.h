@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,21 @@
 class UiState;
 
 namespace pm {
+
+// Everything the window holds for the account that leaves (sign-out,
+// session expiry, a switch between an account and a client account, the
+// start of discovery mode): every UiState property back to its default and
+// every list emptied, but for what belongs to the program rather than to an
+// account (window, language, theme, sound, software update, the login
+// screen's own views, discovery mode's prompt and scenes, the help centre,
+// the places the views publish), the flags that the caller of a switch sets
+// itself, and the busy flags of requests still out, which their replies
+// clear. A property added to UiState is the account's unless it is named
+// here as the program's.
+void forget_account_state(UiState& ui);
+
+// The names of the UiState properties that forget_account_state keeps.
+std::span<const std::string_view> program_state_names();
 
 // The account-data reset of the lists (sign-out, session expiry, a switch
 // between an account and a client account, the start of discovery mode):

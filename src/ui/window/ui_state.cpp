@@ -14,6 +14,11 @@ UiState* UiState::instance() {
     return self;
 }
 
+const UiState& UiState::pristine() {
+    static const UiState* defaults = new UiState;
+    return *defaults;
+}
+
 UiState* UiState::create(QQmlEngine*, QJSEngine*) { return pm::cpp_owned_singleton(instance()); }
 
 QString UiState::ui_text(const QString& key, const QString& lang) const {

@@ -43,6 +43,8 @@ public:
     // The one instance, owned by the C++ side; created on first use.
     static UiState* instance();
     static UiState* create(QQmlEngine*, QJSEngine*);
+    // An instance that is never written: every property at its default.
+    static const UiState& pristine();
 
     // The UI message of a French key in a catalogue language ("fr", "de",
     // ...), French when that cell is empty; read by the QML singleton Tr.

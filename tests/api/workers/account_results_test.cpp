@@ -221,7 +221,7 @@ TEST_F(AccountResults, SessionEndForgetsTheAccountRecord) {
 
     EXPECT_TRUE(ui().account_loading());
     EXPECT_EQ(ui().account_tab(), "compte");
-    EXPECT_EQ(ui().account_error(), "ancienne erreur") << "the error line is left as it was";
+    EXPECT_EQ(ui().account_error(), "") << "the previous account's failure goes with it";
     EXPECT_FALSE(ui().billing_professionnel());
     for (auto getter : {&UiState::account_email, &UiState::billing_prenom, &UiState::billing_nom,
                         &UiState::billing_societe, &UiState::billing_siren, &UiState::billing_telephone,

@@ -9,6 +9,7 @@
 #include "ui/analytics/analytics_results.h"
 #include "ui/session/session_results.h"
 #include "ui/window/app_window.h"
+#include "event_wait.h"
 #include "test_support.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
@@ -560,6 +561,15 @@ TEST_F(AnalyticsUi, ABlockSearchShowsThatBlockAgainWithItsItemsKeys) {
     EXPECT_EQ(ui().cross_tables_first_list().rows()[0].lines.size(), 1);
     set_block_search(*window, "pays", "");
     set_block_search(*window, "x_villes", "");
+
+    // From the block's own field (which may raise it while the list that
+    // holds the block is being updated), the list follows once that event
+    // is over, and a search dropped brings every row back.
+    set_block_search_later(*window, "pays", "belg");
+    EXPECT_EQ(analytics_state().data.block_search.at("pays"), "belg") << "copies and exports follow at once";
+    ASSERT_TRUE(test::run_events_until([&] { return ui().pays_items_list().rows().size() == 1u; }));
+    set_block_search_later(*window, "pays", "");
+    ASSERT_TRUE(test::run_events_until([&] { return ui().pays_items_list().rows().size() == 3u; }));
 }
 
 TEST_F(AnalyticsUi, TheSiteScreenshotIsShownWhenStoredAndForgottenWithTheAccount) {

@@ -10,7 +10,11 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <QMetaProperty>
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "ui/window/app_window.h"
 #include "text/i18n.h"
@@ -209,6 +213,58 @@ TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
 
     ui.analytics_onboarding_items_list().replace({});
     ui.set_analytics_pdf_busy(false);
+}
+
+// The account's state of every kind (texts, flags, numbers, text lists,
+// records, typed rows) goes back to what a window that never held an
+// account shows; the program's own state stays.
+TEST(AccountState, ForgettingTheAccountLeavesOnlyTheProgramsState) {
+    UiState& ui = *UiState::instance();
+    const UiState& fresh = UiState::pristine();
+    ui.set_stat_sites_value("12");
+    ui.set_dashboard_loading(false);
+    ui.set_visits_page_size(-1);
+    ui.set_majauto_active_ratio(0.75);
+    ui.set_visits_chart_grid_labels({"40", "20", "0"});
+    ui.set_invoice_rows({QVariantMap{{"id", 3}}});
+    ui.set_update_site({{"id", 3}});
+    ui.set_views_trend(TrendBadgeValue{"up", "+12 %", true});
+    ui.set_client_card(AdminClientCard{.name = "Léa Martin"});
+    ui.set_billing_country_flags({1, 0});
+    ui.set_greeting("Bonjour Léa");
+    ui.update_mode_segments_list().replace({UpdateModeSegment{}});
+    ui.moteurs_items_list().replace({BreakdownItem{}});
+    ui.set_dark(true);
+    ui.set_login_email("lea@exemple.fr");
+    ui.set_analytics_pdf_busy(true);
+    ui.release_notes_list().replace({ReleaseSectionRow{}});
+
+    forget_account_state(ui);
+
+    const QMetaObject& meta = UiState::staticMetaObject;
+    const std::span<const std::string_view> kept = program_state_names();
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty p = meta.property(i);
+        if (std::find(kept.begin(), kept.end(), std::string_view(p.name())) != kept.end()) continue;
+        if (auto* list = qvariant_cast<GadgetListModel*>(p.read(&ui)))
+            EXPECT_EQ(list->count(), 0) << p.name();
+        else
+            EXPECT_EQ(p.read(&ui), p.read(&fresh)) << p.name();
+    }
+    EXPECT_EQ(ui.greeting(), "Bonjour") << "a text that follows the language follows it again";
+    EXPECT_TRUE(ui.dark());
+    EXPECT_EQ(ui.login_email(), "lea@exemple.fr");
+    EXPECT_TRUE(ui.analytics_pdf_busy()) << "a download still out keeps its flag until its reply";
+    EXPECT_EQ(ui.release_notes()->rowCount(), 1);
+
+    // Each name the program keeps is one of the window's properties.
+    for (std::string_view name : kept)
+        EXPECT_GE(meta.indexOfProperty(std::string(name).c_str()), 0) << name;
+
+    ui.set_dark(false);
+    ui.set_login_email("");
+    ui.set_analytics_pdf_busy(false);
+    ui.release_notes_list().replace({});
 }
 
 TEST(ChartSeries, BarsAreValuesOverTheAxisMaximum) {

@@ -13,9 +13,11 @@ import Pivomark
 // padlock takes the export button's place, the search field goes, and the
 // body keeps its place but is not drawn: the new-script notice lies over
 // it. The search text lives here, so a field made again shows what was
-// typed. Blocks placed side by side in a row (a SharedWidthRow) each start
-// from their content's width and share the rest of the row; they keep their
-// own heights, aligned at the top.
+// typed; a block that goes takes its search with it (a block made again
+// starts with an empty field and the whole list). Blocks placed side by
+// side in a row (a SharedWidthRow) each start from their content's width
+// and share the rest of the row; they keep their own heights, aligned at
+// the top.
 DashboardCard {
     id: panel
     property string list_key: ""
@@ -45,6 +47,7 @@ DashboardCard {
     property real share: 0
 
     implicitHeight: Math.max(230, content_height)
+    Component.onDestruction: if (searching) UiState.block_search_changed(list_key, "")
     Layout.fillWidth: true
     Layout.minimumWidth: minimum_width
     Layout.preferredWidth: natural_width + share

@@ -5,7 +5,8 @@ import Pivomark
 // One cross-analysis block: its title (the AI icon for the AI block, the
 // network icon otherwise), help tip, export button and search field, the
 // ranked lines with their share bars (the empty text, or the no-match text
-// while searching, when there is none) and the sentences about it.
+// while searching, when there is none) and the sentences about it. A
+// block that goes takes its search with it.
 AnalyticsCard {
     id: table
     // {key, title, help, empty_text, lines: [{label, value, ratio}], phrases}
@@ -29,6 +30,8 @@ AnalyticsCard {
         id: phrase_metrics
         font.pointSize: 12 * 72 / 96
     }
+
+    Component.onDestruction: if (search_text !== "" && block_key !== "") UiState.block_search_changed(block_key, "")
 
     // Its parent's layout never makes it narrower than its header needs.
     Layout.minimumWidth: minimum_width
