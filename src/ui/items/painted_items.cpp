@@ -106,20 +106,61 @@ QSGNode* PaintedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
 
 // --- RoundedLight
 
-void RoundedLight::paint(QPainter* painter) {
-    const qreal w = width(), h = height();
-    if (w <= 0 || h <= 0) return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    const qreal r = std::max<qreal>(0, std::min({radius_, w / 2, h / 2}));
-    const qreal radii[4] = {r, r, r, r};
-    const QPointF centre(center_x_, center_y_);
-    QRadialGradient light(centre, std::max<qreal>(reach_, 0.001), centre);
-    QColor clear = color_;
-    clear.setAlphaF(0);
-    light.setColorAt(0, color_);
-    light.setColorAt(std::clamp<qreal>(hold_, 0, 1), color_);
-    light.setColorAt(std::clamp<qreal>(fade_end_, 0, 1), clear);
-    painter->fillPath(rounded_path(QRectF(0, 0, w, h), radii), light);
+RoundedLight::RoundedLight(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+void RoundedLight::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+void RoundedLight::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged) update();
+}
+
+QRect RoundedLight::lit_part(qreal dpr) const {
+    const QRectF box(0, 0, width(), height());
+    if (box.width() < 1 || box.height() < 1 || color_.alpha() == 0) return {};
+    const qreal r = std::max<qreal>(reach_, 0);
+    const bool fades_out = std::clamp<qreal>(hold_, 0, 1) <= std::clamp<qreal>(fade_end_, 0, 1);
+    const QRectF part = fades_out ? box.intersected(QRectF(center_x_ - r, center_y_ - r, 2 * r, 2 * r)) : box;
+    if (part.isEmpty()) return {};
+    return QRectF(part.topLeft() * dpr, part.size() * dpr).toAlignedRect().intersected(
+        QRectF(QPointF(0, 0), box.size() * dpr).toAlignedRect());
+}
+
+QSGNode* RoundedLight::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    if (!window()) return nullptr;
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QRect part = lit_part(dpr);
+    if (part.isEmpty()) return nullptr;
+
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-part.topLeft());
+        painter.scale(dpr, dpr);
+        const qreal w = width(), h = height();
+        const qreal r = std::max<qreal>(0, std::min({radius_, w / 2, h / 2}));
+        const qreal radii[4] = {r, r, r, r};
+        const QPointF centre(center_x_, center_y_);
+        QRadialGradient light(centre, std::max<qreal>(reach_, 0.001), centre);
+        QColor clear = color_;
+        clear.setAlphaF(0);
+        light.setColorAt(0, color_);
+        light.setColorAt(std::clamp<qreal>(hold_, 0, 1), color_);
+        light.setColorAt(std::clamp<qreal>(fade_end_, 0, 1), clear);
+        painter.fillPath(rounded_path(QRectF(0, 0, w, h), radii), light);
+    }
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setRect(QRectF(QPointF(part.topLeft()) / dpr, QSizeF(part.size()) / dpr));
+    return node;
 }
 
 // --- RoundedBox

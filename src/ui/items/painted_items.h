@@ -113,8 +113,10 @@ private:
 // `color` from its centre (`center_x`, `center_y`) out to `hold` of `reach`,
 // then fading to nothing at `fade_end` of it; nothing shows past the box's
 // rounded corners, whatever part of the patch lies beyond them. With `hold`
-// just below `fade_end` it is a sharp disc of radius `reach`.
-class RoundedLight : public PaintedBox {
+// just below `fade_end` it is a sharp disc of radius `reach`. Its picture
+// covers only the part of the box the patch reaches (`lit_part`): a disc in
+// a banner's corner costs the disc's pixels, not the banner's.
+class RoundedLight : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
@@ -126,8 +128,8 @@ class RoundedLight : public PaintedBox {
     Q_PROPERTY(qreal fade_end READ fade_end WRITE set_fade_end NOTIFY changed)
 
 public:
-    explicit RoundedLight(QQuickItem* parent = nullptr) : PaintedBox(parent) {}
-    void paint(QPainter* painter) override;
+    explicit RoundedLight(QQuickItem* parent = nullptr);
+    Q_SIGNAL void changed();
 
     qreal radius() const { return radius_; }
     qreal center_x() const { return center_x_; }
@@ -145,7 +147,22 @@ public:
     void set_hold(qreal v) { assign(hold_, v); }
     void set_fade_end(qreal v) { assign(fade_end_, v); }
 
+    // The device pixels of the box its picture covers at a device pixel
+    // ratio `dpr`: where the patch reaches, or the whole box when the light
+    // does not fade out (`hold` past `fade_end`); empty when nothing shows.
+    QRect lit_part(qreal dpr) const;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
+    template <class T>
+    void assign(T& field, const T& value) {
+        assign_property(*this, field, value);
+    }
+
     qreal radius_ = 0;
     qreal center_x_ = 0;
     qreal center_y_ = 0;

@@ -491,39 +491,91 @@ TEST(RoundedBoxGradient, DrawnAsTheFullPaintingIsAtEverySize) {
 }
 
 // A patch of light: its colour up to `hold` of its reach, fading to nothing
-// at `fade_end`, never past the box's rounded corners. The discovery card's
-// disc: centred at (105, 5) with a reach of 85, in a 16 px rounded box.
+// at `fade_end`, never past the box's rounded corners. Two patches white on
+// black in a 200 x 120 box with 16 px corners: the discovery card's sharp
+// disc, centred 25 px from the right edge so that it covers the top-right
+// corner, and the help banner's glow, faded out at 0.7 of its reach.
 TEST(RoundedLightPatch, ColourHeldThenFadedInsideTheRoundedBox) {
-    QQuickWindow window;
-    window.setColor(Qt::black);
-    auto* light = new RoundedLight(window.contentItem());
-    light->setSize(QSizeF(200, 120));
-    light->set_radius(16);
-    light->set_center_x(105);
-    light->set_center_y(5);
-    light->set_reach(85);
-    light->set_color(QColor(Qt::white));
-    light->set_hold(0.5);
-    light->set_fade_end(1);
-    window.resize(200, 120);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QImage drawn = window.grabWindow().convertToFormat(QImage::Format_RGB32);
-    struct Case {
+    struct Probe {
         QPoint at;
         int low, high;  // the red level the point shows
+    };
+    struct Patch {
+        const char* name;
+        QPointF centre;
+        qreal reach, hold, fade_end;
+        std::vector<Probe> probes;
+    } patches[] = {
+        {"sharp disc", {175, 5}, 85, 0.998, 1,
+         {
+             {{175, 5}, 250, 255},   // the centre
+             {{175, 85}, 250, 255},  // held to the edge of the disc
+             {{175, 95}, 0, 5},      // past the reach
+             {{100, 5}, 250, 255},   // inside, at the top edge
+             {{198, 1}, 0, 5},       // inside the disc, but cut by the rounded corner
+         }},
+        {"glow", {100, 60}, 100, 0, 0.7,
+         {
+             {{100, 60}, 250, 255},  // the centre
+             {{100, 95}, 90, 170},   // halfway to the end of the fade
+             {{135, 60}, 90, 170},   // the same to the right
+             {{10, 60}, 0, 5},       // past 0.7 of the reach, though within it
+         }},
+    };
+    for (const Patch& p : patches) {
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        auto* light = new RoundedLight(window.contentItem());
+        light->setSize(QSizeF(200, 120));
+        light->set_radius(16);
+        light->set_center_x(p.centre.x());
+        light->set_center_y(p.centre.y());
+        light->set_reach(p.reach);
+        light->set_color(QColor(Qt::white));
+        light->set_hold(p.hold);
+        light->set_fade_end(p.fade_end);
+        window.resize(200, 120);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        for (const Probe& c : p.probes) {
+            const int red = qRed(drawn.pixel(c.at));
+            EXPECT_GE(red, c.low) << p.name << " " << c.at.x() << "," << c.at.y();
+            EXPECT_LE(red, c.high) << p.name << " " << c.at.x() << "," << c.at.y();
+        }
+    }
+}
+
+// The picture of a patch covers the part of the box the light reaches, in
+// whole device pixels: the welcome banner's discs cost their corner of the
+// 1216 x 132 banner, not the banner.
+TEST(RoundedLightPatch, PictureCoversOnlyThePartOfTheBoxTheLightReaches) {
+    struct Case {
+        const char* name;
+        QPointF centre;
+        qreal reach, hold, fade_end, dpr;
+        QColor color;
+        QRect want;
     } cases[] = {
-        {{105, 5}, 250, 255},    // the centre
-        {{105, 45}, 250, 255},   // held to half the reach
-        {{105, 68}, 90, 170},    // fading (three quarters of the reach)
-        {{105, 95}, 0, 5},       // past the reach
-        {{1, 1}, 0, 5},          // the rounded corner, though near the patch
-        {{70, 5}, 250, 255},     // inside, at the top edge
+        {"large disc", {1106, 50}, 190, 0.998, 1, 1, QColor(255, 255, 255, 18), QRect(916, 0, 300, 132)},
+        {"small disc", {1186, 150}, 110, 0.998, 1, 1, QColor(255, 255, 255, 13), QRect(1076, 40, 140, 92)},
+        {"small disc, ratio 2", {1186, 150}, 110, 0.998, 1, 2, QColor(255, 255, 255, 13), QRect(2152, 80, 280, 184)},
+        {"between pixels", {100.5, 60}, 10, 0, 0.7, 1, Qt::white, QRect(90, 50, 21, 20)},
+        {"outside the box", {-200, -200}, 50, 0, 1, 1, Qt::white, QRect()},
+        {"never fading out", {100, 60}, 10, 0.9, 0.5, 1, Qt::white, QRect(0, 0, 1216, 132)},
+        {"no colour", {100, 60}, 10, 0, 1, 1, Qt::transparent, QRect()},
     };
     for (const Case& c : cases) {
-        const int red = qRed(drawn.pixel(c.at));
-        EXPECT_GE(red, c.low) << c.at.x() << "," << c.at.y();
-        EXPECT_LE(red, c.high) << c.at.x() << "," << c.at.y();
+        RoundedLight light;
+        light.setSize(QSizeF(1216, 132));
+        light.set_radius(20);
+        light.set_center_x(c.centre.x());
+        light.set_center_y(c.centre.y());
+        light.set_reach(c.reach);
+        light.set_hold(c.hold);
+        light.set_fade_end(c.fade_end);
+        light.set_color(c.color);
+        EXPECT_EQ(light.lit_part(c.dpr), c.want) << c.name;
     }
 }
 
