@@ -19,9 +19,9 @@ constexpr std::string_view PROGRAM_STATE[] = {
     "app_state", "window_title", "app_version", "demo_mode", "ui_lang", "lang_code", "right_to_left", "dark",
     "compact", "brand_name", "brand_short_name", "sidebar_collapsed", "analytics_active_tab", "sound_muted", "volume",
     "notifications_on", "autostart_available", "autostart_enabled", "toast_message", "toast_kind", "toast_visible",
-    "pictures_revision", "assistant_render_count",
+    "pictures_revision",
     // Discovery mode's scenes and prompt
-    "screenshot_mode", "analytics_view_1", "analytics_view_2", "analytics_view_3", "export_menu_block_key",
+    "screenshot_mode", "export_menu_block_key",
     "search_block_key", "search_block_text", "discovery_email_open", "discovery_email_address",
     "discovery_email_consent", "discovery_email_sending", "discovery_email_error", "discovery_email_state",
     "discovery_email_at_exit",
@@ -41,7 +41,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     // Requests still out: their replies clear them, so that none starts twice
     "analytics_pdf_busy", "extension_download_busy", "analytics_csv_busy", "analytics_journal_export_busy",
     "seo_pdf_busy", "account_busy", "support_sending", "ping_busy", "update_sending", "new_site_preparing",
-    "delete_site_busy", "cancel_subscription_busy", "company_number_busy", "guardian_reactivating_site",
+    "delete_site_busy", "cancelling_subscription_site", "company_number_busy", "guardian_reactivating_site",
     "validate_cancellation_busy",
 };
 
