@@ -234,7 +234,8 @@ Item {
             var card = findChild(h, "seo_score_card")
             var column = findChild(h, "seo_text_column")
             var gauge = findChild(h, "seo_gauge")
-            compare(column.height > 150, data.tall)
+            // The column is a layout: it stands once the window has laid it out.
+            tryVerify(function() { return (column.height > 150) === data.tall })
             tryCompare(card, "height", Math.max(150, column.height) + 28)
             compare(gauge.y, 14)
             compare(findChild(h, "seo_preview").y, 14)
@@ -364,31 +365,78 @@ Item {
             tryVerify(function() { return !picker.list_open })
         }
 
-        // At a 1024 px window (a 712 px header) the audit's five figures on
-        // one row would run into the site's preview: they go on to a second
-        // row and every tile stays clear of the preview.
-        function test_figures_wrap_clear_of_the_preview_at_1024_px() {
-            var h = header({ content_width: 712, width: 712 })
-            h.figures = [
+        // At a 1024 px window (a 712 px header) the audit's five figures stand
+        // on one row, 10 px apart: the header asks for that row's width as its
+        // least (the page then scrolls sideways), and given it every tile
+        // stays clear of the site's preview.
+        function test_figures_stand_on_one_row_clear_of_the_preview() {
+            var five = [
                 row({ label: "Temps de chargement", value: "0,6 s", tone: "success" }),
                 row({ label: "Code HTTP", value: "200", tone: "success" }),
                 row({ label: "Mots (Body)", value: "512", tone: "neutral" }),
                 row({ label: "Liens", value: "9", tone: "neutral" }),
                 row({ label: "Images", value: "6", tone: "warning" })
             ]
+            var probe = header({ content_width: 712, width: 712 })
+            probe.figures = five
+            layouts.settle(probe)
+            var least = probe.minimum_width
+            verify(least > 712, "five figures on one row need more than 712 px")
+            var h = header({ content_width: 712, width: least })
+            h.figures = five
             layouts.settle(h)
             var tiles = all(h, "seo_figure"), preview = findChild(h, "seo_preview")
             compare(tiles.length, 5)
-            var one_row = 10 * (tiles.length - 1), rows = {}
             for (var i = 0; i < tiles.length; ++i) {
-                one_row += tiles[i].width
                 var at = tiles[i].mapToItem(preview.parent, 0, 0)
-                verify(at.x + tiles[i].width <= preview.x, "tile " + i + " clear of the preview")
-                rows[at.y] = true
+                if (i > 0) {
+                    var before = tiles[i - 1].mapToItem(preview.parent, 0, 0)
+                    compare(at.y, before.y)
+                    fuzzyCompare(at.x, before.x + tiles[i - 1].width + 10, 0.01)
+                }
+                verify(at.x + tiles[i].width <= preview.x - 24 + 0.01, "tile " + i + " clear of the preview")
             }
-            var start = tiles[0].mapToItem(preview.parent, 0, 0).x
-            verify(start + one_row > preview.x, "one row would reach the preview")
-            verify(Object.keys(rows).length > 1, "the tiles take more than one row")
+        }
+
+        // The lines beside the gauge stand 8 px apart, a key-figure strip
+        // without a figure included: it is there, 0 px high, between its two
+        // gaps.
+        function test_text_column_parts_stand_8_px_apart_data() {
+            return [
+                { tag: "no analysis, no figure", has_audit: false, error: "", figures: [],
+                  parts: ["seo_subtitle", "seo_figures"] },
+                { tag: "audited, no figure", has_audit: true, error: "", figures: [],
+                  parts: ["seo_subtitle", "seo_figures", "seo_exports"] },
+                { tag: "audited", has_audit: true, error: "", figures: root.figures,
+                  parts: ["seo_subtitle", "seo_figures", "seo_exports"] },
+                { tag: "the reply's error", has_audit: true, error: "Erreur d'analyse : page vide", figures: [],
+                  parts: ["seo_subtitle", "seo_message"] }
+            ]
+        }
+        function test_text_column_parts_stand_8_px_apart(data) {
+            UiState.seo_has_analysis = data.has_audit
+            UiState.seo_audit_error = data.error
+            var h = header()
+            h.figures = data.figures
+            layouts.settle(h)
+            var column = findChild(h, "seo_text_column")
+            var parts = [findChild(h, "seo_title").parent]
+            for (var i = 0; i < data.parts.length; ++i) {
+                verify(present(h, data.parts[i]), data.parts[i])
+                parts.push(findChild(h, data.parts[i]))
+            }
+            var last = parts[parts.length - 1]
+            function gaps() {
+                var out = [parts[0].y]
+                for (var j = 1; j < parts.length; ++j) out.push(parts[j].y - parts[j - 1].y - parts[j - 1].height)
+                out.push(column.implicitHeight - last.y - last.height)
+                return JSON.stringify(out)
+            }
+            var expected = [0]
+            for (var k = 1; k < parts.length; ++k) expected.push(8)
+            expected.push(0)
+            tryVerify(function() { return gaps() === JSON.stringify(expected) })
+            compare(gaps(), JSON.stringify(expected))
         }
 
         // At the width it asks for as its least, every fixed part of the

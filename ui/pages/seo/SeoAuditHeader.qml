@@ -32,12 +32,13 @@ StackedBlocks {
     // the field's least 43 px, the analyse button's content, the refresh
     // button and 68 px of paddings and gaps; the score card needs the gauge
     // with its paddings and gaps (230 px), the preview and the text column's
-    // lines: at least the title with its grade and the export buttons, at
-    // best the description on one line too. A fetch error needs its own least
-    // width, the tab card its first row of tabs.
+    // lines: at least the title with its grade, the key figures' row and the
+    // export buttons, at best the description on one line too. A fetch error
+    // needs its own least width, the tab card its first row of tabs.
     readonly property real site_card_width: Math.min(0.36 * content_width, 360) + 43 + analyse_button.implicitWidth + 34 + 68
     readonly property real text_minimum_width: Math.max(
         seo_title.implicitWidth + (seo_grade.item ? 10 + seo_grade.item.implicitWidth : 0),
+        seo_figures.item ? Math.ceil(seo_figures.item.implicitWidth) : 0,
         seo_exports.item ? seo_exports.item.implicitWidth : 0)
     readonly property real text_preferred_width: Math.max(text_minimum_width, seo_subtitle.implicitWidth)
     readonly property real minimum_width: Math.max(site_card_width, text_minimum_width + 230 + preview_width,
@@ -134,7 +135,7 @@ StackedBlocks {
             score_kind: UiState.seo_score_kind
             loading: UiState.seo_loading
         }
-        Column {
+        ColumnLayout {
             id: text_column
             objectName: "seo_text_column"
             x: 16 + 150 + 24
@@ -147,7 +148,7 @@ StackedBlocks {
             // badge in what is left (never narrower than 60 px unless its
             // text is).
             Row {
-                width: text_column.width
+                Layout.fillWidth: true
                 spacing: 10
                 TextLabel {
                     id: seo_title
@@ -173,7 +174,7 @@ StackedBlocks {
             TextLabel {
                 id: seo_subtitle
                 objectName: "seo_subtitle"
-                width: text_column.width
+                Layout.fillWidth: true
                 text: header.subtitle
                 px: Theme.type_base
                 color: Theme.text_secondary
@@ -184,16 +185,17 @@ StackedBlocks {
                 objectName: "seo_message"
                 active: UiState.seo_audit_error !== "" && !UiState.seo_loading
                 visible: active
-                width: text_column.width
-                height: item ? item.implicitHeight : 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: SeoErrorNote {}
             }
             Loader {
+                id: seo_figures
                 objectName: "seo_figures"
                 active: !UiState.seo_loading && UiState.seo_audit_error === ""
                 visible: active
-                width: text_column.width
-                height: item ? item.implicitHeight : 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: SeoFigureStrip { figures: header.figures }
             }
             Loader {
@@ -201,8 +203,8 @@ StackedBlocks {
                 objectName: "seo_exports"
                 active: header.audit_shown
                 visible: active
-                width: text_column.width
-                height: 32
+                Layout.fillWidth: true
+                Layout.preferredHeight: 32
                 sourceComponent: SeoExportButtons {}
             }
         }

@@ -1,9 +1,9 @@
 import QtQuick
 import Pivomark
 
-// The audit's key figures as tiles 10 px apart from the start edge; tiles
-// that do not fit beside the preview go on to a next row.
-Flow {
+// The audit's key figures as tiles 10 px apart on one row from the start
+// edge; the header asks for the whole row as its least width.
+Row {
     id: strip
     // The figures: the state's list model or a plain array of rows.
     property var figures
