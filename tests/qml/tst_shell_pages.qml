@@ -19,6 +19,7 @@ Item {
     }
 
     SignalSpy { id: return_spy; target: UiState; signalName: "return_to_admin_account" }
+    ItemFinder { id: finder }
 
     TestCase {
         name: "ShellPages"
@@ -71,15 +72,26 @@ Item {
         }
 
         // A scrolling page keeps 112 px under its last block, the
-        // launcher's lane included, in a window too short for its content.
+        // launcher's lane included, in a window too short for its content;
+        // where the page's column ends with a filler, the filler's gap (the
+        // column's spacing) stands between the last block and those 112 px.
         function test_pages_keep_their_bottom_space_data() {
             return [
-                { tag: "settings", page: "prefs", last: ["settings_note"] },
-                { tag: "invoices", page: "invoices", last: ["invoices_history_card"] },
-                { tag: "ping", page: "ping", last: ["ping_form_row", "ping_sites", "ping_blocker"] },
-                { tag: "sitemap", page: "sitemap", last: ["sitemap_steps_panel"] },
-                { tag: "account", page: "account", last: ["account_header", "account_loading", "account_billing", "account_security"] },
-                { tag: "new site", page: "add", last: ["add_blocker", "wizard_body"] },
+                { tag: "settings", page: "prefs", last: ["settings_note"], gap: 0 },
+                { tag: "invoices", page: "invoices", last: ["invoices_history_card"], gap: 0 },
+                { tag: "ping", page: "ping", last: ["ping_form_row", "ping_sites", "ping_blocker"], gap: 0 },
+                { tag: "sitemap", page: "sitemap", last: ["sitemap_steps_panel"], gap: 0 },
+                { tag: "account", page: "account", last: ["account_header", "account_loading", "account_billing", "account_security"], gap: 0 },
+                { tag: "new site", page: "add", last: ["add_blocker", "wizard_body"], gap: 0 },
+                { tag: "statistics", page: "analytics", gap: 12,
+                  last: ["analytics_section_toolbar", "analytics_section_error", "analytics_section_no_site",
+                         "analytics_section_install", "analytics_section_preview", "analytics_section_script_panel",
+                         "analytics_section_migration", "analytics_section_double_tracking", "analytics_section_filters",
+                         "analytics_section_date_range", "analytics_section_period", "analytics_section_tab_bar",
+                         "analytics_section_tabs"] },
+                { tag: "SEO audit", page: "seostats", last: ["seo_no_site", "seo_audit"], gap: 12 },
+                { tag: "help centre", page: "faq", last: ["help_footer"], gap: 22 },
+                { tag: "release notes", page: "changelog", last: ["back_button", "hero_card", "section_card"], gap: 22 },
             ]
         }
         function test_pages_keep_their_bottom_space(row) {
@@ -92,13 +104,12 @@ Item {
             var bottom = 0
             tryVerify(function() {
                 bottom = 0
-                for (const name of row.last) {
-                    var block = findChild(page, name)
-                    if (block && block.visible && block.height > 0)
-                        bottom = Math.max(bottom, block.mapToItem(page.contentItem, 0, 0).y + block.height)
-                }
-                return bottom + 112 > page.height && page.contentHeight === bottom + 112
-            }, 3000, "112 px under the last block")
+                for (const name of row.last)
+                    for (const block of finder.all(page, name))
+                        if (block.visible && block.height > 0)
+                            bottom = Math.max(bottom, block.mapToItem(page.contentItem, 0, 0).y + block.height)
+                return bottom + row.gap + 112 > page.height && page.contentHeight === bottom + row.gap + 112
+            }, 3000, row.gap + " and 112 px under the last block")
         }
 
         function test_no_page_for_other_ids_data() {

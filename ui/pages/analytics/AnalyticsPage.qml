@@ -79,9 +79,10 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        // The view adds the launcher's lane below: together they leave
-        // page_bottom_padding under the last section.
-        bottom_padding: page.bottom_space
+        // The filler after the last section keeps its 12 px gap, then the
+        // view adds the launcher's lane below: together they leave
+        // page_bottom_padding under the filler.
+        bottom_padding: spacing + page.bottom_space
         spacing: 12
 
         Loader {

@@ -36,9 +36,10 @@ PageScrollView {
         input.select(start, end)
     }
 
-    // The view keeps the launcher's lane under it: together they leave
-    // page_bottom_padding under the support card.
-    content_height: footer.y + footer.height + page.bottom_space
+    // The filler after the support card keeps its 22 px gap; the view keeps
+    // the launcher's lane under it: together they leave page_bottom_padding
+    // under the filler.
+    content_height: footer.y + footer.height + 22 + page.bottom_space
     // The page is as wide as its widest cell's least width: the banner
     // (its badge and chips on one line, its texts' longest words), the
     // section cards, and the support card, whose title and buttons stay

@@ -10,7 +10,9 @@ PageScrollView {
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
 
-    content_height: column.y + column.implicitHeight + page.bottom_space
+    // The filler after the last card keeps its 22 px gap above the bottom
+    // space.
+    content_height: column.y + column.implicitHeight + column.spacing + page.bottom_space
     // Below the back button's, the banner's or a section card's least width
     // the page scrolls sideways.
     content_min_width: 2 * side + Math.max(back_row.implicitWidth + 24, hero_card.Layout.minimumWidth,

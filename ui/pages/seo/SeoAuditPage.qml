@@ -6,7 +6,8 @@ import Pivomark
 // account has no site to audit, else the audit with its header, tabs and
 // the chosen tab's content. `content_width` is the visible width less the
 // page's side insets; the audit's breakpoints read it. Below the content the
-// page keeps 112 px in every mode, the assistant launcher's lane included.
+// page keeps 12 px (the gap before its filler) and 112 px in every mode, the
+// assistant launcher's lane included.
 PageScrollView {
     id: page
     objectName: "seo_page"
@@ -23,7 +24,8 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: page.bottom_space
+        // The filler after the content keeps its 12 px gap above the 112 px.
+        bottom_padding: spacing + page.bottom_space
         spacing: 12
 
         Loader {
