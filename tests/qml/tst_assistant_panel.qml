@@ -341,8 +341,8 @@ Item {
 
         // The conversation's parts stand 12 px apart, 14 px in from its top
         // and bottom; the suggestions row keeps its cell and the gap before
-        // it while it holds no question (0 px high), and is the only part
-        // with no gap when nothing comes before it.
+        // it while it holds no question (0 px high); alone in the column it
+        // has no gap before it.
         function test_conversation_gaps_data() {
             return [
                 { tag: "idle, no suggestion", busy: false, failed: "", suggestions: [], tops: { suggestions: 14 }, height: 28 },
