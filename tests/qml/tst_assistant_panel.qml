@@ -339,6 +339,37 @@ Item {
             for (var name in present) compare(present[name], row.rows.indexOf(name) >= 0, name)
         }
 
+        // The conversation's parts stand 12 px apart, 14 px in from its top
+        // and bottom; the suggestions row keeps its cell and the gap before
+        // it while it holds no question (0 px high); alone in the column it
+        // has no gap before it.
+        function test_conversation_gaps_data() {
+            return [
+                { tag: "idle, no suggestion", busy: false, failed: "", suggestions: [], tops: { suggestions: 14 }, height: 28 },
+                { tag: "idle, one suggestion", busy: false, failed: "", suggestions: ["Voir mon score SEO"], tops: { suggestions: 14 }, height: 14 + 32 + 14 },
+                { tag: "lost answer, no suggestion", busy: false, failed: "Mon site ?", suggestions: [],
+                  tops: { retry: 14, suggestions: 14 + 32 + 12 }, height: 14 + 32 + 12 + 0 + 14 },
+                { tag: "lost answer, two suggestions", busy: false, failed: "Mon site ?", suggestions: ["Un", "Deux"],
+                  tops: { retry: 14, suggestions: 14 + 32 + 12 }, height: 14 + 32 + 12 + 32 + 6 + 32 + 14 },
+                { tag: "awaiting", busy: true, failed: "", suggestions: [], tops: { typing: 14 }, height: 14 + 38 + 14 },
+            ]
+        }
+        function test_conversation_gaps(row) {
+            UiState.assistant_busy = row.busy
+            UiState.assistant_failed_question = row.failed
+            UiState.assistant_suggestions = row.suggestions
+            var p = make()
+            var flick = findChild(p, "assistant_scroller")
+            var parts = {
+                typing: findChild(p, "assistant_typing"),
+                retry: findChild(p, "assistant_retry_slot"),
+                suggestions: findChild(p, "assistant_suggestions_slot"),
+            }
+            for (var name in row.tops)
+                tryCompare(parts[name].mapToItem(flick.contentItem, 0, 0), "y", row.tops[name], 5000, name)
+            tryCompare(flick, "contentHeight", row.height)
+        }
+
         function test_retry_asks_again() {
             UiState.assistant_failed_question = "Combien de temps pour être visible sur Google ?"
             var p = make()

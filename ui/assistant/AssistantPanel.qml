@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Pivomark
 
 // The assistant's floating chat panel above the launcher: the header with
@@ -143,7 +144,7 @@ Item {
             interactive: true
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
-            contentHeight: conversation.height
+            contentHeight: conversation.implicitHeight + 28
             ScrollBar.vertical: ScrollBar {
                 policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
@@ -152,26 +153,28 @@ Item {
             }
             // Only the reader moves the conversation: a new panel shows its
             // top, and messages added later leave the view where it is.
-            Column {
+            // The parts stand 12 px apart, 14 px in from the top and the
+            // bottom. A layout, not a positioner: the suggestions row keeps
+            // its cell and the gap before it while it holds no question.
+            ColumnLayout {
                 id: conversation
                 objectName: "assistant_conversation"
                 x: 14
+                y: 14
                 width: scroller.width - 28
-                topPadding: 14
-                bottomPadding: 14
                 spacing: 12
 
                 Loader {
                     active: UiState.assistant_loading
                     visible: active
-                    width: parent.width
+                    Layout.fillWidth: true
                     sourceComponent: Component {
                         // 30 px round the spinner and its one-line text, at
                         // least as high as the 18 px spinner.
                         Item {
                             objectName: "assistant_loading"
                             implicitWidth: Math.ceil(loading_text.implicitWidth) + 86
-                            height: Math.max(18, loading_text.implicitHeight) + 60
+                            implicitHeight: Math.max(18, loading_text.implicitHeight) + 60
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
@@ -191,12 +194,12 @@ Item {
                 }
                 Repeater {
                     model: UiState.assistant_messages
-                    AssistantMessage { width: conversation.width }
+                    AssistantMessage { Layout.fillWidth: true }
                 }
                 Loader {
                     active: UiState.assistant_busy
                     visible: active
-                    width: parent.width
+                    Layout.fillWidth: true
                     sourceComponent: Component {
                         AssistantTypingRow {
                             status: UiState.assistant_progress_text
@@ -207,14 +210,16 @@ Item {
                     objectName: "assistant_retry_slot"
                     active: UiState.assistant_failed_question !== "" && !UiState.assistant_busy
                     visible: active
-                    width: parent.width
+                    Layout.fillWidth: true
                     sourceComponent: Component { AssistantRetryRow {} }
                 }
                 Loader {
                     objectName: "assistant_suggestions_slot"
                     active: !UiState.assistant_busy && !UiState.assistant_loading
                     visible: active
-                    width: parent.width
+                    Layout.fillWidth: true
+                    // Its width even while it holds no question.
+                    Layout.preferredWidth: conversation.width
                     sourceComponent: Component { AssistantSuggestions {} }
                 }
             }
