@@ -392,6 +392,31 @@ Item {
             fuzzyCompare(long_place.width + findChild(rows[0], "visit_page").item.width, free, 0.5)
         }
 
+        // The page visited shows nowhere else: an address too long for its
+        // column goes on a second line, whole, inside the 38 px row; a short
+        // one stays on one, and only one too long for two lines ends with
+        // "…".
+        function test_a_long_page_takes_a_second_line_data() {
+            const site = "https://www.cabinet-lefevre-avocats.fr/"
+            return [
+                { tag: "short", url: site, lines: 1, cut: false },
+                { tag: "two lines", url: site + "avocat-droit-des-affaires/contrats", lines: 2, cut: false },
+                { tag: "longer still", url: site + "blog/".repeat(30) + "contact", lines: 2, cut: true },
+            ]
+        }
+        function test_a_long_page_takes_a_second_line(row) {
+            var visit = Object.assign({}, root.sample_rows[2], { url: row.url })
+            var j = journal({ rows: [visit], screen_width: 1200 })
+            var line = visit_rows(j)[0]
+            var page = findChild(line, "visit_page").item
+            compare(page.text, row.url)
+            compare(page.lineCount, row.lines)
+            compare(page.truncated, row.cut)
+            verify(page.contentWidth <= page.width + 0.5)
+            verify(page.implicitHeight <= line.height, page.implicitHeight + " px in a 38 px row")
+            compare(line.height, 38)
+        }
+
         // The box keeps its width whatever room the title leaves it, and
         // its magnifier sits centred in its 38 px.
         function test_search_width_data() {

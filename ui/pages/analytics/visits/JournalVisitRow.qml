@@ -56,14 +56,11 @@ Rectangle {
         // The place has no other column to be read in: one too long for its
         // column goes on a second line, the row staying 38 px high (the
         // journal keeps the column wide enough for two).
-        Cell {
+        TwoLineCell {
             id: place
             objectName: "visit_place"
             width: visit_row.place_width
             text: visit_row.visit.place || ""
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            lineHeight: lineCount > 1 ? 0.9 : 1
         }
         Item {
             width: visit_row.country_width
@@ -113,7 +110,9 @@ Rectangle {
             objectName: "visit_page"
             active: visit_row.show_page
             visible: active
-            sourceComponent: Cell {
+            // Nor has the page: an address too long for the column goes on
+            // a second line, and only one longer still ends with "…".
+            sourceComponent: TwoLineCell {
                 width: visit_row.page_width
                 text: visit_row.visit.url || ""
                 color: Theme.primary_text
@@ -134,5 +133,10 @@ Rectangle {
         maximumLineCount: 1
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
+    }
+    component TwoLineCell: Cell {
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: lineCount > 1 ? 0.9 : 1
     }
 }
