@@ -632,6 +632,28 @@ Item {
             tryVerify(function() { return container.minimum_width >= inner.minimum_width && inner.minimum_width > 0 })
         }
 
+        // The footer's summary is one line that is never cut: the journal's
+        // least width counts it whole, in French and in German.
+        function test_summary_whole_at_the_least_width_data() {
+            return [
+                { tag: "fr", lang: "fr", caption: "1 – 10 sur 1 062 visites" },
+                { tag: "de", lang: "de", caption: "1 – 10 von 1.062 Besuchen" },
+            ]
+        }
+        function test_summary_whole_at_the_least_width(data) {
+            UiState.ui_lang = data.lang
+            UiState.visits_caption = data.caption
+            UiState.visit_journal_page_count = 107
+            var j = journal({ rows: [root.sample_rows[1]], screen_width: 900 })
+            j.width = j.minimum_width
+            layouts.settle(j)
+            var summary = findChild(j, "journal_summary")
+            verify(summary.width >= Math.ceil(summary.implicitWidth) - 0.5, summary.width + " for " + summary.implicitWidth)
+            compare(summary.elide, Text.ElideNone)
+            verify(summary.x + summary.width <= findChild(j, "journal_rows_label").x - 8 + 0.5, "clear of the rows label")
+            verify(overflow(j) <= 0.5, overflow(j))
+        }
+
         function test_footer_keeps_its_fixed_widths_data() {
             return [ { tag: "wide", width: 1000 }, { tag: "narrow", width: 420 }, { tag: "narrower than its chips", width: 200 } ]
         }
