@@ -402,6 +402,10 @@ Item {
                 { tag: "short", url: site, lines: 1, cut: false },
                 { tag: "two lines", url: site + "avocat-droit-des-affaires/contrats", lines: 2, cut: false },
                 { tag: "longer still", url: site + "blog/".repeat(30) + "contact", lines: 2, cut: true },
+                // Letters from the Japanese and Hebrew faces, whose lines are
+                // taller than the Latin one's.
+                { tag: "japanese path", url: "https://www.lefevre-law.jp/お問い合わせ/企業法務のご相談", lines: 2, cut: false },
+                { tag: "hebrew path", url: "https://www.lefevre-law.co.il/צור-קשר/ייעוץ-משפטי-לעסקים", lines: 2, cut: false },
             ]
         }
         function test_a_long_page_takes_a_second_line(row) {
