@@ -392,6 +392,25 @@ Item {
             fuzzyCompare(long_place.width + findChild(rows[0], "visit_page").item.width, free, 0.5)
         }
 
+        // Only the IP address, the place and the page end with "…": the
+        // number and the date, wider than their columns, still show whole.
+        function test_which_cells_shorten_data() {
+            return [
+                { tag: "number", cell: "visit_number", field: "row", value: 123456789012, cut: false },
+                { tag: "date", cell: "visit_date", field: "date", value: "31/12/2026 02:33:45 (UTC+01:00)", cut: false },
+                { tag: "ip", cell: "visit_ip", field: "ip", value: "2001:0db8:85a3:0000:0000:8a2e:0370:7334", cut: true },
+            ]
+        }
+        function test_which_cells_shorten(row) {
+            var visit = Object.assign({}, root.sample_rows[1])
+            visit[row.field] = row.value
+            var cell = findChild(visit_rows(journal({ rows: [visit], screen_width: 1200 }))[0], row.cell)
+            compare(cell.text, String(row.value))
+            verify(cell.implicitWidth > cell.width, "the fixture is wider than its " + cell.width + " px column")
+            compare(cell.truncated, row.cut)
+            compare(cell.lineCount, 1)
+        }
+
         // The page visited shows nowhere else: an address too long for its
         // column goes on a second line, whole, inside the 38 px row; a short
         // one stays on one, and only one too long for two lines ends with

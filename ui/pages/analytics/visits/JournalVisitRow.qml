@@ -36,14 +36,17 @@ Rectangle {
         leftPadding: 12
         spacing: 8
         height: 38
+        // The number and the date are never shortened: one a little wider
+        // than its column runs on into the gap after it.
         Cell {
             objectName: "visit_number"
             width: 44
             text: String(visit_row.visit.row || 0)
             px: 12
             color: Theme.text_tertiary
+            elide: Text.ElideNone
         }
-        Cell { objectName: "visit_date"; width: 132; text: visit_row.visit.date || "" }
+        Cell { objectName: "visit_date"; width: 132; text: visit_row.visit.date || ""; elide: Text.ElideNone }
         Cell {
             objectName: "visit_ip"
             width: 118
