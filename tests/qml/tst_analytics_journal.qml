@@ -392,6 +392,54 @@ Item {
             fuzzyCompare(long_place.width + findChild(rows[0], "visit_page").item.width, free, 0.5)
         }
 
+        // Only the IP address, the place and the page end with "…": the
+        // number and the date, wider than their columns, still show whole.
+        function test_which_cells_shorten_data() {
+            return [
+                { tag: "number", cell: "visit_number", field: "row", value: 123456789012, cut: false },
+                { tag: "date", cell: "visit_date", field: "date", value: "31/12/2026 02:33:45 (UTC+01:00)", cut: false },
+                { tag: "ip", cell: "visit_ip", field: "ip", value: "2001:0db8:85a3:0000:0000:8a2e:0370:7334", cut: true },
+            ]
+        }
+        function test_which_cells_shorten(row) {
+            var visit = Object.assign({}, root.sample_rows[1])
+            visit[row.field] = row.value
+            var cell = findChild(visit_rows(journal({ rows: [visit], screen_width: 1200 }))[0], row.cell)
+            compare(cell.text, String(row.value))
+            verify(cell.implicitWidth > cell.width, "the fixture is wider than its " + cell.width + " px column")
+            compare(cell.truncated, row.cut)
+            compare(cell.lineCount, 1)
+        }
+
+        // The page visited shows nowhere else: an address too long for its
+        // column goes on a second line, whole, inside the 38 px row; a short
+        // one stays on one, and only one too long for two lines ends with
+        // "…".
+        function test_a_long_page_takes_a_second_line_data() {
+            const site = "https://www.cabinet-lefevre-avocats.fr/"
+            return [
+                { tag: "short", url: site, lines: 1, cut: false },
+                { tag: "two lines", url: site + "avocat-droit-des-affaires/contrats", lines: 2, cut: false },
+                { tag: "longer still", url: site + "blog/".repeat(30) + "contact", lines: 2, cut: true },
+                // Letters from the Japanese and Hebrew faces, whose lines are
+                // taller than the Latin one's.
+                { tag: "japanese path", url: "https://www.lefevre-law.jp/お問い合わせ/企業法務のご相談", lines: 2, cut: false },
+                { tag: "hebrew path", url: "https://www.lefevre-law.co.il/צור-קשר/ייעוץ-משפטי-לעסקים", lines: 2, cut: false },
+            ]
+        }
+        function test_a_long_page_takes_a_second_line(row) {
+            var visit = Object.assign({}, root.sample_rows[2], { url: row.url })
+            var j = journal({ rows: [visit], screen_width: 1200 })
+            var line = visit_rows(j)[0]
+            var page = findChild(line, "visit_page").item
+            compare(page.text, row.url)
+            compare(page.lineCount, row.lines)
+            compare(page.truncated, row.cut)
+            verify(page.contentWidth <= page.width + 0.5)
+            verify(page.implicitHeight <= line.height, page.implicitHeight + " px in a 38 px row")
+            compare(line.height, 38)
+        }
+
         // The box keeps its width whatever room the title leaves it, and
         // its magnifier sits centred in its 38 px.
         function test_search_width_data() {
@@ -605,6 +653,28 @@ Item {
             })
             var inner = findChild(container, "slot_visit_journal").item
             tryVerify(function() { return container.minimum_width >= inner.minimum_width && inner.minimum_width > 0 })
+        }
+
+        // The footer's summary is one line that is never cut: the journal's
+        // least width counts it whole, in French and in German.
+        function test_summary_whole_at_the_least_width_data() {
+            return [
+                { tag: "fr", lang: "fr", caption: "1 – 10 sur 1 062 visites" },
+                { tag: "de", lang: "de", caption: "1 – 10 von 1.062 Besuchen" },
+            ]
+        }
+        function test_summary_whole_at_the_least_width(data) {
+            UiState.ui_lang = data.lang
+            UiState.visits_caption = data.caption
+            UiState.visit_journal_page_count = 107
+            var j = journal({ rows: [root.sample_rows[1]], screen_width: 900 })
+            j.width = j.minimum_width
+            layouts.settle(j)
+            var summary = findChild(j, "journal_summary")
+            verify(summary.width >= Math.ceil(summary.implicitWidth) - 0.5, summary.width + " for " + summary.implicitWidth)
+            compare(summary.elide, Text.ElideNone)
+            verify(summary.x + summary.width <= findChild(j, "journal_rows_label").x - 8 + 0.5, "clear of the rows label")
+            verify(overflow(j) <= 0.5, overflow(j))
         }
 
         function test_footer_keeps_its_fixed_widths_data() {

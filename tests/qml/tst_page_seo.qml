@@ -306,7 +306,8 @@ Item {
 
         // The hint shows whole on one line in a field wide enough, on two
         // inside the 40 px field when the field is narrower, and shortens
-        // after the second line only in a field too narrow for two.
+        // after the second line only in a field too narrow for two, where
+        // the pointer over it shows it whole.
         function test_page_field_hint_takes_a_second_line_data() {
             return [
                 { tag: "wide", part: 1.2, lines: 1, cut: false },
@@ -325,6 +326,17 @@ Item {
             field.width = 12 + 15 + 8 + 8 + row.part * whole
             tryCompare(hint, "lineCount", row.lines)
             compare(hint.truncated, row.cut)
+            var tip = findChild(field, "seo_page_hint_tooltip")
+            compare(tip.item !== null, row.cut)
+            if (row.cut) {
+                compare(tip.item.text, hint.text)
+                mouseMove(hint, hint.width / 2, hint.height / 2)
+                mouseMove(hint, hint.width / 2 + 1, hint.height / 2)
+                tryVerify(function () { return tip.item.showing })
+                compare(tip.item.bubble.text, hint.text)
+                mouseMove(root, 5, field.height + 30)
+                tryVerify(function () { return !tip.item.showing })
+            }
             var top = hint.mapToItem(field, 0, 0).y
             verify(top >= -0.5 && top + hint.height <= field.height + 0.5, top + " + " + hint.height)
             compare(field.height, 40)

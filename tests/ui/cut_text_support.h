@@ -109,7 +109,8 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     {"BreakdownListBlock", "panel_title"},
     {"DonutLegendRow", "legend_label"},
     // The audit's page field is as wide as its row leaves it; its example
-    // address takes a second line, and shortens after it in a narrower field.
+    // address takes a second line, and shortens after it in a narrower field,
+    // showing whole in a tooltip.
     {"SeoPageField", "seo_page_placeholder"},
     // The login screen's invitation to discovery mode is as wide as the
     // form; its question shortens beside the button when the language's

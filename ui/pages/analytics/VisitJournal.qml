@@ -41,16 +41,17 @@ Item {
     readonly property real place_width: show_page ? Math.min(free_width, Math.max(free_width / 3, place_least)) : free_width
     readonly property real page_width: free_width - place_width
     // The narrowest card: its widest row at its least (the table's fixed
-    // columns, the toolbar with the title's wider line, the footer with every
-    // chip at its width and the summary elided away), with the 16 px margins.
+    // columns, the toolbar with the title's wider line, the footer with its
+    // summary and every chip at its width), with the 16 px margins.
     readonly property real columns_minimum: fixed_columns_width + place_least
     readonly property real toolbar_minimum: heading.implicitWidth + search_width + export_button.implicitWidth + 2 * 12
     readonly property real footer_minimum: {
-        let least = rows_label.implicitWidth + all_rows.implicitWidth + 12 + previous_page.implicitWidth
-            + page_label.implicitWidth + next_page.implicitWidth + 8 * (6 + page_sizes.length)
+        let least = 12 + 8 * (6 + page_sizes.length)
+        for (const part of [summary, rows_label, all_rows, previous_page, page_label, next_page])
+            least += Math.ceil(part.implicitWidth)
         for (let i = 0; i < size_chips.count; ++i) {
             const chip = size_chips.itemAt(i)
-            if (chip) least += chip.implicitWidth
+            if (chip) least += Math.ceil(chip.implicitWidth)
         }
         return least
     }
@@ -255,14 +256,17 @@ Item {
             objectName: "journal_footer"
             spacing: 8
             Layout.fillWidth: true
+            // The count of visits shows nowhere else: it keeps its whole
+            // line and the card its width.
             TextLabel {
+                id: summary
                 objectName: "journal_summary"
                 text: UiState.visits_caption
                 px: 12.5
                 color: Theme.text_secondary
-                elide: Text.ElideRight
                 horizontalAlignment: Theme.align_start
                 Layout.fillWidth: true
+                Layout.minimumWidth: Math.ceil(implicitWidth)
             }
             TextLabel {
                 id: rows_label

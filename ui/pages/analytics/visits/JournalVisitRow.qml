@@ -36,14 +36,17 @@ Rectangle {
         leftPadding: 12
         spacing: 8
         height: 38
+        // The number and the date are never shortened: one a little wider
+        // than its column runs on into the gap after it.
         Cell {
             objectName: "visit_number"
             width: 44
             text: String(visit_row.visit.row || 0)
             px: 12
             color: Theme.text_tertiary
+            elide: Text.ElideNone
         }
-        Cell { objectName: "visit_date"; width: 132; text: visit_row.visit.date || "" }
+        Cell { objectName: "visit_date"; width: 132; text: visit_row.visit.date || ""; elide: Text.ElideNone }
         Cell {
             objectName: "visit_ip"
             width: 118
@@ -56,14 +59,11 @@ Rectangle {
         // The place has no other column to be read in: one too long for its
         // column goes on a second line, the row staying 38 px high (the
         // journal keeps the column wide enough for two).
-        Cell {
+        TwoLineCell {
             id: place
             objectName: "visit_place"
             width: visit_row.place_width
             text: visit_row.visit.place || ""
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            lineHeight: lineCount > 1 ? 0.9 : 1
         }
         Item {
             width: visit_row.country_width
@@ -113,7 +113,9 @@ Rectangle {
             objectName: "visit_page"
             active: visit_row.show_page
             visible: active
-            sourceComponent: Cell {
+            // Nor has the page: an address too long for the column goes on
+            // a second line, and only one longer still ends with "…".
+            sourceComponent: TwoLineCell {
                 width: visit_row.page_width
                 text: visit_row.visit.url || ""
                 color: Theme.primary_text
@@ -134,5 +136,10 @@ Rectangle {
         maximumLineCount: 1
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
+    }
+    component TwoLineCell: Cell {
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: lineCount > 1 ? 0.9 : 1
     }
 }
