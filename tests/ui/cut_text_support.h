@@ -111,10 +111,6 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // The audit's page field is as wide as its row leaves it; its example
     // address takes a second line, and shortens after it in a narrower field.
     {"SeoPageField", "seo_page_placeholder"},
-    // The login screen's invitation to discovery mode is as wide as the
-    // form; its question shortens beside the button when the language's
-    // words are long.
-    {"DiscoveryEntry", "discovery_heading"},
 };
 
 inline bool may_be_cut(const QQuickItem* text) {
