@@ -85,30 +85,43 @@ Item {
         function init() { UiState.dark = false; UiState.right_to_left = false; UiState.app_state = "app"; alert_spy.clear(); site_spy.clear() }
         function same_colour(a, b) { return Qt.colorEqual(a, b) }
 
-        // A narrow key-figure tile cuts its title, never its 36 px icon box,
-        // and leaves the title at least 72 px, even below the 154 px that
-        // both ask for.
+        // A narrow key-figure tile puts a long title on a second line and
+        // cuts it only after that, never its 36 px icon box, and leaves the
+        // title at least 72 px, even below the 154 px that both ask for.
+        // The two lines stay inside the 36 px header.
         function test_narrow_figure_tile_cuts_its_title_data() {
-            return [{ tag: "130 px", width: 130, title: 72 }, { tag: "166 px", width: 166, title: 84 }]
+            return [{ tag: "130 px", width: 130, title: 72, cut: true },
+                    { tag: "166 px", width: 166, title: 84, cut: true },
+                    // A card of four in a row at 1280 px, in Spanish.
+                    { tag: "two lines", width: 246, title: 164, cut: false, label: "Palabras clave monitorizadas" }]
         }
         function test_narrow_figure_tile_cuts_its_title(row) {
-            var tile = make(figure_component, { width: row.width })
+            var tile = make(figure_component, row.label ? { width: row.width, label: row.label } : { width: row.width })
             var box = findChild(tile, "stat_icon_box")
             var title = findChild(tile, "stat_label")
             tryCompare(title, "width", row.title)
             compare(box.width, 36)
             compare(box.height, 36)
-            verify(title.truncated)
+            compare(title.truncated, row.cut)
+            compare(title.lineCount, 2)
+            verify(title.contentHeight <= title.height, title.contentHeight + " in " + title.height)
         }
 
-        // A quick-action row too narrow for its texts shortens the
-        // description with "…" and shows the title whole; the icon box and
-        // the arrow keep their sizes.
-        function test_narrow_quick_action_keeps_its_title_whole() {
-            var action = make(quick_action_component, { width: 230 })
+        // A quick-action row too narrow for its texts puts the description
+        // on a second line, whole at the row's least width and shortened
+        // with "…" after it only below, and shows the title whole; the icon
+        // box and the arrow keep their sizes, the texts their 62 px row.
+        function test_narrow_quick_action_keeps_its_title_whole_data() {
+            return [{ tag: "at its least", width: 0, cut: false }, { tag: "below its least", width: 230, cut: true }]
+        }
+        function test_narrow_quick_action_keeps_its_title_whole(row) {
+            var action = make(quick_action_component)
+            action.width = row.width > 0 ? row.width : action.Layout.minimumWidth
             var title = findChild(action, "quick_action_title")
             var description = findChild(action, "quick_action_description")
-            tryVerify(function() { return description.truncated })
+            tryCompare(description, "lineCount", 2)
+            compare(description.truncated, row.cut)
+            verify(description.mapToItem(action, 0, description.height).y <= action.height, "inside the row")
             verify(!title.truncated)
             compare(title.elide, Text.ElideNone)
             compare(findChild(action, "quick_action_icon_box").width, 40)

@@ -311,8 +311,8 @@ Item {
         // Each panel tells its parent how wide it wants to be: the card its
         // widest child with the padding, the forgotten-password form its
         // widest member, the discovery entry its texts and button; given
-        // less, the entry keeps its caption and button whole and shortens
-        // only the question.
+        // less, the entry keeps its caption and button whole and puts the
+        // question on a second line, growing with it.
         function test_panels_report_their_widths() {
             tryVerify(function () {
                 layouts.settle(wants)
@@ -337,7 +337,11 @@ Item {
             var caption = findChild(squeezed_entry, "discovery_caption")
             var squeezed_button = findChild(squeezed_entry, "discovery_button")
             verify(squeezed_entry.width < lone_entry.width, "narrower when the row has no room")
-            verify(findChild(squeezed_entry, "discovery_heading").truncated, "the question shortened")
+            var squeezed_heading = findChild(squeezed_entry, "discovery_heading")
+            verify(!squeezed_heading.truncated && squeezed_heading.lineCount === 2, "the question whole on two lines")
+            verify(squeezed_heading.contentWidth <= squeezed_heading.width + 0.5, "each line inside the column")
+            compare(findChild(squeezed_entry, "discovery_card").height,
+                    Math.max(caption.implicitHeight + 2 + squeezed_heading.implicitHeight, 32) + 24)
             verify(squeezed_button.x >= 14 + caption.implicitWidth + 12 - 0.5, "the caption whole, clear of the button")
             verify(squeezed_button.x + squeezed_button.width <= squeezed_entry.width - 12 + 0.5, "the button inside the card")
         }

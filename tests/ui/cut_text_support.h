@@ -97,12 +97,6 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // A guided-tour tile takes its share of a row of four; its one-line
     // title shortens when the share is narrower than the title.
     {"DashboardTile", "tile_title"},
-    // A key-figure card of the dashboard: its one-line title shortens
-    // beside the icon box, never below 72 px.
-    {"StatCard", "stat_label"},
-    // A quick action of the dashboard: its title shows whole, its one-line
-    // description shortens beside it.
-    {"QuickAction", "quick_action_description"},
     // The statistics' breakdown blocks share their row: a block's title,
     // and a ring's legend labels beside their counts, shorten to the
     // block's width.
@@ -112,10 +106,6 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // address takes a second line, and shortens after it in a narrower field,
     // showing whole in a tooltip.
     {"SeoPageField", "seo_page_placeholder"},
-    // The login screen's invitation to discovery mode is as wide as the
-    // form; its question shortens beside the button when the language's
-    // words are long.
-    {"DiscoveryEntry", "discovery_heading"},
 };
 
 inline bool may_be_cut(const QQuickItem* text) {

@@ -4,8 +4,8 @@ import Pivomark
 
 // The head of a key-figure card: the icon in its box tinted with the card's
 // accent (22 % dark, 12 % light) and the title, cut with "…" when it does
-// not fit (or, with `wraps`, on a second line) and never narrower than
-// 72 px. 36 px high; never mirrored.
+// not fit (or, with `wraps`, on a second line, a third being cut off) and
+// never narrower than 72 px. 36 px high; never mirrored.
 RowLayout {
     id: header
     property string title: ""
@@ -56,6 +56,8 @@ RowLayout {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
         wrapMode: header.wraps ? Text.Wrap : Text.NoWrap
+        // Two lines are all the header holds.
+        maximumLineCount: header.wraps ? 2 : 1
         elide: header.wraps ? Text.ElideNone : Text.ElideRight
     }
 }

@@ -4,10 +4,11 @@ import Pivomark
 
 // One row of the quick-actions card: the tinted icon box, the title over
 // its description, and an arrow; the whole row is one click target, filled
-// while hovered (120 ms). The title is shown whole, on one line; only the
-// description gives way, with "…". The row asks for its icon box, texts and
-// arrow with its paddings and gaps (100 px besides the texts); at its least
-// the title stays whole.
+// while hovered (120 ms). The title is shown whole, on one line; the
+// description, which nothing else shows, takes a second line when it is
+// longer than its place, and gives way with "…" only after it. The row asks
+// for its icon box, texts and arrow with its paddings and gaps (100 px
+// besides the texts); at its least the title stays whole.
 Item {
     id: action
     property string title: ""
@@ -72,6 +73,9 @@ Item {
                 px: 12
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
+                // Two lines hold in the 62 px row.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }

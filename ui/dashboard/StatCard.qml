@@ -21,6 +21,9 @@ DashboardCard {
         y: 16
         width: card.width - 36
         title: card.label
+        // Nothing else names the figure: a label longer than its place
+        // takes the header's second line.
+        wraps: true
         icon: card.icon
         accent: card.accent
     }

@@ -15,10 +15,11 @@ Item {
     readonly property real card_height: Math.max(texts.implicitHeight, 32) + 24
 
     width: form_width
-    // Across: the texts (the question may shrink to "…", the caption never),
-    // the button at its own width, the paddings and the gap between them.
+    // Across: the texts (the question may go on to a second line between its
+    // words, the caption never), the button at its own width, the paddings
+    // and the gap between them.
     implicitWidth: 14 + Math.max(caption.implicitWidth, heading.implicitWidth) + 12 + button.width + 12
-    Layout.minimumWidth: 14 + Math.max(caption.implicitWidth, ellipsis.implicitWidth) + 12 + button.width + 12
+    Layout.minimumWidth: 14 + Math.max(caption.implicitWidth, Math.ceil(heading_word.advanceWidth)) + 12 + button.width + 12
     implicitHeight: card_top + card_height
 
     Shadow {
@@ -75,7 +76,9 @@ Item {
                 px: 14.5
                 font.weight: Font.ExtraBold
                 color: Theme.white
-                elide: Text.ElideRight
+                // Nothing else shows the question: one too long for its
+                // place takes a second line, and the card grows with it.
+                wrapMode: Text.Wrap
                 horizontalAlignment: Theme.align_start
             }
         }
@@ -128,5 +131,5 @@ Item {
             }
         }
     }
-    TextLabel { id: ellipsis; visible: false; text: "…"; px: 14.5; font.weight: Font.ExtraBold }
+    TextMetrics { id: heading_word; font: heading.font; text: Graphemes.longest_unbreakable(heading.text) }
 }
