@@ -17,6 +17,7 @@ Item {
     Component { id: change_site; ChangeSiteButton { width: 300 } }
     Component { id: exports; SeoExportButtons {} }
     Component { id: outline; PageButton { text: "Actualiser"; kind: "outline" } }
+    Component { id: quiet; ContentButton { text: "Plus tard"; hover_color: Theme.surface_muted; theme_fades: false } }
     Component { id: accent; AccentButton { text: "Ajouter un site" } }
     Component { id: prefill; PrefillButton { icon: Icons.copy; label_text: "Copier" } }
     Component { id: prefill_apply; PrefillButton { icon: Icons.check; label_text: "Appliquer"; primary: true } }
@@ -35,6 +36,7 @@ Item {
                 { tag: "change site", component: change_site, button: "change_site_button", rest: "#00000000", lit: "#F1F4F9" },
                 { tag: "audit csv", component: exports, button: "seo_export_csv", rest: "#FFFFFF", lit: "#F1F4F9" },
                 { tag: "outline page button", component: outline, rest: "#FFFFFF", lit: "#F1F4F9" },
+                { tag: "quiet, theme at once", component: quiet, rest: "#00000000", lit: "#F1F4F9" },
                 { tag: "filled indigo", component: accent, rest: "#4F46E5", lit: "#3730A3", held: "#3730A3" },
                 { tag: "proposal copy", component: prefill, face: "prefill_button_frame", rest: "#FFFFFF", lit: "#F1F4F9" },
                 { tag: "proposal apply", component: prefill_apply, face: "prefill_button_frame",

@@ -6,9 +6,9 @@ import Pivomark
 // parts, the icon before the label (after it with `icon_after`); the label
 // is semi-bold unless `label_weight` says otherwise. The face takes
 // `hover_color` under the pointer and `pressed_color` while pressed (by
-// default the hover colour while the pointer stays over it, the resting
-// face once it leaves), over 120 ms, and so does a theme switch unless
-// `theme_fades` is false; with a
+// default the face it has held down or not: lit only while the pointer is
+// over it), over 120 ms, and so does a theme switch unless `theme_fades` is
+// false; with a
 // `shadow_color` a soft shadow, 3 px down, spreads from `shadow_blur` (8 px)
 // to `shadow_hover_blur` (14 px) while hovered.
 // While `busy` the turning indicator (`busy_size`) stands in the icon's
@@ -39,7 +39,7 @@ Item {
     property color icon_color: content_color
     property color face_color: "transparent"
     property color hover_color: face_color
-    property color pressed_color: hovered ? hover_color : face_color
+    property color pressed_color: Theme.mix(face_color, hover_color, face.hover_level)
     property real border_width: 0
     property color border_color: Theme.border_strong
     property color shadow_color: "transparent"
