@@ -39,7 +39,9 @@ Item {
     property color icon_color: content_color
     property color face_color: "transparent"
     property color hover_color: face_color
-    property color pressed_color: Theme.mix(face_color, hover_color, face.hover_level)
+    // The face the pointer's hover alone gives, fading as the hover does.
+    readonly property color hover_face: Theme.mix(face_color, hover_color, face.hover_level)
+    property color pressed_color: hover_face
     property real border_width: 0
     property color border_color: Theme.border_strong
     property color shadow_color: "transparent"
