@@ -24,6 +24,7 @@ Item {
     Component { id: prefill; PrefillButton { icon: Icons.copy; label_text: "Copier" } }
     Component { id: prefill_apply; PrefillButton { icon: Icons.check; label_text: "Appliquer"; primary: true } }
 
+    Component { id: teaser; AssistantTeaser { } }
     Component { id: card_action; SiteCardAction { width: 200; height: 32; icon: Icons.refresh_cw } }
 
     TestCase {
@@ -107,6 +108,28 @@ Item {
             tryVerify(shows(row.lit), 1000, "hovered")
             mouseMove(root, 790, 390)
             tryVerify(shows(row.rest), 1000, "left")
+        }
+
+        // Under the pointer, a theme switch recolours these faces at once.
+        function test_a_hovered_face_takes_a_new_theme_at_once_data() {
+            return [
+                { tag: "teaser close", component: teaser, button: "teaser_dismiss", face: "teaser_dismiss_face",
+                  light: "#F1F4F9", dark: "#1D2842" },
+                { tag: "plain page button, theme at once", component: plain_at_once, light: "#F1F4F9", dark: "#1D2842" },
+            ]
+        }
+        function test_a_hovered_face_takes_a_new_theme_at_once(row) {
+            var made = createTemporaryObject(row.component, root, { x: 20, y: 20 })
+            var button = row.button ? findChild(made, row.button) : made
+            var face = findChild(button, row.face || "button_face")
+            waitForRendering(made)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() { return Qt.colorEqual(face.color, row.light) }, 1000, "hovered")
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, row.dark), "at once: " + face.color)
+            mouseMove(root, 790, 390)
+            verify(!Qt.colorEqual(face.color, "#00000000"), "the pointer's change still fades")
+            tryVerify(function() { return Qt.colorEqual(face.color, "#00000000") }, 1000, "left")
         }
     }
 }
