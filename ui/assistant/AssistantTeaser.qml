@@ -68,10 +68,14 @@ Item {
             opacity: 1
 
             Rectangle {
+                objectName: "teaser_dismiss_face"
                 anchors.fill: parent
                 radius: 9
-                color: dismiss_area.containsMouse ? Theme.surface_muted : "transparent"
-                Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+                // The pointer's tint fades in and out; a theme switch
+                // recolours it at once.
+                property real hover_level: dismiss_area.containsMouse ? 1 : 0
+                Behavior on hover_level { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
+                color: Theme.mix(Qt.rgba(0, 0, 0, 0), Theme.surface_muted, hover_level)
 
                 Icon {
                     x: 5.5

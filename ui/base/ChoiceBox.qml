@@ -8,7 +8,9 @@ import Pivomark
 // longer list scrolls). `activated(index)` reports
 // a choice made by the user, as the toolkit's combo box does. A screen
 // reader opens the list with the box's press action (Qt Quick offers no
-// separate "expand" action).
+// separate "expand" action). The toolkit's own combo box is not used: it
+// draws the entry under the pointer white on a near-white face, and in the
+// dark theme its chevron nearly as dark as its field.
 T.ComboBox {
     id: box
     Accessible.onPressAction: box.popup.open()

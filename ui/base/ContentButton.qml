@@ -5,8 +5,10 @@ import Pivomark
 // label in one centred row, `padding` at both ends, `spacing` between the
 // parts, the icon before the label (after it with `icon_after`); the label
 // is semi-bold unless `label_weight` says otherwise. The face takes
-// `hover_color` under the pointer and `pressed_color` while pressed, over
-// 120 ms, and so does a theme switch unless `theme_fades` is false; with a
+// `hover_color` under the pointer and `pressed_color` while pressed (by
+// default the face it has held down or not: lit only while the pointer is
+// over it), over 120 ms, and so does a theme switch unless `theme_fades` is
+// false; with a
 // `shadow_color` a soft shadow, 3 px down, spreads from `shadow_blur` (8 px)
 // to `shadow_hover_blur` (14 px) while hovered.
 // While `busy` the turning indicator (`busy_size`) stands in the icon's
@@ -37,7 +39,9 @@ Item {
     property color icon_color: content_color
     property color face_color: "transparent"
     property color hover_color: face_color
-    property color pressed_color: hover_color
+    // The face the pointer's hover alone gives, fading as the hover does.
+    readonly property color hover_face: Theme.mix(face_color, hover_color, face.hover_level)
+    property color pressed_color: hover_face
     property real border_width: 0
     property color border_color: Theme.border_strong
     property color shadow_color: "transparent"

@@ -63,8 +63,6 @@ Rectangle {
         content_color: Theme.text_primary
         face_color: Theme.surface_raised
         hover_color: Theme.surface_muted
-        // Held down with the pointer moved off, the face rests.
-        pressed_color: hovered ? hover_color : face_color
         border_width: 1
         border_color: Theme.border_strong
         onClicked: {

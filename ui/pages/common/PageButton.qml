@@ -23,9 +23,9 @@ ContentButton {
     face_color: primary ? Theme.primary : soft ? Theme.primary_soft
                 : kind === "outline" ? Theme.surface_raised : "transparent"
     hover_color: primary ? Theme.primary_deep : soft ? Theme.primary_soft_hover : Theme.surface_muted
-    // Only the brand face deepens while pressed; the others keep their
-    // hovered or resting colour.
-    pressed_color: primary ? Theme.primary_deeper : hovered ? hover_color : face_color
+    // Only the brand face deepens while pressed; the others are lit only
+    // while the pointer is over them, held down or not.
+    pressed_color: primary ? Theme.primary_deeper : hover_face
     border_width: kind === "outline" ? 1 : 0
     shadow_color: primary ? "#404F46E5" : "transparent"
     snap_to_pixels: true

@@ -36,8 +36,11 @@ Item {
         Behavior on hover_level { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
         Behavior on press_level { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
         readonly property color hover_color: button.primary ? Theme.primary_deep : Theme.surface_muted
-        color: Theme.mix(Theme.mix(button.primary ? Theme.primary : Theme.surface_raised, hover_color, hover_level),
-                         button.primary ? Theme.primary_deeper : hover_color, press_level)
+        readonly property color lit_color: Theme.mix(button.primary ? Theme.primary : Theme.surface_raised,
+                                                     hover_color, hover_level)
+        // Only the filled one has a pressed colour; the other is lit only
+        // while the pointer is over it, held down or not.
+        color: button.primary ? Theme.mix(lit_color, Theme.primary_deeper, press_level) : lit_color
         border.width: 1
         border.color: Theme.border_strong
         Icon {

@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         radius: 9
         color: action.wide
-               ? (action.hovered ? (Theme.dark ? "#454F46E5" : "#E0E3FF") : Theme.primary_soft)
+               ? (action.hovered ? Theme.primary_soft_hover : Theme.primary_soft)
                : !action.hovered ? "transparent"
                : action.danger ? Theme.danger_soft : Theme.surface_muted
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }

@@ -18,6 +18,4 @@ ContentButton {
     border_color: Theme.border_strong
     face_color: Theme.surface_raised
     hover_color: Theme.surface_muted
-    // Held down with the pointer moved off, the face rests.
-    pressed_color: hovered ? hover_color : face_color
 }

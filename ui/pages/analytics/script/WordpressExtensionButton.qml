@@ -14,8 +14,6 @@ ContentButton {
     content_color: Theme.text_primary
     face_color: Theme.surface_raised
     hover_color: Theme.surface_muted
-    // Lit only under the pointer: pressed and dragged off, it is not.
-    pressed_color: hovered ? hover_color : face_color
     border_width: 1
     border_color: Theme.border_strong
     onClicked: UiState.download_wordpress_extension()
