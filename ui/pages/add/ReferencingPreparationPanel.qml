@@ -129,7 +129,6 @@ Item {
             width: panel.width
             color: Theme.text_secondary
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
             text: UiState.preparation_status
         }
         TextLabel {

@@ -257,7 +257,6 @@ Item {
                 px: 12.5
                 color: Theme.danger_text
                 horizontalAlignment: Theme.align_start
-                elide: Text.ElideRight
             }
         }
 
