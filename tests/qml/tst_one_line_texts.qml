@@ -19,7 +19,6 @@ Item {
     Component { id: message_body; MessageBody { width: 120; bubble_width: 100 } }
     Component { id: figure_card; FigureCard { width: 90 } }
     Component { id: quota_tile; QuotaTile { width: 200; remaining: 120; total: 500 } }
-    Component { id: preparation_panel; ReferencingPreparationPanel { width: 300 } }
 
     TestCase {
         name: "OneLineTexts"
@@ -33,7 +32,6 @@ Item {
             UiState.admin_searching = false
             UiState.admin_search_status = ""
             UiState.support_notice = ""
-            UiState.preparation_status = ""
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -60,8 +58,6 @@ Item {
                   props: { caption: "x", value: t } },
                 { tag: "quota detail", component: quota_tile, name: "quota_detail",
                   props: { unit: t } },
-                { tag: "preparation status", component: preparation_panel, name: "preparation_status",
-                  state: { preparation_status: t } },
             ]
         }
         function test_text_is_drawn_whole(row) {

@@ -129,6 +129,7 @@ Item {
             width: panel.width
             color: Theme.text_secondary
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             text: UiState.preparation_status
         }
         TextLabel {
