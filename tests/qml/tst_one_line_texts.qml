@@ -11,7 +11,6 @@ Item {
     height: 700
 
     Component { id: admin_page; AdminPage { anchors.fill: parent } }
-    Component { id: support_page; SupportChatScreen { anchors.fill: parent } }
     Component { id: hero_card; AutoUpdateHeroCard { width: 200 } }
     Component { id: demo_card; DemoRunCard { width: 180 } }
     Component { id: prefill_block; PrefillBlock { width: 90 } }
@@ -31,7 +30,6 @@ Item {
             UiState.right_to_left = false
             UiState.admin_searching = false
             UiState.admin_search_status = ""
-            UiState.support_notice = ""
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -41,8 +39,6 @@ Item {
             return [
                 { tag: "admin search status", component: admin_page, name: "admin_search_status",
                   state: { admin_search_status: t.repeat(3) } },
-                { tag: "support notice", component: support_page, name: "support_notice", loaded: true,
-                  props: { messages: [] }, state: { support_notice: t.repeat(3) } },
                 { tag: "automatic-update hero title", component: hero_card, name: "majauto_hero_title" },
                 { tag: "sample run title", component: demo_card, name: "demo_run_title" },
                 { tag: "prefill label", component: prefill_block, name: "prefill_label",

@@ -343,14 +343,15 @@ Item {
             tryVerify(function() { return notice.item && notice.height === notice.item.implicitHeight + 8 })
         }
 
-        // A long notice keeps one line, cut with "…" inside its width.
-        function test_a_long_notice_keeps_one_line() {
+        // A long notice stays whole inside its width, on further lines.
+        function test_a_long_notice_stays_whole_inside_its_width() {
             UiState.support_notice = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
             var page = make()
             var notice = findChild(page, "support_notice")
-            compare(notice.item.lineCount, 1)
-            verify(notice.item.truncated)
+            tryVerify(function() { return notice.item && notice.item.lineCount > 1 })
+            verify(!notice.item.truncated)
             verify(notice.x + notice.item.width <= page.width - Theme.page_inset + 0.5)
+            tryVerify(function() { return notice.height === notice.item.implicitHeight + 8 })
         }
 
         function test_alignment_data() {

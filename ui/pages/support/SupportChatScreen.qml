@@ -252,11 +252,14 @@ Item {
             width: composer.width
             // Its item comes a moment after it turns active.
             height: active && item ? item.implicitHeight + 8 : 0
+            // A notice longer than the composer goes on over further lines
+            // rather than out of the window.
             sourceComponent: TextLabel {
                 text: UiState.support_notice
                 px: 12.5
                 color: Theme.danger_text
                 horizontalAlignment: Theme.align_start
+                wrapMode: Text.WordWrap
             }
         }
 
