@@ -312,6 +312,7 @@ Item {
 
         function test_refresh_and_failures() {
             failOnWarning(/TypeError/)
+            failOnWarning(/Binding loop/)
             // A failed load says so on the line above the composer, like a
             // refused empty message: nothing is added under the header card.
             UiState.support_notice = "Service indisponible"
@@ -338,19 +339,26 @@ Item {
             compare(refresh_spy.count, 1)
             // The notice goes and comes back with its text.
             UiState.support_notice = ""
-            tryCompare(notice, "height", 0)
+            tryCompare(findChild(page, "support_draft").mapToItem(bar, 0, 0), "y", 6 + 10)
             UiState.support_notice = "Merci d’indiquer votre message"
-            tryVerify(function() { return notice.item && notice.height === notice.item.implicitHeight + 8 })
+            tryVerify(function() { return notice.item && notice.height === notice.item.implicitHeight })
+            tryCompare(findChild(page, "support_draft").mapToItem(bar, 0, 0), "y", notice.y + notice.height + 8 + 10)
         }
 
-        // A long notice keeps one line, cut with "…" inside its width.
-        function test_a_long_notice_keeps_one_line() {
+        // A long notice stays whole inside its width, on further lines, and
+        // the composer card stands 8 px under its last line; its height
+        // settles without a binding loop.
+        function test_a_long_notice_stays_whole_inside_its_width() {
+            failOnWarning(/Binding loop/)
             UiState.support_notice = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
             var page = make()
             var notice = findChild(page, "support_notice")
-            compare(notice.item.lineCount, 1)
-            verify(notice.item.truncated)
+            tryVerify(function() { return notice.item && notice.item.lineCount > 1 })
+            verify(!notice.item.truncated)
             verify(notice.x + notice.item.width <= page.width - Theme.page_inset + 0.5)
+            tryVerify(function() { return notice.height === notice.item.implicitHeight })
+            var bar = findChild(page, "support_composer_bar")
+            tryCompare(findChild(page, "support_draft").mapToItem(bar, 0, 0), "y", notice.y + notice.height + 8 + 10)
         }
 
         function test_alignment_data() {

@@ -330,7 +330,6 @@ PageScrollView {
             px: 12
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
-            elide: Text.ElideRight
         }
     }
 

@@ -40,7 +40,6 @@ Item {
                 px: 11
                 font.weight: Font.ExtraBold
                 color: prefill_block.adds ? "#16A34A" : Theme.primary_text
-                elide: Text.ElideRight
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {

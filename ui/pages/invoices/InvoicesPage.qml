@@ -107,7 +107,6 @@ PageScrollView {
                         px: 16
                         font.weight: Font.Bold
                         horizontalAlignment: Theme.align_start
-                        elide: Text.ElideRight
                     }
                     TextLabel {
                         objectName: "invoices_storage_line"
@@ -141,7 +140,6 @@ PageScrollView {
                     px: Theme.type_base
                     font.weight: Font.Bold
                     horizontalAlignment: Theme.align_start
-                    elide: Text.ElideRight
                 }
                 Row {
                     id: billing_buttons

@@ -70,7 +70,6 @@ Item {
                 px: 20
                 font.weight: Font.ExtraBold
                 color: Theme.white
-                elide: Text.ElideRight
             }
         }
         TextLabel {

@@ -47,7 +47,6 @@ Item {
             px: 15
             font.weight: Font.Bold
             color: Theme.white
-            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }

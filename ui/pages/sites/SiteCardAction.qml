@@ -47,7 +47,6 @@ Item {
                 px: 12.5
                 font.weight: Font.DemiBold
                 color: Theme.primary_text
-                elide: Text.ElideRight
                 horizontalAlignment: Theme.align_start
             }
         }

@@ -79,7 +79,6 @@ Item {
                 font.letterSpacing: 0.5
                 color: body.from_support ? body.support_accent : Qt.rgba(1, 1, 1, 0.9)
                 horizontalAlignment: body.from_support ? Text.AlignLeft : Text.AlignRight
-                elide: Text.ElideRight
             }
             Loader {
                 objectName: "message_plain_text"

@@ -238,8 +238,12 @@ Item {
         objectName: "support_composer_bar"
         y: view.height
         width: screen.width
-        height: notice_loader.height + composer.height + 6 + 20
+        height: notice_space + composer.height + 6 + 20
         color: Theme.bg_app
+        // The notice and the 8 px under it, while there is one. The loader
+        // takes its text's own height: a height bound on it, pushed onto the
+        // text, has the text lay its lines out again and report a new one.
+        readonly property real notice_space: notice_loader.item ? notice_loader.height + 8 : 0
 
         Loader {
             id: notice_loader
@@ -250,21 +254,21 @@ Item {
             y: 6
             // As wide as the composer card under it.
             width: composer.width
-            // Its item comes a moment after it turns active.
-            height: active && item ? item.implicitHeight + 8 : 0
+            // A notice longer than the composer goes on over further lines
+            // rather than out of the window.
             sourceComponent: TextLabel {
                 text: UiState.support_notice
                 px: 12.5
                 color: Theme.danger_text
                 horizontalAlignment: Theme.align_start
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
         }
 
         Item {
             id: composer
             x: screen.side
-            y: 6 + notice_loader.height
+            y: 6 + composer_bar.notice_space
             width: screen.width - screen.side - Math.max(screen.side, Theme.launcher_lane)
             height: 10 + draft.implicitHeight + 8 + footer.height + 10
             Shadow {
@@ -291,7 +295,7 @@ Item {
                 // height that keeps 50 px of conversation above the composer
                 // it scrolls inside, so the send button stays on screen.
                 input_height: 80
-                grow_to: screen.height - 50 - (6 + notice_loader.height + 10 + 8 + footer.height + 10 + 20)
+                grow_to: screen.height - 50 - (6 + composer_bar.notice_space + 10 + 8 + footer.height + 10 + 20)
                 enabled: !UiState.support_sending
                 placeholder: Tr.t("Écrivez votre message ici...")
                 text: UiState.support_draft

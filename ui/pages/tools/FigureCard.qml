@@ -20,7 +20,6 @@ PageCard {
             text: card.caption
             px: Theme.type_sm
             color: Theme.text_secondary
-            elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
@@ -30,7 +29,6 @@ PageCard {
             px: 20
             font.weight: Font.ExtraBold
             color: Theme.text_primary
-            elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
         }
     }

@@ -72,7 +72,6 @@ Item {
                 y: line.height - height
                 text: "/ " + tile.total + " " + tile.unit
                 px: 13
-                elide: Text.ElideRight
                 color: Theme.text_secondary
             }
         }

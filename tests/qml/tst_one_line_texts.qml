@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// Texts that their screens keep on one line and never shorten: given a box
+// narrower than their words, they still draw every character, on one line,
+// with no "…".
+Item {
+    id: root
+    width: 1032
+    height: 700
+
+    Component { id: admin_page; AdminPage { anchors.fill: parent } }
+    Component { id: hero_card; AutoUpdateHeroCard { width: 200 } }
+    Component { id: demo_card; DemoRunCard { width: 180 } }
+    Component { id: prefill_block; PrefillBlock { width: 90 } }
+    Component { id: card_action; SiteCardAction { width: 70; wide: true; icon: Icons.refresh_cw } }
+    Component { id: message_body; MessageBody { width: 120; bubble_width: 100 } }
+    Component { id: figure_card; FigureCard { width: 90 } }
+    Component { id: quota_tile; QuotaTile { width: 200; remaining: 120; total: 500 } }
+
+    Component { id: majauto_page; MajAutoPage { height: 640 } }
+    Component { id: ping_page; PingPage { height: 640 } }
+    Component { id: sitemap_page; SitemapPage { height: 640 } }
+    Component { id: invoices_page; InvoicesPage { height: 640 } }
+    Component { id: searched_admin_page; AdminPage { height: 640 } }
+
+    TestCase {
+        name: "OneLineTexts"
+        when: windowShown
+
+        readonly property string long_text: "Une phrase bien plus longue que la place que son cadre lui donne"
+
+        function reset() {
+            UiState.ui_lang = "fr"
+            UiState.right_to_left = false
+            UiState.admin_searching = false
+            UiState.admin_search_status = ""
+            UiState.ping_per_send = 0
+            UiState.sitemap_crawl_limit = 0
+            UiState.ping_credits_total = 0
+            UiState.sitemap_credits_total = 0
+            UiState.sitemap_loading = false
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset() }
+
+        function test_text_is_drawn_whole_data() {
+            var t = long_text
+            return [
+                { tag: "admin search status", component: admin_page, name: "admin_search_status",
+                  state: { admin_search_status: t.repeat(3) } },
+                { tag: "automatic-update hero title", component: hero_card, name: "majauto_hero_title" },
+                { tag: "sample run title", component: demo_card, name: "demo_run_title" },
+                { tag: "prefill label", component: prefill_block, name: "prefill_label",
+                  props: { block: { label: t, text: "x" } } },
+                { tag: "site card action label", component: card_action, name: "action_label", loaded: true,
+                  props: { text: t } },
+                { tag: "message author", component: message_body, name: "message_author",
+                  props: { message: { id: 1, from_support: true, author: t, date_label: "", text: "",
+                                      blocks: [], images: [] } } },
+                { tag: "figure caption", component: figure_card, name: "figure_caption",
+                  props: { caption: t, value: "10" } },
+                { tag: "figure value", component: figure_card, name: "figure_value",
+                  props: { caption: "x", value: t } },
+                { tag: "quota detail", component: quota_tile, name: "quota_detail",
+                  props: { unit: t } },
+            ]
+        }
+        function test_text_is_drawn_whole(row) {
+            for (var key in row.state) UiState[key] = row.state[key]
+            var item = createTemporaryObject(row.component, root, row.props || {})
+            verify(item)
+            var found = findChild(item, row.name)
+            verify(found, row.name)
+            var text = row.loaded ? found.item : found
+            tryVerify(function() { return text && text.width > 0 && text.width < text.implicitWidth },
+                      5000, "the box is narrower than the text")
+            verify(!text.truncated, "drawn whole")
+            compare(text.lineCount, 1)
+        }
+    
+        // The same texts on their pages, at the page widths of a 1024 and a
+        // 1280 px window, in every language with figures as the service
+        // sends them: each is drawn whole inside its card, so nothing is
+        // drawn over the card's edge or beyond it.
+        readonly property var languages: ["fr", "de", "en", "es", "he", "it", "ja", "pt"]
+        // The search line's longest form, in each language.
+        readonly property var admin_status: ({
+            fr: "1200 résultats (les 100 premiers sont affichés, affinez la recherche) · 12000 clients actifs",
+            de: "1200 Ergebnisse (die ersten 100 werden angezeigt, verfeinern Sie die Suche) · 12000 aktive Kunden",
+            en: "1200 results (the first 100 are shown, refine the search) · 12000 active clients",
+            es: "1200 resultados (se muestran los 100 primeros, afine la búsqueda) · 12000 clientes activos",
+            he: "1200 תוצאות (מוצגות 100 הראשונות, צמצמו את החיפוש) · 12000 לקוחות פעילים",
+            it: "1200 risultati (sono mostrati i primi 100, affina la ricerca) · 12000 clienti attivi",
+            ja: "結果 1200 件（最初の 100 件を表示中。検索条件を絞り込んでください） · アクティブなクライアント 12000 件",
+            pt: "1200 resultados (são mostrados os 100 primeiros, refine a pesquisa) · 12000 clientes ativos"
+        })
+        function test_text_stays_inside_its_card_data() {
+            var rows = []
+            var pages = [
+                { tag: "automatic-update hero", component: majauto_page,
+                  texts: [["majauto_hero_title", "majauto_hero"]] },
+                { tag: "ping", component: ping_page,
+                  texts: [["quota_detail", "ping_credits_card"], ["figure_caption", "ping_per_send"],
+                          ["figure_value", "ping_per_send"]] },
+                { tag: "sitemap", component: sitemap_page,
+                  texts: [["quota_detail", "sitemap_credits_card"], ["figure_caption", "sitemap_crawl_depth"],
+                          ["figure_value", "sitemap_crawl_depth"]] },
+                { tag: "invoices", component: invoices_page,
+                  texts: [["invoices_count_line", "invoices_summary_card"],
+                          ["invoices_billing_title", "invoices_billing_card"]] },
+                { tag: "admin search", component: searched_admin_page,
+                  texts: [["admin_search_status", "admin_search_card"]] },
+            ]
+            for (var page of pages)
+                for (var width of [728, 984])
+                    rows.push({ tag: page.tag + " at " + width, component: page.component, width: width,
+                                texts: page.texts })
+            return rows
+        }
+        function test_text_stays_inside_its_card(row) {
+            UiState.ping_per_send = 500
+            UiState.sitemap_crawl_limit = 2500
+            UiState.ping_credits_total = 1000
+            UiState.sitemap_credits_total = 1000
+            for (var lang of languages) {
+                UiState.ui_lang = lang
+                UiState.right_to_left = lang === "he"
+                UiState.admin_search_status = admin_status[lang]
+                var page = createTemporaryObject(row.component, root, { width: row.width })
+                for (var pair of row.texts) {
+                    var card = findChild(page, pair[1])
+                    // The figure cards stand only on a page wider than 760 px.
+                    if (!card.visible) continue
+                    var text = null
+                    tryVerify(function() {
+                        text = findChild(card, pair[0])
+                        return text && text.width > 0 && card.width > 0
+                    }, 5000, pair[0])
+                    var at = text.mapToItem(card, 0, 0)
+                    var drawn = Math.max(text.width, text.contentWidth)
+                    var left = at.x + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - drawn : 0)
+                    var where = lang + ", " + pair[0] + " in " + pair[1]
+                    verify(!text.truncated, where + ": whole")
+                    compare(text.lineCount, 1, where)
+                    verify(left >= -0.5 && left + drawn <= card.width + 0.5,
+                           where + ": " + left + " to " + (left + drawn) + " in " + card.width)
+                }
+                page.destroy()
+            }
+        }
+    }
+}
