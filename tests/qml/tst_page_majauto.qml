@@ -182,11 +182,17 @@ Item {
                 { tag: "1000.5", width: 1064.5, compact: false, summary: true, wide: true },
                 { tag: "exactly 980", width: 1044, compact: false, summary: false, wide: true },
                 { tag: "979", width: 1043, compact: false, summary: false, wide: false },
+                // The view's width decides, not the scrolled content's.
+                { tag: "979 scrolled sideways", width: 1043, compact: false, summary: false, wide: false, scrolled: 1600 },
             ]
         }
         function test_breakpoints(row) {
             UiState.compact = row.compact
             var page = sized(row.width)
+            if (row.scrolled) {
+                page.content_min_width = row.scrolled
+                compare(page.contentWidth, row.scrolled)
+            }
             compare(findChild(page, "majauto_summary").active, row.summary)
             compare(findChild(page, "majauto_wide_tabs").active, row.wide)
             compare(findChild(page, "majauto_wide_manual").active, row.wide)
