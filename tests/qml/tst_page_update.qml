@@ -577,12 +577,17 @@ Item {
                 { tag: "860 px: stacked", content: 860, side_by_side: false },
                 { tag: "861 px: side by side", content: 861, side_by_side: true },
                 { tag: "wide window", content: 1216, side_by_side: true },
+                // Another block widening the page leaves the form in the view's width.
+                { tag: "side by side, page widened", content: 1000, side_by_side: true, widened: 1600 },
+                { tag: "stacked, page widened", content: 800, side_by_side: false, widened: 1400 },
             ]
         }
         function test_form_arrangement(row) {
             on_site(7, "manual")
             var page = createTemporaryObject(sized_component, root, { width: row.content + 64 })
+            if (row.widened) page.content_min_width = row.widened
             settled(page)
+            if (row.widened) compare(page.contentWidth, row.widened)
             var card = findChild(page, "update_content_card")
             var side = findChild(page, "update_side_column")
             // A page narrower than the form's heading scrolls sideways.
