@@ -15,7 +15,8 @@ Item {
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
     readonly property bool start_enabled: !UiState.new_site_preparing && UiState.selected_engine_count > 0
 
-    // The launch column stands 18 px beside the form card, or 18 px under it.
+    // Stacked, the launch column sits 12 px under the form card, and the
+    // body asks for 6 px more below it: the two heights and 18 px.
     implicitHeight: two_columns ? Math.max(form_card.height, launch.height)
                                 : form_card.height + 18 + launch.height
     // An engine card holds two engine cells side by side (a check box and a
@@ -87,8 +88,8 @@ Item {
     Column {
         id: launch
         objectName: "launch_column"
-        x: body.two_columns ? body.form_column_width + 18 : 0
-        y: body.two_columns ? 0 : form_card.height + 18
+        x: body.two_columns ? body.form_column_width + 12 : 0
+        y: body.two_columns ? 0 : form_card.height + 12
         width: body.launch_column_width
         spacing: 12
         EngineChoiceCard {
