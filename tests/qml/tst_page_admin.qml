@@ -222,9 +222,9 @@ Item {
                 compare(list.height, 0)
                 compare(notice.y, tabs.y + tabs.height + 12)
                 compare(list.y, notice.y + notice.height + 12)
-                compare(card.height, list.y + 18)
+                compare(card.height, list.y)
             } else {
-                compare(card.height, tabs.y + tabs.height + 18)
+                compare(card.height, tabs.y + tabs.height)
             }
         }
 
@@ -260,7 +260,7 @@ Item {
             var cards = [web, app, running]
             for (var i = 0; i < 3; ++i)
                 verify(cards[i].width >= cards[i].implicitWidth, "room enough: no text of tab " + i + " is cut")
-            fuzzyCompare(running.x + running.width - web.x, findChild(page, "admin_live_card").width - 36, 1)
+            fuzzyCompare(running.x + running.width - web.x, findChild(page, "admin_live_card").width, 1)
             verify(web.Layout.minimumWidth > 80 && web.Layout.minimumWidth < web.implicitWidth, web.Layout.minimumWidth)
         }
 
@@ -279,23 +279,29 @@ Item {
             }, 5000, "the button is centred on the title and the wrapped status")
         }
 
-        // The live and search panels keep their content 18 px inside their
-        // borders, so no text or button touches an edge.
-        function test_panels_keep_an_inset_of_eighteen_pixels_data() {
+        // The live and search panels have no inner padding: their rows are
+        // as wide as the panel and start at its edges, and the search panel
+        // ends with its status line.
+        function test_panels_have_no_inner_padding_data() {
             return [
-                { tag: "live title", card: "admin_live_card", item: "admin_live_title", side: "start" },
-                { tag: "refresh button", card: "admin_live_card", item: "admin_refresh_button", side: "end" },
-                { tag: "search field", card: "admin_search_card", item: "admin_search_field", side: "start" },
-                { tag: "search button", card: "admin_search_card", item: "admin_search_button", side: "end" },
+                { tag: "live title", card: "admin_live_card", item: "admin_live_title", side: "start", top: true },
+                { tag: "refresh button", card: "admin_live_card", item: "admin_refresh_button", side: "end", top: false },
+                { tag: "live tabs", card: "admin_live_card", item: "live_tab_web", side: "start", top: false },
+                { tag: "live tab row end", card: "admin_live_card", item: "live_tab_running", side: "end", top: false },
+                { tag: "search field", card: "admin_search_card", item: "admin_search_field", side: "start", top: true },
+                { tag: "search button", card: "admin_search_card", item: "admin_search_button", side: "end", top: true },
+                { tag: "search status", card: "admin_search_card", item: "admin_search_status", side: "both", top: false, last: true },
             ]
         }
-        function test_panels_keep_an_inset_of_eighteen_pixels(row) {
+        function test_panels_have_no_inner_padding(row) {
             var page = make()
             var card = findChild(page, row.card), item = findChild(page, row.item)
+            tryVerify(function() { return item.width > 0 }, 5000, "laid out")
             var at = item.mapToItem(card, 0, 0)
-            if (row.side === "start") compare(at.x, 18)
-            else compare(card.width - (at.x + item.width), 18)
-            verify(at.y >= 16, "clear of the top border")
+            if (row.side !== "end") fuzzyCompare(at.x, 0, 0.01)
+            if (row.side !== "start") fuzzyCompare(card.width - (at.x + item.width), 0, 0.01)
+            if (row.top) compare(at.y, 0)
+            if (row.last) compare(card.height, at.y + item.height)
         }
 
         function test_live_message_line() {
@@ -452,11 +458,11 @@ Item {
                                               findChild(page, "admin_results").least_width))
             UiState.admin_live_message = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6 · ".repeat(8)
             var line = findChild(page, "admin_live_message").item
-            tryCompare(page, "content_min_width", 2 * 32 + 36 + Math.ceil(line.implicitWidth))
+            tryCompare(page, "content_min_width", 2 * 32 + Math.ceil(line.implicitWidth))
             page.anchors.fill = undefined
             page.width = 500
             verify(page.contentWidth > page.width, "a narrower window scrolls sideways")
-            verify(live.width - 36 >= line.implicitWidth, "the panel keeps the page's least width: the whole message")
+            verify(live.width >= line.implicitWidth, "the panel keeps the page's least width: the whole message")
         }
 
         function test_alignment_data() {

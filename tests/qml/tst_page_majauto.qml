@@ -151,10 +151,9 @@ Item {
         function test_compact_widens_the_steps_heading() {
             var page = make()
             var heading = findChild(page, "majauto_steps_heading")
-            var wide = heading.width
-            compare(wide, root.width - 64 - 32)
+            tryCompare(heading, "width", root.width - 64 - 32)
             UiState.compact = true
-            compare(heading.width, wide + 32)
+            tryCompare(heading, "width", root.width - 32 - 32)
         }
 
         function test_theme_recolours_the_cards_only_data() {
@@ -182,11 +181,17 @@ Item {
                 { tag: "1000.5", width: 1064.5, compact: false, summary: true, wide: true },
                 { tag: "exactly 980", width: 1044, compact: false, summary: false, wide: true },
                 { tag: "979", width: 1043, compact: false, summary: false, wide: false },
+                // The view's width decides, not the scrolled content's.
+                { tag: "979 scrolled sideways", width: 1043, compact: false, summary: false, wide: false, scrolled: 1600 },
             ]
         }
         function test_breakpoints(row) {
             UiState.compact = row.compact
             var page = sized(row.width)
+            if (row.scrolled) {
+                page.content_min_width = row.scrolled
+                compare(page.contentWidth, row.scrolled)
+            }
             compare(findChild(page, "majauto_summary").active, row.summary)
             compare(findChild(page, "majauto_wide_tabs").active, row.wide)
             compare(findChild(page, "majauto_wide_manual").active, row.wide)
@@ -589,6 +594,34 @@ Item {
             verify(!logo.item.Accessible.ignored)
             fuzzyCompare(logo.x, 37.6, 0.001)
             fuzzyCompare(logo.y, 11.6, 0.001)
+        }
+
+        // While the page scrolls sideways each section keeps the view's
+        // content width; only one that cannot shrink to it is wider.
+        function test_sections_keep_the_view_width_while_the_page_scrolls_sideways_data() {
+            return [
+                { tag: "page widened past the view", width: 1043, widened: 1600 },
+                { tag: "window narrower than a section", width: 500 },
+            ]
+        }
+        function test_sections_keep_the_view_width_while_the_page_scrolls_sideways(row) {
+            var page = sized(row.width, root.sample_sites)
+            if (row.widened) page.content_min_width = row.widened
+            tryVerify(() => page.contentWidth > row.width, 5000, "the page scrolls sideways")
+            var view = row.width - 64
+            var sections = [
+                { name: "majauto_hero_row", least: page.hero_minimum },
+                { name: "majauto_subscriptions_card", least: page.subscriptions_minimum },
+                { name: "majauto_steps_card", least: findChild(page, "majauto_steps_row").minimum_width },
+            ]
+            var narrower = 0
+            for (var i = 0; i < sections.length; ++i) {
+                var section = findChild(page, sections[i].name)
+                tryCompare(section, "width", Math.max(view, sections[i].least), 5000, sections[i].name)
+                compare(section.x, 0, sections[i].name + " starts at the page inset")
+                if (section.width < page.contentWidth - 64) ++narrower
+            }
+            verify(narrower >= 1, "a section that fits the view is not widened to the scrolled content")
         }
 
         function test_narrow_window_scrolls_sideways_instead_of_crushing() {

@@ -471,6 +471,24 @@ Item {
             compare(tiles(page).filter(t => t.visible && t.width === 150).length, 4)
         }
 
+        // A problem too wide for the view widens the form row alone: the
+        // credits row keeps the view's content width, the sites card and the
+        // form row span the scrolled column.
+        function test_rows_while_the_page_scrolls_sideways() {
+            UiState.ping_sites = [{ name: "site.fr", url: "https://site.fr", screenshot_url: "" }]
+            UiState.ping_errors = ["Ligne 1 : https://example.com/" + "a".repeat(400)]
+            var page = sized(964)   // content 900
+            tryVerify(() => page.contentWidth > 1200, 5000, "the page scrolls sideways")
+            var column = page.contentWidth - 64
+            tryCompare(findChild(page, "ping_credits_row"), "width", 900)
+            var form_row = findChild(page, "ping_form_row")
+            tryVerify(() => Math.abs(form_row.width - column) < 1, 5000, "the form row spans the column: " + form_row.width)
+            fuzzyCompare(findChild(page, "ping_sites").width, column, 1)
+            UiState.ping_errors = []
+            tryCompare(page, "contentWidth", 964)
+            tryCompare(findChild(page, "ping_form_row"), "width", 900)
+        }
+
         function test_no_sites_no_card() {
             var page = sized(1100)
             verify(!shown(page, "ping_sites"))

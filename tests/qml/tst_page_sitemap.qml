@@ -184,12 +184,18 @@ Item {
                 { tag: "content 761", width: 825, compact: false, shown: true },
                 { tag: "compact 792", width: 792, compact: true, shown: false },
                 { tag: "compact 793", width: 793, compact: true, shown: true },
+                // The view's width decides, not the scrolled content's.
+                { tag: "content 760 scrolled sideways", width: 824, compact: false, shown: false, scrolled: 1400 },
             ]
         }
         function test_crawl_depth(row) {
             UiState.compact = row.compact
             UiState.sitemap_crawl_limit = 5000
             var page = sized(row.width, root.sample_sites)
+            if (row.scrolled) {
+                page.content_min_width = row.scrolled
+                compare(page.contentWidth, row.scrolled)
+            }
             compare(shown(page, "sitemap_crawl_depth"), row.shown)
             if (row.shown) {
                 var card = findChild(page, "sitemap_crawl_depth").item

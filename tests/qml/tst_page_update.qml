@@ -254,13 +254,17 @@ Item {
                 { tag: "820 px", width: 820 + 64, search: 280, badge: true },
                 { tag: "760 px: no badge", width: 760 + 64, search: 220, badge: false },
                 { tag: "761 px", width: 761 + 64, search: 220, badge: true },
+                // The view's width decides, not the scrolled content's.
+                { tag: "760 px scrolled sideways", width: 760 + 64, search: 220, badge: false, scrolled: 1400 },
             ]
         }
         function test_header_widths_follow_the_content_width(row) {
             UiState.sites_total = 1
             UiState.visible_sites = [site(5, "boulangerie.fr")]
             var page = createTemporaryObject(sized_component, root, { width: row.width })
+            if (row.scrolled) page.content_min_width = row.scrolled
             settled(page)
+            if (row.scrolled) compare(page.contentWidth, row.scrolled)
             compare(findChild(page, "update_list_search").width, row.search)
             compare(findChild(page, "update_list_tabs").width, 260)
             compare(shown(findChild(page, "update_site_card"), "update_card_badge"), row.badge)
@@ -573,12 +577,17 @@ Item {
                 { tag: "860 px: stacked", content: 860, side_by_side: false },
                 { tag: "861 px: side by side", content: 861, side_by_side: true },
                 { tag: "wide window", content: 1216, side_by_side: true },
+                // Another block widening the page leaves the form in the view's width.
+                { tag: "side by side, page widened", content: 1000, side_by_side: true, widened: 1600 },
+                { tag: "stacked, page widened", content: 800, side_by_side: false, widened: 1400 },
             ]
         }
         function test_form_arrangement(row) {
             on_site(7, "manual")
             var page = createTemporaryObject(sized_component, root, { width: row.content + 64 })
+            if (row.widened) page.content_min_width = row.widened
             settled(page)
+            if (row.widened) compare(page.contentWidth, row.widened)
             var card = findChild(page, "update_content_card")
             var side = findChild(page, "update_side_column")
             // A page narrower than the form's heading scrolls sideways.

@@ -243,7 +243,8 @@ TEST_F(PagesScreenshots, AdminPageLiveTabs) {
             QImage image = shoot_page(engine, "AdminPage");
             ASSERT_FALSE(image.isNull()) << name.toStdString();
             EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();
-            EXPECT_EQ(image.pixelColor(992, 150), look.dark ? QColor("#121A2B") : QColor("#FFFFFF")) << name.toStdString();
+            // The live panel's surface, in the 12 px between its header row and its tabs.
+            EXPECT_EQ(image.pixelColor(992, 140), look.dark ? QColor("#121A2B") : QColor("#FFFFFF")) << name.toStdString();
         }
     }
     ui.set_admin_live_tab("web");

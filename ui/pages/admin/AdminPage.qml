@@ -102,14 +102,15 @@ PageScrollView {
         x: page.side
         y: header_card.y + header_card.height + 12
         width: page.content_width
-        height: (live_list.visible ? live_list.y + live_list.height : live_list.first_y - 12) + 18
+        height: live_list.visible ? live_list.y + live_list.height : live_list.first_y - 12
 
         // The title and status beside the refresh button, which stays centred
         // on them when the status wraps.
         readonly property real header_height: Math.max(live_texts.implicitHeight, refresh_button.height)
-        // Inside the insets: the one-line title beside the button, the three
-        // tabs' least widths, the one-line message and notice, the rows.
-        readonly property real least_width: 36 + Math.ceil(Math.max(
+        // The panel has no inner padding: the one-line title beside the
+        // button, the three tabs' least widths, the one-line message and
+        // notice, the rows.
+        readonly property real least_width: Math.ceil(Math.max(
             live_title.implicitWidth + 10 + refresh_button.implicitWidth,
             web_tab.Layout.minimumWidth + app_tab.Layout.minimumWidth + running_tab.Layout.minimumWidth + 20,
             live_message.item ? live_message.item.implicitWidth : 0,
@@ -117,9 +118,7 @@ PageScrollView {
             live_list.least_width))
         Column {
             id: live_texts
-            x: 18
-            y: 16
-            width: parent.width - 36 - refresh_button.width - 10
+            width: parent.width - refresh_button.width - 10
             spacing: 2
             TextLabel {
                 id: live_title
@@ -143,8 +142,8 @@ PageScrollView {
         PageButton {
             id: refresh_button
             objectName: "admin_refresh_button"
-            x: parent.width - 18 - width
-            y: live_texts.y + (live_card.header_height - height) / 2
+            x: parent.width - width
+            y: (live_card.header_height - height) / 2
             kind: "outline"
             // The content row centred to the half pixel: the icon 8.5 px down.
             snap_to_pixels: false
@@ -163,9 +162,8 @@ PageScrollView {
         // what is left.
         RowLayout {
             id: tabs
-            x: 18
-            y: live_texts.y + live_card.header_height + 12
-            width: parent.width - 36
+            y: live_card.header_height + 12
+            width: parent.width
             height: 74
             spacing: 10
             AdminLiveTab {
@@ -211,9 +209,8 @@ PageScrollView {
             objectName: "admin_live_message"
             active: UiState.admin_live_message !== ""
             visible: active
-            x: 18
             y: tabs.y + tabs.height + 12
-            width: parent.width - 36
+            width: parent.width
             sourceComponent: TextLabel {
                 text: UiState.admin_live_message
                 px: Theme.type_sm
@@ -230,9 +227,8 @@ PageScrollView {
             objectName: "admin_live_empty"
             active: live_list.shown !== null && live_list.shown.model.count === 0
             visible: active
-            x: 18
             y: live_list.first_y
-            width: parent.width - 36
+            width: parent.width
             sourceComponent: TextLabel {
                 text: live_list.shown.empty
                 px: Theme.type_sm
@@ -247,9 +243,8 @@ PageScrollView {
             readonly property real first_y: (live_message.active ? live_message.y + live_message.height
                                                              : tabs.y + tabs.height) + 12
             visible: shown !== null
-            x: 18
             y: live_empty.active ? live_empty.y + live_empty.height + 12 : first_y
-            width: parent.width - 36
+            width: parent.width
             spacing: 6
             readonly property real least_width: page.widest_least_width(live_list)
             readonly property var lists: ({
@@ -281,16 +276,14 @@ PageScrollView {
         x: page.side
         y: live_card.y + live_card.height + 12
         width: page.content_width
-        height: status_line.y + status_line.height + 16
+        height: status_line.y + status_line.height
         // The field's icon and paddings, the gap and the whole button.
-        readonly property real least_width: 36 + search_field.row_width + 10 + search_button.implicitWidth
+        readonly property real least_width: search_field.row_width + 10 + search_button.implicitWidth
 
         TextField {
             id: search_field
             objectName: "admin_search_field"
-            x: 18
-            y: 18
-            width: parent.width - 36 - search_button.width - 10
+            width: parent.width - search_button.width - 10
             show_icon: true
             icon: Icons.search
             placeholder: Tr.t("E-mail, prénom, nom, société ou URL d'un site…")
@@ -301,8 +294,7 @@ PageScrollView {
         PageButton {
             id: search_button
             objectName: "admin_search_button"
-            x: parent.width - 18 - width
-            y: 18
+            x: parent.width - width
             height: 40
             kind: "primary"
             // The content row centred to the half pixel: the icon 11.5 px down.
@@ -323,9 +315,8 @@ PageScrollView {
         TextLabel {
             id: status_line
             objectName: "admin_search_status"
-            x: 18
-            y: search_field.y + Math.max(search_field.height, search_button.height) + 12
-            width: parent.width - 36
+            y: Math.max(search_field.height, search_button.height) + 12
+            width: parent.width
             text: UiState.admin_searching ? Tr.t("Recherche…") : UiState.admin_search_status
             px: 12
             color: Theme.text_tertiary

@@ -28,12 +28,18 @@ PageScrollView {
         { title: Tr.t("3. On s'occupe du reste"),
           text: Tr.t("Nos serveurs relancent votre référencement tous les 3 jours, automatiquement.") }
     ]
-    // The narrowest the sections can be before the page scrolls sideways.
-    readonly property real sections_minimum: Math.max(
-        hero.minimum_width + (summary_shown ? 312 : 0),
+    // The narrowest each section can be, and the narrowest the sections can
+    // be before the page scrolls sideways.
+    readonly property real hero_minimum: hero.minimum_width + (summary_shown ? 312 : 0)
+    readonly property real subscriptions_minimum: Math.max(
         32 + 300 + 24 + manual_probe.implicitWidth,
-        32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
-        steps_row.minimum_width)
+        32 + 104 + 60 + 2 * 116 + 8 + 56)  // a site card with both buttons and the badge squeezed
+    readonly property real sections_minimum: Math.max(hero_minimum, subscriptions_minimum, steps_row.minimum_width)
+    // Each section is the content width; only one that cannot shrink to it
+    // keeps its own least width, and the page scrolls sideways to show it.
+    function section_width(least) {
+        return Math.max(content_width, least)
+    }
 
     content_height: column.implicitHeight
     content_min_width: sections_minimum + 2 * side
@@ -52,6 +58,7 @@ PageScrollView {
             id: hero_row
             objectName: "majauto_hero_row"
             Layout.fillWidth: true
+            Layout.maximumWidth: page.section_width(page.hero_minimum)
             spacing: 12
             readonly property real row_height: page.summary_shown ? Math.max(hero.implicitHeight, 170) : hero.implicitHeight
             Layout.preferredHeight: row_height
@@ -76,6 +83,7 @@ PageScrollView {
             active: UiState.majauto_error !== ""
             visible: active
             Layout.fillWidth: true
+            Layout.maximumWidth: page.content_width
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: LoadErrorBanner {
                 wraps: true
@@ -87,6 +95,7 @@ PageScrollView {
             id: subscriptions
             objectName: "majauto_subscriptions_card"
             Layout.fillWidth: true
+            Layout.maximumWidth: page.section_width(page.subscriptions_minimum)
             Layout.preferredHeight: subscriptions_column.implicitHeight
             StackedBlocks {
                 id: subscriptions_column
@@ -234,6 +243,7 @@ PageScrollView {
         PageCard {
             objectName: "majauto_steps_card"
             Layout.fillWidth: true
+            Layout.maximumWidth: page.section_width(steps_row.minimum_width)
             Layout.preferredHeight: steps_column.implicitHeight
             StackedBlocks {
                 id: steps_column

@@ -23,8 +23,13 @@ PageScrollView {
     content_height: column.implicitHeight
     // The problems box, inside the form card's padding and beside the
     // explanation while it shows, may ask for more.
-    content_min_width: Math.max(480, problems_box.item ? problems_box.item.min_width + 32 + (explainer.active ? 330 + 12 : 0) : 0)
-                       + 2 * side
+    readonly property real form_row_minimum: problems_box.item ? problems_box.item.min_width + 32 + (explainer.active ? 330 + 12 : 0) : 0
+    content_min_width: Math.max(480, form_row_minimum) + 2 * side
+    // The column's rows are the content width; only one that cannot shrink
+    // to it keeps its own least width, and the page scrolls sideways to show it.
+    function row_width(least) {
+        return Math.max(content_width, least)
+    }
 
     StackedBlocks {
         id: column
@@ -37,6 +42,8 @@ PageScrollView {
         RowLayout {
             objectName: "ping_credits_row"
             Layout.fillWidth: true
+            // The quota tile's least width and, while it shows, the 300 px per-send card.
+            Layout.maximumWidth: page.row_width((quota.item ? quota.item.min_width : 0) + (per_send.active ? 12 + 300 : 0))
             Layout.minimumHeight: 96
             Layout.maximumHeight: 96
             spacing: 12
@@ -70,6 +77,7 @@ PageScrollView {
                 }
             }
             Loader {
+                id: per_send
                 objectName: "ping_per_send"
                 active: page.content_width > 760
                 visible: active
@@ -105,6 +113,7 @@ PageScrollView {
         RowLayout {
             objectName: "ping_form_row"
             Layout.fillWidth: true
+            Layout.maximumWidth: page.row_width(page.form_row_minimum)
             Layout.preferredHeight: Math.max(form_column.implicitHeight, explainer.item ? explainer.item.implicitHeight : 0)
             spacing: 12
             PageCard {

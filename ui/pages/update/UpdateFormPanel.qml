@@ -17,8 +17,12 @@ Item {
     readonly property bool config_mode: UiState.current_subpage === "config"
     readonly property bool loading: UiState.update_form_loading
     readonly property bool two_columns: content_width > 860
-    readonly property real card_width: two_columns ? width - 378 : width
-    readonly property real column_width: two_columns ? 360 : width
+    // The card and the column are laid out in the page's content width, or
+    // in the panel's own least width where that is more (the page then
+    // scrolls sideways to show it), whatever else widens the page.
+    readonly property real arranged_width: Math.min(width, Math.max(content_width, min_width))
+    readonly property real card_width: two_columns ? arranged_width - 378 : arranged_width
+    readonly property real column_width: two_columns ? 360 : arranged_width
     readonly property bool can_submit: !loading && UiState.update_selected_engine_count > 0 && !UiState.job_running
     // The AI engines' own names, the same in every language.
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
