@@ -42,6 +42,10 @@ PageScrollView {
         y: 8
         width: page.content_width
         spacing: 12
+        // The row list is a block of the column even without a row, 0 px
+        // high with its 12 px gap; the column leaves such an item out, so
+        // its gap is kept here.
+        bottomPadding: page.row_count === 0 ? 12 : 0
 
         PageCard {
             objectName: "mails_header_card"
