@@ -212,5 +212,12 @@ PageScrollView {
             sourceComponent: AnalyticsTabContainer { }
             onLoaded: page.hand_over(item)
         }
+        // The column's last cell, empty, 12 px after the last section like
+        // any other cell, so 12 px more above the bottom padding.
+        Item {
+            objectName: "analytics_page_filler"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
     }
 }

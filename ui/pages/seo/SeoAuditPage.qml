@@ -50,5 +50,12 @@ PageScrollView {
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: SeoAuditHeader { content_width: page.content_width }
         }
+        // The column's last cell, empty, 12 px after the content like any
+        // other cell: the content ends 12 px above the page's bottom padding.
+        Item {
+            objectName: "seo_page_filler"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
     }
 }
