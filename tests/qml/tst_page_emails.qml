@@ -162,14 +162,16 @@ Item {
             var last = findChild(page, row.last)
             tryVerify(function() { return last.visible && last.height > 0 })
             compare(findChild(page, "mails_rows").height, 0)
-            var below = last.y + last.height + 12
-            if (row.pages > 1) {
-                var pager = findChild(page, "mails_pager")
-                tryVerify(function() { return pager.visible && pager.height > 0 })
-                compare(pager.mapToItem(last.parent, 0, 0).y, below + 12)
-                below += 12 + pager.height
-            }
-            tryCompare(page, "content_height", 8 + below + page.bottom_space)
+            var pager = findChild(page, "mails_pager")
+            if (row.pages > 1) tryVerify(function() { return pager.visible && pager.height > 0 })
+            tryVerify(function() {
+                var below = last.y + last.height + 12
+                if (row.pages > 1) {
+                    if (pager.mapToItem(last.parent, 0, 0).y !== below + 12) return false
+                    below += 12 + pager.height
+                }
+                return page.content_height === 8 + below + page.bottom_space
+            })
         }
 
         function test_buttons_data() {

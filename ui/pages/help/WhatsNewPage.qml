@@ -30,6 +30,9 @@ PageScrollView {
         y: 8
         width: page.column_width
         spacing: 22
+        // The column's last cell is empty and 0 px high, and like any other
+        // cell it comes 22 px after the one before.
+        bottomPadding: 22
 
         Rectangle {
             id: back_button
