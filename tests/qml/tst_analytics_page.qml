@@ -260,6 +260,26 @@ Item {
 
         // The tab contents, the column's last section, stand inside the
         // page's side insets: 32 px each side, 16 px in compact mode.
+        // The empty last cell of the page's column keeps its 12 px gap under
+        // the last section, above the bottom padding.
+        function test_the_column_ends_with_its_empty_cell_data() {
+            return [
+                { tag: "no site", no_site: true, last: "no_site" },
+                { tag: "statistics", no_site: false, last: "tabs" },
+            ]
+        }
+        function test_the_column_ends_with_its_empty_cell(row) {
+            UiState.no_site = row.no_site
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component)
+            var last = findChild(page, "analytics_section_" + row.last)
+            tryVerify(function() { return last.item !== null && last.height > 0 })
+            tryVerify(function() {
+                return page.content_height === 8 + last.y + last.height + 12 + page.bottom_space
+            })
+        }
+
         function test_the_last_section_keeps_the_side_insets_data() {
             return [ { tag: "normal", compact: false, side: 32 }, { tag: "compact", compact: true, side: 16 } ]
         }

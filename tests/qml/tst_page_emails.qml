@@ -137,6 +137,43 @@ Item {
             }
         }
 
+        // The row list stays a block of the column without a row: its 12 px
+        // gap comes after the last shown block, before the pager or the
+        // page's bottom.
+        function test_the_empty_row_list_keeps_its_gap_data() {
+            return [
+                { tag: "first request", loading: true, error: "", open: 0, pages: 1, last: "mails_placeholder" },
+                { tag: "nothing sent", loading: false, error: "", open: 0, pages: 1, last: "mails_empty_state" },
+                { tag: "failed", loading: false, error: "Service indisponible", open: 0, pages: 1,
+                  last: "mails_header_card" },
+                { tag: "open e-mail, failed list", loading: false, error: "Service indisponible", open: 7, pages: 1,
+                  last: "mail_viewer" },
+                { tag: "page past the last one", loading: false, error: "", open: 0, pages: 2,
+                  last: "mails_empty_state" },
+            ]
+        }
+        function test_the_empty_row_list_keeps_its_gap(row) {
+            UiState.mail_list_loading = row.loading
+            UiState.mail_list_error = row.error
+            UiState.open_mail_id = row.open
+            UiState.mail_page = row.pages
+            UiState.mail_page_count = row.pages
+            var page = make()
+            var last = findChild(page, row.last)
+            tryVerify(function() { return last.visible && last.height > 0 })
+            compare(findChild(page, "mails_rows").height, 0)
+            var pager = findChild(page, "mails_pager")
+            if (row.pages > 1) tryVerify(function() { return pager.visible && pager.height > 0 })
+            tryVerify(function() {
+                var below = last.y + last.height + 12
+                if (row.pages > 1) {
+                    if (pager.mapToItem(last.parent, 0, 0).y !== below + 12) return false
+                    below += 12 + pager.height
+                }
+                return page.content_height === 8 + below + page.bottom_space
+            })
+        }
+
         function test_buttons_data() {
             return [
                 { tag: "search", button: "mails_search_button", page: 1, pages: 1, signal: "search_mails", args: [] },

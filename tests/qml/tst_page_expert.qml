@@ -118,6 +118,17 @@ Item {
             return out
         }
 
+        // The empty last cell of the page's column keeps its 24 px gap under
+        // the offer and call-to-action row, above the bottom padding.
+        function test_the_column_ends_with_its_empty_cell() {
+            var page = make()
+            var lower = findChild(page, "expert_lower_row")
+            tryVerify(function() { return lower.height > 0 })
+            tryVerify(function() {
+                return page.content_height === lower.parent.y + lower.y + lower.height + 24 + page.bottom_space
+            })
+        }
+
         function test_steps_share_one_row_data() {
             return [
                 { tag: "wide", width: 1600 },

@@ -149,6 +149,24 @@ Item {
             compare(page.contentWidth, page.width)
         }
 
+        // The empty last cell of the page's column keeps its 12 px gap under
+        // the content, above the bottom padding.
+        function test_the_column_ends_with_its_empty_cell_data() {
+            return [
+                { tag: "no site", no_sites: true, content: "seo_no_site" },
+                { tag: "audit", no_sites: false, content: "seo_audit" },
+            ]
+        }
+        function test_the_column_ends_with_its_empty_cell(data) {
+            UiState.seo_no_sites = data.no_sites
+            var page = createTemporaryObject(page_component, root)
+            layouts.settle(page)
+            var content = findChild(page, data.content)
+            tryVerify(function() { return content.height > 0 })
+            compare(content.y, 0)
+            compare(page.content_height, 8 + content.height + 12 + page.bottom_space)
+        }
+
         function test_side_insets_follow_compact_mode_data() {
             return [{ tag: "normal", compact: false, width: 1100 - 64 }, { tag: "compact", compact: true, width: 1100 - 32 }]
         }

@@ -78,6 +78,27 @@ Item {
             compare(page_spy.signalArguments[0][0], "faq")
         }
 
+        // The empty last cell of the page's column keeps its 22 px gap under
+        // the last section card, above the bottom padding.
+        function test_the_column_ends_with_its_empty_cell() {
+            var page = createTemporaryObject(page_component, root)
+            var column = findChild(page, "hero_card").parent
+            tryVerify(function() {
+                for (var i = 0; i < column.children.length; ++i) {
+                    var c = column.children[i]
+                    if (c.status !== undefined && c.status !== Loader.Ready) return false
+                }
+                return true
+            })
+            // Whatever width the banner wraps at, 22 px under the last block.
+            tryVerify(function() {
+                var last = null
+                for (var j = 0; j < column.children.length; ++j)
+                    if (column.children[j].height > 0) last = column.children[j]
+                return page.content_height === column.y + last.y + last.height + 22 + page.bottom_space
+            })
+        }
+
         function test_section_items_tags_and_dividers() {
             var card = createTemporaryObject(section_component, root, { section: {
                 icon: "bot", title: "Module G.E.O.", summary: "Soyez cité.", accent: 1,

@@ -9,6 +9,7 @@ PageScrollView {
     readonly property real side: Theme.page_inset
     readonly property real content_width: contentWidth - 2 * side
     readonly property int row_count: UiState.mail_rows.count
+    readonly property real empty_list_gap: row_count === 0 ? 12 : 0
     readonly property string status_text: UiState.mail_list_error !== "" ? UiState.mail_list_error
         : UiState.mail_list_loading ? Tr.t("Chargement…")
         : Tr.plural(UiState.mail_total, "{} e-mail", "{} e-mails") + " · "
@@ -42,6 +43,10 @@ PageScrollView {
         y: 8
         width: page.content_width
         spacing: 12
+        // The row list is a block of the column even without a row, 0 px
+        // high with its 12 px gap; the column leaves such an item out, so
+        // its gap is kept here, or above the pager when one follows.
+        bottomPadding: pager.active ? 0 : page.empty_list_gap
 
         PageCard {
             objectName: "mails_header_card"
@@ -141,56 +146,63 @@ PageScrollView {
             }
         }
 
+        // The row list and the pager after it.
         Column {
-            objectName: "mails_rows"
             width: parent.width
-            spacing: 6
-            Repeater {
-                model: UiState.mail_rows
-                MailRowCard {
-                    required property int id
-                    required property string subject
-                    required property string date_label
-                    required property string type_label
-                    width: column.width
-                    mail: ({ id: id, subject: subject, date_label: date_label, type_label: type_label })
+            spacing: 12
+            topPadding: pager.active ? page.empty_list_gap : 0
+            Column {
+                objectName: "mails_rows"
+                width: parent.width
+                spacing: 6
+                Repeater {
+                    model: UiState.mail_rows
+                    MailRowCard {
+                        required property int id
+                        required property string subject
+                        required property string date_label
+                        required property string type_label
+                        width: column.width
+                        mail: ({ id: id, subject: subject, date_label: date_label, type_label: type_label })
+                    }
                 }
             }
-        }
 
-        Loader {
-            objectName: "mails_pager"
-            active: UiState.mail_page_count > 1
-            visible: active
-            width: parent.width
-            sourceComponent: Item {
-                width: column.width
-                height: 32
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 10
-                    PageButton {
-                        objectName: "mails_pager_previous"
-                        kind: "outline"
-                        text: Tr.t("Précédent")
-                        enabled: UiState.mail_page > 1 && !UiState.mail_list_loading
-                        opacity: enabled ? 1 : 0.5
-                        onClicked: UiState.show_mail_page(UiState.mail_page - 1)
-                    }
-                    TextLabel {
-                        objectName: "mails_pager_position"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: UiState.mail_page + " / " + UiState.mail_page_count
-                        px: 13
-                        color: Theme.text_secondary
-                    }
-                    PageButton {
-                        objectName: "mails_pager_next"
-                        kind: "outline"
-                        text: Tr.t("Suivant")
-                        enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_list_loading
-                        opacity: enabled ? 1 : 0.5
-                        onClicked: UiState.show_mail_page(UiState.mail_page + 1)
+            Loader {
+                id: pager
+                objectName: "mails_pager"
+                active: UiState.mail_page_count > 1
+                visible: active
+                width: parent.width
+                sourceComponent: Item {
+                    width: column.width
+                    height: 32
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 10
+                        PageButton {
+                            objectName: "mails_pager_previous"
+                            kind: "outline"
+                            text: Tr.t("Précédent")
+                            enabled: UiState.mail_page > 1 && !UiState.mail_list_loading
+                            opacity: enabled ? 1 : 0.5
+                            onClicked: UiState.show_mail_page(UiState.mail_page - 1)
+                        }
+                        TextLabel {
+                            objectName: "mails_pager_position"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: UiState.mail_page + " / " + UiState.mail_page_count
+                            px: 13
+                            color: Theme.text_secondary
+                        }
+                        PageButton {
+                            objectName: "mails_pager_next"
+                            kind: "outline"
+                            text: Tr.t("Suivant")
+                            enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_list_loading
+                            opacity: enabled ? 1 : 0.5
+                            onClicked: UiState.show_mail_page(UiState.mail_page + 1)
+                        }
                     }
                 }
             }

@@ -31,6 +31,9 @@ PageScrollView {
         y: 8
         width: page.column_width
         spacing: 24
+        // The column's last cell is empty and 0 px high, and like any other
+        // cell it comes 24 px after the one before.
+        bottomPadding: 24
 
         PageCard {
             objectName: "expert_hero"
