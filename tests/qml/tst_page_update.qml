@@ -613,16 +613,37 @@ Item {
                 { tag: "counted updates", nbr: 4, value: "4" },
                 { tag: "none yet", nbr: 0, value: "0" },
                 { tag: "many, no separators", nbr: 12345, value: "12345" },
+                // A date the service left empty keeps its fact in place: the
+                // label, its 5 px gap, then nothing.
+                { tag: "no last update", nbr: 4, value: "4", extra: { updated_label: "" }, dates: ["", "01/03/2025"] },
+                { tag: "no date added", nbr: 4, value: "4", extra: { created_label: "" }, dates: ["02/11/2026", ""] },
             ]
         }
         function test_details_card(row) {
             on_site(7, "manual")
-            UiState.update_site = site(7, "boulangerie-martin.fr", { nbr_maj: row.nbr })
+            var extra = { nbr_maj: row.nbr }
+            for (var k in row.extra || {}) extra[k] = row.extra[k]
+            UiState.update_site = site(7, "boulangerie-martin.fr", extra)
             var page = settled(make())
             var form = findChild(page, "update_details_form")
             compare(findChild(form, "details_title").text, "Site 7")
             var values = children_named(form, "details_fact_value").map(function(t) { return t.text })
-            compare(values, ["02/11/2026", "01/03/2025", row.value])
+            compare(values, (row.dates || ["02/11/2026", "01/03/2025"]).concat([row.value]))
+            // Each fact is its label, 5 px, its value, each text as wide as
+            // it measures (up to the whole pixel); the facts stand 18 px apart.
+            var facts = children_named(form, "details_fact")
+            compare(facts.length, 3)
+            for (var i = 0; i < 3; ++i) {
+                var label = findChild(facts[i], "details_fact_label"), value = findChild(facts[i], "details_fact_value")
+                var texts = [label, value]
+                for (var t = 0; t < 2; ++t)
+                    verify(texts[t].width >= texts[t].implicitWidth && texts[t].width < texts[t].implicitWidth + 1,
+                           "fact " + i + ", text " + t + ": " + texts[t].width + " for " + texts[t].implicitWidth)
+                compare(label.x, 0)
+                compare(value.x, label.width + 5, "value of fact " + i)
+                compare(facts[i].width, value.x + value.width, "width of fact " + i)
+                if (i > 0) compare(facts[i].x, facts[i - 1].x + facts[i - 1].width + 18, "place of fact " + i)
+            }
             mouseClick(findChild(form, "details_open_site"))
             compare(address_spy.count, 1)
             compare(address_spy.signalArguments[0][0], "https://www.boulangerie-martin.fr/")

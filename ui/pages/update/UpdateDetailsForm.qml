@@ -132,7 +132,9 @@ PageCard {
             LayoutMirroring.enabled: false
             Repeater {
                 model: card.facts
-                Row {
+                // A layout, not a Row: an empty value keeps its place and
+                // the gap before it.
+                RowLayout {
                     required property var modelData
                     objectName: "details_fact"
                     spacing: 5
