@@ -554,6 +554,29 @@ Item {
             fuzzyCompare(mark.y, (f - b - side) / 2, 0.001)
         }
 
+        // The details row: the clock, 5 px, the age at its own width, then
+        // 12 px before the keyword count. An empty age keeps its place, so
+        // the count stands 30 px in.
+        function test_card_details_row_data() {
+            return [
+                { tag: "with an age", age: "hier" },
+                { tag: "no age", age: "" },
+            ]
+        }
+        function test_card_details_row(row) {
+            var card = createTemporaryObject(card_component, root, { width: 320,
+                row: site(1, { updated_ago: row.age, keywords_count: 3 }) })
+            var age = findChild(card, "card_age"), keywords = findChild(card, "card_keywords")
+            tryVerify(() => keywords.item !== null)
+            compare(age.text, row.age)
+            verify(age.width >= age.implicitWidth && age.width < age.implicitWidth + 1, "the age at its own width: " + age.width)
+            compare(age.x, 18, "the age 5 px after its clock")
+            var group = age.parent
+            verify(group.width >= 18 + age.width && group.width < 18 + age.width + 1, "the clock and its age: " + group.width)
+            compare(keywords.x, group.x + group.width + 12)
+            if (row.age === "") compare(keywords.x, 30)
+        }
+
         function test_site_screenshot_data() {
             return [
                 { tag: "300 wide card", card: 300, area: 156, rect: [280, 156] },

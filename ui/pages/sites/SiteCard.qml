@@ -229,12 +229,13 @@ Item {
                 Layout.topMargin: 2
                 spacing: 12
                 LayoutMirroring.enabled: false
-                Row {
+                // A layout, not a Row: an empty age keeps its place and the
+                // gap after the clock.
+                RowLayout {
                     spacing: 5
                     Icon {
-                        width: 13
-                        height: 13
-                        anchors.verticalCenter: parent.verticalCenter
+                        Layout.preferredWidth: 13
+                        Layout.preferredHeight: 13
                         source: Icons.clock
                         color: Theme.text_tertiary
                     }
