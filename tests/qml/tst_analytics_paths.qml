@@ -119,7 +119,11 @@ Item {
                 { tag: "path word and figure", row: { title: path, figure: "42 · 12 %" },
                   word: "unetreslonguepagedeservices", wider: "path" },
                 { tag: "caption wider than the path", row: { title: "/", subtitle: "lundi 10:42 · Google · Bordeaux · ordinateur",
-                                                             ia: true }, word: "/", wider: "caption" },
+                                                             ia: true }, word: "/", wider: "caption", chips: 6 + 22 },
+                // The chips after an empty caption: its 0 px cell, then each
+                // chip 6 px after the cell before it, and nothing after them.
+                { tag: "chips alone", row: { title: "/", ia: true, contact: true }, word: "/", wider: "caption",
+                  chips: 6 + 22 + 6 + 48 },
             ]
         }
         function test_row_least_width(data) {
@@ -130,6 +134,9 @@ Item {
             var path_least = Math.ceil(word.advanceWidth) + (figure ? 8 + Math.ceil(figure.implicitWidth) : 0)
             var caption = loaded(row, "caption_line")
             var caption_least = caption ? caption.implicitWidth : 0
+            if (data.chips !== undefined)
+                compare(caption_least, Math.ceil(findChild(caption, "caption_text").implicitWidth) + data.chips,
+                        "the caption text and its chips, 6 apart")
             verify(data.wider === "path" ? path_least > caption_least : caption_least > path_least)
             compare(row.least_width, Math.max(path_least, caption_least))
         }

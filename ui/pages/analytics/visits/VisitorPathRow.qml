@@ -25,7 +25,8 @@ ColumnLayout {
         objectName: "caption_line"
         active: path_row.caption !== "" || !!path_row.row.ia || !!path_row.row.contact
         visible: active
-        Layout.fillWidth: true
+        // At its own width from the row's start: a filler after the chips
+        // would add one more gap to the width the line asks for.
         sourceComponent: RowLayout {
             spacing: 6
             TextLabel {
@@ -63,7 +64,6 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 sourceComponent: VisitMarkerChip { contact: true }
             }
-            Item { Layout.fillWidth: true }
         }
     }
     RowLayout {
