@@ -60,7 +60,6 @@ Item {
             UiState.preparation_status = ""
             UiState.page_scroll_y = 0
             UiState.new_site_current_step = 1
-            UiState.step_duration_text = ""
         }
         function init() {
             reset()
@@ -265,20 +264,6 @@ Item {
             compare(findChild(findChild(page, "search_engines_card"), "heading_subtitle").item.text, row.subtitle)
             mouseClick(button)
             compare(submit_spy.count, row.enabled ? 1 : 0)
-        }
-
-        // The step time of the service's engine list stands under the
-        // start button, once the list brought it.
-        function test_step_time_under_the_start_button() {
-            var page = make()
-            var line = findChild(page, "step_time")
-            verify(!line.active)
-            UiState.step_duration_text = "1 étape / 2.5 s"
-            verify(line.active)
-            compare(line.item.text, "1 étape / 2.5 s")
-            var button = findChild(page, "start_button")
-            tryVerify(function() { return line.mapToItem(button, 0, 0).y === button.height + 12 }, 1000, "12 px under the button")
-            compare(line.width, button.width)
         }
 
         function test_start_button_hover_data() {

@@ -120,20 +120,5 @@ Item {
             enabled: body.start_enabled
             onClicked: UiState.submit_new_site()
         }
-        // The service's pace for the referencing it starts: the time of one
-        // step, once the engine list brought it.
-        Loader {
-            objectName: "step_time"
-            active: UiState.step_duration_text !== ""
-            visible: active
-            width: parent.width
-            sourceComponent: TextLabel {
-                text: UiState.step_duration_text
-                px: 12
-                color: Theme.text_tertiary
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-            }
-        }
     }
 }
