@@ -18,12 +18,14 @@ Item {
     Component { id: message_body; MessageBody { width: 120; bubble_width: 100 } }
     Component { id: figure_card; FigureCard { width: 90 } }
     Component { id: quota_tile; QuotaTile { width: 200; remaining: 120; total: 500 } }
+    Component { id: preparation_panel; ReferencingPreparationPanel { width: 300 } }
 
     Component { id: majauto_page; MajAutoPage { height: 640 } }
     Component { id: ping_page; PingPage { height: 640 } }
     Component { id: sitemap_page; SitemapPage { height: 640 } }
     Component { id: invoices_page; InvoicesPage { height: 640 } }
     Component { id: searched_admin_page; AdminPage { height: 640 } }
+    Component { id: add_page; NewReferencingPage { height: 640 } }
 
     TestCase {
         name: "OneLineTexts"
@@ -41,6 +43,8 @@ Item {
             UiState.ping_credits_total = 0
             UiState.sitemap_credits_total = 0
             UiState.sitemap_loading = false
+            UiState.new_site_preparing = false
+            UiState.preparation_status = ""
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -65,6 +69,8 @@ Item {
                   props: { caption: "x", value: t } },
                 { tag: "quota detail", component: quota_tile, name: "quota_detail",
                   props: { unit: t } },
+                { tag: "preparation status", component: preparation_panel, name: "preparation_status",
+                  state: { preparation_status: t } },
             ]
         }
         function test_text_is_drawn_whole(row) {
@@ -96,6 +102,14 @@ Item {
             ja: "結果 1200 件（最初の 100 件を表示中。検索条件を絞り込んでください） · アクティブなクライアント 12000 件",
             pt: "1200 resultados (são mostrados os 100 primeiros, refine a pesquisa) · 12000 clientes ativos"
         })
+        // The status lines a new site's preparation goes through.
+        readonly property var preparation_steps: [
+            "Vérification de l'accessibilité de votre site…",
+            "Contrôle des doublons dans votre compte…",
+            "Capture d'écran de votre site…",
+            "Préparation des moteurs de recherche et des IA…",
+            "Mise en file d'attente de vos mots-clés…",
+        ]
         function test_text_stays_inside_its_card_data() {
             var rows = []
             var pages = [
@@ -112,11 +126,19 @@ Item {
                           ["invoices_billing_title", "invoices_billing_card"]] },
                 { tag: "admin search", component: searched_admin_page,
                   texts: [["admin_search_status", "admin_search_card"]] },
+                // Each status line the preparation of a new site goes through.
+                { tag: "new-site preparation", component: add_page,
+                  texts: [["preparation_status", "form_card"]],
+                  states: function() {
+                      return preparation_steps.map(function(step) {
+                          return { new_site_preparing: true, preparation_status: Tr.t(step) }
+                      })
+                  } },
             ]
             for (var page of pages)
                 for (var width of [728, 984])
                     rows.push({ tag: page.tag + " at " + width, component: page.component, width: width,
-                                texts: page.texts })
+                                texts: page.texts, states: page.states })
             return rows
         }
         function test_text_stays_inside_its_card(row) {
@@ -128,26 +150,31 @@ Item {
                 UiState.ui_lang = lang
                 UiState.right_to_left = lang === "he"
                 UiState.admin_search_status = admin_status[lang]
-                var page = createTemporaryObject(row.component, root, { width: row.width })
-                for (var pair of row.texts) {
-                    var card = findChild(page, pair[1])
-                    // The figure cards stand only on a page wider than 760 px.
-                    if (!card.visible) continue
-                    var text = null
-                    tryVerify(function() {
-                        text = findChild(card, pair[0])
-                        return text && text.width > 0 && card.width > 0
-                    }, 5000, pair[0])
-                    var at = text.mapToItem(card, 0, 0)
-                    var drawn = Math.max(text.width, text.contentWidth)
-                    var left = at.x + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - drawn : 0)
-                    var where = lang + ", " + pair[0] + " in " + pair[1]
-                    verify(!text.truncated, where + ": whole")
-                    compare(text.lineCount, 1, where)
-                    verify(left >= -0.5 && left + drawn <= card.width + 0.5,
-                           where + ": " + left + " to " + (left + drawn) + " in " + card.width)
+                // The states the page is seen in, one at a time, with the
+                // texts of this language.
+                for (var state of row.states ? row.states() : [{}]) {
+                    for (var key in state) UiState[key] = state[key]
+                    var page = createTemporaryObject(row.component, root, { width: row.width })
+                    for (var pair of row.texts) {
+                        var card = findChild(page, pair[1])
+                        // The figure cards stand only on a page wider than 760 px.
+                        if (!card.visible) continue
+                        var text = null
+                        tryVerify(function() {
+                            text = findChild(card, pair[0])
+                            return text && text.width > 0 && card.width > 0
+                        }, 5000, pair[0])
+                        var at = text.mapToItem(card, 0, 0)
+                        var drawn = Math.max(text.width, text.contentWidth)
+                        var left = at.x + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - drawn : 0)
+                        var where = lang + ", " + pair[0] + " \"" + text.text + "\" in " + pair[1]
+                        verify(!text.truncated, where + ": whole")
+                        compare(text.lineCount, 1, where)
+                        verify(left >= -0.5 && left + drawn <= card.width + 0.5,
+                               where + ": " + left + " to " + (left + drawn) + " in " + card.width)
+                    }
+                    page.destroy()
                 }
-                page.destroy()
             }
         }
     }

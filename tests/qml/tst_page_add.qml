@@ -422,18 +422,56 @@ Item {
             ])
         }
 
-        // A long status line goes on to more lines in a narrow card rather
-        // than running past it.
-        function test_a_long_preparation_status_wraps_inside_its_card() {
+        // A long status line stays whole on its one line inside the form
+        // card: the card and the page widen for it, and the page scrolls
+        // sideways, rather than the line running past the card or going on
+        // to a second line. Beside the launch column the card widens too.
+        function test_a_long_preparation_status_stays_on_one_line_inside_its_card_data() {
+            var long_status = "Vérification de l'accessibilité de votre site et de ses pages principales…"
+            return [
+                { tag: "stacked, in a narrow page", width: 420, status: long_status, two_columns: false },
+                { tag: "beside the launch column", width: 1000, two_columns: true,
+                  status: "Vérification de l'accessibilité de votre site, de ses pages principales, de son plan et de ses liens…" },
+            ]
+        }
+        function test_a_long_preparation_status_stays_on_one_line_inside_its_card(row) {
             UiState.new_site_preparing = true
-            UiState.preparation_status = "Vérification de l'accessibilité de votre site et de ses pages principales…"
-            var page = createTemporaryObject(sized_component, root, { width: 420 })
+            UiState.preparation_status = row.status
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            var body = findChild(page, "wizard_body").item
             var status = findChild(findChild(page, "preparation_panel"), "preparation_status")
             tryVerify(function() { return status.width > 0 })
-            verify(status.lineCount > 1, "lines: " + status.lineCount)
-            verify(status.implicitWidth <= status.width + 0.5 || status.lineCount > 1)
+            compare(body.two_columns, row.two_columns)
+            compare(status.lineCount, 1)
+            verify(status.implicitWidth <= status.width + 0.5, status.implicitWidth + " in " + status.width)
             var card = findChild(page, "form_card")
-            verify(status.mapToItem(card, status.width, 0).x <= card.width, "inside the card")
+            var left = status.mapToItem(card, 0, 0).x
+            verify(left >= 16 - 0.5 && left + status.width <= card.width - 16 + 0.5, "inside the card's padding")
+            verify(page.contentWidth > page.width, "the page scrolls sideways")
+            compare(page.contentWidth, body.min_width + 64)
+        }
+
+        // In a 1280 px window, in French and in English, the page keeps the
+        // window's width through every status line of the preparation.
+        function test_preparation_statuses_fit_the_usual_window_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "en", lang: "en" }]
+        }
+        function test_preparation_statuses_fit_the_usual_window(row) {
+            UiState.ui_lang = row.lang
+            UiState.new_site_engines = root.engines
+            UiState.new_site_preparing = true
+            var steps = ["Vérification de l'accessibilité de votre site…", "Contrôle des doublons dans votre compte…",
+                         "Capture d'écran de votre site…", "Préparation des moteurs de recherche et des IA…",
+                         "Mise en file d'attente de vos mots-clés…"]
+            var page = createTemporaryObject(sized_component, root, { width: 984 })
+            var status = findChild(findChild(page, "preparation_panel"), "preparation_status")
+            for (var step of steps) {
+                UiState.preparation_status = Tr.t(step)
+                verify(status.text !== step || row.lang === "fr", "translated: " + step)
+                tryVerify(function() { return status.width > 0 })
+                verify(status.implicitWidth <= status.width, status.text)
+                compare(page.contentWidth, page.width, status.text)
+            }
         }
 
         function test_problems_box_and_the_duplicate_button() {
