@@ -26,6 +26,7 @@ Item {
     Component { id: invoices_page; InvoicesPage { height: 640 } }
     Component { id: searched_admin_page; AdminPage { height: 640 } }
     Component { id: add_page; NewReferencingPage { height: 640 } }
+    Component { id: emails_page; EmailsPage { height: 640 } }
 
     TestCase {
         name: "OneLineTexts"
@@ -45,6 +46,7 @@ Item {
             UiState.sitemap_loading = false
             UiState.new_site_preparing = false
             UiState.preparation_status = ""
+            UiState.open_mail_id = 0
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -134,6 +136,9 @@ Item {
                           return { new_site_preparing: true, preparation_status: Tr.t(step) }
                       })
                   } },
+                { tag: "open e-mail", component: emails_page,
+                  texts: [["mail_viewer_footnote", "mail_viewer"]],
+                  states: function() { return [{ open_mail_id: 3 }] } },
             ]
             for (var page of pages)
                 for (var width of [728, 984])
