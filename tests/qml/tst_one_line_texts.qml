@@ -47,6 +47,7 @@ Item {
             UiState.new_site_preparing = false
             UiState.preparation_status = ""
             UiState.open_mail_id = 0
+            UiState.invoice_rows = []
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -134,6 +135,16 @@ Item {
                   states: function() {
                       return preparation_steps.map(function(step) {
                           return { new_site_preparing: true, preparation_status: Tr.t(step) }
+                      })
+                  } },
+                // An open month's invoice, its date as the service writes it.
+                { tag: "invoice line", component: invoices_page,
+                  texts: [["invoice_date", "invoice_texts"]],
+                  states: function() {
+                      return ["30/11/2024", "30 septembre 2024"].map(function(date) {
+                          return { invoice_rows: [{ id: 1, name: "Facture 2024-0042", year: "2024", month_key: "2024-11",
+                                                    month_label: "Novembre", date: date, year_open: true,
+                                                    month_open: true, downloading: false, saved: true }] }
                       })
                   } },
                 { tag: "open e-mail", component: emails_page,
