@@ -27,6 +27,7 @@ Item {
     Component { id: searched_admin_page; AdminPage { height: 640 } }
     Component { id: add_page; NewReferencingPage { height: 640 } }
     Component { id: emails_page; EmailsPage { height: 640 } }
+    Component { id: assistant_panel; AssistantPanel {} }
 
     TestCase {
         name: "OneLineTexts"
@@ -74,6 +75,10 @@ Item {
                   props: { unit: t } },
                 { tag: "preparation status", component: preparation_panel, name: "preparation_status",
                   state: { preparation_status: t } },
+                // A panel narrower than its disclaimer (in a window narrower
+                // than the program allows) still shows no "…".
+                { tag: "assistant disclaimer", component: assistant_panel, name: "assistant_disclaimer",
+                  props: { width: 300, height: 800 } },
             ]
         }
         function test_text_is_drawn_whole(row) {
@@ -147,15 +152,56 @@ Item {
                                                     month_open: true, downloading: false, saved: true }] }
                       })
                   } },
+                { tag: "assistant panel", component: assistant_panel, window: true,
+                  texts: [["assistant_disclaimer", "assistant_panel"]] },
                 { tag: "open e-mail", component: emails_page,
                   texts: [["mail_viewer_footnote", "mail_viewer"]],
                   states: function() { return [{ open_mail_id: 3 }] } },
             ]
+            // The page area of a 1024 and of a 1280 px window; what stands
+            // over the whole window gets the window's size.
+            var page_sizes = [{ width: 728 }, { width: 984 }]
+            var window_sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }]
             for (var page of pages)
-                for (var width of [728, 984])
-                    rows.push({ tag: page.tag + " at " + width, component: page.component, width: width,
+                for (var size of page.window ? window_sizes : page_sizes)
+                    rows.push({ tag: page.tag + " at " + size.width, component: page.component, size: size,
                                 texts: page.texts, states: page.states })
             return rows
+        }
+        function named_items(item, name) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    if (it.children[i].objectName === name) out.push(it.children[i])
+                    walk(it.children[i])
+                }
+            }
+            walk(item)
+            return out
+        }
+        // The texts a row names on a page, each with the box it must stand
+        // in: [text, box, box's name]. A pair [text, box] names one text in
+        // one box (none while the box is hidden); [line, "", "each"] names
+        // every shown line of that name (a Loader), each in its own box,
+        // which its field gives the width of.
+        function placed_texts(page, pair) {
+            if (pair[2] === "each") {
+                var lines = []
+                tryVerify(function() {
+                    lines = named_items(page, pair[0]).filter(l => l.visible && l.item && l.width > 0)
+                    return lines.length > 0
+                }, 5000, "a shown " + pair[0])
+                return lines.map(l => [l.item, l, pair[0]])
+            }
+            var card = findChild(page, pair[1])
+            // The figure cards stand only on a page wider than 760 px.
+            if (!card.visible) return []
+            var text = null
+            tryVerify(function() {
+                text = findChild(card, pair[0])
+                return text && text.width > 0 && card.width > 0
+            }, 5000, pair[0])
+            return [[text, card, pair[1]]]
         }
         function test_text_stays_inside_its_card(row) {
             UiState.ping_per_send = 500
@@ -170,24 +216,21 @@ Item {
                 // texts of this language.
                 for (var state of row.states ? row.states() : [{}]) {
                     for (var key in state) UiState[key] = state[key]
-                    var page = createTemporaryObject(row.component, root, { width: row.width })
+                    var page = createTemporaryObject(row.component, root, row.size)
                     for (var pair of row.texts) {
-                        var card = findChild(page, pair[1])
-                        // The figure cards stand only on a page wider than 760 px.
-                        if (!card.visible) continue
-                        var text = null
-                        tryVerify(function() {
-                            text = findChild(card, pair[0])
-                            return text && text.width > 0 && card.width > 0
-                        }, 5000, pair[0])
-                        var at = text.mapToItem(card, 0, 0)
-                        var drawn = Math.max(text.width, text.contentWidth)
-                        var left = at.x + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - drawn : 0)
-                        var where = lang + ", " + pair[0] + " \"" + text.text + "\" in " + pair[1]
-                        verify(!text.truncated, where + ": whole")
-                        compare(text.lineCount, 1, where)
-                        verify(left >= -0.5 && left + drawn <= card.width + 0.5,
-                               where + ": " + left + " to " + (left + drawn) + " in " + card.width)
+                        for (var placed of placed_texts(page, pair)) {
+                            var text = placed[0], box = placed[1]
+                            var at = text.mapToItem(box, 0, 0)
+                            var drawn = Math.max(text.width, text.contentWidth)
+                            var align = text.effectiveHorizontalAlignment
+                            var left = at.x + (align === Text.AlignRight ? text.width - drawn
+                                               : align === Text.AlignHCenter ? (text.width - drawn) / 2 : 0)
+                            var where = lang + ", " + pair[0] + " \"" + text.text + "\" in " + placed[2]
+                            verify(!text.truncated, where + ": whole")
+                            compare(text.lineCount, 1, where)
+                            verify(left >= -0.5 && left + drawn <= box.width + 0.5,
+                                   where + ": " + left + " to " + (left + drawn) + " in " + box.width)
+                        }
                     }
                     page.destroy()
                 }

@@ -355,7 +355,6 @@ Item {
             text: Tr.t("Assistant IA · vérifiez les informations importantes auprès du support.")
             px: 10.5
             color: Theme.text_tertiary
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
         }
