@@ -49,6 +49,7 @@ Item {
             UiState.preparation_status = ""
             UiState.open_mail_id = 0
             UiState.invoice_rows = []
+            UiState.new_site_keyword_count = 0
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -141,6 +142,13 @@ Item {
                       return preparation_steps.map(function(step) {
                           return { new_site_preparing: true, preparation_status: Tr.t(step) }
                       })
+                  } },
+                // The keyword count under the new site's keywords, in each
+                // of its states with the limits the form starts with.
+                { tag: "keyword count", component: add_page,
+                  texts: [["keyword_status", "keyword_checker"], ["keyword_count", "keyword_checker"]],
+                  states: function() {
+                      return [0, 10, 11].map(function(count) { return { new_site_keyword_count: count } })
                   } },
                 // An open month's invoice, its date as the service writes it.
                 { tag: "invoice line", component: invoices_page,

@@ -169,6 +169,48 @@ Item {
             compare(findChild(checker, "keyword_count").text, "8 / 10 keywords")
         }
 
+        // A checker narrower than its line keeps both texts whole: the
+        // status is never shortened and the count stays clear of it.
+        function test_keyword_check_keeps_its_line_data() {
+            return [
+                { tag: "too few", count: 0, min: 10, max: 10 },
+                { tag: "valid", count: 10, min: 10, max: 30 },
+                { tag: "too many", count: 31, min: 10, max: 30 },
+            ]
+        }
+        function test_keyword_check_keeps_its_line(row) {
+            var checker = createTemporaryObject(checker_component, root, { width: 120, count: row.count, min: row.min, max: row.max })
+            var status = findChild(checker, "keyword_status")
+            var count = findChild(checker, "keyword_count")
+            verify(checker.implicitWidth > checker.width, "the line is wider than the checker")
+            compare(checker.implicitWidth, status.implicitWidth + 8 + count.implicitWidth)
+            verify(!status.truncated, status.text)
+            verify(status.width >= status.implicitWidth)
+            verify(count.x >= status.width + 8, "the count after the whole status")
+        }
+
+        // The new-site form asks for the keyword count's whole line: with
+        // limits long enough to make it the form's widest part, a narrow
+        // page scrolls sideways to it rather than squeezing it.
+        function test_the_form_asks_for_the_keyword_line() {
+            var limits = [UiState.keywords_min, UiState.keywords_max]
+            UiState.keywords_min = 1000000000
+            UiState.keywords_max = 1000000000
+            try {
+                var page = createTemporaryObject(sized_component, root, { width: 300 })
+                var form = findChild(page, "site_form").item
+                var checker = findChild(page, "keyword_checker")
+                compare(form.min_width, checker.implicitWidth)
+                tryVerify(function() { return checker.width >= checker.implicitWidth }, 5000,
+                          checker.width + " < " + checker.implicitWidth)
+                verify(!findChild(checker, "keyword_status").truncated)
+                compare(page.contentWidth, findChild(page, "wizard_body").item.min_width + 64)
+            } finally {
+                UiState.keywords_min = limits[0]
+                UiState.keywords_max = limits[1]
+            }
+        }
+
         function test_engine_cards_data() {
             return [
                 { tag: "selected", key: "google", opacity: 1, mark: true, border: "#4f46e5", width: 1.5, toggles: true },
