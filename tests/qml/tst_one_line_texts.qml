@@ -28,6 +28,9 @@ Item {
     Component { id: add_page; NewReferencingPage { height: 640 } }
     Component { id: emails_page; EmailsPage { height: 640 } }
     Component { id: assistant_panel; AssistantPanel {} }
+    Component { id: update_page; UpdatePage { height: 640 } }
+    Component { id: account_page; AccountPage { height: 640 } }
+    Component { id: login_screen; LoginScreen {} }
 
     TestCase {
         name: "OneLineTexts"
@@ -50,6 +53,14 @@ Item {
             UiState.open_mail_id = 0
             UiState.invoice_rows = []
             UiState.new_site_keyword_count = 0
+            UiState.update_site_id = 0
+            UiState.update_site = {}
+            UiState.current_subpage = "manual"
+            UiState.update_form_loading = false
+            UiState.account_loading = true
+            UiState.account_tab = "compte"
+            UiState.login_view = "login"
+            UiState.billing_professionnel = false
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -160,6 +171,30 @@ Item {
                                                     month_open: true, downloading: false, saved: true }] }
                       })
                   } },
+                // The captions of the form fields, above their boxes.
+                { tag: "new-site form captions", component: add_page,
+                  texts: [["field_label", "", "each"], ["area_label", "", "each"]] },
+                { tag: "update form captions", component: update_page,
+                  texts: [["field_label", "", "each"], ["area_label", "", "each"]],
+                  states: function() {
+                      return ["manual", "config"].map(function(mode) {
+                          // The site's details arrive after the form opened,
+                          // as the handlers fetch them.
+                          return { current_subpage: mode, update_form_loading: true,
+                                   update_site: { id: 7, domain: "boulangerie-martin.fr", title: "Site 7",
+                                                  url: "https://www.boulangerie-martin.fr/" },
+                                   update_site_id: 7, then: { update_form_loading: false } }
+                      })
+                  } },
+                { tag: "ping form caption", component: ping_page, texts: [["area_label", "", "each"]] },
+                { tag: "account captions", component: account_page, texts: [["field_label", "", "each"]],
+                  states: function() {
+                      return [{ account_loading: false, account_tab: "compte", billing_professionnel: true },
+                              { account_loading: false, account_tab: "securite" }]
+                  } },
+                { tag: "sign-in captions", component: login_screen, window: true,
+                  texts: [["field_label", "", "each"]],
+                  states: function() { return [{ login_view: "login" }, { login_view: "forgot" }] } },
                 { tag: "assistant panel", component: assistant_panel, window: true,
                   texts: [["assistant_disclaimer", "assistant_panel"]] },
                 { tag: "open e-mail", component: emails_page,
@@ -190,13 +225,13 @@ Item {
         // The texts a row names on a page, each with the box it must stand
         // in: [text, box, box's name]. A pair [text, box] names one text in
         // one box (none while the box is hidden); [line, "", "each"] names
-        // every shown line of that name (a Loader), each in its own box,
-        // which its field gives the width of.
+        // every shown one-line field line of that name (a caption's
+        // Loader), each in its own box, which its field gives the width of.
         function placed_texts(page, pair) {
             if (pair[2] === "each") {
                 var lines = []
                 tryVerify(function() {
-                    lines = named_items(page, pair[0]).filter(l => l.visible && l.item && l.width > 0)
+                    lines = named_items(page, pair[0]).filter(l => l.visible && l.item && l.width > 0 && l.single_line)
                     return lines.length > 0
                 }, 5000, "a shown " + pair[0])
                 return lines.map(l => [l.item, l, pair[0]])
@@ -223,8 +258,12 @@ Item {
                 // The states the page is seen in, one at a time, with the
                 // texts of this language.
                 for (var state of row.states ? row.states() : [{}]) {
-                    for (var key in state) UiState[key] = state[key]
+                    for (var key in state) if (key !== "then") UiState[key] = state[key]
                     var page = createTemporaryObject(row.component, root, row.size)
+                    if (state.then) {
+                        waitForRendering(page)
+                        for (var later in state.then) UiState[later] = state.then[later]
+                    }
                     for (var pair of row.texts) {
                         for (var placed of placed_texts(page, pair)) {
                             var text = placed[0], box = placed[1]
