@@ -31,6 +31,7 @@ Item {
     Component { id: update_page; UpdatePage { height: 640 } }
     Component { id: account_page; AccountPage { height: 640 } }
     Component { id: login_screen; LoginScreen {} }
+    Component { id: discovery_dialog; DiscoveryEmailDialog {} }
 
     TestCase {
         name: "OneLineTexts"
@@ -90,6 +91,9 @@ Item {
                 // A panel narrower than its disclaimer (in a window narrower
                 // than the program allows) still shows no "…".
                 { tag: "assistant disclaimer", component: assistant_panel, name: "assistant_disclaimer",
+                  props: { width: 300, height: 800 } },
+                // So does the privacy link under the discovery dialog's consent.
+                { tag: "privacy link", component: discovery_dialog, name: "discovery_email_privacy",
                   props: { width: 300, height: 800 } },
             ]
         }
@@ -195,6 +199,9 @@ Item {
                 { tag: "sign-in captions", component: login_screen, window: true,
                   texts: [["field_label", "", "each"]],
                   states: function() { return [{ login_view: "login" }, { login_view: "forgot" }] } },
+                { tag: "discovery e-mail dialog", component: discovery_dialog, window: true,
+                  texts: [["discovery_email_privacy", "discovery_email_consent_column"],
+                          ["field_label", "", "each"]] },
                 { tag: "assistant panel", component: assistant_panel, window: true,
                   texts: [["assistant_disclaimer", "assistant_panel"]] },
                 { tag: "open e-mail", component: emails_page,
