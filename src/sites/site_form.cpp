@@ -166,14 +166,4 @@ void toggle_engine_choice(std::vector<std::string>& selection, std::string_view 
         selection.emplace_back(key);
 }
 
-std::string step_duration_text(std::int32_t step_ms) {
-    const std::int64_t ms = step_ms;
-    const std::int64_t whole = (ms < 0 ? -ms : ms);
-    std::string seconds = (ms < 0 ? "-" : "") + std::to_string(whole / 1000);
-    std::string fraction = std::to_string(1000 + whole % 1000).substr(1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (!fraction.empty()) seconds += "." + fraction;
-    return "1 étape / " + seconds + " s";
-}
-
 }  // namespace pm

@@ -68,8 +68,4 @@ std::vector<std::string> check_site_update(const SiteFormInput& input, bool engi
 void toggle_engine_choice(std::vector<std::string>& selection, std::string_view key,
                           const std::vector<std::string>& available);
 
-// The service's step time as the engine list gives it: "1 étape / " and the
-// seconds without trailing zeros ("2.5", "3"), then " s".
-std::string step_duration_text(std::int32_t step_ms);
-
 }  // namespace pm

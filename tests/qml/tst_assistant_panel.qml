@@ -117,21 +117,34 @@ Item {
             compare(send.opacity, 0.9)
         }
 
-        // The send artwork keeps its own dark strokes on the gradient disc.
-        function test_send_icon_keeps_its_own_colours() {
+        // The send artwork is white on the gradient disc in both themes:
+        // its strokes show, and no dark stroke is left of the artwork's own
+        // colours.
+        function test_send_icon_is_white_in_both_themes_data() {
+            return [
+                { tag: "light", dark: false },
+                { tag: "dark", dark: true },
+            ]
+        }
+        function test_send_icon_is_white_in_both_themes(row) {
+            UiState.dark = row.dark
             UiState.assistant_input = "Bonjour"
             var icon = findChild(make(), "assistant_send_icon")
-            tryCompare(icon, "status", Image.Ready)
-            waitForRendering(root)
-            var shot = grabImage(root)
             var at = icon.mapToItem(root, 0, 0)
-            var dark = 0
-            for (var x = 0; x < 18; ++x)
-                for (var y = 0; y < 18; ++y) {
-                    var c = shot.pixel(at.x + x, at.y + y)
-                    if (c.r < 0.25 && c.g < 0.25 && c.b < 0.25) ++dark
-                }
-            verify(dark > 10, "dark stroke pixels: " + dark)
+            var white = 0, dark = 0
+            tryVerify(function() {
+                var shot = grabImage(root)
+                white = 0
+                dark = 0
+                for (var x = 0; x < 18; ++x)
+                    for (var y = 0; y < 18; ++y) {
+                        var c = shot.pixel(at.x + x, at.y + y)
+                        if (c.r > 0.9 && c.g > 0.9 && c.b > 0.9) ++white
+                        if (c.r < 0.25 && c.g < 0.25 && c.b < 0.25) ++dark
+                    }
+                return white > 10
+            }, 3000, "white stroke pixels")
+            compare(dark, 0, "dark stroke pixels")
         }
 
         function test_focus_colours_the_input_box() {

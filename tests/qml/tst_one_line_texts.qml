@@ -18,12 +18,20 @@ Item {
     Component { id: message_body; MessageBody { width: 120; bubble_width: 100 } }
     Component { id: figure_card; FigureCard { width: 90 } }
     Component { id: quota_tile; QuotaTile { width: 200; remaining: 120; total: 500 } }
+    Component { id: preparation_panel; ReferencingPreparationPanel { width: 300 } }
 
     Component { id: majauto_page; MajAutoPage { height: 640 } }
     Component { id: ping_page; PingPage { height: 640 } }
     Component { id: sitemap_page; SitemapPage { height: 640 } }
     Component { id: invoices_page; InvoicesPage { height: 640 } }
     Component { id: searched_admin_page; AdminPage { height: 640 } }
+    Component { id: add_page; NewReferencingPage { height: 640 } }
+    Component { id: emails_page; EmailsPage { height: 640 } }
+    Component { id: assistant_panel; AssistantPanel {} }
+    Component { id: update_page; UpdatePage { height: 640 } }
+    Component { id: account_page; AccountPage { height: 640 } }
+    Component { id: login_screen; LoginScreen {} }
+    Component { id: discovery_dialog; DiscoveryEmailDialog {} }
 
     TestCase {
         name: "OneLineTexts"
@@ -41,6 +49,19 @@ Item {
             UiState.ping_credits_total = 0
             UiState.sitemap_credits_total = 0
             UiState.sitemap_loading = false
+            UiState.new_site_preparing = false
+            UiState.preparation_status = ""
+            UiState.open_mail_id = 0
+            UiState.invoice_rows = []
+            UiState.new_site_keyword_count = 0
+            UiState.update_site_id = 0
+            UiState.update_site = {}
+            UiState.current_subpage = "manual"
+            UiState.update_form_loading = false
+            UiState.account_loading = true
+            UiState.account_tab = "compte"
+            UiState.login_view = "login"
+            UiState.billing_professionnel = false
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -65,6 +86,15 @@ Item {
                   props: { caption: "x", value: t } },
                 { tag: "quota detail", component: quota_tile, name: "quota_detail",
                   props: { unit: t } },
+                { tag: "preparation status", component: preparation_panel, name: "preparation_status",
+                  state: { preparation_status: t } },
+                // A panel narrower than its disclaimer (in a window narrower
+                // than the program allows) still shows no "…".
+                { tag: "assistant disclaimer", component: assistant_panel, name: "assistant_disclaimer",
+                  props: { width: 300, height: 800 } },
+                // So does the privacy link under the discovery dialog's consent.
+                { tag: "privacy link", component: discovery_dialog, name: "discovery_email_privacy",
+                  props: { width: 300, height: 800 } },
             ]
         }
         function test_text_is_drawn_whole(row) {
@@ -96,6 +126,14 @@ Item {
             ja: "結果 1200 件（最初の 100 件を表示中。検索条件を絞り込んでください） · アクティブなクライアント 12000 件",
             pt: "1200 resultados (são mostrados os 100 primeiros, refine a pesquisa) · 12000 clientes ativos"
         })
+        // The status lines a new site's preparation goes through.
+        readonly property var preparation_steps: [
+            "Vérification de l'accessibilité de votre site…",
+            "Contrôle des doublons dans votre compte…",
+            "Capture d'écran de votre site…",
+            "Préparation des moteurs de recherche et des IA…",
+            "Mise en file d'attente de vos mots-clés…",
+        ]
         function test_text_stays_inside_its_card_data() {
             var rows = []
             var pages = [
@@ -112,12 +150,108 @@ Item {
                           ["invoices_billing_title", "invoices_billing_card"]] },
                 { tag: "admin search", component: searched_admin_page,
                   texts: [["admin_search_status", "admin_search_card"]] },
+                // Each status line the preparation of a new site goes through.
+                { tag: "new-site preparation", component: add_page,
+                  texts: [["preparation_status", "form_card"]],
+                  states: function() {
+                      return preparation_steps.map(function(step) {
+                          return { new_site_preparing: true, preparation_status: Tr.t(step) }
+                      })
+                  } },
+                // The keyword count under the new site's keywords, in each
+                // of its states with the limits the form starts with.
+                { tag: "keyword count", component: add_page,
+                  texts: [["keyword_status", "keyword_checker"], ["keyword_count", "keyword_checker"]],
+                  states: function() {
+                      return [0, 10, 11].map(function(count) { return { new_site_keyword_count: count } })
+                  } },
+                // An open month's invoice, its date as the service writes it.
+                { tag: "invoice line", component: invoices_page,
+                  texts: [["invoice_date", "invoice_texts"]],
+                  states: function() {
+                      return ["30/11/2024", "30 septembre 2024"].map(function(date) {
+                          return { invoice_rows: [{ id: 1, name: "Facture 2024-0042", year: "2024", month_key: "2024-11",
+                                                    month_label: "Novembre", date: date, year_open: true,
+                                                    month_open: true, downloading: false, saved: true }] }
+                      })
+                  } },
+                // The captions of the form fields, above their boxes.
+                { tag: "new-site form captions", component: add_page,
+                  texts: [["field_label", "", "each"], ["area_label", "", "each"]] },
+                { tag: "update form captions", component: update_page,
+                  texts: [["field_label", "", "each"], ["area_label", "", "each"]],
+                  states: function() {
+                      return ["manual", "config"].map(function(mode) {
+                          // The site's details arrive after the form opened,
+                          // as the handlers fetch them.
+                          return { current_subpage: mode, update_form_loading: true,
+                                   update_site: { id: 7, domain: "boulangerie-martin.fr", title: "Site 7",
+                                                  url: "https://www.boulangerie-martin.fr/" },
+                                   update_site_id: 7, then: { update_form_loading: false } }
+                      })
+                  } },
+                { tag: "ping form caption", component: ping_page, texts: [["area_label", "", "each"]] },
+                { tag: "account captions", component: account_page, texts: [["field_label", "", "each"]],
+                  states: function() {
+                      return [{ account_loading: false, account_tab: "compte", billing_professionnel: true },
+                              { account_loading: false, account_tab: "securite" }]
+                  } },
+                { tag: "sign-in captions", component: login_screen, window: true,
+                  texts: [["field_label", "", "each"]],
+                  states: function() { return [{ login_view: "login" }, { login_view: "forgot" }] } },
+                { tag: "discovery e-mail dialog", component: discovery_dialog, window: true,
+                  texts: [["discovery_email_privacy", "discovery_email_consent_column"],
+                          ["field_label", "", "each"]] },
+                { tag: "assistant panel", component: assistant_panel, window: true,
+                  texts: [["assistant_disclaimer", "assistant_panel"]] },
+                { tag: "open e-mail", component: emails_page,
+                  texts: [["mail_viewer_footnote", "mail_viewer"]],
+                  states: function() { return [{ open_mail_id: 3 }] } },
             ]
+            // The page area of a 1024 and of a 1280 px window; what stands
+            // over the whole window gets the window's size.
+            var page_sizes = [{ width: 728 }, { width: 984 }]
+            var window_sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }]
             for (var page of pages)
-                for (var width of [728, 984])
-                    rows.push({ tag: page.tag + " at " + width, component: page.component, width: width,
-                                texts: page.texts })
+                for (var size of page.window ? window_sizes : page_sizes)
+                    rows.push({ tag: page.tag + " at " + size.width, component: page.component, size: size,
+                                texts: page.texts, states: page.states })
             return rows
+        }
+        function named_items(item, name) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    if (it.children[i].objectName === name) out.push(it.children[i])
+                    walk(it.children[i])
+                }
+            }
+            walk(item)
+            return out
+        }
+        // The texts a row names on a page, each with the box it must stand
+        // in: [text, box, box's name]. A pair [text, box] names one text in
+        // one box (none while the box is hidden); [line, "", "each"] names
+        // every shown one-line field line of that name (a caption's
+        // Loader), each in its own box, which its field gives the width of.
+        function placed_texts(page, pair) {
+            if (pair[2] === "each") {
+                var lines = []
+                tryVerify(function() {
+                    lines = named_items(page, pair[0]).filter(l => l.visible && l.item && l.width > 0 && l.single_line)
+                    return lines.length > 0
+                }, 5000, "a shown " + pair[0])
+                return lines.map(l => [l.item, l, pair[0]])
+            }
+            var card = findChild(page, pair[1])
+            // The figure cards stand only on a page wider than 760 px.
+            if (!card.visible) return []
+            var text = null
+            tryVerify(function() {
+                text = findChild(card, pair[0])
+                return text && text.width > 0 && card.width > 0
+            }, 5000, pair[0])
+            return [[text, card, pair[1]]]
         }
         function test_text_stays_inside_its_card(row) {
             UiState.ping_per_send = 500
@@ -128,26 +262,32 @@ Item {
                 UiState.ui_lang = lang
                 UiState.right_to_left = lang === "he"
                 UiState.admin_search_status = admin_status[lang]
-                var page = createTemporaryObject(row.component, root, { width: row.width })
-                for (var pair of row.texts) {
-                    var card = findChild(page, pair[1])
-                    // The figure cards stand only on a page wider than 760 px.
-                    if (!card.visible) continue
-                    var text = null
-                    tryVerify(function() {
-                        text = findChild(card, pair[0])
-                        return text && text.width > 0 && card.width > 0
-                    }, 5000, pair[0])
-                    var at = text.mapToItem(card, 0, 0)
-                    var drawn = Math.max(text.width, text.contentWidth)
-                    var left = at.x + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - drawn : 0)
-                    var where = lang + ", " + pair[0] + " in " + pair[1]
-                    verify(!text.truncated, where + ": whole")
-                    compare(text.lineCount, 1, where)
-                    verify(left >= -0.5 && left + drawn <= card.width + 0.5,
-                           where + ": " + left + " to " + (left + drawn) + " in " + card.width)
+                // The states the page is seen in, one at a time, with the
+                // texts of this language.
+                for (var state of row.states ? row.states() : [{}]) {
+                    for (var key in state) if (key !== "then") UiState[key] = state[key]
+                    var page = createTemporaryObject(row.component, root, row.size)
+                    if (state.then) {
+                        waitForRendering(page)
+                        for (var later in state.then) UiState[later] = state.then[later]
+                    }
+                    for (var pair of row.texts) {
+                        for (var placed of placed_texts(page, pair)) {
+                            var text = placed[0], box = placed[1]
+                            var at = text.mapToItem(box, 0, 0)
+                            var drawn = Math.max(text.width, text.contentWidth)
+                            var align = text.effectiveHorizontalAlignment
+                            var left = at.x + (align === Text.AlignRight ? text.width - drawn
+                                               : align === Text.AlignHCenter ? (text.width - drawn) / 2 : 0)
+                            var where = lang + ", " + pair[0] + " \"" + text.text + "\" in " + placed[2]
+                            verify(!text.truncated, where + ": whole")
+                            compare(text.lineCount, 1, where)
+                            verify(left >= -0.5 && left + drawn <= box.width + 0.5,
+                                   where + ": " + left + " to " + (left + drawn) + " in " + box.width)
+                        }
+                    }
+                    page.destroy()
                 }
-                page.destroy()
             }
         }
     }

@@ -60,7 +60,6 @@ Item {
             UiState.preparation_status = ""
             UiState.page_scroll_y = 0
             UiState.new_site_current_step = 1
-            UiState.step_duration_text = ""
         }
         function init() {
             reset()
@@ -169,6 +168,48 @@ Item {
             compare(findChild(checker, "keyword_count").text, "8 / 10 keywords")
         }
 
+        // A checker narrower than its line keeps both texts whole: the
+        // status is never shortened and the count stays clear of it.
+        function test_keyword_check_keeps_its_line_data() {
+            return [
+                { tag: "too few", count: 0, min: 10, max: 10 },
+                { tag: "valid", count: 10, min: 10, max: 30 },
+                { tag: "too many", count: 31, min: 10, max: 30 },
+            ]
+        }
+        function test_keyword_check_keeps_its_line(row) {
+            var checker = createTemporaryObject(checker_component, root, { width: 120, count: row.count, min: row.min, max: row.max })
+            var status = findChild(checker, "keyword_status")
+            var count = findChild(checker, "keyword_count")
+            verify(checker.implicitWidth > checker.width, "the line is wider than the checker")
+            compare(checker.implicitWidth, status.implicitWidth + 8 + count.implicitWidth)
+            verify(!status.truncated, status.text)
+            verify(status.width >= status.implicitWidth)
+            verify(count.x >= status.width + 8, "the count after the whole status")
+        }
+
+        // The new-site form asks for the keyword count's whole line: with
+        // limits long enough to make it the form's widest part, a narrow
+        // page scrolls sideways to it rather than squeezing it.
+        function test_the_form_asks_for_the_keyword_line() {
+            var limits = [UiState.keywords_min, UiState.keywords_max]
+            UiState.keywords_min = 1000000000
+            UiState.keywords_max = 1000000000
+            try {
+                var page = createTemporaryObject(sized_component, root, { width: 300 })
+                var form = findChild(page, "site_form").item
+                var checker = findChild(page, "keyword_checker")
+                compare(form.min_width, checker.implicitWidth)
+                tryVerify(function() { return checker.width >= checker.implicitWidth }, 5000,
+                          checker.width + " < " + checker.implicitWidth)
+                verify(!findChild(checker, "keyword_status").truncated)
+                compare(page.contentWidth, findChild(page, "wizard_body").item.min_width + 64)
+            } finally {
+                UiState.keywords_min = limits[0]
+                UiState.keywords_max = limits[1]
+            }
+        }
+
         function test_engine_cards_data() {
             return [
                 { tag: "selected", key: "google", opacity: 1, mark: true, border: "#4f46e5", width: 1.5, toggles: true },
@@ -265,20 +306,6 @@ Item {
             compare(findChild(findChild(page, "search_engines_card"), "heading_subtitle").item.text, row.subtitle)
             mouseClick(button)
             compare(submit_spy.count, row.enabled ? 1 : 0)
-        }
-
-        // The step time of the service's engine list stands under the
-        // start button, once the list brought it.
-        function test_step_time_under_the_start_button() {
-            var page = make()
-            var line = findChild(page, "step_time")
-            verify(!line.active)
-            UiState.step_duration_text = "1 étape / 2.5 s"
-            verify(line.active)
-            compare(line.item.text, "1 étape / 2.5 s")
-            var button = findChild(page, "start_button")
-            tryVerify(function() { return line.mapToItem(button, 0, 0).y === button.height + 12 }, 1000, "12 px under the button")
-            compare(line.width, button.width)
         }
 
         function test_start_button_hover_data() {
@@ -422,18 +449,56 @@ Item {
             ])
         }
 
-        // A long status line goes on to more lines in a narrow card rather
-        // than running past it.
-        function test_a_long_preparation_status_wraps_inside_its_card() {
+        // A long status line stays whole on its one line inside the form
+        // card: the card and the page widen for it, and the page scrolls
+        // sideways, rather than the line running past the card or going on
+        // to a second line. Beside the launch column the card widens too.
+        function test_a_long_preparation_status_stays_on_one_line_inside_its_card_data() {
+            var long_status = "Vérification de l'accessibilité de votre site et de ses pages principales…"
+            return [
+                { tag: "stacked, in a narrow page", width: 420, status: long_status, two_columns: false },
+                { tag: "beside the launch column", width: 1000, two_columns: true,
+                  status: "Vérification de l'accessibilité de votre site, de ses pages principales, de son plan et de ses liens…" },
+            ]
+        }
+        function test_a_long_preparation_status_stays_on_one_line_inside_its_card(row) {
             UiState.new_site_preparing = true
-            UiState.preparation_status = "Vérification de l'accessibilité de votre site et de ses pages principales…"
-            var page = createTemporaryObject(sized_component, root, { width: 420 })
+            UiState.preparation_status = row.status
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            var body = findChild(page, "wizard_body").item
             var status = findChild(findChild(page, "preparation_panel"), "preparation_status")
             tryVerify(function() { return status.width > 0 })
-            verify(status.lineCount > 1, "lines: " + status.lineCount)
-            verify(status.implicitWidth <= status.width + 0.5 || status.lineCount > 1)
+            compare(body.two_columns, row.two_columns)
+            compare(status.lineCount, 1)
+            verify(status.implicitWidth <= status.width + 0.5, status.implicitWidth + " in " + status.width)
             var card = findChild(page, "form_card")
-            verify(status.mapToItem(card, status.width, 0).x <= card.width, "inside the card")
+            var left = status.mapToItem(card, 0, 0).x
+            verify(left >= 16 - 0.5 && left + status.width <= card.width - 16 + 0.5, "inside the card's padding")
+            verify(page.contentWidth > page.width, "the page scrolls sideways")
+            compare(page.contentWidth, body.min_width + 64)
+        }
+
+        // In a 1280 px window, in French and in English, the page keeps the
+        // window's width through every status line of the preparation.
+        function test_preparation_statuses_fit_the_usual_window_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "en", lang: "en" }]
+        }
+        function test_preparation_statuses_fit_the_usual_window(row) {
+            UiState.ui_lang = row.lang
+            UiState.new_site_engines = root.engines
+            UiState.new_site_preparing = true
+            var steps = ["Vérification de l'accessibilité de votre site…", "Contrôle des doublons dans votre compte…",
+                         "Capture d'écran de votre site…", "Préparation des moteurs de recherche et des IA…",
+                         "Mise en file d'attente de vos mots-clés…"]
+            var page = createTemporaryObject(sized_component, root, { width: 984 })
+            var status = findChild(findChild(page, "preparation_panel"), "preparation_status")
+            for (var step of steps) {
+                UiState.preparation_status = Tr.t(step)
+                verify(status.text !== step || row.lang === "fr", "translated: " + step)
+                tryVerify(function() { return status.width > 0 })
+                verify(status.implicitWidth <= status.width, status.text)
+                compare(page.contentWidth, page.width, status.text)
+            }
         }
 
         function test_problems_box_and_the_duplicate_button() {

@@ -308,16 +308,19 @@ Item {
             compare(findChild(page, "mail_viewer_separator").height, 1)
             compare(findChild(page, "mail_viewer_footnote").text,
                     "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
-            // On a narrow window the footnote wraps inside the card, which
-            // grows by its lines; the page keeps the window's width.
+            // On a narrow window the footnote keeps its one line, whole inside
+            // the card: the card asks the page for its width and the page
+            // scrolls sideways.
             root.width = 480
             var footnote = findChild(page, "mail_viewer_footnote")
             var viewer = findChild(page, "mail_viewer").item
-            tryVerify(function() { return footnote.lineCount > 1 })
+            tryVerify(function() { return page.contentWidth > page.width })
+            compare(footnote.lineCount, 1)
             compare(footnote.width, viewer.width - 32)
-            verify(page.contentWidth <= page.width)
+            verify(footnote.width >= footnote.implicitWidth, footnote.width + " < " + footnote.implicitWidth)
+            compare(page.contentWidth, 2 * Theme.page_inset + footnote.implicitWidth + 32)
             tryVerify(function() { return viewer.height === footnote.parent.y + footnote.y + footnote.height + 14 },
-                      1000, "the card ends 14 px under the footnote's last line")
+                      1000, "the card ends 14 px under the footnote")
             root.width = 1032
 
             UiState.mail_view_loading = false

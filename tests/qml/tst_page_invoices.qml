@@ -463,6 +463,11 @@ Item {
             tryVerify(function() { return findChild(line, "invoice_saved_badge").item !== null })
             verify(texts.width > 0, "the name keeps room for its mark")
             verify(name.truncated)
+            // The date line is never shortened.
+            var date = findChild(line, "invoice_date")
+            verify(date.width < date.implicitWidth, "the column is narrower than the date")
+            verify(!date.truncated)
+            compare(date.lineCount, 1)
             // Only the name gives way: the tile, the badge and the button keep their widths.
             var badge = findChild(line, "invoice_saved_badge")
             var button = findChild(line, "invoice_button")

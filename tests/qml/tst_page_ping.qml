@@ -413,6 +413,36 @@ Item {
             compare(seen[2].children[0].color, Theme.surface_subtle)
         }
 
+        // A shown tile draws its preview's shadow whole, past the tile's own
+        // edges: just outside the tile's left and top edges the card is
+        // shaded, where the middle of the gap between two tiles (beyond the
+        // shadow's reach) shows the card's plain surface. The light theme
+        // shows it; on the dark card the shadow's colour is the card's own.
+        function test_site_tile_shadow_spreads_past_the_tile_data() {
+            return [
+                { tag: "left edge", x: -1, y: 47 },
+                { tag: "top edge", x: 75, y: -1 },
+            ]
+        }
+        function test_site_tile_shadow_spreads_past_the_tile(row) {
+            UiState.ping_sites = [{ name: "site0.fr", url: "https://site0.fr", screenshot_url: "" },
+                                  { name: "site1.fr", url: "https://site1.fr", screenshot_url: "" }]
+            var page = sized(1165)
+            var card = findChild(page, "ping_sites").item
+            tryCompare(card, "height", card.implicitHeight)
+            var seen = tiles(page).filter(t => t.visible && t.width === 150)
+            compare(seen.length, 2)
+            waitForRendering(root)
+            var image = grabImage(root)
+            var at = seen[0].mapToItem(root, 0, 0)
+            at = Qt.point(Math.round(at.x), Math.round(at.y))
+            var plain = image.pixel(at.x + 150 + 6, at.y + 47)
+            compare(String(plain), String(Theme.surface_raised), "the card's surface between the tiles")
+            var shade = image.pixel(at.x + row.x, at.y + row.y)
+            verify(shade.r < plain.r && shade.g < plain.g && shade.b < plain.b,
+                   shade + " against the card's " + plain)
+        }
+
         // A row squeezing the tile leaves it its whole line: the badge, the
         // paddings and the value with "/ total unit" beside it.
         function test_quota_tile_keeps_its_line_data() {

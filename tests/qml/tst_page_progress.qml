@@ -178,28 +178,49 @@ Item {
             for (var b of [add, update]) compare(b.height, 40)
             compare(part(page, "empty_buttons").y, 8)
             compare(update.x - add.x, add.width + 10)
-            // The add button's shadow is its own shape 3 px lower, unblurred,
-            // under the pointer too: the card shows right below those 3 px.
-            mouseMove(add, add.width / 2, add.height / 2)
-            tryVerify(function() { return add.hovered })
-            var glow = findChild(add, "button_glow")
-            compare(glow.offset_y, 3)
-            compare(glow.blur, 0)
-            verify(Qt.colorEqual(glow.color, "#404f46e5"))
-            var below = add.mapToItem(root, add.width / 2, add.height)
-            var image = null
-            tryVerify(function() {
-                image = grabImage(root)
-                var p = image.pixel(below.x, below.y + 1)
-                return p.b > p.g + 0.1
-            }, 5000, "the indigo shadow right under the button")
-            verify(Qt.colorEqual(image.pixel(below.x, below.y + 5), "#ffffff"),
-                   "the card 5 px under the button: " + image.pixel(below.x, below.y + 5))
             mouseClick(part(page, "empty_add"))
             mouseClick(part(page, "empty_update"))
             compare(open_page_spy.count, 2)
             compare(open_page_spy.signalArguments[0][0], "add")
             compare(open_page_spy.signalArguments[1][0], "update")
+        }
+
+        // The add button's indigo glow, 3 px down, spreads from 8 px at rest
+        // to 14 px under the pointer, in both themes: it tints the card
+        // beyond the 3 px of its offset, and further while hovered.
+        // `tinted` and `clear` are distances under the button's bottom edge.
+        function test_empty_state_add_button_glow_data() {
+            return [
+                { tag: "at rest", hovered: false, blur: 8, card: "#ffffff", tinted: [1, 6], clear: [12] },
+                { tag: "under the pointer", hovered: true, blur: 14, card: "#ffffff", tinted: [1, 6, 12], clear: [20] },
+                { tag: "at rest, dark", dark: true, hovered: false, blur: 8, card: "#121a2b", tinted: [1, 6], clear: [12] },
+                { tag: "under the pointer, dark", dark: true, hovered: true, blur: 14, card: "#121a2b",
+                  tinted: [1, 6, 12], clear: [20] },
+            ]
+        }
+        function test_empty_state_add_button_glow(row) {
+            UiState.dark = !!row.dark
+            var page = make()
+            var add = part(page, "empty_add")
+            if (row.hovered)
+                mouseMove(add, add.width / 2, add.height / 2)
+            else
+                mouseMove(root, 1, 1)
+            tryVerify(function() { return add.hovered === row.hovered }, 1000, "the pointer")
+            var glow = findChild(add, "button_glow")
+            compare(glow.offset_y, 3)
+            verify(Qt.colorEqual(glow.color, "#404f46e5"))
+            tryCompare(glow, "blur", row.blur)
+            var below = add.mapToItem(root, add.width / 2, add.height)
+            tryVerify(function() {
+                var image = grabImage(root)
+                for (const d of row.tinted)
+                    if (Qt.colorEqual(image.pixel(below.x, below.y + d), row.card)) return false
+                for (const d of row.clear)
+                    if (!Qt.colorEqual(image.pixel(below.x, below.y + d), row.card)) return false
+                return true
+            }, 3000, "the glow under the button")
+            mouseMove(root, 1, 1)
         }
 
         // A theme switch recolours the empty state at once: the outlined

@@ -858,18 +858,34 @@ Item {
             verify(text.contentWidth <= text.width + 0.5, "and never overflows")
         }
 
-        // The link icon shows on the card in either theme: tinted, its strokes
-        // light on the dark card, not the artwork's black.
-        function test_link_icon_shows_in_either_theme_data() {
-            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        // The link icon keeps the artwork's own black strokes in either
+        // theme: near-black pixels in its box, and none lighter than the
+        // card (a tint would give grey-blue strokes, light on the dark card).
+        function test_link_icon_keeps_its_own_colours_data() {
+            return [{ tag: "light", dark: false, card: "#ffffff" }, { tag: "dark", dark: true, card: "#121a2b" }]
         }
-        function test_link_icon_shows_in_either_theme(data) {
+        function test_link_icon_keeps_its_own_colours(data) {
             UiState.dark = data.dark
             var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "",
                               items: [row({ label: "PageSpeed", note: "https://pagespeed.web.dev/" })] }])
             var icon = findChild(all(c, "seo_link_row")[0], "seo_link_icon")
-            compare(icon.color, Theme.text_secondary)
-            if (data.dark) verify(icon.color.hslLightness > 0.5, "light strokes on the dark card")
+            tryCompare(icon, "status", Image.Ready)
+            var card = Qt.color(data.card)
+            var black = 0, lighter = 0
+            tryVerify(function() {
+                var shot = grabImage(root)
+                var at = icon.mapToItem(root, 0, 0)
+                black = 0
+                lighter = 0
+                for (var x = 0; x < 14; ++x)
+                    for (var y = 0; y < 14; ++y) {
+                        var p = shot.pixel(at.x + x, at.y + y)
+                        if (p.r < 0.1 && p.g < 0.1 && p.b < 0.1) ++black
+                        if (p.r + p.g + p.b > card.r + card.g + card.b + 0.05) ++lighter
+                    }
+                return black > 5
+            }, 3000, "black strokes")
+            compare(lighter, 0, "pixels lighter than the card")
             UiState.dark = false
         }
 

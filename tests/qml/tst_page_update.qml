@@ -342,6 +342,33 @@ Item {
             verify(page.contentWidth >= panel.min_width + 64)
         }
 
+        // The form asks for the keyword count's whole line: with limits long
+        // enough to make it the form's widest part (in Japanese, whose
+        // automatic-update heading is short), the form's card keeps that
+        // line's width inside its paddings and a narrow page scrolls
+        // sideways to it rather than squeezing it.
+        function test_the_form_asks_for_the_keyword_line() {
+            var limits = [UiState.keywords_min, UiState.keywords_max]
+            UiState.keywords_min = 1000000000
+            UiState.keywords_max = 1000000000
+            try {
+                UiState.ui_lang = "ja"
+                on_site(7, "config")
+                var page = createTemporaryObject(sized_component, root, { width: 300 })
+                settled(page)
+                var form = findChild(page, "update_form_content").item
+                var checker = findChild(page, "update_keyword_checker")
+                compare(form.min_width, checker.implicitWidth)
+                var card = findChild(page, "update_content_card")
+                verify(card.width - 32 >= checker.implicitWidth - 0.5, card.width + " for " + checker.implicitWidth)
+                verify(page.contentWidth >= findChild(page, "update_form_panel").item.min_width + 64)
+                verify(page.contentWidth > page.width, "the page scrolls sideways")
+            } finally {
+                UiState.keywords_min = limits[0]
+                UiState.keywords_max = limits[1]
+            }
+        }
+
         // At the smallest window the dates of a card stay on one line and
         // the page scrolls sideways to hold them.
         function test_long_dates_keep_one_line_and_widen_the_page() {

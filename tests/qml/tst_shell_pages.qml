@@ -92,6 +92,7 @@ Item {
                 { tag: "SEO audit", page: "seostats", last: ["seo_no_site", "seo_audit"], gap: 12 },
                 { tag: "help centre", page: "faq", last: ["help_footer"], gap: 22 },
                 { tag: "release notes", page: "changelog", last: ["back_button", "hero_card", "section_card"], gap: 22 },
+                { tag: "automatic updates", page: "majauto", last: ["majauto_steps_card"], gap: 12 },
             ]
         }
         function test_pages_keep_their_bottom_space(row) {

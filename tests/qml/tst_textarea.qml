@@ -244,15 +244,17 @@ Rectangle {
             compare(part(a, "area_input").text, "")
         }
 
-        // The caption keeps one line, however long; the error wraps under
-        // the box at the widget's width.
+        // The caption keeps one line, however long, never going on over the
+        // box nor ending in "…"; the error wraps under the box at the
+        // widget's width.
         function test_caption_keeps_one_line_and_the_error_wraps() {
             var long_text = "Les adresses des pages à signaler aux moteurs, une par ligne"
             var a = make({ label: long_text, error: long_text + ", " + long_text })
             var caption = part(a, "area_label").item
             compare(caption.lineCount, 1)
             compare(caption.width, 300)
-            verify(caption.truncated)
+            verify(caption.implicitWidth > caption.width, "the caption is wider than the widget")
+            verify(!caption.truncated)
             var error = part(a, "area_error").item
             verify(error.lineCount > 1)
             compare(part(a, "area_frame").parent.y, caption.height + 6)

@@ -76,6 +76,17 @@ Rectangle {
             compare(f.implicitHeight, expected)
         }
 
+        // A caption wider than the field keeps its one line whole, with no
+        // "…"; the frame starts one line under it.
+        function test_a_long_caption_keeps_one_whole_line() {
+            var f = make({ width: 120, label: "Adresse mail de facturation de la société" })
+            var caption = part(f, "field_label").item
+            verify(caption.implicitWidth > caption.width, "the caption is wider than the field")
+            verify(!caption.truncated)
+            compare(caption.lineCount, 1)
+            compare(part(f, "field_frame").parent.y, caption.height + 6)
+        }
+
         function test_clearing_the_error_shows_the_hint() {
             var f = make({ error: "Obligatoire.", hint: "Aide" })
             f.error = ""

@@ -171,20 +171,17 @@ TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
         bool discovery;
         int min, max, credits;
         std::uint64_t interval;
-        const char* step_text;
     } cases[] = {
         {"limits as sent", R"({"keywords_min":3,"keywords_max":20,"temps_etape_ms":1500,"credits_remaining":7})", false,
-         3, 20, 7, 1500, "1 étape / 1.5 s"},
+         3, 20, 7, 1500},
         {"a largest below the smallest", R"({"keywords_min":12,"keywords_max":5,"credits_remaining":2})", false, 12, 12,
-         2, 900, "1 étape / 0 s"},
-        {"no smallest", R"({"keywords_max":8,"temps_etape_ms":-4})", false, 1, 8, 0, 900, "1 étape / -0.004 s"},
+         2, 900},
+        {"no smallest", R"({"keywords_max":8,"temps_etape_ms":-4})", false, 1, 8, 0, 900},
         // The one keyword asked for at least is allowed.
-        {"no limits at all", R"({"keywords_min":0,"keywords_max":0,"credits_remaining":1})", false, 1, 1, 1, 900,
-         "1 étape / 0 s"},
-        {"a negative smallest", R"({"keywords_min":-5,"keywords_max":-2,"credits_remaining":1})", false, 1, 1, 1, 900,
-         "1 étape / 0 s"},
+        {"no limits at all", R"({"keywords_min":0,"keywords_max":0,"credits_remaining":1})", false, 1, 1, 1, 900},
+        {"a negative smallest", R"({"keywords_min":-5,"keywords_max":-2,"credits_remaining":1})", false, 1, 1, 1, 900},
         {"the discovery mode keeps its pace", R"({"keywords_min":2,"keywords_max":4,"temps_etape_ms":1500})", true, 2,
-         4, 0, 900, "1 étape / 1.5 s"},
+         4, 0, 900},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +197,6 @@ TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
         EXPECT_EQ(ui().keywords_max(), c.max);
         EXPECT_EQ(ui().credits_remaining(), c.credits);
         EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
-        EXPECT_EQ(ui().step_duration_text().toStdString(), c.step_text);
     }
     ui().set_demo_mode(false);
 }

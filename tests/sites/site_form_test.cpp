@@ -225,17 +225,5 @@ TEST(SiteForm, SiteUpdateProblemsInOrder) {
             << c.input.title << "|" << c.engine << c.job_running;
 }
 
-TEST(SiteForm, StepDurationTextDropsTrailingZeros) {
-    const struct {
-        std::int32_t ms;
-        const char* text;
-    } cases[] = {
-        {2500, "1 étape / 2.5 s"}, {3000, "1 étape / 3 s"},     {1250, "1 étape / 1.25 s"},
-        {1, "1 étape / 0.001 s"},  {0, "1 étape / 0 s"},        {120000, "1 étape / 120 s"},
-        {-1500, "1 étape / -1.5 s"}, {2147483647, "1 étape / 2147483.647 s"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(step_duration_text(c.ms), c.text) << c.ms;
-}
-
 }  // namespace
 }  // namespace pm

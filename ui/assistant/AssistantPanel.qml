@@ -325,16 +325,15 @@ Item {
                     radius: 21
                     gradient: Theme.brand_gradient
                 }
-                // The send artwork as it is drawn, untinted.
-                Image {
+                // White on the gradient disc, whatever the theme.
+                Icon {
                     objectName: "assistant_send_icon"
                     x: 12
                     y: 12
                     width: 18
                     height: 18
-                    sourceSize: Qt.size(Math.ceil(18 * Screen.devicePixelRatio), Math.ceil(18 * Screen.devicePixelRatio))
                     source: Icons.send
-                    Accessible.role: Accessible.Graphic
+                    color: Theme.white
                 }
                 MouseArea {
                     id: send_area
@@ -355,7 +354,6 @@ Item {
             text: Tr.t("Assistant IA · vérifiez les informations importantes auprès du support.")
             px: 10.5
             color: Theme.text_tertiary
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
         }

@@ -25,8 +25,8 @@ Loader {
         px: 12.5
         font.weight: line.bold ? Font.DemiBold : Font.Normal
         color: line.color
+        // A single line is never shortened: its field asks for its width.
         wrapMode: line.single_line ? Text.NoWrap : Text.WordWrap
-        elide: line.single_line ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: Theme.align_start
     }
 }

@@ -25,24 +25,26 @@ Item {
 
     readonly property real gap: 8
 
+    // Never narrower than both texts whole on their line: the embedder
+    // counts this width in its own smallest width.
     implicitWidth: status_text.implicitWidth + gap + count_text.implicitWidth
     implicitHeight: Math.max(status_text.implicitHeight, count_text.implicitHeight) + 12
 
     TextLabel {
         id: status_text
         objectName: "keyword_status"
-        width: Math.max(0, checker.width - checker.gap - count_text.width)
+        // The rest of the line, never less than the whole status.
+        width: Math.max(implicitWidth, checker.width - checker.gap - count_text.width)
         px: 12
         font.weight: Font.DemiBold
         color: checker.status_color
         horizontalAlignment: Theme.align_start
-        elide: Text.ElideRight
         text: checker.status
     }
     TextLabel {
         id: count_text
         objectName: "keyword_count"
-        x: checker.width - width
+        x: Math.max(checker.width - width, status_text.width + checker.gap)
         px: 12
         font.weight: Font.Bold
         color: checker.count > checker.max ? Theme.danger_text : Theme.text_secondary

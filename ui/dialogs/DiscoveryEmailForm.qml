@@ -130,6 +130,7 @@ Column {
         }
         Column {
             id: consent_column
+            objectName: "discovery_email_consent_column"
             x: 28
             width: parent.width - 28
             spacing: 4
@@ -157,7 +158,6 @@ Column {
                 px: Theme.type_sm
                 font.weight: Font.DemiBold
                 color: Theme.primary_text
-                elide: Text.ElideRight
                 horizontalAlignment: Theme.align_start
                 MouseArea {
                     anchors.fill: parent

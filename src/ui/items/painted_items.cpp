@@ -436,7 +436,19 @@ QSGNode* BoxShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    auto* node = old ? static_cast<ShadowNode*>(old) : new ShadowNode;
+    // A new node each time, keeping the old one's texture while it still
+    // serves. The software renderer keeps no position for a plain node it
+    // already draws: parts put under it later would be drawn at the
+    // window's corner, and a shadow whose blur, offset, colour or size
+    // changed after its first frame (a hovered button's glow) would leave
+    // its place.
+    auto* node = new ShadowNode;
+    if (auto* before = static_cast<ShadowNode*>(old)) {
+        std::swap(node->texture, before->texture);
+        node->key = before->key;
+        node->color = before->color;
+        delete before;
+    }
     ShadowTile t;
     const TileKey key = tile_key(b->size, b->shape, b->radii, b->sigma, &t);
     if (!node->texture || node->key != key || node->color != color_) {
@@ -451,7 +463,6 @@ QSGNode* BoxShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->key = key;
         node->color = color_;
     }
-    while (QSGNode* part = node->firstChild()) delete part;
     // Whole device pixels copied as they are: the parts meet without seams
     // and the stretched ones repeat their single row or column exactly.
     for (const Stretch& row : stretches(t.size.height(), t.first_y, t.cut_y))

@@ -233,7 +233,6 @@ void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
             new_site_engines_state().known = result->engines;
             set_keyword_limits(ui, result->keywords_min, result->keywords_max);
             ui.set_credits_remaining(result->credits_remaining);
-            ui.set_step_duration_text(tr_qs(step_duration_text(result->temps_etape_ms)));
             // The service's step time paces the follow-up of the jobs it starts;
             // the discovery mode keeps its own pace.
             if (result->temps_etape_ms > 0 && !ui.demo_mode())

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -310,22 +312,40 @@ struct DrawnShadow {
     QImage drawn, expected;
 };
 
-DrawnShadow draw_shadow(const ShadowCase& c) {
+void set_shadow(BoxShadow& item, const ShadowCase& c) {
+    item.set_radius(c.radius);
+    item.set_blur(c.blur);
+    item.set_offset_x(c.offset_x);
+    item.set_offset_y(c.offset_y);
+    item.set_color(c.color);
+    const qreal r = item.reach();
+    item.setSize(QSizeF(c.box.width() + 2 * r, c.box.height() + 2 * r));
+}
+
+// With `first`, the shadow, away from the window's corner, is drawn once as
+// `first` by the window's own frames before it takes `c`.
+DrawnShadow draw_shadow(const ShadowCase& c, const std::optional<ShadowCase>& first = std::nullopt) {
     QQuickWindow window;
     window.setColor(Qt::white);
     auto* item = new BoxShadow(window.contentItem());
-    item->set_radius(c.radius);
-    item->set_blur(c.blur);
-    item->set_offset_x(c.offset_x);
-    item->set_offset_y(c.offset_y);
-    item->set_color(c.color);
+    set_shadow(*item, c);
     const qreal r = item->reach();
-    item->setSize(QSizeF(c.box.width() + 2 * r, c.box.height() + 2 * r));
     const QSize px(static_cast<int>(std::ceil(item->width())), static_cast<int>(std::ceil(item->height())));
-    window.resize(px);
+    const QPoint at = first ? QPoint(24, 16) : QPoint(0, 0);
+    item->setPosition(at);
+    if (first) set_shadow(*item, *first);
+    window.resize(px + QSize(at.x(), at.y()));
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    DrawnShadow out{window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied), QImage(px, QImage::Format_ARGB32_Premultiplied)};
+    if (first) {
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        EXPECT_TRUE(frames.wait(5000)) << "a first frame";
+        set_shadow(*item, c);
+        EXPECT_TRUE(frames.wait(5000)) << "a frame after the change";
+    }
+    DrawnShadow out{window.grabWindow().copy(QRect(at, px)).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                    QImage(px, QImage::Format_ARGB32_Premultiplied)};
     out.expected.fill(Qt::white);
     QPainter p(&out.expected);
     p.drawImage(0, 0, reference_shadow(px, QRectF(r + c.offset_x, r + c.offset_y, c.box.width(), c.box.height()),
@@ -353,6 +373,28 @@ TEST(BoxShadowShape, DrawnShadowMatchesAPlainGaussianBlur) {
         const DrawnShadow d = draw_shadow(c);
         ASSERT_EQ(d.drawn.size(), d.expected.size());
         EXPECT_LE(largest_difference(d.drawn, d.expected), 2) << c.box.width() << "x" << c.box.height() << " blur " << c.blur;
+    }
+}
+
+// A shadow already on screen that takes a new blur (a hovered button's
+// glow), offset, colour or size is drawn with its new look, not left out.
+TEST(BoxShadowShape, AShadowChangedAfterItsFirstFrameIsDrawnAnew) {
+    const QColor indigo(79, 70, 229, 64);
+    const struct {
+        const char* name;
+        ShadowCase first, then;
+    } cases[] = {
+        {"the glow spreads", {{148, 40}, 10, 8, 0, 3, indigo}, {{148, 40}, 10, 14, 0, 3, indigo}},
+        {"the glow narrows", {{148, 40}, 10, 14, 0, 3, indigo}, {{148, 40}, 10, 8, 0, 3, indigo}},
+        {"a fraction of a pixel more blur", {{148, 40}, 10, 8, 0, 3, indigo}, {{148, 40}, 10, 8.5, 0, 3, indigo}},
+        {"lower", {{148, 40}, 10, 8, 0, 3, indigo}, {{148, 40}, 10, 8, 0, 6, indigo}},
+        {"another colour", {{148, 40}, 10, 8, 0, 3, indigo}, {{148, 40}, 10, 8, 0, 3, QColor(15, 23, 42, 60)}},
+        {"a longer card, its tile cut", {{148, 40}, 14, 2, 0, 1, indigo}, {{600, 90}, 14, 2, 0, 1, indigo}},
+    };
+    for (const auto& c : cases) {
+        const DrawnShadow d = draw_shadow(c.then, c.first);
+        ASSERT_EQ(d.drawn.size(), d.expected.size()) << c.name;
+        EXPECT_LE(largest_difference(d.drawn, d.expected), 2) << c.name;
     }
 }
 

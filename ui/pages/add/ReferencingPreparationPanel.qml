@@ -10,9 +10,9 @@ import Pivomark
 Item {
     id: panel
     implicitHeight: 420
-    // The narrowest the panel can be: the miniature window, or the title on
-    // its one line when that is wider; the other texts wrap.
-    readonly property real min_width: Math.max(300, Math.ceil(title.implicitWidth))
+    // The narrowest the panel can be: the miniature window, or the title or
+    // the status line on its one line when that is wider; the note wraps.
+    readonly property real min_width: Math.max(300, Math.ceil(title.implicitWidth), Math.ceil(status.implicitWidth))
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
@@ -125,11 +125,11 @@ Item {
             text: Tr.t("Préparation de votre référencement")
         }
         TextLabel {
+            id: status
             objectName: "preparation_status"
             width: panel.width
             color: Theme.text_secondary
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
             text: UiState.preparation_status
         }
         TextLabel {

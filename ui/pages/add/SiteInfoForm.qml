@@ -9,9 +9,10 @@ Column {
     spacing: 12
     // An address is written the same in every language.
     readonly property string example_address: "https://www.votre-site.fr"
-    // The narrowest the form can be: its heading's lines are never cut, the
-    // page scrolls sideways instead; the fields and the tip wrap to any width.
-    readonly property real min_width: heading.implicitWidth
+    // The narrowest the form can be: its heading's lines and the keyword
+    // count's line are never cut, the page scrolls sideways instead; the
+    // fields and the tip wrap to any width.
+    readonly property real min_width: Math.max(heading.implicitWidth, checker.implicitWidth)
 
     // The first field of a step of the wizard: the address (1), the title
     // and description (2), the keywords (3).
@@ -71,6 +72,7 @@ Column {
         onEdited: value => UiState.new_site_keywords_edited(value)
     }
     KeywordChecker {
+        id: checker
         objectName: "keyword_checker"
         width: form.width
         height: implicitHeight

@@ -29,14 +29,15 @@ Item {
                                                       : site_form.item ? site_form.item.min_width : 0)
     // The width the page offers before it scrolls sideways.
     property real view_width: content_width
-    // The problems box inside the form card's padding, beside the launch
-    // column when the two stand side by side: they do in a view above 860
-    // px, and in any body made wider than 860 px for the box.
+    // The problems box inside the form card's padding.
     readonly property real problems_need: problems_box.item ? problems_box.item.min_width + 32 : 0
-    readonly property real problems_min_width: problems_need > 860 - 378 && Math.max(view_width, problems_need) > 860
-                                               ? problems_need + 378 : problems_need
-    readonly property real min_width: Math.max(engine_card_min_width, start.min_width, form_card_min_width,
-                                              problems_min_width)
+    // The form card, beside the launch column when the two stand side by
+    // side: they do in a view above 860 px, and in any body made wider than
+    // 860 px for the card.
+    readonly property real form_need: Math.max(form_card_min_width, problems_need)
+    readonly property real form_min_width: form_need > 860 - 378 && Math.max(view_width, form_need) > 860
+                                           ? form_need + 378 : form_need
+    readonly property real min_width: Math.max(engine_card_min_width, start.min_width, form_min_width)
 
     // The first field of the wizard's step, while the site form shows.
     function step_field(step) {
@@ -119,21 +120,6 @@ Item {
             height: 48
             enabled: body.start_enabled
             onClicked: UiState.submit_new_site()
-        }
-        // The service's pace for the referencing it starts: the time of one
-        // step, once the engine list brought it.
-        Loader {
-            objectName: "step_time"
-            active: UiState.step_duration_text !== ""
-            visible: active
-            width: parent.width
-            sourceComponent: TextLabel {
-                text: UiState.step_duration_text
-                px: 12
-                color: Theme.text_tertiary
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-            }
         }
     }
 }

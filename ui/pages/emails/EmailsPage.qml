@@ -20,7 +20,9 @@ PageScrollView {
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
     content_height: column.y + column.height + page.bottom_space
-    content_min_width: 2 * side + 320
+    // The open e-mail's footnote keeps one line: a narrow window scrolls
+    // sideways to it.
+    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.least_width : 0)
 
     // While an e-mail is open, the band of the window the page covers, every
     // 60 ms: the web view's window of the e-mail's original stays inside it
@@ -108,6 +110,7 @@ PageScrollView {
         }
 
         Loader {
+            id: viewer_slot
             objectName: "mail_viewer"
             active: UiState.open_mail_id !== 0
             visible: active

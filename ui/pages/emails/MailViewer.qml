@@ -211,10 +211,12 @@ PageCard {
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
             color: Theme.text_tertiary
-            wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
     }
+    // The least width the card asks of the page: the footnote on its one
+    // line, or the buttons beside an empty title, inside the 16 px paddings.
+    readonly property real least_width: Math.max(footnote.implicitWidth, buttons.width + 8) + 32
     function open_menu(item, x, y) {
         const menu = menu_component.createObject(item)
         menu.popup(x, y)

@@ -47,7 +47,8 @@ Rectangle {
             }
         }
         // Narrowed as far as the elision mark, so that a long name shortens
-        // rather than pushing the badge and the button out.
+        // rather than pushing the badge and the button out. The date line is
+        // never shortened.
         ColumnLayout {
             objectName: "invoice_texts"
             Layout.fillWidth: true
@@ -70,7 +71,6 @@ Rectangle {
                 text: Tr.t("Date : {}", Tr.isolated(line.invoice.date || ""))
                 px: 12
                 color: Theme.text_secondary
-                elide: Text.ElideRight
                 horizontalAlignment: Theme.align_start
             }
         }

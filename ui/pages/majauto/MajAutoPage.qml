@@ -49,9 +49,10 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        // The scroll view keeps the launcher's lane under the column; the
-        // two together leave the page's bottom padding below the last card.
-        bottom_padding: page.bottom_space
+        // The filler after the how-it-works card keeps its 12 px gap, then
+        // the scroll view adds the launcher's lane below: together they leave
+        // the page's bottom padding under the filler.
+        bottom_padding: spacing + page.bottom_space
         spacing: 12
 
         RowLayout {

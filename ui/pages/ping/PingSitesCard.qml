@@ -49,7 +49,9 @@ PageCard {
         objectName: "ping_site_tile"
         width: visible ? 150 : 0
         height: visible ? 128 : 0
-        clip: true
+        // A hidden tile draws nothing; a shown one lets its preview's shadow
+        // spread past its edges.
+        clip: !visible
 
         Rectangle {
             anchors.fill: parent

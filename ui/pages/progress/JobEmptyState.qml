@@ -23,13 +23,12 @@ PageCard {
                 x: Math.max(0, (parent.width - width) / 2)
                 y: 8
                 spacing: 10
-                // Its shadow is its own shape 3 px lower, unblurred.
+                // Its indigo glow, 3 px down, spreads from 8 to 14 px
+                // under the pointer.
                 AccentButton {
                     objectName: "empty_add"
                     text: Tr.t("Ajouter un site")
                     icon: Icons.circle_plus
-                    shadow_blur: 0
-                    shadow_hover_blur: 0
                     onClicked: UiState.open_page("add")
                 }
                 ContentButton {

@@ -20,16 +20,19 @@ Rectangle {
     // The hover background comes and goes at once.
     color: touch.containsMouse ? Theme.surface_subtle : "transparent"
 
-    // Tinted in the secondary text colour: the artwork's black strokes
-    // would vanish on the dark theme's card.
-    Icon {
+    // The artwork as it is drawn, untinted: its strokes stay black in both
+    // themes.
+    Image {
         objectName: "seo_link_icon"
         x: 8
         y: 12
         width: 14
         height: 14
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        sourceSize: Qt.size(Math.ceil(14 * Screen.devicePixelRatio), Math.ceil(14 * Screen.devicePixelRatio))
         source: Icons.external_link
-        color: Theme.text_secondary
+        Accessible.role: Accessible.Graphic
     }
     TextLabel {
         id: link_text

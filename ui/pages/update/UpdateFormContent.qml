@@ -8,8 +8,9 @@ import Pivomark
 Column {
     id: form
     property bool config_mode: false
-    // The heading keeps its lines whole: the form is never narrower.
-    readonly property real min_width: heading.implicitWidth
+    // The heading keeps its lines whole, and the keyword count its line:
+    // the form is never narrower.
+    readonly property real min_width: Math.max(heading.implicitWidth, checker.implicitWidth)
     spacing: 12
 
     SectionHeading {
@@ -47,6 +48,7 @@ Column {
         onEdited: value => UiState.set_majauto_config_field("keywords", value)
     }
     KeywordChecker {
+        id: checker
         objectName: "update_keyword_checker"
         width: form.width
         height: implicitHeight
