@@ -284,6 +284,23 @@ Item {
                 { tag: "dark, closed", dark: true, open: false, background: "#00000000", question: "#e8ebf3", chevron: "#6f7a93", angle: 0 },
             ]
         }
+        // An open question's tint takes a new theme at once; the pointer's
+        // tint still fades in.
+        function test_question_tint_takes_a_new_theme_at_once() {
+            fill(true)
+            var page = make()
+            mouseMove(root, 1, 1)
+            var open_tint = findChild(findChild(page, "help_article_0:0"), "help_article_background")
+            tryVerify(function() { return Qt.colorEqual(open_tint.color, "#f8fafc") }, 1000)
+            UiState.dark = true
+            verify(Qt.colorEqual(open_tint.color, "#172036"), "at once: " + open_tint.color)
+            var closed = findChild(page, "help_article_0:1")
+            var closed_tint = findChild(closed, "help_article_background")
+            mouseMove(closed, closed.width / 2, 20)
+            verify(Qt.colorEqual(closed_tint.color, "#00000000"), "the pointer's tint fades in")
+            tryVerify(function() { return Qt.colorEqual(closed_tint.color, "#172036") }, 1000, "under the pointer")
+        }
+
         function test_question_rows(row) {
             UiState.dark = row.dark
             fill(row.open)

@@ -42,8 +42,11 @@ Item {
         anchors.bottomMargin: article.last ? article.border_inset : 0
         bottom_left_radius: article.last ? article.corner_radius - article.border_inset : 0
         bottom_right_radius: article.last ? article.corner_radius - article.border_inset : 0
-        color: article.active ? Theme.surface_subtle : "transparent"
-        Behavior on color { ColorAnimation { duration: 120 } }
+        // The tint fades in and out with the pointer and the opening; a new
+        // theme recolours it at once.
+        property real tint_level: article.active ? 1 : 0
+        Behavior on tint_level { NumberAnimation { duration: 120 } }
+        color: Theme.mix(Qt.rgba(0, 0, 0, 0), Theme.surface_subtle, tint_level)
     }
 
     Item {
