@@ -382,6 +382,24 @@ Item {
             compare(configure_spy.signalArguments[0][0], root.sample_sites[row.index].id)
         }
 
+        // The card's buttons fade in under the pointer and take a new theme
+        // at once.
+        function test_card_buttons_take_a_new_theme_at_once_data() {
+            return [{ tag: "configure", button: "card_configure" }, { tag: "cancel", button: "card_cancel" }]
+        }
+        function test_card_buttons_take_a_new_theme_at_once(row) {
+            var page = sized(1280, root.sample_sites)
+            var holder = findChild(placed_cards(page, 3)[0], row.button)
+            var button = holder.item || holder
+            var face = findChild(button, "button_face")
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() { return Qt.colorEqual(face.color, "#F1F4F9") }, 1000, "hovered")
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, "#1D2842"), "at once: " + face.color)
+            UiState.dark = false
+            mouseMove(root, 1, 1)
+        }
+
         function test_cancel_names_the_site_and_only_its_card_turns_busy() {
             var page = sized(1280, root.sample_sites)
             var c = placed_cards(page, 3)

@@ -115,6 +115,7 @@ Item {
                 height: 32
                 icon_color: Theme.text_primary
                 snap_to_pixels: false
+                theme_fades: false
                 text: Tr.t("Configurer")
                 icon: Icons.settings
                 onClicked: UiState.open_majauto_site_settings(card.row.id)
@@ -132,6 +133,7 @@ Item {
                     // The cross, or the 14 px spinner while the site's
                     // cancellation runs, in the label's colour.
                     icon_color: Theme.text_primary
+                    theme_fades: false
                     busy_size: 14
                     // The hand stays over it while the cancellation runs.
                     hand_while_disabled: true
