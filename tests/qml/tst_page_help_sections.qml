@@ -276,14 +276,6 @@ Item {
             compare(head.implicitWidth, 94 + Math.max(title.implicitWidth, subtitle.implicitWidth))
         }
 
-        function test_question_rows_data() {
-            return [
-                { tag: "light, closed", dark: false, open: false, background: "#00000000", question: "#0f172a", chevron: "#94a3b8", angle: 0 },
-                { tag: "light, open", dark: false, open: true, background: "#f8fafc", question: "#4f46e5", chevron: "#4f46e5", angle: 180 },
-                { tag: "dark, open", dark: true, open: true, background: "#172036", question: "#a5b4fc", chevron: "#a5b4fc", angle: 180 },
-                { tag: "dark, closed", dark: true, open: false, background: "#00000000", question: "#e8ebf3", chevron: "#6f7a93", angle: 0 },
-            ]
-        }
         // An open question's tint takes a new theme at once; the pointer's
         // tint still fades in.
         function test_question_tint_takes_a_new_theme_at_once() {
@@ -301,6 +293,14 @@ Item {
             tryVerify(function() { return Qt.colorEqual(closed_tint.color, "#172036") }, 1000, "under the pointer")
         }
 
+        function test_question_rows_data() {
+            return [
+                { tag: "light, closed", dark: false, open: false, background: "#00000000", question: "#0f172a", chevron: "#94a3b8", angle: 0 },
+                { tag: "light, open", dark: false, open: true, background: "#f8fafc", question: "#4f46e5", chevron: "#4f46e5", angle: 180 },
+                { tag: "dark, open", dark: true, open: true, background: "#172036", question: "#a5b4fc", chevron: "#a5b4fc", angle: 180 },
+                { tag: "dark, closed", dark: true, open: false, background: "#00000000", question: "#e8ebf3", chevron: "#6f7a93", angle: 0 },
+            ]
+        }
         function test_question_rows(row) {
             UiState.dark = row.dark
             fill(row.open)
