@@ -13,7 +13,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -32,6 +31,7 @@
 #include "ui/items/gradient_text.h"
 #include "ui/items/painted_items.h"
 #include "ui/window/ui_resources.h"
+#include "screenshot_support.h"
 
 using namespace pm;
 
@@ -338,11 +338,9 @@ DrawnShadow draw_shadow(const ShadowCase& c, const std::optional<ShadowCase>& fi
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     if (first) {
-        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-        window.update();
-        EXPECT_TRUE(frames.wait(5000)) << "a first frame";
+        EXPECT_TRUE(wait_until_at_rest(&window)) << "a first frame";
         set_shadow(*item, c);
-        EXPECT_TRUE(frames.wait(5000)) << "a frame after the change";
+        EXPECT_TRUE(wait_until_at_rest(&window)) << "a frame after the change";
     }
     DrawnShadow out{window.grabWindow().copy(QRect(at, px)).convertToFormat(QImage::Format_ARGB32_Premultiplied),
                     QImage(px, QImage::Format_ARGB32_Premultiplied)};
