@@ -2,7 +2,6 @@
 // description and keyword list a user typed, and the engine selection.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
