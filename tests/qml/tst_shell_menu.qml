@@ -107,6 +107,7 @@ Item {
             UiState.app_state = "login"
             UiState.ui_lang = "fr"
             root.height = 800
+            findChild(menu, "menu_scroll").contentY = 0
         }
         function init() {
             reset()
@@ -552,40 +553,50 @@ Item {
             }
         }
 
-        // The page shown is scrolled into view with its group's heading when
-        // it is the group's first entry, also when the menu's room grows
-        // after the page was shown; the menu opens on the dashboard at its
-        // top.
-        function test_the_page_shown_is_scrolled_into_view_data() {
+        // The menu opens at its start on every page, its first heading and
+        // entries whole, and moves only when the user scrolls it: a page
+        // chosen further down leaves it where the user left it, and a room
+        // that grows never leaves it past its last entry.
+        function test_the_menu_stays_where_the_user_left_it_data() {
             return [
-                { tag: "dashboard, the room growing", page: "dashboard", heights: [0, 120, 588], heading: "PRINCIPAL" },
-                { tag: "dashboard at 680 px", page: "dashboard", heights: [588], heading: "PRINCIPAL" },
-                { tag: "first of its group", page: "ping", heights: [0, 200], heading: "MODULES" },
-                { tag: "deep in its group", page: "history", heights: [0, 200], heading: "" },
-                { tag: "back to the dashboard", page: "history,dashboard", heights: [200], heading: "PRINCIPAL" },
+                { tag: "support at 800 px", pages: "support", heights: [800], scrolled: 0 },
+                { tag: "help at 680 px", pages: "faq", heights: [680], scrolled: 0 },
+                { tag: "release notes at 800 px", pages: "changelog", heights: [800], scrolled: 0 },
+                { tag: "expert at 680 px", pages: "expert", heights: [680], scrolled: 0 },
+                { tag: "support at 400 px", pages: "support", heights: [400], scrolled: 0 },
+                { tag: "dashboard after help", pages: "faq,dashboard", heights: [680], scrolled: 0 },
+                { tag: "help after the user scrolled", pages: "faq", heights: [400], scrolled: 60 },
+                { tag: "the room growing past the end", pages: "history", heights: [300, 560], scrolled: -1 },
             ]
         }
-        function test_the_page_shown_is_scrolled_into_view(row) {
+        function test_the_menu_stays_where_the_user_left_it(row) {
             UiState.app_state = "app"
             var scroll = findChild(menu, "menu_scroll")
-            var pages = row.page.split(",")
-            for (var h = 0; h < row.heights.length; ++h) {
-                root.height = row.heights[h] + 78 + 14  // the room the entries have, the tips aside
-                for (var p = 0; p < pages.length; ++p) UiState.current_page = pages[p]
+            root.height = row.heights[0]
+            waitForRendering(menu)
+            if (row.scrolled !== 0) scroll.contentY = row.scrolled > 0 ? row.scrolled : scroll.contentHeight - scroll.height
+            var pages = row.pages.split(",")
+            for (var p = 0; p < pages.length; ++p) {
+                UiState.current_page = pages[p]
                 waitForRendering(menu)
             }
-            var shown = entry(pages[pages.length - 1])
-            function inside(item) {
-                var y = item.mapToItem(scroll, 0, 0).y
-                return item.height > 0 && y >= -0.5 && y + item.height <= scroll.height + 0.5
+            for (var h = 1; h < row.heights.length; ++h) {
+                root.height = row.heights[h]
+                waitForRendering(menu)
             }
-            tryVerify(function() { return inside(shown) }, 5000, "the entry in view")
-            if (row.heading !== "") {
-                var heading = headings().filter(x => x.title === row.heading)[0]
-                tryVerify(function() { return inside(heading) }, 5000, "its heading in view")
+            waitForRendering(menu)
+            var end = Math.max(0, scroll.contentHeight - scroll.height)
+            if (row.scrolled < 0) {
+                verify(end > 0, "the menu still scrolls")
+                fuzzyCompare(scroll.contentY, end, 0.5)
+                return
             }
-            verify(scroll.contentY <= Math.max(0, scroll.contentHeight - scroll.height) + 0.5, "not past the end")
-            if (pages[pages.length - 1] === "dashboard") tryCompare(scroll, "contentY", 0)
+            compare(scroll.contentY, row.scrolled)
+            if (row.scrolled === 0) {
+                var first = headings()[0]
+                compare(first.mapToItem(scroll, 0, 0).y, 0)
+                verify(entry("dashboard").mapToItem(scroll, 0, 0).y >= 0, "the first entry whole")
+            }
         }
 
         function test_tips_buttons_open_their_networks() {
@@ -715,45 +726,65 @@ Item {
             compare(findChild(menu, "menu_brand").width, width)
         }
 
-        // Entry row, packed at the start: icon at 12, the label 11 px after
-        // it and as wide as its text, the badge 11 px after the label; the
-        // room left over stays after the last cell, in right-to-left too. A
-        // label too long for the row shortens with "…", the badge keeping its
-        // natural width until the label is down to its ellipsis.
+        // Entry row: icon at 12, the label from 41 to 10 px before the end,
+        // or to 11 px before a badge standing 10 px from the end in its
+        // natural width, in right-to-left too; a label too long for its cell
+        // shortens with "…". The row reports the width it asks for: the
+        // paddings, the cells and the 11 px between them, stretching with
+        // its label; collapsed, the icon alone, centred.
         function test_entry_row_layout_data() {
             return [
-                { tag: "short label, no badge", label: "", unread: 0, rtl: false },
-                { tag: "short label, badge", label: "", unread: 12, rtl: false },
-                { tag: "short label, badge, right to left", label: "", unread: 12, rtl: true },
-                { tag: "Hebrew label, right to left", label: "תמיכה", unread: 0, rtl: true },
-                { tag: "long label, no badge", label: "Support prioritaire pour les comptes professionnels", unread: 0, rtl: false },
-                { tag: "long label, badge", label: "Support prioritaire pour les comptes professionnels", unread: 3, rtl: false },
+                { tag: "short label, no badge", label: "", badge: "", rtl: false, collapsed: false },
+                { tag: "progress with its badge", label: "Progression", badge: "7 %", rtl: false, collapsed: false },
+                { tag: "short label, badge", label: "", badge: "12", rtl: false, collapsed: false },
+                { tag: "short label, badge, right to left", label: "", badge: "12", rtl: true, collapsed: false },
+                { tag: "Hebrew label, right to left", label: "תמיכה", badge: "", rtl: true, collapsed: false },
+                { tag: "long label, no badge", label: "Support prioritaire pour les comptes professionnels", badge: "", rtl: false, collapsed: false },
+                { tag: "long label, badge", label: "Support prioritaire pour les comptes professionnels", badge: "3", rtl: false, collapsed: false },
+                { tag: "collapsed", label: "", badge: "12", rtl: false, collapsed: true },
             ]
         }
         function test_entry_row_layout(row) {
             UiState.right_to_left = row.rtl
+            UiState.sidebar_collapsed = row.collapsed
             var e = lone_entry
             e.label = row.label !== "" ? row.label : "Support"
-            e.badge_text = row.unread > 0 ? String(row.unread) : ""
-            compare(findChild(e, "entry_icon").x, 12)
+            e.badge_text = row.badge
             var label = findChild(e, "entry_label")
+            var badge = findChild(e, "entry_badge")
+            var info = e.row_layout_info_h
+            compare(info.maximum, Infinity)
+            if (row.collapsed) {
+                compare(findChild(e, "entry_icon").x, (e.width - 18) / 2)
+                compare(label.item, null)
+                compare(badge.item, null)
+                compare([info.minimum, info.preferred, info.stretch], [18, 18, 0])
+                return
+            }
+            compare(findChild(e, "entry_icon").x, 12)
             var text = label.item
             compare(label.x, 41)
-            var badge = findChild(e, "entry_badge")
-            var room = e.width - 51 - (row.unread > 0 ? badge.width + 11 : 0)
+            var b = row.badge !== "" ? badge.width : 0
+            compare(label.width, row.badge !== "" ? e.width - 62 - b : e.width - 51)
+            compare(text.width, label.width)
             var natural = Math.ceil(text.implicitWidth)
-            compare(label.width, Math.min(natural, room))
-            compare(text.truncated, natural > room)
+            compare(text.truncated, natural > label.width)
             compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
-            if (row.unread > 0) {
-                compare(badge.item.label, String(row.unread))
-                compare(badge.width, badge.item.implicitWidth)
-                compare(badge.x, 41 + label.width + 11)
+            var badge_natural = 0
+            if (row.badge !== "") {
+                badge_natural = badge.item.implicitWidth
+                compare(badge.item.label, row.badge)
+                compare(badge.width, badge_natural)
+                compare(badge.x, e.width - 10 - b)
                 compare(badge.height, 24)
-                verify(badge.x + badge.width <= e.width - 10, "the badge stays inside the row's end padding")
             } else {
                 compare(badge.item, null)
             }
+            var cells = row.badge !== "" ? 11 + badge_natural : 0
+            fuzzyCompare(info.preferred, 51 + natural + cells, 1)
+            compare(info.minimum, 51 + Math.ceil(label_ellipsis.advanceWidth)
+                                  + (row.badge !== "" ? 11 + Math.min(badge_natural, 60) : 0))
+            compare(info.stretch, 1)
         }
 
         function test_entry_background_data() {
@@ -810,28 +841,6 @@ Item {
             compare(findChild(menu, "menu_edge").x, 71)
             UiState.sidebar_collapsed = false
             tryCompare(menu, "side_menu_width", 248, 5000)
-        }
-
-        function test_the_page_entry_scrolls_into_view_data() {
-            return [
-                { tag: "last entry, 680 px", height: 680, page: "faq" },
-                { tag: "last entry, 400 px", height: 400, page: "support" },
-                { tag: "back to the first", height: 400, page: "dashboard" },
-            ]
-        }
-        function test_the_page_entry_scrolls_into_view(row) {
-            root.height = row.height
-            var scroll = findChild(menu, "menu_scroll")
-            UiState.current_page = row.page === "dashboard" ? "faq" : "dashboard"
-            UiState.current_page = row.page
-            var shown = entry(row.page)
-            tryVerify(function() {
-                var top = shown.mapToItem(scroll, 0, 0).y
-                return top >= 0 && top + shown.height <= scroll.height + 0.5
-            }, 2000, row.page + " in view")
-            root.height = 800
-            UiState.current_page = "dashboard"
-            scroll.contentY = 0
         }
 
         function test_short_window_scrolls_the_entries() {

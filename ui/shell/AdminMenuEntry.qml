@@ -9,12 +9,6 @@ SideMenuEntry {
     page_id: "admin"
     label: Tr.t("Mode admin")
     icon: Icons.shield_check
-    badge_at_end: true
     badge_text: UiState.admin_live_updated_at === "" ? ""
         : (UiState.admin_live_web_count + UiState.admin_live_rerezez_count) + " · " + UiState.admin_live_web_on_progress
-    // The least width its row can take: collapsed the icon alone; expanded
-    // the paddings, the icon, the label down to "…" and the badge down to
-    // 60 px (or its whole width when narrower).
-    readonly property real row_minimum: collapsed ? 18
-        : 12 + 18 + 11 + label_minimum + (badge_text !== "" ? 11 + Math.min(badge_natural, 60) : 0) + 10
 }

@@ -44,30 +44,11 @@ Rectangle {
     // Brand, a 12 px spacer, then the entries, 2 px apart; the entries
     // scroll (wheel or drag) when the window is too short for all of them,
     // and the room they do not need stays empty below the last cell. The
-    // entry of the page shown is scrolled into view, with the heading of its
-    // group when it is the group's first entry, whenever the page or the
-    // room changes; the scroll never stays past the end of the entries.
-    function show_active_entry() {
-        if (entry_area.height <= 0) return
-        var end = Math.max(0, entry_area.contentHeight - entry_area.height)
-        var y = Math.min(entry_area.contentY, end)
-        for (var i = 0; i < entries.children.length; ++i) {
-            var e = entries.children[i]
-            if (e.page_id === undefined || !e.active) continue
-            var above = i > 0 ? entries.children[i - 1] : null
-            var top = above && above.title !== undefined ? above.y : e.y
-            var bottom = e.y + e.height
-            if (top < y) y = top
-            else if (bottom > y + entry_area.height) y = Math.min(bottom - entry_area.height, end)
-            break
-        }
-        entry_area.contentY = y
-    }
-    onPageChanged: Qt.callLater(show_active_entry)
-    onSubpageChanged: Qt.callLater(show_active_entry)
+    // menu opens at its start and moves only when the user scrolls it, on
+    // every page; a room that grows never leaves it scrolled past its end.
     Flickable {
         id: entry_area
-        onHeightChanged: Qt.callLater(menu.show_active_entry)
+        onHeightChanged: contentY = Math.min(contentY, Math.max(0, contentHeight - height))
         objectName: "menu_scroll"
         x: 12
         y: 18 + 44 + 2 + 12 + 2
@@ -164,7 +145,7 @@ Rectangle {
                 active: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.demo_mode
                 visible: active
                 Layout.fillWidth: true
-                Layout.minimumWidth: item ? item.row_minimum : 0
+                Layout.minimumWidth: item ? item.row_layout_info_h.minimum : 0
                 Layout.minimumHeight: Theme.menu_item_height
                 Layout.preferredHeight: Theme.menu_item_height
                 Layout.maximumHeight: Theme.menu_item_height

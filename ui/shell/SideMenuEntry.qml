@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pivomark
 
 // One entry of the side menu: an 18 px icon, and while the menu is expanded
-// the label and, when there is one, the badge right after it. The
+// the label and, when there is one, the badge at the end of the row. The
 // active entry has a tinted background and a short bar at its left edge (in
 // right-to-left languages too); hovering an inactive one tints it lightly.
 // A click asks for the entry's page; the entry turns active only once that
@@ -18,27 +18,31 @@ Item {
     property real row_height: Theme.menu_item_height
     readonly property bool collapsed: UiState.sidebar_collapsed
     readonly property bool hovered: area.containsMouse
-    // With `badge_at_end` the label's cell takes all the width left over,
-    // so the badge stands at the row's end, 10 px in from the edge.
-    property bool badge_at_end: false
 
     // The row: icon, label and badge 11 px apart, 12 px in from the start
-    // and 10 px from the end, packed at the start: the label is as wide as
-    // its text and the badge follows it, the room left over stays after the
-    // badge (so in right-to-left too the label stands beside the icon). A
-    // label too long for the row shortens with "…"; the badge keeps its
-    // natural width and gives way, down to 60 px, only when the label is
-    // already down to its ellipsis.
+    // and 10 px from the end (no padding while collapsed, the icon centred).
+    // The label takes every pixel the other cells leave, so the badge stands
+    // at the row's end; a label too long for its cell shortens with "…". The
+    // badge keeps its natural width and gives way, down to 60 px, only when
+    // the label is already down to its ellipsis.
     readonly property real badge_natural: badge_part.item ? badge_part.item.implicitWidth : 0
+    readonly property real label_natural: label_part.item ? Math.ceil(label_part.item.implicitWidth) : 0
     readonly property real label_minimum: Math.min(Math.ceil(label_metrics.advanceWidth), Math.ceil(ellipsis_metrics.advanceWidth))
     readonly property real badge_width: badge_part.active
         ? Math.max(Math.min(badge_natural, 60), Math.min(badge_natural, width - 62 - label_minimum)) : 0
-    // The most the label may take; it takes its text's own width within it.
-    readonly property real label_room: width - 51 - (badge_part.active ? badge_width + 11 : 0)
+    readonly property real label_width: width - 51 - (badge_part.active ? badge_width + 11 : 0)
+    // The width the row asks of the menu column: its cells, the spacings
+    // between them and the paddings; it stretches with its label.
+    readonly property var row_layout_info_h: collapsed
+        ? ({ minimum: 18, preferred: 18, maximum: Infinity, stretch: 0 })
+        : ({ minimum: 12 + 18 + 11 + label_minimum + (badge_part.active ? 11 + Math.min(badge_natural, 60) : 0) + 10,
+             preferred: 12 + 18 + 11 + label_natural + (badge_part.active ? 11 + badge_natural : 0) + 10,
+             maximum: Infinity, stretch: 1 })
 
     implicitHeight: row_height
     height: row_height
     Layout.fillWidth: true
+    Layout.minimumWidth: row_layout_info_h.minimum
     Layout.preferredHeight: row_height
 
     TextMetrics {
@@ -80,13 +84,10 @@ Item {
         active: !entry.collapsed
         visible: active
         x: 41
+        width: Math.max(0, entry.label_width)
         height: entry.height
         sourceComponent: TextLabel {
             objectName: "entry_label_text"
-            // Its text's width as the label lays it out, so that it never
-            // shortens a text that fits.
-            width: entry.badge_at_end ? Math.max(0, entry.label_room)
-                                      : Math.min(Math.ceil(implicitWidth), Math.max(0, entry.label_room))
             text: entry.label
             px: Theme.type_base
             font.weight: entry.active ? Font.DemiBold : Font.Medium
@@ -101,8 +102,7 @@ Item {
         objectName: "entry_badge"
         active: !entry.collapsed && entry.badge_text !== ""
         visible: active
-        x: entry.badge_at_end ? entry.width - 10 - width
-                              : 41 + (label_part.item ? label_part.item.width : 0) + 11
+        x: entry.width - 10 - width
         y: (entry.height - 24) / 2
         width: entry.badge_width
         height: 24
