@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Pivomark
 
@@ -146,17 +147,49 @@ Item {
             compare(spy.signalArguments[0][0], "pt")
         }
 
-        // The list of the eight languages shows six at a time and scrolls to the others.
-        function test_language_list_shows_six_entries() {
+        // The list of the eight languages opens with every entry in view
+        // while the window has room for them, whichever is current, and
+        // says so with no scroll bar; a window too short for them shows as
+        // many as fit, the current one among them, and a scroll bar.
+        function test_language_list_shows_its_entries_data() {
+            return [
+                { tag: "German", lang: "de", index: 3, window: 0 },
+                { tag: "Hebrew", lang: "he", index: 7, window: 0 },
+                { tag: "French", lang: "fr", index: 0, window: 0 },
+                { tag: "German in a short window", lang: "de", index: 3, window: 200 },
+            ]
+        }
+        function test_language_list_shows_its_entries(row) {
+            UiState.ui_lang = row.lang
+            var window = root.Window.window
+            var saved = window.height
+            if (row.window > 0) window.height = row.window
+            tryCompare(root.Window, "height", row.window > 0 ? row.window : saved)
             var page = make()
             var choice = findChild(page, "settings_language_choice")
             choice.popup.open()
             var list = choice.popup.contentItem
+            var bar = list.ScrollBar.vertical
             tryVerify(() => choice.popup.opened && list.contentHeight >= 8 * 32)
-            compare(list.height, 6 * 32)
-            list.positionViewAtEnd()
-            tryVerify(() => list.itemAtIndex(7) !== null && list.itemAtIndex(7).y + 32 <= list.contentY + list.height + 0.5)
+            waitForRendering(list)
+            function in_view(i) {
+                var item = list.itemAtIndex(i)
+                return item !== null && item.y >= list.contentY - 0.5 && item.y + 32 <= list.contentY + list.height + 0.5
+            }
+            if (row.window === 0) {
+                compare(list.height, 8 * 32)
+                compare(list.contentY, 0)
+                verify(in_view(0) && in_view(7), "Français and עברית in view")
+                verify(!bar.visible || bar.policy === ScrollBar.AlwaysOff, "no scroll bar")
+            } else {
+                verify(list.height < 8 * 32, "a list shorter than its entries")
+                verify(list.mapToItem(null, 0, list.height).y <= row.window, "the list inside the window")
+                verify(bar.visible && bar.policy === ScrollBar.AlwaysOn, "a scroll bar")
+                tryVerify(() => in_view(row.index), 2000, "the current entry in view")
+            }
             choice.popup.close()
+            window.height = saved
+            tryCompare(root.Window, "height", saved)
         }
 
         // A row asks for the tile, the control, the two 12 px gaps and the

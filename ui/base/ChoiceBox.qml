@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pivomark
 
 // A drop-down choice in the theme's colours: the current entry on the
 // raised surface with a chevron, and the list of `model` (plain texts)
-// opening under it, the current entry tinted, six entries at a time (a
-// longer list scrolls). `activated(index)` reports
+// opening under it, the current entry tinted: every entry while the window
+// has room for them, otherwise as many as fit, with a scroll bar that shows
+// the list scrolls. `activated(index)` reports
 // a choice made by the user, as the toolkit's combo box does. A screen
 // reader opens the list with the box's press action (Qt Quick offers no
 // separate "expand" action). The toolkit's own combo box is not used: it
@@ -43,7 +45,6 @@ T.ComboBox {
         color: Theme.text_secondary
     }
     readonly property real entry_height: 32
-    readonly property int visible_entries: 6
     delegate: T.ItemDelegate {
         id: entry
         required property int index
@@ -71,7 +72,11 @@ T.ComboBox {
         objectName: "choice_popup"
         y: box.height + 4
         width: box.width
-        implicitHeight: Math.min(list.contentHeight, box.visible_entries * box.entry_height) + 8
+        // Kept 6 px inside the window, as the toolkit's own list is.
+        topMargin: 6
+        bottomMargin: 6
+        readonly property real room: box.Window.height > 0 ? box.Window.height - topMargin - bottomMargin : Infinity
+        implicitHeight: Math.min(list.contentHeight + 8, room)
         padding: 4
         background: Rectangle {
             radius: Theme.radius_sm
@@ -86,6 +91,11 @@ T.ComboBox {
             implicitHeight: contentHeight
             model: box.popup.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex
+            highlightMoveDuration: 0
+            ScrollBar.vertical: ScrollBar {
+                objectName: "choice_scroll_bar"
+                policy: list.contentHeight > list.height + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
         }
     }
 }
