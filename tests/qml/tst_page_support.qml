@@ -115,6 +115,51 @@ Item {
             compare(view.contentY, 40)
         }
 
+        // The message the user has just sent comes into view, whole, once
+        // the conversation holds it (also when an answer follows it); a send
+        // that fails keeps its draft and leaves the view where the user left
+        // it.
+        function test_a_sent_message_comes_into_view_data() {
+            return [
+                { tag: "sent", ok: true, answered: false },
+                { tag: "sent and answered", ok: true, answered: true },
+                { tag: "failed", ok: false, answered: false },
+            ]
+        }
+        function test_a_sent_message_comes_into_view(row) {
+            var page = make(messages(30))
+            var view = page.conversation
+            waitForRendering(page)
+            view.contentY = 40
+            UiState.support_draft = "Ma question sur le référencement"
+            UiState.support_sending = true
+            // The outcome, in the handler's order: the flag, the draft, the rows.
+            UiState.support_sending = false
+            if (!row.ok) {
+                UiState.support_notice = "Le message n'a pas pu être envoyé."
+                waitForRendering(page)
+                compare(view.contentY, 40)
+                return
+            }
+            UiState.support_draft = ""
+            var list = messages(30)
+            list.push({ id: 31, from_support: false, author: "Vous", text: "Ma question sur le référencement", date_label: "12/05" })
+            if (row.answered)
+                list.push({ id: 32, from_support: true, author: "Support", text: "Merci, nous regardons.", date_label: "12/05" })
+            page.messages = list
+            var sent = null
+            tryVerify(function() {
+                var card = findChild(page, "support_conversation").item
+                var all = card ? card.children[0].children : []
+                for (var i = 0; i < all.length; ++i) if (all[i].message && all[i].message.id === 31) sent = all[i]
+                return sent !== null && sent.y > 0  // placed under the others
+            }, 2000, "the sent message placed")
+            tryVerify(function() {
+                var y = sent.mapToItem(view, 0, 0).y
+                return y >= 0 && y + sent.height <= view.height
+            }, 2000, "the sent message in view")
+        }
+
         // Three bubble-shaped blocks, 12 px apart: support at the left,
         // user at the right, support again, 222 px in all, in every language.
         function test_loading_skeleton_shape_data() {

@@ -36,7 +36,9 @@ Item {
                          : screen.content_top) + 18
 
         // The view opens at its top and moves only when the user scrolls it:
-        // arriving messages and a resize leave the offset where it is.
+        // arriving messages and a resize leave the offset where it is. The
+        // one exception is the message the user has just sent, which comes
+        // into view once the conversation holds it.
 
         // A flat card: no shadow under it, like the conversation card.
         Rectangle {
@@ -207,6 +209,13 @@ Item {
                 // 14 px above the first message, 16 px between messages,
                 // none under the last.
                 height: 14 + list.implicitHeight
+                function newest_from_user() {
+                    for (var i = rows.count - 1; i >= 0; --i) {
+                        var row = rows.itemAt(i)
+                        if (row && !row.from_support) return row
+                    }
+                    return null
+                }
                 radius: 12
                 color: Theme.surface_raised
                 border.width: 1
@@ -219,6 +228,7 @@ Item {
                     spacing: 16
                     // A row that stays keeps its bubble when messages arrive.
                     Repeater {
+                        id: rows
                         model: screen.messages
                         delegate: MessageBody {
                             required property var model
@@ -231,6 +241,21 @@ Item {
                 }
             }
         }
+    }
+
+    // A send that ends with its draft cleared went through: the rebuilt
+    // conversation then holds the message, the newest of the user's. A
+    // failed send keeps its draft and leaves the view alone.
+    Connections {
+        target: UiState
+        function onSupport_sendingChanged() {
+            if (!UiState.support_sending) Qt.callLater(screen.show_sent_message)
+        }
+    }
+    function show_sent_message() {
+        if (UiState.support_sending || UiState.support_draft !== "" || !conversation_loader.item) return
+        var sent = conversation_loader.item.newest_from_user()
+        if (sent) view.show_item(sent)
     }
 
     Rectangle {
