@@ -270,15 +270,16 @@ Item {
             compare(shown(findChild(page, "update_site_card"), "update_card_badge"), row.badge)
         }
 
-        // Texts that wrap make the header row taller: the tabs stay centred
-        // in it and the search field keeps to its top.
-        function test_a_taller_header_keeps_the_field_at_its_top_data() {
+        // Texts that wrap make the header row taller: the tabs and the
+        // search field stay centred in it.
+        function test_a_taller_header_keeps_the_tabs_and_field_centred_data() {
             return [
                 { tag: "one line", lang: "fr", width: 1400, taller: false },
                 { tag: "wrapped German texts", lang: "de", width: 900, taller: true },
+                { tag: "German beside the menu of a 1024 px window", lang: "de", width: 1024 - 248, taller: true },
             ]
         }
-        function test_a_taller_header_keeps_the_field_at_its_top(row) {
+        function test_a_taller_header_keeps_the_tabs_and_field_centred(row) {
             UiState.ui_lang = row.lang
             UiState.sites_total = 1
             UiState.visible_sites = [site(5, "boulangerie.fr")]
@@ -288,8 +289,8 @@ Item {
             compare(header.height > 38, row.taller)
             var field = findChild(page, "update_list_search")
             var tabs = findChild(page, "update_list_tabs")
-            compare(field.mapToItem(header, 0, 0).y, 0)
             compare(field.height, 38)
+            fuzzyCompare(field.mapToItem(header, 0, 0).y, (header.height - 38) / 2, 0.5)
             fuzzyCompare(tabs.mapToItem(header, 0, 0).y, (header.height - 38) / 2, 0.5)
         }
 

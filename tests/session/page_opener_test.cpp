@@ -134,9 +134,9 @@ TEST_F(PageOpener, PagesWithConditions) {
     EXPECT_EQ(raised(), Names{"refresh_analytics"}) << "a known site list is refreshed in place";
 }
 
-// A page chosen in the side menu comes without the client card or the site
-// shown there before (the update page in its manual mode), and is in the
-// history at once.
+// A page chosen in the side menu comes without the client card shown there
+// before (the update form comes back on its last site, in its manual mode),
+// and is in the history at once.
 TEST_F(PageOpener, AMenuChoiceOpensThePageFreshAndRecordsIt) {
     ui().set_user_is_admin(true);
     ui().set_client_card_open(true);
@@ -148,7 +148,7 @@ TEST_F(PageOpener, AMenuChoiceOpensThePageFreshAndRecordsIt) {
     ui().set_current_subpage("config");
     open_menu_page(*window, ctx, "update");
     EXPECT_EQ(ui().current_page(), "update");
-    EXPECT_EQ(ui().update_site_id(), 0) << "the list to choose a site from";
+    EXPECT_EQ(ui().update_site_id(), 7) << "the last chosen site";
     EXPECT_EQ(ui().current_subpage(), "manual") << "in its manual mode";
     raised();
 

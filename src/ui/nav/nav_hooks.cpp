@@ -215,9 +215,6 @@ void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::str
     UiState& ui = window.ui();
     if (page == "admin") ui.set_client_card_open(false);
     open_page(window, ctx, page);
-    // The update entry always leads to the site chooser, whatever site the
-    // form showed before.
-    if (page == "update" && ui.update_site_id() != 0) open_update_form(window, ctx, 0);
     nav_record_current(window);
 }
 

@@ -15,8 +15,8 @@ namespace pm {
 // not record the history: the recorder notices the new page.
 void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
 // A page chosen in the side menu: opened fresh, without the client card on
-// the admin page and without a chosen site on the update page, then recorded
-// in the history.
+// the admin page (the update page comes back on its last chosen site), then
+// recorded in the history.
 void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
 // Closes what the current page has open inside it and gives back the page's
 // main view: the update page's list, the e-mail list, the admin page without

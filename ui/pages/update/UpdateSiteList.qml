@@ -77,9 +77,7 @@ PageCard {
                 Layout.preferredWidth: card.search_width
                 Layout.minimumWidth: card.search_width
                 Layout.maximumWidth: card.search_width
-                // At the row's top: a row made taller by wrapped texts
-                // centres the tabs, not the field.
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignVCenter
                 compact: true
                 show_icon: true
                 icon: Icons.search
