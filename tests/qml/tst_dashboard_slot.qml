@@ -21,6 +21,9 @@ Item {
         height: root.height
     }
 
+    // A page of its own, outside the page area.
+    Component { id: dashboard_component; DashboardPage { width: 1200; height: 700 } }
+
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     Component { id: spy_component; SignalSpy { } }
 
@@ -84,7 +87,7 @@ Item {
             UiState.compact = row.compact
             root.width = row.width
             var p = page()
-            fuzzyCompare(p.inner_width, row.inner, 0.001)
+            fuzzyCompare(p.row_width, row.inner, 0.001)
             var c = cards(p)
             compare(c.length, 4)
             for (var i = 0; i < 4; ++i) fuzzyCompare(c[i].width, row.card, 0.001)
@@ -223,29 +226,55 @@ Item {
         }
 
         // A page narrower than the banner's buttons need widens its content
-        // (the page scrolls sideways): the banner and the blocks under it
-        // take that width, the button stays whole inside the banner's 28 px,
-        // and the figures keep the widths the page's own width gives them.
+        // (the page scrolls sideways): the banner and every block under it
+        // take that width W, the button stays whole inside the banner's
+        // 28 px, and the figures and cards share W as on a page that wide,
+        // so a line of two figures ends 4 px short of the banner's end.
         function test_narrow_page_widens_to_the_banner_buttons_data() {
-            return [{ tag: "normal", compact: false, side: 32 }, { tag: "compact", compact: true, side: 16 }]
+            return [
+                { tag: "normal", compact: false, side: 32, lang: "fr", width: 200, demo: false },
+                { tag: "compact", compact: true, side: 16, lang: "fr", width: 200, demo: false },
+                { tag: "German discovery beside the menu of a 1024 px window", compact: false, side: 32, lang: "de",
+                  width: 1024 - 248, demo: true },
+            ]
         }
         function test_narrow_page_widens_to_the_banner_buttons(row) {
             UiState.compact = row.compact
-            root.width = 200
+            UiState.ui_lang = row.lang
+            UiState.demo_mode = row.demo
+            root.width = row.width
             var p = page()
             var banner = findChild(p, "welcome_banner")
             var button = findChild(banner, "banner_button")
             tryVerify(function () { settle(p); return p.contentWidth > p.width }, 2000,
                       "content " + p.contentWidth + " in a page of " + p.width)
-            fuzzyCompare(banner.width, p.contentWidth - 2 * row.side, 0.001)
-            fuzzyCompare(button.mapToItem(banner, 0, 0).x + button.width, banner.width - 28, 0.5)
-            verify(button.width >= findChild(banner, "banner_button_row").implicitWidth + 32, "button whole")
-            fuzzyCompare(findChild(p, "dashboard_activity").width, banner.width, 0.001)
-            fuzzyCompare(cards(p)[0].width, (200 - 2 * row.side - 16) / 2, 0.001)
+            var w = p.contentWidth - 2 * row.side
+            fuzzyCompare(banner.width, w, 0.001)
+            if (!row.demo) {  // the banner's buttons set the width
+                fuzzyCompare(button.mapToItem(banner, 0, 0).x + button.width, banner.width - 28, 0.5)
+                verify(button.width >= findChild(banner, "banner_button_row").implicitWidth + 32, "button whole")
+            }
+            fuzzyCompare(findChild(p, "dashboard_activity").width, w, 0.001)
+            var figures = cards(p)
+            fuzzyCompare(figures[0].width, (w - 16) / 2, 0.001)
+            tryVerify(function () { settle(p); return Math.abs(figures[1].mapToItem(banner, 0, 0).x + figures[1].width - (w - 4)) < 0.5 },
+                      2000, "a line of two figures ends 4 px short of the banner's end")
+            for (var name of ["visits_panel", "breakdown_panel", "activity_panel", "quick_actions_card"])
+                fuzzyCompare(findChild(p, name).width, w, 0.001, name)
             // Wide enough again, the content is the page's width.
             root.width = 1200
             tryVerify(function () { settle(p); return p.contentWidth === p.width })
             fuzzyCompare(banner.width, 1200 - 2 * row.side, 0.001)
+            UiState.demo_mode = false
+        }
+
+        // The two card rows are made with the page, not after its first
+        // frame: the page as created already holds the visits chart, the
+        // update modes, the recent activity and the quick actions.
+        function test_card_rows_are_made_with_the_page() {
+            var p = createTemporaryObject(dashboard_component, root)
+            for (var name of ["visits_panel", "breakdown_panel", "activity_panel", "quick_actions_card"])
+                verify(findChild(p, name) !== null, name)
         }
 
         // The dashboard's vertical scroll bar thickens its handle under the

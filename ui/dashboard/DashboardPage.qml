@@ -17,16 +17,15 @@ PageScrollView {
     readonly property real page_height: height
     readonly property bool wide: page_width > 1020
     readonly property real side_padding: Theme.page_inset
-    readonly property real inner_width: page_width - 2 * side_padding
     // The blocks' width: the page's, or more when a block needs more room
     // than the page has (the page then scrolls sideways). The figures and
-    // cards keep their widths from the page's.
+    // cards share that same width, so they end with the blocks above them.
     readonly property real row_width: Math.max(page_width, content_min_width) - 2 * side_padding
-    readonly property real card_width: wide ? (inner_width - 48) * 0.25 : (inner_width - 16) * 0.5
-    readonly property real visits_panel_width: wide ? (inner_width - 16) * 0.64 : inner_width
-    readonly property real breakdown_panel_width: wide ? (inner_width - 16) * 0.36 : inner_width
-    readonly property real activity_panel_width: wide ? (inner_width - 16) * 0.58 : inner_width
-    readonly property real quick_actions_width: wide ? (inner_width - 16) * 0.42 : inner_width
+    readonly property real card_width: wide ? (row_width - 48) * 0.25 : (row_width - 16) * 0.5
+    readonly property real visits_panel_width: wide ? (row_width - 16) * 0.64 : row_width
+    readonly property real breakdown_panel_width: wide ? (row_width - 16) * 0.36 : row_width
+    readonly property real activity_panel_width: wide ? (row_width - 16) * 0.58 : row_width
+    readonly property real quick_actions_width: wide ? (row_width - 16) * 0.42 : row_width
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
     handle_thickens: true
@@ -163,11 +162,10 @@ PageScrollView {
                 }
             }
         }
-        // The rows below the first screen are made between the next frames.
+        // The two card rows are made with the page, in its first frame.
         Loader {
             objectName: "dashboard_charts"
             width: page.row_width
-            asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1
                 columnSpacing: 12
@@ -230,7 +228,6 @@ PageScrollView {
         Loader {
             objectName: "dashboard_activity"
             width: page.row_width
-            asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1
                 columnSpacing: 12

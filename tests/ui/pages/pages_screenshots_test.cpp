@@ -252,6 +252,36 @@ TEST_F(PagesScreenshots, AdminPageLiveTabs) {
 
 }  // namespace
 
+// Every section card of the release notes is made with the page itself,
+// none of them left for the frames after it.
+TEST_F(PagesScreenshots, WhatsNewPageMakesEverySectionWithThePage) {
+    std::vector<ReleaseSectionRow> sections(4);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        sections[i].icon = "star";
+        sections[i].title = QString("Version %1").arg(i + 1);
+    }
+    ui.release_notes_list().replace(sections);
+    // The window drives what is made between frames, as the program's does.
+    QQuickWindow window;
+    engine.setIncubationController(window.incubationController());
+    struct Unset {
+        QQmlEngine& engine;
+        ~Unset() { engine.setIncubationController(nullptr); }
+    } unset{engine};
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pivomark\nWhatsNewPage { width: 1032; height: 700 }\n",
+                      QUrl("qrc:/whats_new_sections.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    std::function<int(QQuickItem*)> count_cards = [&](QQuickItem* item) {
+        int n = item->objectName() == QLatin1String("section_card") ? 1 : 0;
+        for (QQuickItem* child : item->childItems()) n += count_cards(child);
+        return n;
+    };
+    EXPECT_EQ(count_cards(qobject_cast<QQuickItem*>(root.get())), 4);
+    ui.release_notes_list().replace({});
+}
+
 // A release-notes card holding a word wider than a narrow page leaves it:
 // the page keeps the card's least width and scrolls sideways, so the word
 // stays inside its card.

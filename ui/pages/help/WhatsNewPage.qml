@@ -20,8 +20,8 @@ PageScrollView {
     readonly property real sections_min_width: {
         var widest = 0
         for (var i = 0; i < column.children.length; ++i) {
-            var card = column.children[i].section_card
-            if (card) widest = Math.max(widest, card.Layout.minimumWidth)
+            var card = column.children[i]
+            if (card.objectName === "section_card") widest = Math.max(widest, card.Layout.minimumWidth)
         }
         return widest
     }
@@ -83,23 +83,14 @@ PageScrollView {
             subtitle: Tr.t("Nous avons entièrement reconstruit le logiciel pour intégrer l'Intelligence Artificielle Générative (G.E.O.), une analyse de données en temps réel et une architecture mobile révolutionnaire.")
         }
 
-        // The first section fills the first screen at once; the others,
-        // below it, are made between the next frames, so that opening the
-        // page never waits for all twelve.
+        // One card per section, all made with the page.
         Repeater {
             model: UiState.release_notes
-            delegate: Loader {
-                id: slot
+            delegate: ReleaseNoteSection {
                 required property var model
-                required property int index
-                readonly property Item section_card: item
                 width: column.width
-                asynchronous: index > 0
-                sourceComponent: ReleaseNoteSection {
-                    width: slot.width
-                    section: ({ icon: slot.model.icon, title: slot.model.title, summary: slot.model.summary,
-                                accent: slot.model.accent, items: slot.model.items })
-                }
+                section: ({ icon: model.icon, title: model.title, summary: model.summary,
+                            accent: model.accent, items: model.items })
             }
         }
     }
