@@ -329,7 +329,7 @@ Item {
             var room = e.width - 51 - (row.live ? badge.width + 11 : 0)
             compare(label.width, room)
             compare(label.item.truncated, Math.ceil(label.item.implicitWidth) > room)
-            compare(label.item.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(label.item.horizontalAlignment, Text.AlignLeft)
             if (row.live) {
                 compare(badge.item.label, "7 · 3")
                 compare(badge.width, badge.item.implicitWidth)
@@ -378,9 +378,34 @@ Item {
             compare(findChild(e, "entry_icon").y, (row.row - 18) / 2)
         }
 
-        function test_labels_align_with_the_reading_direction() {
-            UiState.right_to_left = true
-            compare(findChild(entry("sites"), "entry_label").item.horizontalAlignment, Text.AlignRight)
+        // The menu keeps its rows in every language: a label starts right
+        // after its icon, Hebrew text or not, in right to left too (only the
+        // group headings turn to the right edge), on the menu's own entries
+        // and on the administrator's.
+        function test_labels_stand_beside_their_icon_data() {
+            return [
+                { tag: "Hebrew, right to left", rtl: true, label: "האתרים שלך" },
+                { tag: "Latin text, right to left", rtl: true, label: "Ping URL" },
+                { tag: "Hebrew text, left to right", rtl: false, label: "האתרים שלך" },
+                { tag: "French", rtl: false, label: "Vos Sites" },
+            ]
+        }
+        function test_labels_stand_beside_their_icon(row) {
+            UiState.user_is_admin = true
+            UiState.right_to_left = row.rtl
+            lone_entry.label = row.label
+            lone_entry.badge_text = ""
+            var admin = entry("admin")
+            tryCompare(admin, "width", 224)  // once the menu's column has laid it out
+            for (var e of [lone_entry, entry("sites"), admin]) {
+                var text = findChild(e, "entry_label").item
+                // The text is laid out from its cell's left edge, the room it
+                // does not need left after it.
+                verify(text.contentWidth < text.width - 20, "the label leaves room after it")
+                compare(text.effectiveHorizontalAlignment, Text.AlignLeft)
+                compare(findChild(e, "entry_label").x, 41)
+                compare(findChild(e, "entry_icon").x, 12)
+            }
             compare(findChild(entry("dashboard"), "entry_active_bar").x, 0)
         }
 
@@ -769,7 +794,7 @@ Item {
             compare(text.width, label.width)
             var natural = Math.ceil(text.implicitWidth)
             compare(text.truncated, natural > label.width)
-            compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(text.horizontalAlignment, Text.AlignLeft)
             var badge_natural = 0
             if (row.badge !== "") {
                 badge_natural = badge.item.implicitWidth

@@ -92,7 +92,9 @@ Item {
             px: Theme.type_base
             font.weight: entry.active ? Font.DemiBold : Font.Medium
             color: entry.active ? Theme.primary_text : Theme.text_primary
-            horizontalAlignment: Theme.align_start
+            // From the cell's left edge in every language, so the label
+            // stays beside its icon in right to left too.
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
