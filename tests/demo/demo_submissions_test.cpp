@@ -11,7 +11,9 @@
 #include "demo/demo_sites.h"
 #include "demo/demo_submissions.h"
 #include "demo/demo_support.h"
+#include "test_support.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -344,6 +346,33 @@ TEST_F(Submissions, AutomaticUpdateSettings) {
     const nlohmann::json majauto = ok("GET", "/majauto");
     for (const nlohmann::json& site : majauto["sites"])
         if (site["url"] == bakery) EXPECT_EQ(site["active"], false);
+}
+
+// The settings' answers come in the language the request was made in.
+TEST_F(Submissions, AutomaticUpdateSettingsAnswerInTheRequestsLanguage) {
+    const struct {
+        const char* lang;
+        const char* saved;
+        const char* cancelled;
+    } cases[] = {
+        {"de", "Konfiguration gespeichert!", "Abonnement gekündigt!"},
+        {"en", "Settings saved!", "Subscription cancelled!"},
+        {"ja", "設定を保存しました！", "契約を解約しました！"},
+    };
+    for (const auto& c : cases) {
+        ScopedLang lang(c.lang);
+        const nlohmann::json saved = ok("POST", "/majauto/config", {{"anything", 1}});
+        EXPECT_EQ(saved["title"], c.saved) << c.lang;
+        EXPECT_EQ(saved["message"],
+                  translate_for_language("Votre configuration pour les mises à jour a bien été enregistrée.", c.lang))
+            << c.lang;
+        const std::string bakery = demo_site_address(DemoTrade::bakery, c.lang);
+        const nlohmann::json cancelled = ok("POST", "/majauto/cancel", {{"url", bakery}});
+        EXPECT_EQ(cancelled["title"], c.cancelled) << c.lang;
+        const std::string message = cancelled["message"];
+        EXPECT_NE(message.find(bakery), std::string::npos) << c.lang << ": " << message;
+        EXPECT_EQ(message.find("désactivée"), std::string::npos) << c.lang << ": " << message;
+    }
 }
 
 TEST_F(Submissions, SupportMessages) {
