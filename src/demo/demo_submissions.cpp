@@ -277,7 +277,8 @@ DemoAnswer reply_chatbot(DemoCall& call) {
     call.state.clock.sleep(1s + 400ms);
     const std::int32_t id = call.state.chat_counter += 2;
     return nlohmann::json{{"success", true},
-                          {"response", demo_assistant_answer(body_text(call.body, "message"), body_text(call.body, "page_url"))},
+                          {"response", demo_assistant_answer(body_text(call.body, "message"), body_text(call.body, "page_url"),
+                                                              call.lang)},
                           {"message_id", id},
                           {"user_message_id", id - 1}};
 }

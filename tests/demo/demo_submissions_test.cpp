@@ -391,17 +391,25 @@ TEST_F(Submissions, SupportMessages) {
     EXPECT_FALSE(messages.back().from_support);
 }
 
+// The assistant reads a question in the language of the request.
+TEST_F(Submissions, AssistantAnswersASuggestedQuestionInTheRequestsLanguage) {
+    ScopedLang lang("en");
+    const nlohmann::json reply = ok("POST", "/chatbot", {{"message", "What is automatic updating?"}, {"page_url", ""}});
+    EXPECT_EQ(reply["response"], demo_assistant_answer("C'est quoi la MAJ automatique ?", "", "fr"));
+    EXPECT_NE(reply["response"], demo_assistant_answer("bonjour", "", "fr"));
+}
+
 TEST_F(Submissions, AssistantMessagesCountUpByTwoAfterTheirWait) {
     const nlohmann::json first = ok("POST", "/chatbot", {{"message", "Quel score ?"}, {"page_url", ""}});
     EXPECT_EQ(waits, (std::vector<std::chrono::nanoseconds>{260ms, 1400ms}));
     EXPECT_EQ(first["success"], true);
     EXPECT_EQ(first["message_id"], 102);
     EXPECT_EQ(first["user_message_id"], 101);
-    EXPECT_EQ(first["response"], demo_assistant_answer("Quel score ?", ""));
+    EXPECT_EQ(first["response"], demo_assistant_answer("Quel score ?", "", "fr"));
     const nlohmann::json second = ok("POST", "/chatbot", {{"message", "bonjour"}, {"page_url", "https://x/majupdate"}});
     EXPECT_EQ(second["message_id"], 104);
     EXPECT_EQ(second["user_message_id"], 103);
-    EXPECT_EQ(second["response"], demo_assistant_answer("", "majupdate"));
+    EXPECT_EQ(second["response"], demo_assistant_answer("", "majupdate", "fr"));
 
     EXPECT_EQ(ok("POST", "/chatbot/edit", {{"id", 3}}), (nlohmann::json{{"ok", true}, {"deleted", 2}}));
     EXPECT_EQ(read<OkResponse>("POST", "/chatbot/feedback"), OkResponse{true});
