@@ -9,6 +9,7 @@
 #include "demo/demo_sites.h"
 #include "demo/demo_support.h"
 #include "text/text.h"
+#include "text/translate.h"
 #include "text/unicode.h"
 #include "text/view.h"
 
@@ -247,16 +248,21 @@ DemoAnswer reply_start_sitemap(DemoCall& call) {
     return tool_started(4244);
 }
 
-DemoAnswer reply_majauto_config(DemoCall&) {
-    return demo_ok({{"title", "Configuration enregistrée !"},
-                    {"message", "Votre configuration pour les mises à jour a bien été enregistrée."}});
+// The two answers of the automatic-update settings, written in the
+// request's language as the service writes them.
+DemoAnswer reply_majauto_config(DemoCall& call) {
+    return demo_ok(
+        {{"title", translate_for_language("Configuration enregistrée !", call.lang)},
+         {"message", translate_for_language("Votre configuration pour les mises à jour a bien été enregistrée.", call.lang)}});
 }
 
 DemoAnswer reply_majauto_cancel(DemoCall& call) {
     const std::string url = body_text(call.body, "url");
     call.state.cancelled_majauto_urls.push_back(url);
-    return demo_ok({{"title", "Abonnement annulé !"},
-                    {"message", "La mise à jour automatique pour le site " + url + " a bien été désactivée."}});
+    return demo_ok(
+        {{"title", translate_for_language("Abonnement annulé !", call.lang)},
+         {"message", translate_for_language("La mise à jour automatique pour le site " + url + " a bien été désactivée.",
+                                            call.lang)}});
 }
 
 DemoAnswer reply_post_support(DemoCall& call) {
@@ -271,7 +277,8 @@ DemoAnswer reply_chatbot(DemoCall& call) {
     call.state.clock.sleep(1s + 400ms);
     const std::int32_t id = call.state.chat_counter += 2;
     return nlohmann::json{{"success", true},
-                          {"response", demo_assistant_answer(body_text(call.body, "message"), body_text(call.body, "page_url"))},
+                          {"response", demo_assistant_answer(body_text(call.body, "message"), body_text(call.body, "page_url"),
+                                                              call.lang)},
                           {"message_id", id},
                           {"user_message_id", id - 1}};
 }

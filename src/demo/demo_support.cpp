@@ -1,6 +1,9 @@
 #include "demo/demo_support.h"
 
+#include <optional>
+
 #include "text/brand.h"
+#include "text/translate.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_sites.h"
 #include "text/unicode.h"
@@ -38,7 +41,7 @@ std::string support_progress_report() {
            "<p>Belle journée,<br><strong>Tavrin</strong></p>";
 }
 
-bool contains_any(std::string_view text, std::initializer_list<std::string_view> words) {
+bool contains_any(std::string_view text, const std::vector<std::string_view>& words) {
     for (std::string_view w : words)
         if (text.find(w) != std::string_view::npos) return true;
     return false;
@@ -161,15 +164,51 @@ DemoAnswer reply_chatbot_history(DemoCall&) {
     return demo_ok({{"sid", sid}, {"messages", nlohmann::json::array()}});
 }
 
-std::string demo_assistant_answer(std::string_view question, std::string_view page_url) {
-    const std::string q = to_lower_full(question);
+namespace {
+
+// The words that lead to each answer, lower-cased, in one language.
+struct AnswerWords {
+    std::string_view lang;
+    std::vector<std::string_view> form, score, update, tracking;
+};
+
+const AnswerWords FRENCH_WORDS{
+    "fr", {"optimise", "titre", "mots-clés", "description"}, {"100", "score"}, {"maj", "automatique"},
+    {"analytics", "script", "visiteur"}};
+
+// A question typed in another language is also looked at in its words.
+const AnswerWords TYPED_WORDS[] = {
+    {"de", {"optimier", "titel", "keyword", "schlüsselw", "beschreibung"}, {"punktzahl"}, {"automatisch"},
+     {"skript", "besucher"}},
+    {"en", {"optimi", "title", "keyword", "description"}, {}, {"automatic"}, {"visitor"}},
+    {"es", {"optimiz", "título", "palabras clave", "descripción"}, {"puntuación"}, {"automátic"}, {"visitante"}},
+    {"he", {"אופטימיזציה", "כותרת", "מילות מפתח", "תיאור"}, {"ציון"}, {"אוטומטי"}, {"סקריפט", "מבקרים"}},
+    {"it", {"ottimizz", "titolo", "parole chiave", "descrizione"}, {"punteggio"}, {"automatic"}, {"visitator"}},
+    {"ja", {"最適化", "タイトル", "キーワード", "説明文"}, {"スコア"}, {"自動更新"}, {"スクリプト", "訪問者"}},
+    {"pt", {"otimiz", "título", "palavras-chave", "descrição"}, {"pontuação"}, {"automátic"}, {"visitante"}},
+};
+
+}  // namespace
+
+std::string demo_assistant_answer(std::string_view question, std::string_view page_url, std::string_view lang) {
+    // A question the program offered in the request's language (a suggested
+    // one) is read in its French words, so that it gets the French answer.
+    const std::optional<std::string> offered = lang == "fr" ? std::nullopt : french_text_of(question, lang);
+    const std::string q = to_lower_full(offered ? *offered : question);
+    const AnswerWords* typed = nullptr;
+    if (!offered)
+        for (const AnswerWords& words : TYPED_WORDS)
+            if (words.lang == lang) typed = &words;
+    const auto mentions = [&](std::vector<std::string_view> AnswerWords::*list) {
+        return contains_any(q, FRENCH_WORDS.*list) || (typed && contains_any(q, typed->*list));
+    };
     if (contains_any(page_url, {"referencerunnouveausite", "mettreajourunreferencement", "majupdate"}) ||
-        contains_any(q, {"optimise", "titre", "mots-clés", "description"}))
+        mentions(&AnswerWords::form))
         return form_proposal();
-    if (contains_any(q, {"100", "score"}) || page_url.find("seostats") != std::string_view::npos)
+    if (mentions(&AnswerWords::score) || page_url.find("seostats") != std::string_view::npos)
         return seo_score_explanation();
-    if (contains_any(q, {"maj", "automatique"})) return automatic_update_explanation();
-    if (contains_any(q, {"analytics", "script", "visiteur"})) return tracking_script_explanation();
+    if (mentions(&AnswerWords::update)) return automatic_update_explanation();
+    if (mentions(&AnswerWords::tracking)) return tracking_script_explanation();
     return welcome_answer();
 }
 

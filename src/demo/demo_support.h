@@ -29,8 +29,9 @@ DemoAnswer reply_support(DemoCall& call);
 DemoAnswer reply_chatbot_history(DemoCall& call);
 
 // The assistant's answer (HTML with rich blocks) to a question asked from a
-// page: a form proposal, the SEO score, automatic updates, the tracking
-// script, else the welcome answer.
-std::string demo_assistant_answer(std::string_view question, std::string_view page_url);
+// page in the request's language `lang`: a form proposal, the SEO score,
+// automatic updates, the tracking script, else the welcome answer. A
+// question asked in French is looked at in its French words only.
+std::string demo_assistant_answer(std::string_view question, std::string_view page_url, std::string_view lang);
 
 }  // namespace pm

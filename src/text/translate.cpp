@@ -519,6 +519,18 @@ std::string translate_for_language(std::string_view text, std::string_view lang)
     return translate_noting_misses(text, lang, nullptr);
 }
 
+std::optional<std::string> french_text_of(std::string_view text, std::string_view lang) {
+    const TranslationTable* table = translation_table(lang);
+    if (!table || text.empty()) return std::nullopt;
+    // Two rows may share a translation: the first French text in byte
+    // order is the one read back, whatever the order of the table.
+    const std::string* found = nullptr;
+    for (const auto& [french, translated] : table->exact)
+        if (translated == text && (!found || french < *found)) found = &french;
+    if (!found) return std::nullopt;
+    return *found;
+}
+
 std::string translate(std::string_view text) {
     thread_local ThreadCache cache;
     // The language is read again only after it changed, and a text already

@@ -75,6 +75,11 @@ std::string rebrand_text(std::string_view text, std::string_view lang);
 // `text` translated into `lang`, without the per-thread cache.
 std::string translate_for_language(std::string_view text, std::string_view lang);
 
+// The French text of the catalogue row whose `lang` cell is exactly
+// `text`, when there is one (the first in byte order when several are): a
+// text the program offers in that language read back in its own words.
+std::optional<std::string> french_text_of(std::string_view text, std::string_view lang);
+
 // `text` in the current UI language, or unchanged when nothing applies.
 // Cached per thread; safe from any thread. While untranslated texts are
 // reported, each piece of `text` that no row matched (the whole text, a

@@ -11,7 +11,9 @@
 #include "demo/demo_sites.h"
 #include "demo/demo_submissions.h"
 #include "demo/demo_support.h"
+#include "test_support.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -346,6 +348,33 @@ TEST_F(Submissions, AutomaticUpdateSettings) {
         if (site["url"] == bakery) EXPECT_EQ(site["active"], false);
 }
 
+// The settings' answers come in the language the request was made in.
+TEST_F(Submissions, AutomaticUpdateSettingsAnswerInTheRequestsLanguage) {
+    const struct {
+        const char* lang;
+        const char* saved;
+        const char* cancelled;
+    } cases[] = {
+        {"de", "Konfiguration gespeichert!", "Abonnement gekündigt!"},
+        {"en", "Settings saved!", "Subscription cancelled!"},
+        {"ja", "設定を保存しました！", "契約を解約しました！"},
+    };
+    for (const auto& c : cases) {
+        ScopedLang lang(c.lang);
+        const nlohmann::json saved = ok("POST", "/majauto/config", {{"anything", 1}});
+        EXPECT_EQ(saved["title"], c.saved) << c.lang;
+        EXPECT_EQ(saved["message"],
+                  translate_for_language("Votre configuration pour les mises à jour a bien été enregistrée.", c.lang))
+            << c.lang;
+        const std::string bakery = demo_site_address(DemoTrade::bakery, c.lang);
+        const nlohmann::json cancelled = ok("POST", "/majauto/cancel", {{"url", bakery}});
+        EXPECT_EQ(cancelled["title"], c.cancelled) << c.lang;
+        const std::string message = cancelled["message"];
+        EXPECT_NE(message.find(bakery), std::string::npos) << c.lang << ": " << message;
+        EXPECT_EQ(message.find("désactivée"), std::string::npos) << c.lang << ": " << message;
+    }
+}
+
 TEST_F(Submissions, SupportMessages) {
     const ApiHttpError empty = refused("POST", "/support", {{"message", "   "}});
     EXPECT_EQ(empty.errors, std::vector<std::string>{"Merci d’indiquer votre message"});
@@ -362,17 +391,25 @@ TEST_F(Submissions, SupportMessages) {
     EXPECT_FALSE(messages.back().from_support);
 }
 
+// The assistant reads a question in the language of the request.
+TEST_F(Submissions, AssistantAnswersASuggestedQuestionInTheRequestsLanguage) {
+    ScopedLang lang("en");
+    const nlohmann::json reply = ok("POST", "/chatbot", {{"message", "What is automatic updating?"}, {"page_url", ""}});
+    EXPECT_EQ(reply["response"], demo_assistant_answer("C'est quoi la MAJ automatique ?", "", "fr"));
+    EXPECT_NE(reply["response"], demo_assistant_answer("bonjour", "", "fr"));
+}
+
 TEST_F(Submissions, AssistantMessagesCountUpByTwoAfterTheirWait) {
     const nlohmann::json first = ok("POST", "/chatbot", {{"message", "Quel score ?"}, {"page_url", ""}});
     EXPECT_EQ(waits, (std::vector<std::chrono::nanoseconds>{260ms, 1400ms}));
     EXPECT_EQ(first["success"], true);
     EXPECT_EQ(first["message_id"], 102);
     EXPECT_EQ(first["user_message_id"], 101);
-    EXPECT_EQ(first["response"], demo_assistant_answer("Quel score ?", ""));
+    EXPECT_EQ(first["response"], demo_assistant_answer("Quel score ?", "", "fr"));
     const nlohmann::json second = ok("POST", "/chatbot", {{"message", "bonjour"}, {"page_url", "https://x/majupdate"}});
     EXPECT_EQ(second["message_id"], 104);
     EXPECT_EQ(second["user_message_id"], 103);
-    EXPECT_EQ(second["response"], demo_assistant_answer("", "majupdate"));
+    EXPECT_EQ(second["response"], demo_assistant_answer("", "majupdate", "fr"));
 
     EXPECT_EQ(ok("POST", "/chatbot/edit", {{"id", 3}}), (nlohmann::json{{"ok", true}, {"deleted", 2}}));
     EXPECT_EQ(read<OkResponse>("POST", "/chatbot/feedback"), OkResponse{true});

@@ -4,7 +4,9 @@
 
 #include "api/records_mail.h"
 #include "demo/demo_fixture.h"
+#include "chat/chat_actions.h"
 #include "demo/demo_support.h"
+#include "text/translate.h"
 #include "test_support.h"
 
 namespace pm::test {
@@ -109,14 +111,15 @@ TEST(AssistantAnswer, TheFirstMatchingRuleChoosesTheAnswer) {
         {"", "https://app.example/SEOSTATS", welcome},  // the page address is compared as it is
     };
     for (const auto& c : cases)
-        EXPECT_NE(demo_assistant_answer(c.question, c.page).find(c.answer), std::string::npos)
+        EXPECT_NE(demo_assistant_answer(c.question, c.page, "fr").find(c.answer), std::string::npos)
             << c.question << " / " << c.page;
 }
 
-// The rules look for their French words only, in whatever language the
-// question is typed: a question with none of them gets the welcome answer.
+// Asked from a French screen, a question is looked at in its French words
+// only, whatever language it is typed in: with none of them it gets the
+// welcome answer.
 TEST(AssistantAnswer, OnlyTheFrenchWordsAreLookedFor) {
-    const std::string welcome = demo_assistant_answer("bonjour", "");
+    const std::string welcome = demo_assistant_answer("bonjour", "", "fr");
     const struct {
         const char* question;
         bool welcomed;
@@ -127,11 +130,47 @@ TEST(AssistantAnswer, OnlyTheFrenchWordsAreLookedFor) {
         {"Optimise my whole form", false},    // "optimise"
         {"Quels mots-clés choisir pour mon site de yoga ?", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(demo_assistant_answer(c.question, "") == welcome, c.welcomed) << c.question;
+    for (const auto& c : cases) EXPECT_EQ(demo_assistant_answer(c.question, "", "fr") == welcome, c.welcomed) << c.question;
+}
+
+// Every question the assistant suggests, picked on a screen in another
+// language, gets the answer the French question gets; so does a question
+// typed in that language with the words of an answer.
+TEST(AssistantAnswer, AQuestionInTheRequestsLanguageGetsTheFrenchAnswer) {
+    const char* const page_words[] = {"faq", "support", "vosfactures", "referencement_progression", "seostats",
+                                      "pingurl", "majauto", "changelog", "analytics", "mettreajourunreferencement",
+                                      "referencerunnouveausite", "vosreferencements", "generateurdesitemap",
+                                      "faireappelaunexpertseo", "menu"};
+    for (const char* lang : {"de", "en", "es", "he", "it", "ja", "pt"})
+        for (const char* word : page_words)
+            for (const std::string& french : chat_suggested_questions(word, 3, "")) {
+                const std::string shown = translate_for_language(french, lang);
+                ASSERT_NE(shown, french) << lang;
+                EXPECT_EQ(demo_assistant_answer(shown, "", lang), demo_assistant_answer(french, "", "fr"))
+                    << lang << ": " << shown << " (" << french << ")";
+            }
+
+    const struct {
+        const char* lang;
+        const char* question;
+        const char* french;
+    } typed[] = {
+        {"en", "Can you write a better title for my bakery?", "titre"},
+        {"de", "Welche Schlüsselwörter soll ich wählen?", "mots-clés"},
+        {"es", "¿Por qué mi puntuación es tan baja?", "score"},
+        {"it", "Come funziona l'aggiornamento automatico?", "automatique"},
+        {"he", "איפה אני רואה את המבקרים באתר?", "visiteur"},
+        {"ja", "スクリプトはどこに貼りますか？", "script"},
+        {"pt", "Preciso de uma nova descrição", "description"},
+        {"en", "Hello there", "bonjour"},
+    };
+    for (const auto& c : typed)
+        EXPECT_EQ(demo_assistant_answer(c.question, "", c.lang), demo_assistant_answer(c.french, "", "fr"))
+            << c.lang << ": " << c.question;
 }
 
 TEST(AssistantAnswer, TheFormProposalPrefillsTheThreeFieldsAndOffersToApplyAll) {
-    const std::string answer = demo_assistant_answer("titre", "");
+    const std::string answer = demo_assistant_answer("titre", "", "fr");
     EXPECT_TRUE(answer.starts_with("<p>🚀 Voici ce que je propose pour <strong>boulangerie-martin.fr</strong>"));
     EXPECT_NE(answer.find("prêt à appliquer dans le formulaire :</p>"), std::string::npos);
     EXPECT_NE(answer.find("\n[PREFILL:sites_description:Boulangerie artisanale à Lyon 6 : pains au levain naturel, "
@@ -142,7 +181,7 @@ TEST(AssistantAnswer, TheFormProposalPrefillsTheThreeFieldsAndOffersToApplyAll) 
               std::string::npos);
     EXPECT_TRUE(answer.ends_with("\n[ACTION:applyall:✅ Tout appliquer:#applyall]"));
     // Whatever site the question names, the proposal is the bakery's.
-    EXPECT_EQ(demo_assistant_answer("Quels mots-clés choisir pour mon site de yoga ?", ""), answer);
+    EXPECT_EQ(demo_assistant_answer("Quels mots-clés choisir pour mon site de yoga ?", "", "fr"), answer);
 }
 
 std::size_t occurrences(const std::string& text, std::string_view what) {
@@ -154,7 +193,7 @@ std::size_t occurrences(const std::string& text, std::string_view what) {
 // The score answer: the home page's score, three actions, the three bars and
 // the advice to update the referencing, nothing more.
 TEST(AssistantAnswer, TheScoreAnswerGivesThreeActionsAndThreeBars) {
-    const std::string seo = demo_assistant_answer("score", "");
+    const std::string seo = demo_assistant_answer("score", "", "fr");
     EXPECT_NE(seo.find("<strong>78/100</strong>"), std::string::npos);
     EXPECT_EQ(occurrences(seo, "<li>"), 3u);
     // The first action shortens the title; the other two fix an image and the text.

@@ -110,7 +110,8 @@ TEST_F(DemoTexts, EveryDisplayTextOfTheDemoRepliesIsTranslated) {
         add(author);
         add_message(m.at("text"));
     }
-    for (const char* question : {"titre", "score", "maj", "script", "bonjour"}) add_message(demo_assistant_answer(question, ""));
+    for (const char* question : {"titre", "score", "maj", "script", "bonjour"})
+        add_message(demo_assistant_answer(question, "", "fr"));
     // The simulated job's labels, actions and log.
     const std::vector<std::string> keywords = {"k"};
     DemoJob job{"new", "https://new.example", build_referencing_steps("u", "t", "d", keywords, {"google", "chatgpt"}), 0, false};

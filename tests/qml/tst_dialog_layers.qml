@@ -490,13 +490,12 @@ Item {
             compare(later_spy.count, 1)
         }
 
-        // The sentence names its brand in the catalogue: Pivomark in French
-        // and English, Quillstone in the other languages, whatever brand the
-        // window shows.
+        // The sentence names its brand in the catalogue: Pivomark in French,
+        // Quillstone in the other languages, whatever brand the window shows.
         function test_discovery_consent_names_its_brand_data() {
             return [
                 { tag: "fr", lang: "fr", brand: "Pivomark", other: "Quillstone" },
-                { tag: "en", lang: "en", brand: "Pivomark", other: "Quillstone" },
+                { tag: "en", lang: "en", brand: "Quillstone", other: "Pivomark" },
                 { tag: "de", lang: "de", brand: "Quillstone", other: "Pivomark" },
                 { tag: "ja", lang: "ja", brand: "Quillstone", other: "Pivomark" },
             ]

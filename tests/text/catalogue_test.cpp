@@ -16,6 +16,7 @@
 #include "app/embedded.h"
 #include "help/help.h"
 #include "test_support.h"
+#include "text/brand.h"
 #include "ui/help/release_notes.h"
 #include "text/translate.h"
 #include "text/ui_messages.h"
@@ -626,6 +627,25 @@ TEST(Catalogues, TextsThatFollowAFigureKeepTheirLeadingBlank) {
         for (size_t k = 1; k < cells.size(); ++k)
             EXPECT_TRUE(cells[k].empty() || cells[k].front() == ' ')
                 << UI_MESSAGE_LANGS[k] << " of \"" << key << "\": \"" << cells[k] << "\"";
+    }
+}
+
+// A row that names the product does so by each language's brand: once one
+// translation of a French text holding "Pivomark" names its own brand, every
+// translation does, and none keeps the French name. (The other rows name
+// the downloads' "Pivomark" folder, the same in every language.)
+TEST(Catalogues, ARowNamingTheProductNamesEachLanguagesBrand) {
+    for (const auto& [key, cells] : load_ui_messages()) {
+        if (key.find("Pivomark") == std::string::npos) continue;
+        bool brand_named = false;
+        for (size_t k = 1; k < cells.size(); ++k)
+            brand_named = brand_named || cells[k].find(brand_for_lang(UI_MESSAGE_LANGS[k]).name) != std::string::npos;
+        if (!brand_named) continue;
+        for (size_t k = 1; k < cells.size(); ++k) {
+            const std::string brand = brand_for_lang(UI_MESSAGE_LANGS[k]).name;
+            EXPECT_NE(cells[k].find(brand), std::string::npos) << UI_MESSAGE_LANGS[k] << " of \"" << key << "\"";
+            EXPECT_EQ(cells[k].find("Pivomark"), std::string::npos) << UI_MESSAGE_LANGS[k] << " of \"" << key << "\"";
+        }
     }
 }
 

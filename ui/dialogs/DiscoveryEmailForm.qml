@@ -138,7 +138,7 @@ Column {
                 objectName: "discovery_email_consent_text"
                 width: parent.width
                 height: Math.max(51, implicitHeight)
-                // The French and English sentences name Pivomark, the others Quillstone.
+                // The French sentence names Pivomark, the others Quillstone.
                 text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de Pivomark. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.")
                 px: Theme.type_sm
                 color: Theme.text_secondary

@@ -16,6 +16,7 @@
 #include "ui/session/session_handlers.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
@@ -315,10 +316,9 @@ void show_held_activity_pictures(AppWindow& window) {
     feed.replace(std::move(rows));
 }
 
-}  // namespace
-
-void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& d) {
-    UiState& ui = window.ui();
+// Every text of the dashboard that is built from its data, in the UI
+// language, with the rows of its alerts and its activity.
+void show_dashboard_texts(UiState& ui, const DashboardData& d) {
     ui.set_greeting(qs(greeting_for_hour(d.prenom)));  // already in the UI language
     ui.set_dashboard_date_text(qs(long_date_text()));
     ui.set_stat_sites_value(tr_qs(format_thousands(d.sites_count)));
@@ -356,9 +356,8 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
     ui.dashboard_alerts_list().reset(std::move(alerts));
 
     // A row shows its site's screenshot once the store holds it, the logo
-    // until then; the pictures not held are asked for.
+    // until then.
     std::vector<ActivityItem> activity;
-    std::vector<std::string> wanted;
     for (const ActivityDto& a : d.activity) {
         ActivityItem item;
         item.site_id = a.site_id;
@@ -366,12 +365,23 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
         item.kind = qs(a.kind);  // a key the row compares with "new"
         item.picture = qs(a.screenshot_url);
         item.has_picture = !a.screenshot_url.empty() && find_cached_image(a.screenshot_url);
-        if (!a.screenshot_url.empty() && !item.has_picture) wanted.push_back(a.screenshot_url);
         item.label = tr_qs(a.label);
         item.when = tr_qs(a.when);
         activity.push_back(std::move(item));
     }
     ui.activity_feed_list().replace(std::move(activity));
+}
+
+}  // namespace
+
+void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& d) {
+    UiState& ui = window.ui();
+    show_dashboard_texts(ui, d);
+    keep_language_rebuild("dashboard", [d](AppWindow& w) { show_dashboard_texts(w.ui(), d); });
+    // The activity rows' pictures not held are asked for.
+    std::vector<std::string> wanted;
+    for (const ActivityDto& a : d.activity)
+        if (!a.screenshot_url.empty() && !find_cached_image(a.screenshot_url)) wanted.push_back(a.screenshot_url);
     static QMetaObject::Connection activity_pictures_watch;
     watch_arriving_pictures(window, activity_pictures_watch, &show_held_activity_pictures);
     request_pictures(window, wanted);

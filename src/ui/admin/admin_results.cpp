@@ -17,6 +17,7 @@
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/window_handlers.h"
 
 namespace pm {
@@ -89,6 +90,42 @@ void show_client_rows(UiState& ui, const AdminClients& found) {
     }
     ui.admin_clients_list().replace(std::move(rows));
     ui.set_admin_search_status(qs(translate(admin_clients_count_text(found))));
+    keep_language_rebuild("admin-clients", [found](AppWindow& w) { show_client_rows(w.ui(), found); });
+}
+
+// The live view of one snapshot taken at `local_time` (the time shown when
+// the service sent none), kept to be written again in a new language.
+void show_admin_live_view(UiState& ui, const AdminLive& live, const std::string& local_time) {
+    const AdminLiveView view = admin_live_view(live, local_time);
+    ui.set_admin_live_error(QString());
+    ui.set_admin_live_web_count(view.web_count);
+    ui.set_admin_live_rerezez_count(view.rerezez_count);
+    ui.set_admin_live_web_on_progress(view.progress_count);
+    ui.set_admin_live_running_count(view.running_count);
+    ui.set_admin_live_platforms(qs(view.platforms));
+    ui.set_admin_live_message(qs(view.message));
+    ui.admin_live_web_list().replace(live_rows(view.web_users));
+    ui.admin_live_rerezez_list().replace(live_rows(view.rerezez_users));
+    ui.admin_live_running_list().replace(live_rows(view.jobs));
+    ui.set_admin_live_updated_at(qs(view.updated_at));
+    keep_language_rebuild("admin-live", [live, local_time](AppWindow& w) {
+        // A failure's notice shown over the last figures stays.
+        const QString notice = w.ui().admin_live_error();
+        show_admin_live_view(w.ui(), live, local_time);
+        if (!notice.isEmpty()) w.ui().set_admin_live_error(notice);
+    });
+}
+
+// The client card of `client`, written again in a new language while it
+// is still the card shown.
+void show_client_card(UiState& ui, const AdminFicheInfo& client) {
+    const AdminClientCard card = show_admin_client_card(client);
+    ui.set_client_card(card);
+    keep_language_rebuild("admin-card", [client, email = card.email](AppWindow& w) {
+        UiState& shown = w.ui();
+        if (!shown.admin_card_loading() && shown.client_card().email == email)
+            shown.set_client_card(show_admin_client_card(client));
+    });
 }
 
 }  // namespace
@@ -220,7 +257,7 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
         if (current) show_failure_toast(window, ctx, result.error());
         return;
     }
-    ui.set_client_card(show_admin_client_card(result->client));
+    show_client_card(ui, result->client);
     // The card opens once it has its client; a failed load opens nothing.
     ui.set_client_card_open(true);
 }
@@ -331,20 +368,7 @@ void show_admin_live(AppWindow& window, const HandlerContext&, std::uint64_t tur
     apply_admin_live(ui, *result);
 }
 
-void apply_admin_live(UiState& ui, const AdminLive& live) {
-    const AdminLiveView view = admin_live_view(live, ss(local_time_text()));
-    ui.set_admin_live_error(QString());
-    ui.set_admin_live_web_count(view.web_count);
-    ui.set_admin_live_rerezez_count(view.rerezez_count);
-    ui.set_admin_live_web_on_progress(view.progress_count);
-    ui.set_admin_live_running_count(view.running_count);
-    ui.set_admin_live_platforms(qs(view.platforms));
-    ui.set_admin_live_message(qs(view.message));
-    ui.admin_live_web_list().replace(live_rows(view.web_users));
-    ui.admin_live_rerezez_list().replace(live_rows(view.rerezez_users));
-    ui.admin_live_running_list().replace(live_rows(view.jobs));
-    ui.set_admin_live_updated_at(qs(view.updated_at));
-}
+void apply_admin_live(UiState& ui, const AdminLive& live) { show_admin_live_view(ui, live, ss(local_time_text())); }
 
 void reset_admin_screen(UiState& ui) {
     search_request().gate.reset();
@@ -383,7 +407,7 @@ void show_demo_admin_data(AppWindow& window, bool acting_as_client) {
 void show_demo_admin_client_card(AppWindow& window) {
     show_demo_admin_data(window, false);
     UiState& ui = window.ui();
-    ui.set_client_card(show_admin_client_card(demo_admin_client_card()));
+    show_client_card(ui, demo_admin_client_card());
     ui.set_client_card_open(true);
 }
 

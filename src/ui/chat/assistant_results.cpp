@@ -20,6 +20,7 @@
 #include "text/i18n.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
@@ -176,13 +177,14 @@ void render_conversation(UiState& ui, const ChatState& chat) {
                         message_block_rows(std::move(blocks))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
-    // The questions offered until the first one is asked: the assistant's
-    // own French wording, the same in every UI language.
+    // The questions offered until the first one is asked, in the UI
+    // language; a picked one is asked in the words it shows.
     QStringList suggestions;
     if (!has_user_message(chat))
         for (const std::string& q : chat_suggested_questions(current_page_word(ui), ui.keywords_min(), SUPPORT_PHONE))
-            suggestions.append(qs(q));
+            suggestions.append(qs(translate(q)));
     ui.set_assistant_suggestions(suggestions);
+    keep_language_rebuild("assistant", [](AppWindow& w) { render_conversation(w.ui(), chat_state()); });
 }
 
 bool conversation_reload_due(const std::optional<std::int64_t>& last_load_ms, std::int64_t now_ms) {

@@ -18,6 +18,7 @@
 #include "text/text.h"
 #include "text/translate.h"
 #include "ui/mail/mail_web_view.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
@@ -61,6 +62,82 @@ std::string without_dotted_edges(std::string_view text) {
 // An e-mail's subject, date or type as its label or badge shows it alone:
 // translated, without the bidirectional controls that would reorder it.
 std::string shown_mail_text(std::string_view text) { return without_bidi_controls(translate(text)); }
+
+void show_mail_rows(UiState& ui, const std::vector<MailItem>& items) {
+    std::vector<MailRow> rows;
+    for (const MailItem& item : items) {
+        MailRow row;
+        row.id = item.id;
+        row.date_label = qs(shown_mail_text(item.date_label));
+        row.type_label = qs(shown_mail_text(item.type));
+        row.subject = qs(shown_mail_text(item.sujet));
+        row.has_body = item.has_body;
+        rows.push_back(std::move(row));
+    }
+    ui.mail_rows_list().replace(std::move(rows));
+}
+
+// The open e-mail's header and copy: the subject and date as the service
+// sent them (without the controls that would reorder them), then the plain
+// text of the body the viewer shows (the notice, for an e-mail that kept
+// neither HTML nor text). Only a catalogue entry for the whole text changes
+// the copy: the e-mail's words are never rewritten line by line.
+void show_mail_header(UiState& ui, const MailItem& mail, std::string_view plain_text) {
+    ui.set_mail_view_subject(qs(shown_mail_text(mail.sujet)));
+    ui.set_mail_view_date(qs(shown_mail_text(mail.date_label)));
+    ui.set_mail_view_type(qs(shown_mail_text(mail.type)));
+    ui.set_mail_view_copy_text(qs(translate_whole(without_bidi_controls(mail.sujet) + "\n" +
+                                                  without_bidi_controls(mail.date_label) + "\n\n" +
+                                                  std::string(trim_white_space(plain_text)))));
+}
+
+// The invoice rows, grouped by year and month in the UI language, each
+// group left open or closed as the rows shown had it.
+void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
+    auto& names = invoice_file_names();
+    names.clear();
+    ShownInvoiceGroups shown;
+    std::vector<std::int32_t> downloading;  // a download still out keeps its mark
+    for (const QVariant& row : ui.invoice_rows()) {
+        const QVariantMap fields = row.toMap();
+        shown.any = true;
+        if (fields.value(QStringLiteral("downloading")).toBool())
+            downloading.push_back(fields.value(QStringLiteral("id")).toInt());
+        if (fields.value(QStringLiteral("year_open")).toBool())
+            shown.open_years.push_back(ss(fields.value(QStringLiteral("year")).toString()));
+        if (fields.value(QStringLiteral("month_open")).toBool())
+            shown.open_months.push_back(ss(fields.value(QStringLiteral("month_key")).toString()));
+    }
+    // The year and date are the service's texts, shown and grouped in the UI language.
+    std::vector<std::string> years, dates;
+    std::vector<InvoiceGroupInput> groups;
+    for (const InvoiceDto& invoice : invoices) {
+        years.push_back(translate(invoice.year));
+        dates.push_back(translate(invoice.date_label));
+        groups.push_back({years.back(), invoice_month_key(years.back(), invoice.date_label, invoice.month)});
+    }
+    const InvoiceGrouping grouping = group_invoices(groups, shown);
+    QVariantList rows;
+    for (size_t at = 0; at < grouping.order.size(); ++at) {
+        const InvoiceDto& invoice = invoices[grouping.order[at]];
+        const std::string name = invoice_file_name(invoice.file_name, invoice.id);
+        names[invoice.id] = name;
+        rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
+                                {QStringLiteral("name"), qs(translate(invoice.name))},
+                                {QStringLiteral("date"), qs(dates[grouping.order[at]])},
+                                {QStringLiteral("year"), qs(years[grouping.order[at]])},
+                                {QStringLiteral("month"), qs(invoice.month)},
+                                {QStringLiteral("month_key"), qs(groups[grouping.order[at]].month_key)},
+                                {QStringLiteral("month_label"),
+                                 qs(translate(invoice_month_label(invoice.date_label, invoice.month)))},
+                                {QStringLiteral("year_open"), grouping.year_open[at]},
+                                {QStringLiteral("month_open"), grouping.month_open[at]},
+                                {QStringLiteral("downloading"),
+                                 std::find(downloading.begin(), downloading.end(), invoice.id) != downloading.end()},
+                                {QStringLiteral("saved"), is_file(downloads_folder() + "/" + name)}});
+    }
+    ui.set_invoice_rows(rows);
+}
 
 }  // namespace
 
@@ -115,45 +192,9 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
     UiState& ui = window.ui();
     ui.set_invoices_loading(false);
     if (!current || failure_shown_on(window, ctx, result, &UiState::set_invoices_error)) return;
-    auto& names = invoice_file_names();
-    names.clear();
-    ShownInvoiceGroups shown;
-    for (const QVariant& row : ui.invoice_rows()) {
-        const QVariantMap fields = row.toMap();
-        shown.any = true;
-        if (fields.value(QStringLiteral("year_open")).toBool())
-            shown.open_years.push_back(ss(fields.value(QStringLiteral("year")).toString()));
-        if (fields.value(QStringLiteral("month_open")).toBool())
-            shown.open_months.push_back(ss(fields.value(QStringLiteral("month_key")).toString()));
-    }
-    // The year and date are the service's texts, shown and grouped in the UI language.
-    std::vector<std::string> years, dates;
-    std::vector<InvoiceGroupInput> groups;
-    for (const InvoiceDto& invoice : result->invoices) {
-        years.push_back(translate(invoice.year));
-        dates.push_back(translate(invoice.date_label));
-        groups.push_back({years.back(), invoice_month_key(years.back(), invoice.date_label, invoice.month)});
-    }
-    const InvoiceGrouping grouping = group_invoices(groups, shown);
-    QVariantList rows;
-    for (size_t at = 0; at < grouping.order.size(); ++at) {
-        const InvoiceDto& invoice = result->invoices[grouping.order[at]];
-        const std::string name = invoice_file_name(invoice.file_name, invoice.id);
-        names[invoice.id] = name;
-        rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
-                                {QStringLiteral("name"), qs(translate(invoice.name))},
-                                {QStringLiteral("date"), qs(dates[grouping.order[at]])},
-                                {QStringLiteral("year"), qs(years[grouping.order[at]])},
-                                {QStringLiteral("month"), qs(invoice.month)},
-                                {QStringLiteral("month_key"), qs(groups[grouping.order[at]].month_key)},
-                                {QStringLiteral("month_label"),
-                                 qs(translate(invoice_month_label(invoice.date_label, invoice.month)))},
-                                {QStringLiteral("year_open"), grouping.year_open[at]},
-                                {QStringLiteral("month_open"), grouping.month_open[at]},
-                                {QStringLiteral("downloading"), false},
-                                {QStringLiteral("saved"), is_file(downloads_folder() + "/" + name)}});
-    }
-    ui.set_invoice_rows(rows);
+    show_invoice_rows(ui, result->invoices);
+    keep_language_rebuild("invoices",
+                          [invoices = result->invoices](AppWindow& w) { show_invoice_rows(w.ui(), invoices); });
 }
 
 void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t invoice_id) {
@@ -210,17 +251,8 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResul
     ui.set_mail_total(result->total);
     ui.set_mail_page(std::max(result->page, 1));
     ui.set_mail_page_count(std::max(result->pages, 1));
-    std::vector<MailRow> rows;
-    for (const MailItem& item : result->items) {
-        MailRow row;
-        row.id = item.id;
-        row.date_label = qs(shown_mail_text(item.date_label));
-        row.type_label = qs(shown_mail_text(item.type));
-        row.subject = qs(shown_mail_text(item.sujet));
-        row.has_body = item.has_body;
-        rows.push_back(std::move(row));
-    }
-    ui.mail_rows_list().replace(std::move(rows));
+    show_mail_rows(ui, result->items);
+    keep_language_rebuild("mail-list", [items = result->items](AppWindow& w) { show_mail_rows(w.ui(), items); });
 }
 
 void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id) {
@@ -270,21 +302,12 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
         return;
     }
     const MailItem& mail = result->email;
-    const std::string subject = shown_mail_text(mail.sujet);
-    const std::string date = shown_mail_text(mail.date_label);
-    ui.set_mail_view_subject(qs(subject));
-    ui.set_mail_view_date(qs(date));
-    ui.set_mail_view_type(qs(shown_mail_text(mail.type)));
     const MailViewerBody& body = opened.body;
+    show_mail_header(ui, mail, body.plain_text);
+    keep_language_rebuild("mail-view", [mail, plain_text = body.plain_text, email_id](AppWindow& w) {
+        if (w.ui().open_mail_id() == email_id) show_mail_header(w.ui(), mail, plain_text);
+    });
     ui.set_mail_view_rich_text(qs(body.styled_text));
-    // The copy: the subject and date as the service sent them (without the
-    // controls that would reorder them), then the plain text of the body the
-    // viewer shows (the notice, for an e-mail that kept neither HTML nor
-    // text). Only a catalogue entry for the whole text changes it: the
-    // e-mail's words are never rewritten line by line.
-    ui.set_mail_view_copy_text(qs(translate_whole(without_bidi_controls(mail.sujet) + "\n" +
-                                                  without_bidi_controls(mail.date_label) + "\n\n" +
-                                                  std::string(trim_white_space(body.plain_text)))));
     request_mail_pictures(window, body.image_urls);
     if (!trim_white_space(mail.html).empty()) prepare_original_mail(window, ctx, email_id, mail.html);
 }

@@ -21,6 +21,7 @@
 #include "ui/sites/site_form_results.h"
 #include "text/translate.h"
 #include "text/text.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
@@ -141,7 +142,7 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         process_demo_state().lesgard_scenario.store(true, std::memory_order_relaxed);
         return true;
     case SceneOp::language:
-        apply_ui_language(window.ui(), set_current_lang(action.text));
+        switch_ui_language(window, action.text);
         return true;
     case SceneOp::call:
         return raise_callback(ui, action.name, {});

@@ -19,6 +19,7 @@
 #include "seo/seo_audit.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
@@ -78,6 +79,12 @@ void show_seo_reply(AppWindow& window, const nlohmann::json& reply) {
     ui.seo_summary_rows_list().replace(row_items(view.summary_rows));
     keep_seo_reply(seo_stats_state(), reply, view);
     refresh_seo_blocks(window);
+    // A new language rewrites the rating, the captions, the points and the
+    // blocks from the reply kept; a request out brings its own.
+    keep_language_rebuild("seo-audit", [](AppWindow& w) {
+        const nlohmann::json& kept = seo_stats_state().last_reply;
+        if (!kept.is_null() && !w.ui().seo_loading()) show_seo_reply(w, kept);
+    });
     show_stored_thumb(ui, view.thumb_url);
     if (!ui.seo_thumb_ready() && !view.thumb_url.empty()) request_pictures(window, {view.thumb_url});
 }

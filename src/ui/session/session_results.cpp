@@ -33,6 +33,7 @@
 #include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "text/unicode.h"
@@ -253,6 +254,8 @@ void reset_session_ui(AppWindow& window) {
     stop_admin_live_timer();
     reset_admin_screen(ui);
     reset_seo_audit(window);
+    // The texts kept for a change of language are the ended session's.
+    forget_language_rebuilds();
 }
 
 void load_process_state(AppWindow& window, const HandlerContext& ctx) {

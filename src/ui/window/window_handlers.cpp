@@ -11,12 +11,12 @@
 #include "desktop/audio.h"
 #include "text/brand.h"
 #include "ui/desktop/desktop_handlers.h"
-#include "text/i18n.h"
 #include "ui/nav/nav_hooks.h"
 #include "app/prefs.h"
 #include "text/translate.h"
 #include "text/ui_language.h"
 #include "text/unicode.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "update/update_manifest.h"
@@ -35,6 +35,7 @@ void save_current_prefs() { save_prefs(ui_thread_state().prefs); }
 void show_toast(AppWindow& window, const std::string& text, const std::string& kind) {
     UiState& ui = window.ui();
     ui.set_toast_message(qs(translate(text)));
+    keep_language_rebuild("toast", [text](AppWindow& w) { w.ui().set_toast_message(qs(translate(text))); });
     ui.set_toast_kind(qs(kind));
     ui.set_toast_visible(true);
     static QTimer* hide_timer = nullptr;  // the one hide timer of the UI thread
@@ -170,8 +171,7 @@ void apply_ui_language(UiState& ui, const std::string& code) {
 }
 
 void change_language(AppWindow& window, const HandlerContext& ctx, const std::string& code) {
-    std::string lang = set_current_lang(code);
-    apply_ui_language(window.ui(), lang);
+    const std::string lang = switch_ui_language(window, code);
     std::string page = ss(window.ui().current_page());
     if (!page.empty() && page != "login" && window.ui().app_state() != QStringLiteral("login"))
         reopen_page(window, ctx, page);

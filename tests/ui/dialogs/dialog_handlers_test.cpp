@@ -18,6 +18,7 @@
 #include "ui/chat/assistant_results.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
@@ -556,7 +557,7 @@ TEST_F(DialogFixture, AssistantShowsTheUsersWordsAsTyped) {
 TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "", "Bonjour", 0, 0}};
-    // The questions keep their French words in every UI language.
+    // The questions read in the UI language.
     const struct {
         const char* page;
         const char* lang;
@@ -566,12 +567,13 @@ TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
     } cases[] = {
         {"add", "fr", 5, 4, "Génère 5 mots-clés"},
         {"add", "fr", 0, 4, "Génère 1 mots-clés"},
-        {"add", "de", 3, 4, "Génère 3 mots-clés"},
+        {"add", "de", 3, 4, "Erstelle 3 Keywords"},
         {"update", "fr", 10, 4, "Réécris ma description"},
         {"seostats", "fr", 10, 3, "Analyser une autre URL"},
-        {"seostats", "ja", 10, 3, "Analyser une autre URL"},
+        {"seostats", "ja", 10, 3, "別のURLを分析"},
         {"emails", "fr", 10, 3, "Mettre à jour mon référencement"},
-        {"emails", "en", 10, 3, "Mettre à jour mon référencement"},
+        {"emails", "en", 10, 3, "Update my listing"},
+        {"support", "en", 10, 2, "How quickly does support reply?"},
     };
     for (const auto& c : cases) {
         set_current_lang(c.lang);
@@ -583,6 +585,23 @@ TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
     }
     set_current_lang("fr");
     ui.set_keywords_min(10);
+    ui.set_current_page("dashboard");
+    reset_chat(ui);
+}
+
+// The questions offered and the conversation shown take a new language at
+// once, from the conversation held.
+TEST_F(DialogFixture, AssistantSuggestionsFollowALanguageChange) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "", "Bonjour", 0, 0}};
+    set_current_lang("fr");
+    ui.set_current_page("support");
+    render_conversation(ui, chat);
+    ASSERT_EQ(ui.assistant_suggestions(), (QStringList{"Problème technique urgent", "Délai de réponse du support ?"}));
+    switch_ui_language(window, "en");
+    EXPECT_EQ(ui.assistant_suggestions(),
+              (QStringList{"Urgent technical problem", "How quickly does support reply?"}));
+    switch_ui_language(window, "fr");
     ui.set_current_page("dashboard");
     reset_chat(ui);
 }

@@ -8,7 +8,15 @@
 #include <cmath>
 #include <limits>
 
+#include <functional>
+
+#include "demo/demo_scene_plan.h"
+#include "offline_window.h"
+#include "test_support.h"
+#include "text/translate.h"
+#include "ui/scenes/scene_handlers.h"
 #include "ui/window/app_window.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
@@ -74,6 +82,33 @@ TEST(Toast, StaysFourPointTwoSecondsAfterTheLatestCall) {
     EXPECT_FALSE(ui.toast_visible());
     EXPECT_GE(since_second.elapsed(), 4150);
     EXPECT_EQ(ui.toast_message(), "Second");
+}
+
+// The toast on screen takes a new language at once, whether the language
+// menu or a discovery scene's step switches it.
+TEST(Toast, TakesANewLanguageAtOnce) {
+    const std::string welcome = "Bienvenue dans le mode découverte : explorez librement, rien n'est envoyé.";
+    const HandlerContext ctx = test::offline_context();
+    const struct {
+        const char* how;
+        std::function<void(AppWindow&)> to_german;
+    } cases[] = {
+        {"the language menu", [](AppWindow& w) { switch_ui_language(w, "de"); }},
+        {"a scene's step", [&ctx](AppWindow& w) { run_scene_action(w, ctx, {SceneOp::language, {}, "de"}); }},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang("fr");
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        apply_ui_language(ui, "fr");
+        show_toast(window, welcome, "info");
+        ASSERT_EQ(ss(ui.toast_message()), welcome);
+        c.to_german(window);
+        EXPECT_EQ(ui.lang_code(), "de") << c.how;
+        EXPECT_EQ(ss(ui.toast_message()), translate_for_language(welcome, "de")) << c.how;
+        EXPECT_NE(ss(ui.toast_message()), welcome) << c.how;
+        apply_ui_language(ui, "fr");
+    }
 }
 
 TEST(StartupPrefs, AppliedWithTheCommandLineWords) {

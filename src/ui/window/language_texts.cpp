@@ -1,0 +1,32 @@
+#include "ui/window/language_texts.h"
+
+#include <map>
+
+#include "text/i18n.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+namespace {
+
+std::map<std::string, TextRebuild>& rebuilds() {
+    static auto* kept = new std::map<std::string, TextRebuild>;
+    return *kept;
+}
+
+}  // namespace
+
+void keep_language_rebuild(const std::string& key, TextRebuild rebuild) { rebuilds()[key] = std::move(rebuild); }
+
+void forget_language_rebuilds() { rebuilds().clear(); }
+
+std::string switch_ui_language(AppWindow& window, const std::string& code) {
+    const std::string lang = set_current_lang(code);
+    apply_ui_language(window.ui(), lang);
+    // A rebuild shows its data again, which keeps a new rebuild in its
+    // place: the ones run are a copy.
+    const std::map<std::string, TextRebuild> kept = rebuilds();
+    for (const auto& [key, rebuild] : kept) rebuild(window);
+    return lang;
+}
+
+}  // namespace pm

@@ -1,0 +1,29 @@
+// The texts the program builds from data a screen holds (a greeting, a
+// date, a count, a caption, a status chip, a toast) are written in the UI
+// language of the moment they are built. Each showing of such data keeps
+// here how to build its texts again from that same data, so that a change
+// of language rewrites every one of them at once, without asking the
+// service again. UI thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/window/app_window.h"
+
+namespace pm {
+
+using TextRebuild = std::function<void(AppWindow&)>;
+
+// Keeps `rebuild` under `key` (one per kind of data shown), in place of
+// the one kept before under that key.
+void keep_language_rebuild(const std::string& key, TextRebuild rebuild);
+
+// Forgets them all: the data they hold belongs to a session that ended.
+void forget_language_rebuilds();
+
+// The UI language switched to `code` (as set_current_lang takes it) with its
+// direction and brand, then every kept rebuild run. Returns the language set.
+std::string switch_ui_language(AppWindow& window, const std::string& code);
+
+}  // namespace pm

@@ -1,0 +1,196 @@
+// A change of language rewrites at once every text on screen that the
+// program built from the data a page holds, without asking for it again:
+// the pages of a window started in French and then switched read exactly as
+// the same pages of a window started in that language. The switch is the
+// language menu's, or a discovery scene's language step.
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "discovery_window_support.h"
+#include "offline_window.h"
+#include "screenshot_support.h"
+#include "test_support.h"
+#include "text/text.h"
+#include "ui/admin/admin_results.h"
+#include "ui/chat/teaser_results.h"
+#include "ui/nav/nav_hooks.h"
+#include "ui/window/startup_ui.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+
+using namespace pm;
+
+namespace {
+
+// How a case shows its page, and when that page holds its data.
+struct PageCase {
+    const char* name;
+    std::function<void(AppWindow&, const HandlerContext&)> show;
+    std::function<bool(UiState&)> ready;
+    // The language comes from a discovery scene's step rather than the menu.
+    bool by_scene = false;
+};
+
+struct SwitchCase {
+    PageCase page;
+    const char* lang;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.lang << ":" << c.page.name; }
+
+// A text as the comparison reads it: its figures replaced by "#", since the
+// clock may turn between the two windows, and each sample site's domain,
+// which discovery mode gives in the language of the start, by the site's
+// trade. Neither is the French a language change leaves behind.
+QString compared_text(QString text) {
+    static const QRegularExpression figures(QStringLiteral("\\d+"));
+    for (size_t trade = 0; trade < DEMO_DOMAINS.size(); ++trade)
+        for (std::string_view domain : DEMO_DOMAINS[trade])
+            text.replace(QString::fromUtf8(domain.data(), qsizetype(domain.size())),
+                         QStringLiteral("sample-site-") + QString::number(trade));
+    return text.replace(figures, QStringLiteral("#"));
+}
+
+// The texts of the visible text items under `item`, in the order of the
+// tree, as the comparison reads them.
+void collect_texts(const QQuickItem* item, QStringList& out) {
+    if (!item->isVisible() || item->opacity() < 0.01) return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+        const QString text = item->property("text").toString();
+        if (!text.trimmed().isEmpty()) out.append(compared_text(text));
+    }
+    for (const QQuickItem* child : item->childItems()) collect_texts(child, out);
+}
+
+// The texts of the side menu, the header and the page.
+QStringList screen_texts(AppWindow& window) {
+    QStringList texts;
+    if (const QQuickItem* app = find_item(window.window()->contentItem(), QStringLiteral("layer_app")))
+        collect_texts(app, texts);
+    return texts;
+}
+
+class LanguageSwitch : public ::testing::TestWithParam<SwitchCase> {
+protected:
+    void TearDown() override { close_window(); }
+
+    // A discovery window started in `lang`, its page shown and holding its
+    // data.
+    ::testing::AssertionResult start(const std::string& lang) {
+        close_window();
+        restore_sample_account();
+        restore_ui_state();
+        suppress_chat_teaser();
+        engine = std::make_unique<QQmlEngine>();
+        auto opened = open_discovery_window(*engine, ctx, QSize(1280, 800), lang);
+        if (auto* problem = std::get_if<std::string>(&opened)) return ::testing::AssertionFailure() << *problem;
+        window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        UiState& ui = window->ui();
+        // The start's own dashboard first, as a user finds it.
+        if (!QTest::qWaitFor([&] { return !ui.activity_feed_list().rows().empty() && !ui.dashboard_loading(); }, 30000))
+            return ::testing::AssertionFailure() << "the dashboard never came";
+        const PageCase& page = GetParam().page;
+        page.show(*window, ctx);
+        if (!QTest::qWaitFor([&] { return page.ready(ui); }, 30000))
+            return ::testing::AssertionFailure() << page.name << " never held its data";
+        wait_until_at_rest(window->window());
+        return ::testing::AssertionSuccess();
+    }
+
+    void close_window() {
+        if (!window) return;
+        leave_discovery_mode(*window, ctx);
+        close_ui_dispatch();
+        window.reset();
+        engine.reset();
+    }
+
+    PrivateHome home;
+    test::ScopedLang lang{"fr"};
+    HandlerContext ctx = test::offline_context();
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<AppWindow> window;
+};
+
+TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
+    const SwitchCase& c = GetParam();
+    ASSERT_TRUE(start(c.lang));
+    const QStringList expected = screen_texts(*window);
+    ASSERT_GT(expected.size(), 20) << "the page shows too few texts to compare";
+
+    ASSERT_TRUE(start("fr"));
+    UiState& ui = window->ui();
+    if (c.page.by_scene)
+        schedule_demo_scene(*window, ctx, std::string(c.lang) + ":admin");
+    else
+        emit ui.set_language(QString::fromLatin1(c.lang));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.lang_code() == QLatin1String(c.lang) && c.page.ready(ui); }, 30000));
+    QStringList shown;
+    QTest::qWaitFor(
+        [&] {
+            wait_until_at_rest(window->window());
+            return (shown = screen_texts(*window)) == expected;
+        },
+        10000);
+    QStringList left, missing;
+    for (const QString& text : shown)
+        if (!expected.contains(text)) left.append(text);
+    for (const QString& text : expected)
+        if (!shown.contains(text)) missing.append(text);
+    EXPECT_TRUE(shown == expected) << "shown after the change but not at a start in " << c.lang << ":\n  "
+                               << left.join("\n  ").toStdString() << "\nshown at the start only:\n  "
+                               << missing.join("\n  ").toStdString();
+}
+
+bool rows_in(QAbstractItemModel& model) { return model.rowCount() > 0; }
+
+const PageCase PAGES[] = {
+    {"seo-audit",
+     [](AppWindow& w, const HandlerContext& ctx) { open_page(w, ctx, "seostats"); },
+     [](UiState& ui) {
+         return ui.seo_has_analysis() && !ui.seo_loading() && !ui.seo_score_label().isEmpty() &&
+                rows_in(ui.seo_summary_rows_list());
+     }},
+    {"emails",
+     [](AppWindow& w, const HandlerContext& ctx) { open_page(w, ctx, "emails"); },
+     [](UiState& ui) { return !ui.mail_list_loading() && rows_in(ui.mail_rows_list()); }},
+    {"admin",
+     [](AppWindow& w, const HandlerContext& ctx) {
+         // As the support staff's scene shows it.
+         w.ui().set_demo_mode(false);
+         show_demo_admin_data(w, false);
+         open_page(w, ctx, "admin");
+     },
+     [](UiState& ui) { return rows_in(ui.admin_clients_list()) && !ui.admin_live_updated_at().isEmpty(); }},
+    // A user who is not of the support staff asks for the admin screen and
+    // is shown the dashboard.
+    {"dashboard",
+     [](AppWindow&, const HandlerContext&) {},
+     [](UiState& ui) { return ui.current_page() == QLatin1String("dashboard") && rows_in(ui.activity_feed_list()); },
+     true},
+};
+
+std::vector<SwitchCase> switch_cases() {
+    std::vector<SwitchCase> cases;
+    for (const char* lang : {"de", "he", "ja"})
+        for (const PageCase& page : PAGES) cases.push_back({page, lang});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LanguageSwitch, ::testing::ValuesIn(switch_cases()),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             std::string name = std::string(info.param.lang) + "_" + info.param.page.name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+}  // namespace
