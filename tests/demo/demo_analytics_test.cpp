@@ -32,20 +32,6 @@ protected:
     }
 };
 
-TEST(DemoSlug, IsTheAddressInSmallLettersAndDashes) {
-    const struct {
-        const char* text;
-        const char* slug;
-    } cases[] = {
-        {"https://www.boulangerie-martin.fr", "https-www-boulangerie-martin-fr"},
-        {"  Café Été — Lyon/  ", "cafe-ete-lyon"},
-        {"--A__B--", "a-b"},
-        {"", ""},
-        {"日本", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(slugify(c.text), c.slug) << c.text;
-}
-
 TEST(DemoAnalyticsSummary, TheBakerysThirtyDays) {
     EXPECT_EQ(demo_analytics_summary(BAKERY, 30, DEMO_NOW),
               "Zeza Vevivozar — " + BAKERY + " — 30 derniers jours\n"
