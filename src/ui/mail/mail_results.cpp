@@ -40,7 +40,9 @@ bool is_file(const std::string& path) {
 std::string invoice_path(std::int32_t invoice_id) {
     const auto& names = invoice_file_names();
     const auto it = names.find(invoice_id);
-    return downloads_folder() + "/" + (it != names.end() ? it->second : invoice_file_name("", invoice_id));
+    const std::string name =
+        it != names.end() ? it->second : "Facture PIVOMARK " + std::to_string(invoice_id) + ".pdf";
+    return downloads_folder() + "/" + name;
 }
 
 bool is_unsafe_in_file_name(unsigned char c) {
@@ -79,7 +81,7 @@ std::string shown_mail_text(std::string_view text) { return without_bidi_control
 
 }  // namespace
 
-std::string invoice_file_name(std::string_view service_name, std::int32_t invoice_id) {
+std::string invoice_file_name(std::string_view service_name) {
     std::string name;
     for (std::size_t i = 0; i < service_name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(service_name[i]);
@@ -93,7 +95,7 @@ std::string invoice_file_name(std::string_view service_name, std::int32_t invoic
         }
     }
     name = without_dotted_edges(name);
-    if (names_no_file(name)) return "Facture PIVOMARK " + std::to_string(invoice_id) + ".pdf";
+    if (names_no_file(name)) return "facture.pdf";
     // The file is a PDF whatever the service calls it.
     if (!ends_with_no_case(name, ".pdf")) name += ".pdf";
     return safe_file_name(name);
@@ -103,7 +105,7 @@ std::vector<std::string> unique_invoice_file_names(const std::vector<InvoiceDto>
     std::vector<std::string> names;
     std::map<std::string, std::size_t> uses;
     for (const InvoiceDto& invoice : invoices) {
-        names.push_back(invoice_file_name(invoice.file_name, invoice.id));
+        names.push_back(invoice_file_name(invoice.file_name));
         ++uses[names.back()];
     }
     // A numbered name never takes one the service gave another invoice.

@@ -76,16 +76,16 @@ TEST(InvoiceFileName, StaysInItsFolder) {
         {"  Facture <mars>: \"Pro\"?.pdf  ", "Facture -mars-- -Pro--.pdf"},
         {"a/b\\c|d*e\x01\x7f.pdf", "a-b-c-d-e--.pdf"},
         {"fin\xC2\x85.pdf", "fin-.pdf"},
-        {" ... ", "Facture PIVOMARK 12.pdf"},
-        {"", "Facture PIVOMARK 12.pdf"},
-        {"..", "Facture PIVOMARK 12.pdf"},
-        {". .", "Facture PIVOMARK 12.pdf"},
-        {" . . . . ", "Facture PIVOMARK 12.pdf"},
+        {" ... ", "facture.pdf"},
+        {"", "facture.pdf"},
+        {"..", "facture.pdf"},
+        {". .", "facture.pdf"},
+        {" . . . . ", "facture.pdf"},
         // Blanks then dots are trimmed once each: what they held stays.
         {". Facture .", "Facture .pdf"},
         {"  Facture 12 . ", "Facture 12 .pdf"},
     };
-    for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service, 12), c.saved) << c.service;
+    for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service), c.saved) << c.service;
 }
 
 // Invoices whose names come out the same each take their number; a
@@ -106,7 +106,8 @@ TEST(InvoiceFileName, OneFilePerInvoiceOfTheList) {
         {{invoice(5, "a/b"), invoice(6, "a-b.pdf")}, {"a-b (5).pdf", "a-b (6).pdf"}},
         {{invoice(1, "F.pdf"), invoice(2, "F.pdf"), invoice(3, "F (2).pdf")},
          {"F (1).pdf", "F (2-2).pdf", "F (2).pdf"}},
-        {{invoice(1, ""), invoice(2, " . ")}, {"Facture PIVOMARK 1.pdf", "Facture PIVOMARK 2.pdf"}},
+        {{invoice(1, ""), invoice(2, " . ")}, {"facture (1).pdf", "facture (2).pdf"}},
+        {{invoice(4, ""), invoice(5, "Autre")}, {"facture.pdf", "Autre.pdf"}},
         {{}, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(unique_invoice_file_names(c.invoices), c.names);
@@ -121,8 +122,8 @@ TEST_F(Results, InvoicesOfOneNameKeepTheirOwnFiles) {
         const char* first_file;
         const char* second_file;
     } cases[] = {
-        {R"([{"id":1,"name":"A","file_name":""},{"id":2,"name":"B","file_name":" . "}])", "Facture PIVOMARK 1.pdf",
-         "Facture PIVOMARK 2.pdf"},
+        {R"([{"id":1,"name":"A","file_name":""},{"id":2,"name":"B","file_name":" . "}])", "facture (1).pdf",
+         "facture (2).pdf"},
         {R"([{"id":1,"name":"A","file_name":"Facture.pdf"},{"id":2,"name":"B","file_name":"Facture.pdf"}])",
          "Facture (1).pdf", "Facture (2).pdf"},
     };
