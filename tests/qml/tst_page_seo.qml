@@ -393,9 +393,10 @@ Item {
             compare(site_spy.count, 1)
             compare(site_spy.signalArguments[0][0], 1)
             tryVerify(function() { return !picker.list_open })
-            // A choice asked with a negative index shows the first site.
+            // A choice asked with a negative index names no site until the
+            // reply gives the audited site's place.
             UiState.seo_site_index = -1
-            compare(findChild(picker, "picker_text").text, "https://www.boulangerie.fr")
+            compare(findChild(picker, "picker_text").text, "Choisir un site")
             UiState.seo_site_index = 0
         }
 

@@ -68,9 +68,7 @@ StackedBlocks {
                 Layout.preferredHeight: 38
                 Layout.alignment: Qt.AlignTop
                 sites: UiState.seo_sites
-                // A choice made with a negative index audits the first site,
-                // which the picker shows until the reply gives its place.
-                current_index: Math.max(UiState.seo_site_index, 0)
+                current_index: UiState.seo_site_index
                 onSite_selected: (index) => UiState.seo_select_site(index)
             }
             SeoPageField {
