@@ -16,6 +16,7 @@
 #include "demo/demo_router.h"
 #include "demo/demo_sites.h"
 #include "text/i18n.h"
+#include "text/text.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ pm::DemoState& demo_state() {
 
 // One reply shown: false when the request or its reading failed.
 bool build_reply(int days) {
-    static const std::string site = pm::slugify(pm::demo_site_address(pm::DemoTrade::bakery, "fr"));
+    static const std::string site = pm::make_site_slug(pm::demo_site_address(pm::DemoTrade::bakery, "fr"));
     const pm::DemoAnswer answer = pm::demo_respond(
         demo_state(), "GET", "/analytics?site=" + site + "&page=1&limit=10&jours=" + std::to_string(days), nullptr);
     const auto* json = std::get_if<nlohmann::json>(&answer);

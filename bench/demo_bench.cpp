@@ -12,12 +12,13 @@
 #include "demo/demo_analytics.h"
 #include "demo/demo_router.h"
 #include "demo/demo_sites.h"
+#include "text/text.h"
 
 int main() {
     using namespace std::chrono;
     pm::DemoState state{pm::DemoClock{[] { return static_cast<pm::Instant>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count()); },
                                       [](nanoseconds) {}}};
-    const std::string site = pm::slugify(pm::demo_site_address(pm::DemoTrade::bakery, "fr"));
+    const std::string site = pm::make_site_slug(pm::demo_site_address(pm::DemoTrade::bakery, "fr"));
     const struct {
         const char* name;
         std::string path;

@@ -47,7 +47,8 @@ constexpr Field kFields[] = {
 constexpr size_t kFieldCount = std::size(kFields);
 
 // Reader of the file: one object; a known key takes a value of its exact
-// JSON type, and unknown keys are skipped with whatever they hold. Any
+// JSON type, and unknown keys are skipped with whatever they hold, however
+// deep. Any
 // value a key cannot take (another type, null, a badly formed site list)
 // or a key given twice makes the whole text no preferences file. The
 // volume is kept as given (beyond a float's range, as the largest float).
@@ -73,8 +74,8 @@ public:
     bool binary(nlohmann::json::binary_t&) { return false; }
 
     bool start_object(size_t) {
-        if (!enter()) return false;
         if (skipping()) return start_skipped_container();
+        if (!enter()) return false;
         if (level_ == Level::Start) {
             level_ = Level::Prefs;
             return true;
@@ -102,21 +103,21 @@ public:
         return true;
     }
     bool end_object() {
-        --depth_;
         if (skipping()) return end_skipped_container();
+        --depth_;
         level_ = level_ == Level::Hidden ? Level::Prefs : Level::Done;
         return true;
     }
     bool start_array(size_t) {
-        if (!enter()) return false;
         if (skipping()) return start_skipped_container();
+        if (!enter()) return false;
         if (level_ != Level::Hidden || !hidden_list_) return false;
         level_ = Level::HiddenList;
         return true;
     }
     bool end_array() {
-        --depth_;
         if (skipping()) return end_skipped_container();
+        --depth_;
         level_ = Level::Hidden;
         hidden_list_ = nullptr;
         return true;
@@ -126,8 +127,9 @@ public:
 private:
     enum class Level { Start, Prefs, Hidden, HiddenList, Done };
 
-    // The depth budget of a reply: a text nested deeper is no preferences
-    // file, and reading it would only cost time and memory.
+    // The depth budget of a reply, for what the file's own keys hold; the
+    // value of an unknown key is skipped whatever its depth (the parser
+    // keeps one bit per level, and the file's size is capped).
     bool enter() { return ++depth_ <= JsonReader::kDepthBudget; }
     bool skipping() const { return skip_value_ || skip_depth_ > 0; }
     bool skip_scalar() {

@@ -125,42 +125,13 @@ std::string legacy_counter_tag(std::string_view site) {
 
 }  // namespace
 
-std::string slugify(std::string_view text) {
-    static constexpr std::array<std::pair<char32_t, char>, 20> PLAIN = {{
-        {U'à', 'a'}, {U'â', 'a'}, {U'ä', 'a'}, {U'á', 'a'}, {U'ç', 'c'}, {U'é', 'e'}, {U'è', 'e'},
-        {U'ê', 'e'}, {U'ë', 'e'}, {U'î', 'i'}, {U'ï', 'i'}, {U'í', 'i'}, {U'ô', 'o'}, {U'ö', 'o'},
-        {U'ó', 'o'}, {U'ù', 'u'}, {U'û', 'u'}, {U'ü', 'u'}, {U'ÿ', 'y'}, {U'ñ', 'n'},
-    }};
-    const std::string lower = to_lower_full(trim_white_space(text));
-    std::string slug;
-    for (std::size_t i = 0; i < lower.size();) {
-        const std::size_t start = i;
-        const char32_t c = next_code_point(lower, i);
-        const auto plain = std::find_if(PLAIN.begin(), PLAIN.end(), [c](const auto& p) { return p.first == c; });
-        if (plain != PLAIN.end()) {
-            slug.push_back(plain->second);
-            continue;
-        }
-        for (std::size_t b = start; b < i; ++b) {
-            const char ch = lower[b];
-            const bool kept = (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
-            if (kept)
-                slug.push_back(ch);
-            else if (!slug.empty() && slug.back() != '-')
-                slug.push_back('-');
-        }
-    }
-    while (slug.ends_with('-')) slug.pop_back();
-    return slug;
-}
-
 DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted, std::string_view lang) {
     DemoAnalyticsSite choice;
     std::size_t chosen = 0;
     bool found = false;
     for (const nlohmann::json& site : site_list) {
         const std::string url = text_of(member(site, "url"));
-        const std::string slug = slugify(url);
+        const std::string slug = make_site_slug(url);
         if (!found && slug == wanted) {
             chosen = choice.sites.size();
             found = true;

@@ -17,11 +17,6 @@
 
 namespace pm {
 
-// A site address as the statistics name it: trimmed, lower-cased, accented
-// letters made plain, every other byte that is not a small letter or a
-// digit a "-", no doubled "-" and none at either end.
-std::string slugify(std::string_view text);
-
 // The analytics sites of the demo account and the one a request is about.
 struct DemoAnalyticsSite {
     nlohmann::json sites = nlohmann::json::array();  // {slug, title, url} per site, in list order

@@ -1,6 +1,7 @@
 #include "demo/demo_dates.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace pm {
 namespace {
@@ -53,10 +54,35 @@ std::string time_of_day_text(Instant t) {
     return two_digits(s / 3600) + ":" + two_digits(s / 60 % 60) + ":" + two_digits(s % 60);
 }
 
+std::string local_time_of_day_text(Instant t) {
+    const std::time_t seconds = static_cast<std::time_t>(t);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
 std::string demo_date_label(Instant now, int64_t days, bool with_time) {
     std::string text = day_month_year_text(utc_day_number(now - days * DAY_SECONDS));
     if (with_time) text += " à 09:" + two_digits(floor_mod(days * 7, 60));
     return text;
+}
+
+std::optional<int64_t> day_of_date_text(std::string_view text) {
+    if (text.size() < 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
+    int64_t fields[3] = {0, 0, 0};
+    const std::string_view parts[3] = {text.substr(0, 2), text.substr(3, 2), text.substr(6, 4)};
+    for (int k = 0; k < 3; ++k)
+        for (char c : parts[k]) {
+            if (c < '0' || c > '9') return std::nullopt;
+            fields[k] = fields[k] * 10 + (c - '0');
+        }
+    using namespace std::chrono;
+    const year_month_day date{year{static_cast<int>(fields[2])}, month{static_cast<unsigned>(fields[1])},
+                              day{static_cast<unsigned>(fields[0])}};
+    if (!date.ok()) return std::nullopt;
+    return sys_days{date}.time_since_epoch().count();
 }
 
 }  // namespace pm

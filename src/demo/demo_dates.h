@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ std::string weekday_day_month_text(int64_t day_number);
 // The time within the day of `t` as HH:MM:SS (UTC; add an offset for
 // another zone).
 std::string time_of_day_text(Instant t);
+// The same in the machine's local time, as the clock on the desktop shows it.
+std::string local_time_of_day_text(Instant t);
 
 // Rounded down, also for negative numbers.
 int64_t floor_div(int64_t a, int64_t b);
@@ -49,5 +52,9 @@ int64_t floor_div(int64_t a, int64_t b);
 // ahead); with the time, followed by " à 09:" and the minutes (days × 7)
 // mod 60: demo_date_label(now, 34, true) ends in "à 09:58".
 std::string demo_date_label(Instant now, int64_t days, bool with_time);
+
+// The day number of the date a text begins with, written DD/MM/YYYY as
+// demo_date_label writes it; nothing when it begins with no valid date.
+std::optional<int64_t> day_of_date_text(std::string_view text);
 
 }  // namespace pm

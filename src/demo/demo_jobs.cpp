@@ -106,7 +106,7 @@ nlohmann::json demo_process_status(const DemoJob& job, Instant now) {
                         {"text", log_text(step)},
                         {"engine", step.engine},
                         {"keyword", step.target},
-                        {"time", time_of_day_text(now + 7200 - static_cast<Instant>(k))},
+                        {"time", local_time_of_day_text(now - static_cast<Instant>(k))},
                         {"percent", share(done - k, total)}});
     }
 
@@ -185,19 +185,21 @@ nlohmann::json demo_visits_series(const std::array<int32_t, 14>& counts, Instant
 nlohmann::json demo_majauto_sites(const nlohmann::json& sites, const std::vector<std::string>& cancelled_urls,
                                   Instant now) {
     nlohmann::json list = nlohmann::json::array();
-    for (std::size_t u = 0; u < sites.size(); ++u) {
-        const nlohmann::json& site = sites[u];
+    for (const nlohmann::json& site : sites) {
         const std::string url = text_of(member(site, "url"));
         const bool active = member(site, "maj_auto_active") == true &&
                             std::find(cancelled_urls.begin(), cancelled_urls.end(), url) == cancelled_urls.end();
-        // The sites take turns: the last update 0 to 4 days back by their
-        // place in the list, the next one three days after it.
-        const int64_t last = static_cast<int64_t>(2 * u % 5);
+        // The site's own last update, as the update page shows it, and the
+        // next one three days later, or today once that day has passed.
+        const std::optional<int64_t> updated = day_of_date_text(text_of(member(site, "updated_label")));
+        const int64_t last = updated ? utc_day_number(now) - *updated : 0;
+        std::string next;
+        if (updated) next = last >= 3 ? "Aujourd’hui" : demo_date_label(now, last - 3, false);
         list.push_back({{"id", member(site, "id")},
                         {"url", url},
                         {"title", member(site, "title")},
-                        {"last_maj", demo_date_label(now, last, false)},
-                        {"next_maj", last >= 3 ? std::string("Aujourd’hui") : demo_date_label(now, last - 3, false)},
+                        {"last_maj", updated ? demo_date_label(now, last, false) : ""},
+                        {"next_maj", std::move(next)},
                         {"active", active},
                         {"auto_until", active ? demo_date_label(now, -21, false) : ""},
                         {"thumb", member(site, "screenshot_url")}});

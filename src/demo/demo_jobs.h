@@ -46,10 +46,11 @@ nlohmann::json demo_activity_items(const nlohmann::json& sites, std::size_t limi
 // Fourteen `VisitPoint` objects, thirteen days ago to today, oldest first.
 nlohmann::json demo_visits_series(const std::array<int32_t, 14>& counts, Instant now);
 
-// The automatic-update list, in site order (the caller sorts it): the site
-// at place u was last updated (2u mod 5) days ago and is next updated three
-// days after that, or today when that day has passed; an active
-// subscription runs three more weeks.
+// The automatic-update list, in site order (the caller sorts it): each
+// site's last update as the update page shows it, the next one three days
+// after that, or today when that day has passed (no dates for a site
+// without a readable update date); an active subscription runs three more
+// weeks.
 nlohmann::json demo_majauto_sites(const nlohmann::json& sites, const std::vector<std::string>& cancelled_urls,
                                   Instant now);
 

@@ -7,7 +7,6 @@
 #include <map>
 
 #include "demo/demo_dates.h"
-#include "demo/demo_paths.h"
 #include "demo/demo_visits.h"
 #include "demo/demo_reply.h"
 
@@ -248,11 +247,6 @@ void add_period_figures(nlohmann::json& stats, const DemoWindow& window) {
     previous["serie"] = std::move(previous_series);
     stats["precedent"] = std::move(previous);
     stats["croisements"] = cross_analysis(window);
-    // Paths are worked out on the last 30 days at most.
-    const Instant paths_from = window.now - std::min<int64_t>(days, 30) * DAY_SECONDS;
-    const int64_t path_visits =
-        std::count_if(window.times.begin(), window.times.end(), [&](Instant t) { return t > paths_from; });
-    stats["parcours"] = demo_paths(path_visits, days, window.now);
 }
 
 }  // namespace pm

@@ -157,10 +157,12 @@ nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_v
     std::uint64_t position = 0;
     for (const DemoVisit& visit : visits) {
         if (visit.ts <= cutoff) continue;
-        // Numbered among all the visits of the period, so that a filter
-        // changes which visits count, never what a visit is.
+        // Numbered among all the visits of the period and known by its age,
+        // so that neither a filter nor the seconds between two requests
+        // change what a visit is: only which visits count.
         const std::uint64_t i = position++;
-        const std::uint64_t x = (static_cast<std::uint64_t>(visit.ts) * 0x9E3779B1ULL + i * 0x9E37ULL) ^ 0x9E3779B9ULL;
+        const std::uint64_t age = static_cast<std::uint64_t>(now - visit.ts);
+        const std::uint64_t x = (age * 0x9E3779B1ULL + i * 0x9E37ULL) ^ 0x9E3779B9ULL;
 
         const auto origin = std::find_if(ORIGINS.begin(), ORIGINS.end(), [&](const Origin& o) { return x % 100 < o.below; });
         const auto [detail_dimension, detail] = origin_detail(origin->key, x >> 8);

@@ -1,9 +1,9 @@
 #include "demo/demo_simulation.h"
 
 #include <algorithm>
-#include <ctime>
 #include <set>
 
+#include "demo/demo_dates.h"
 #include "demo/demo_jobs.h"
 #include "text/text.h"
 
@@ -15,15 +15,6 @@ std::string completion_text(std::string_view kind) {
     if (kind == "ping") return "PING terminé avec succès !";
     if (kind == "new") return "Lancement terminé avec succès !";
     return "Mise à jour terminée avec succès !";
-}
-
-std::string local_time_of_day(Instant t) {
-    const std::time_t seconds = static_cast<std::time_t>(t);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%H:%M:%S", &local);
-    return text;
 }
 
 std::int32_t charged(std::int32_t credits, std::size_t used) {
@@ -67,7 +58,7 @@ DemoAnswer reply_process(DemoCall& call) {
             append_crawl_line(state.crawl_feed,
                               {crawl_page_of(done.target),
                                static_cast<std::int32_t>(job.position * 100 / std::max<std::size_t>(total, 1)),
-                               local_time_of_day(call.now)});
+                               local_time_of_day_text(call.now)});
     }
     nlohmann::json status = demo_process_status(job, call.now);
     if (advancing && job.position == total) {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "files/csv.h"
-#include "demo/demo_analytics.h"
 #include "seo/seo_pdf.h"
+#include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 
@@ -48,7 +48,7 @@ SeoReportFile build_seo_csv_report(const SeoReportInput& input, const nlohmann::
             if (!block.subtitle.empty()) rows.push_back({cell, block.subtitle, "", ""});
         }
     }
-    return {"audit_seo_" + slugify(input.audited_page) + "_" + local_time_text(local, "%Y%m%d_%H%M%S") + ".csv",
+    return {"audit_seo_" + make_site_slug(input.audited_page) + "_" + local_time_text(local, "%Y%m%d_%H%M%S") + ".csv",
             build_csv({"Section", "Indicateur", "Valeur", "État"}, rows)};
 }
 

@@ -29,23 +29,7 @@ std::string job_site_host(std::string_view address) {
 }
 
 std::string onboarding_site_key(std::string_view address) {
-    const std::string lowered = to_lower_full(address);
-    std::string_view s = lowered;
-    // Stripped again while anything goes, each part once per round and no
-    // text searched twice for a "://" it lacks.
-    bool scheme_left = s.find("://") != std::string_view::npos;
-    for (std::size_t before = std::string_view::npos; s.size() != before;) {
-        before = s.size();
-        s = trim_white_space(s);
-        if (scheme_left) {
-            const std::size_t at = s.find("://");
-            scheme_left = at != std::string_view::npos;
-            if (scheme_left) s.remove_prefix(at + 3);
-        }
-        while (s.starts_with("www.")) s.remove_prefix(4);
-        while (s.ends_with('/')) s.remove_suffix(1);
-    }
-    return std::string(s);
+    return strip_site_url(to_lower_full(trim_white_space(address)));
 }
 
 }  // namespace pm

@@ -23,9 +23,8 @@ std::string_view without_web_prefixes(std::string_view address);
 // without every trailing "/" (empty for an empty address).
 std::string job_site_host(std::string_view address);
 
-// The comparison key of a site for the hidden list: lower-cased, then
-// stripped as strip_site_url does until nothing more goes, so that the key
-// of a key is that key ("a://b://c" gives "c").
+// The comparison key of a site for the hidden list: trimmed, lower-cased,
+// then stripped once as strip_site_url does ("a://b://c" gives "b://c").
 std::string onboarding_site_key(std::string_view address);
 
 }  // namespace pm

@@ -337,6 +337,24 @@ std::string site_slug(std::string_view site) {
     return slug.substr(begin, slug.find_last_not_of('-') + 1 - begin);
 }
 
+std::string make_site_slug(std::string_view text) {
+    std::string lower = to_lower_full(trim_white_space(text));
+    replace_all(lower, {{"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"}, {"ç", "c"}, {"à", "a"}, {"â", "a"},
+                        {"á", "a"}, {"ä", "a"}, {"ã", "a"}, {"å", "a"}, {"î", "i"}, {"ï", "i"}, {"í", "i"},
+                        {"ì", "i"}, {"ù", "u"}, {"ô", "o"}, {"ò", "o"}, {"ó", "o"}, {"ö", "o"}});
+    std::string slug;
+    slug.reserve(lower.size());
+    for (const char c : lower) {
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (kept)
+            slug.push_back(c);
+        else if (!slug.empty() && slug.back() != '-')
+            slug.push_back('-');
+    }
+    while (slug.ends_with('-')) slug.pop_back();
+    return slug;
+}
+
 std::string user_initials(std::string_view first_name, std::string_view last_name, std::string_view email) {
     std::string initials = upper_first(trim_white_space(first_name)) + upper_first(trim_white_space(last_name));
     if (!initials.empty()) return initials;

@@ -96,6 +96,12 @@ std::string fold_search_text(std::string_view text);
 // The slug of a site address: "HTTPS://Mon Café/Été" gives "mon-cafe-ete".
 std::string site_slug(std::string_view site);
 
+// The key of a site in the visitor statistics, from its address or name:
+// lower case, the common French and Latin accents made plain, every other
+// byte that is no ASCII letter or digit a "-", no doubled or edge "-". The
+// scheme stays: "https://Café.fr" gives "https-cafe-fr".
+std::string make_site_slug(std::string_view text);
+
 // Avatar initials from the first and last name, else the e-mail address's
 // first character, else "PM".
 std::string user_initials(std::string_view first_name, std::string_view last_name, std::string_view email);

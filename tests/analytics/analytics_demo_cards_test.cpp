@@ -13,6 +13,7 @@
 #include "demo/demo_router.h"
 #include "demo/demo_sites.h"
 #include "text/format.h"
+#include "text/text.h"
 #include "test_support.h"
 
 namespace pm {
@@ -31,7 +32,7 @@ AnalyticsInfo demo_reply(const std::string& query) {
 
 TEST(AnalyticsDemoCards, EveryCardAgreesWithItsReply) {
     test::ScopedLang fr("fr");
-    const std::string site = slugify(demo_site_address(DemoTrade::bakery, "fr"));
+    const std::string site = make_site_slug(demo_site_address(DemoTrade::bakery, "fr"));
     for (int days : {7, 30, 90}) {
         for (bool compared : {true, false}) {
             const std::string name = std::to_string(days) + (compared ? " days compared" : " days alone");

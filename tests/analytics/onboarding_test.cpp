@@ -34,24 +34,22 @@ TEST(Onboarding, StrippedAddresses) {
     for (const auto& c : cases) EXPECT_EQ(strip_site_url(c.address), c.stripped) << c.address;
 }
 
-TEST(Onboarding, SiteKeysAreTheirOwnKeys) {
+// A key is the address stripped once, as the preferences file and the
+// service keep it: what remains after the first scheme is the site's own.
+TEST(Onboarding, SiteKeysAreStrippedOnce) {
     const struct {
         std::string address;
         std::string key;
     } cases[] = {
         {" HTTPS://WWW.Boulangerie.FR/ ", "boulangerie.fr"},
-        {"a://b://c", "c"},
-        {"https://www.www.x.fr/", "x.fr"},
-        {"https:// x.fr / /", "x.fr"},
+        {"a://b://c", "b://c"},
+        {"https://www.www.x.fr/", "www.x.fr"},
+        {"https:// x.fr / /", " x.fr / "},
         {"www./https://x.fr", "x.fr"},
         {"exemple.fr/page/", "exemple.fr/page"},
         {"", ""},
     };
-    for (const auto& c : cases) {
-        const std::string key = onboarding_site_key(c.address);
-        EXPECT_EQ(key, c.key) << c.address;
-        EXPECT_EQ(onboarding_site_key(key), key) << c.address;
-    }
+    for (const auto& c : cases) EXPECT_EQ(onboarding_site_key(c.address), c.key) << c.address;
 }
 
 TEST(Onboarding, OutsidePlatforms) {

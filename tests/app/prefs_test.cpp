@@ -508,15 +508,23 @@ TEST_F(PrefsLogged, ADamagedFileIsSetAsideBeforeAnySaveReplacesIt) {
     }
 }
 
-// Nesting past a reply's depth budget is no preferences file, whatever
-// key holds it; nesting within it in an unknown key is skipped.
-TEST(PrefsJson, NestingBeyondTheDepthBudget) {
+// An unknown key is skipped with its value however deep it goes; a text
+// that is no object, however deep, is no preferences file.
+TEST(PrefsJson, AnUnknownKeyIsSkippedAtAnyDepth) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    EXPECT_FALSE(parse_prefs_json(R"({"dark": true, "autre": )" + nested(200) + "}"));
+    const auto objects = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"k": )";
+        return text + "1" + std::string(depth, '}');
+    };
+    for (const std::string& value : {nested(100), nested(200), nested(100'000), objects(300)}) {
+        const auto read = parse_prefs_json(R"({"dark": true, "autre": )" + value + R"(, "lang": "it"})");
+        ASSERT_TRUE(read) << value.size();
+        EXPECT_TRUE(read->dark);
+        EXPECT_EQ(read->lang, "it");
+    }
     EXPECT_FALSE(parse_prefs_json(std::string(1 << 20, '[')));
-    const auto within = parse_prefs_json(R"({"dark": true, "autre": )" + nested(100) + "}");
-    ASSERT_TRUE(within);
-    EXPECT_TRUE(within->dark);
+    EXPECT_FALSE(parse_prefs_json(R"({"autre": )" + nested(200)));  // cut short
 }
 
 }  // namespace

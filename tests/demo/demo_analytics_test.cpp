@@ -1,7 +1,7 @@
 // GET /analytics in discovery mode, read back as the program's
 // AnalyticsInfo: the site choice, the counters and series over every visit,
 // the journal's search, sorting and paging, the period statistics with their
-// summary text, paths and no live map, and the snippets; and the summary
+// summary text, no paths and no live map, and the snippets; and the summary
 // text itself.
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "text/brand.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_la_stats.h"
-#include "demo/demo_paths.h"
 #include "demo/demo_sites.h"
 #include "test_support.h"
+#include "text/text.h"
 #include "text/translate.h"
 
 namespace pm::test {
@@ -32,31 +32,17 @@ protected:
     }
 };
 
-TEST(DemoSlug, IsTheAddressInSmallLettersAndDashes) {
-    const struct {
-        const char* text;
-        const char* slug;
-    } cases[] = {
-        {"https://www.boulangerie-martin.fr", "https-www-boulangerie-martin-fr"},
-        {"  Café Été — Lyon/  ", "cafe-ete-lyon"},
-        {"--A__B--", "a-b"},
-        {"", ""},
-        {"日本", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(slugify(c.text), c.slug) << c.text;
-}
-
 TEST(DemoAnalyticsSummary, TheBakerysThirtyDays) {
     EXPECT_EQ(demo_analytics_summary(BAKERY, 30, DEMO_NOW),
               "Zeza Vevivozar — " + BAKERY + " — 30 derniers jours\n"
               "Pages vues : 597 | Visiteurs : 259 | 24 h : 11 | En direct : 2\n"
-              "Temps moyen par page : 89 s | Pages par visiteur : 2.3 | Conversions : 50 (19.3 %)\n"
-              "Provenance : Google (247), Accès direct (104), Intelligences artificielles (80), Sites référents (50), "
-              "Réseaux sociaux (47)\n"
-              "Intelligences artificielles : ChatGPT (40), Perplexity (20), Gemini (13), Copilot (7)\n"
+              "Temps moyen par page : 88 s | Pages par visiteur : 2.3 | Conversions : 40 (15.4 %)\n"
+              "Provenance : Google (234), Accès direct (111), Intelligences artificielles (70), Sites référents (50), "
+              "Réseaux sociaux (41)\n"
+              "Intelligences artificielles : ChatGPT (36), Perplexity (16), Gemini (11), Copilot (7)\n"
               "Pages les plus vues : / (224), /services.html (104), /tarifs.html (73), /contact.html (68), "
               "/blog/referencement-local.html (54)\n"
-              "Conversions : Appel téléphone (22), Formulaire envoyé (12), Itinéraire / plan (11), E-mail (5)");
+              "Conversions : Appel téléphone (17), Itinéraire / plan (11), E-mail (6), Formulaire envoyé (6)");
 }
 
 // The discovery mode's PDF report draws the text as it is: French, its
@@ -216,6 +202,42 @@ TEST_F(Analytics, TheClickFiltersChangeTheFigures) {
     EXPECT_EQ(analytics("jours=30&f%5Binconnu%5D=x").la->resume, all.la->resume);
 }
 
+// A row's count is what its filter then shows, however many seconds or
+// hours of the same day pass between the two requests: the sample visits
+// stay what they are.
+TEST_F(Analytics, ARowsFilterShowsItsCountALittleLater) {
+    const nlohmann::json sites = demo_site_list(state, DEMO_NOW, "fr");
+    const std::string site = make_site_slug(BAKERY);
+    const auto stats_at = [&](Instant now, std::string_view filter) {
+        return demo_analytics_reply(sites, "site=" + site + "&jours=30" + std::string(filter), now, "fr")["la"];
+    };
+    const nlohmann::json all = stats_at(DEMO_NOW, "");
+    const auto count_of = [](const nlohmann::json& items, std::string_view key) {
+        for (const nlohmann::json& item : items)
+            if (item["cle"] == key) return item["total"].get<int64_t>();
+        return int64_t{-1};
+    };
+    const struct {
+        const char* filter;
+        const char* block;
+        const char* key;
+    } cases[] = {
+        {"&f%5Bdetail%5D=ChatGPT", "ia", "ChatGPT"},
+        {"&f%5Bsource%5D=google", "origines", "google"},
+        {"&f%5Bnavigateur%5D=Firefox", "navigateurs", "Firefox"},
+    };
+    for (const Instant later : {Instant{5}, Instant{3 * 3600}}) {
+        EXPECT_EQ(stats_at(DEMO_NOW + later, "")["ia"], all["ia"]) << later;
+        for (const auto& c : cases) {
+            const int64_t shown = count_of(all[c.block], c.key);
+            ASSERT_GT(shown, 0) << c.key;
+            const nlohmann::json filtered = stats_at(DEMO_NOW + later, c.filter);
+            EXPECT_EQ(filtered["resume"]["vues"], shown) << c.key << " " << later;
+            EXPECT_EQ(count_of(filtered[c.block], c.key), shown) << c.key << " " << later;
+        }
+    }
+}
+
 // A source filter keeps, in the cross-analysis, only the lines of that
 // source; a block that lost lines loses its sentences, which compare the
 // sources; the pages' bounce rates have no source and stay.
@@ -311,65 +333,14 @@ TEST_F(Analytics, SentencesAndSiteTitlesComeInTheRequestsLanguage) {
     }
 }
 
-// Paths are those of the last 30 days at most, and a path that no visit of
-// the period followed is not listed.
-TEST_F(Analytics, PathsListOnlyFollowedPaths) {
-    for (const char* jours : {"1", "7", "30", "90", "365"}) {
+// The sample statistics carry neither visitor paths nor a live map: the
+// sample account has neither.
+TEST_F(Analytics, TheStatisticsCarryNoPathsAndNoLiveMap) {
+    for (const char* jours : {"1", "30", "365"}) {
         const AnalyticsInfo info = analytics(std::string("jours=") + jours);
-        ASSERT_TRUE(info.la && info.la->parcours) << jours;
-        for (const LaPcSuite& suite : info.la->parcours->suites) EXPECT_GT(suite.visites, 0) << jours;
-        for (const LaPcSuite& suite : info.la->parcours->objectif.suites) EXPECT_GT(suite.visites, 0) << jours;
-    }
-    EXPECT_EQ(analytics("jours=90").la->parcours->visites, analytics("jours=30").la->parcours->visites);
-}
-
-// The statistics carry paths in every list of the paths tab, and no live
-// map: the sample account has none.
-TEST_F(Analytics, TheStatisticsCarryThePathsAndNoLiveMap) {
-    const AnalyticsInfo info = analytics("jours=30");
-    ASSERT_TRUE(info.la);
-    EXPECT_FALSE(info.la->carte);
-    ASSERT_TRUE(info.la->parcours);
-    const PathsView paths = paths_view(*info.la->parcours);
-    EXPECT_EQ(paths.paths.size(), 5u);
-    EXPECT_EQ(paths.goal_paths.size(), 3u);
-    ASSERT_EQ(paths.recent_visits.size(), 5u);
-    EXPECT_TRUE(paths.recent_visits[0].contact);
-    EXPECT_TRUE(paths.recent_visits[1].ia);
-    EXPECT_NE(paths.header.find("d'une seule page"), std::string::npos) << paths.header;
-    EXPECT_NE(paths.goal_text.find("page contact"), std::string::npos) << paths.goal_text;
-}
-
-// The paths of a period agree with its own figures, however few visits it
-// holds: a sequence is listed as soon as a visit saw two pages, the paths
-// to the contact page share the visits that reached it, and the latest
-// visits are no more of one page, of several pages or ending at the
-// contact page than the period counts.
-TEST(DemoPaths, AgreeWithTheirFigures) {
-    const auto total = [](const nlohmann::json& suites) {
-        int64_t sum = 0;
-        for (const nlohmann::json& suite : suites) sum += suite["visites"].get<int64_t>();
-        return sum;
-    };
-    for (const int64_t visits : {0, 1, 2, 5, 19, 60, 1066}) {
-        const nlohmann::json paths = demo_paths(visits, 1, 1'780'000'000);
-        const int64_t one_page = paths["une_page"].get<int64_t>();
-        const int64_t several = visits - one_page;
-        const int64_t reached = paths["objectif"]["visites"].get<int64_t>();
-        EXPECT_EQ(paths["visites"], visits);
-        EXPECT_LE(total(paths["suites"]), several) << visits;
-        EXPECT_EQ(paths["suites"].empty(), several == 0) << visits;
-        EXPECT_LE(reached, several) << visits;
-        EXPECT_LE(total(paths["objectif"]["suites"]), reached) << visits;
-        EXPECT_EQ(paths["objectif"]["suites"].empty(), reached == 0) << visits;
-        int64_t recent_one_page = 0, recent_several = 0, recent_contact = 0;
-        for (const nlohmann::json& recent : paths["recents"]) {
-            ++(recent["etapes"].size() >= 2 ? recent_several : recent_one_page);
-            if (recent["contact"].get<bool>()) ++recent_contact;
-        }
-        EXPECT_LE(recent_one_page, one_page) << visits;
-        EXPECT_LE(recent_several, several) << visits;
-        EXPECT_LE(recent_contact, reached) << visits;
+        ASSERT_TRUE(info.la) << jours;
+        EXPECT_FALSE(info.la->carte) << jours;
+        EXPECT_FALSE(info.la->parcours) << jours;
     }
 }
 
@@ -508,7 +479,7 @@ TEST_F(Analytics, TheSummaryIsTranslatedLineByLine) {
     // The sample domain is shown in the language's variant, as everywhere.
     const std::string english_bakery = demo_site_address(DemoTrade::bakery, "en");
     EXPECT_TRUE(summary.starts_with("Zeza Vevivozar — " + english_bakery + " — last 30 days\n")) << summary;
-    EXPECT_NE(summary.find("\nSources: Google (247), Direct access (104)"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nSources: Google (234), Direct access (111)"), std::string::npos) << summary;
     for (const auto& [jours, period] : {std::pair{"1", "last 24 hours"}, {"365", "last 12 months"}}) {
         const std::string other = translate(analytics(std::string("jours=") + jours).la_resume);
         EXPECT_TRUE(other.starts_with("Zeza Vevivozar — " + english_bakery + " — " + period + "\n")) << other;

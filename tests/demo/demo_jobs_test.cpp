@@ -4,6 +4,8 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "api/records_engines.h"
 #include "api/records_majauto.h"
 #include "api/records_process.h"
@@ -14,6 +16,7 @@
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
 #include "api/records_sites.h"
+#include "test_support.h"
 #include "text/translate.h"
 
 namespace pm::test {
@@ -80,11 +83,12 @@ TEST(ProcessStatus, RightAfterTheStart) {
 }
 
 TEST(ProcessStatus, WithTwentyFiveStepsDoneTheLogShowsTheLastTenNewestFirst) {
+    ScopedEnv tz("TZ", "UTC");
     const ProcessDto p = status_of(referencing_job(25), DEMO_NOW);
     ASSERT_EQ(p.logs.size(), 10u);
-    // 10:00:00 UTC is 12:00:00 two hours ahead.
-    const char* times[] = {"12:00:00", "11:59:59", "11:59:58", "11:59:57", "11:59:56",
-                           "11:59:55", "11:59:54", "11:59:53", "11:59:52", "11:59:51"};
+    // 10:00:00 on the clock, and a second earlier for each older step.
+    const char* times[] = {"10:00:00", "09:59:59", "09:59:58", "09:59:57", "09:59:56",
+                           "09:59:55", "09:59:54", "09:59:53", "09:59:52", "09:59:51"};
     for (std::size_t k = 0; k < 10; ++k) {
         EXPECT_EQ(p.logs[k].id, 25 - static_cast<int64_t>(k));
         EXPECT_EQ(p.logs[k].time, times[k]);
@@ -118,11 +122,27 @@ TEST(ProcessStatus, TheCurrentStepOfAKeywordIsTranslated) {
     }
 }
 
-TEST(ProcessStatus, TheLogTimesWrapAroundMidnight) {
-    // 21:59:59 UTC is 23:59:59 two hours ahead; one second later it is midnight.
-    const ProcessDto p = status_of(referencing_job(3), DEMO_NOW + 12 * 3600);
-    EXPECT_EQ(p.logs[0].time, "00:00:00");
-    EXPECT_EQ(p.logs[1].time, "23:59:59");
+// The log's times are the desktop clock's, as the sitemap console's are,
+// in whatever zone the machine keeps.
+TEST(ProcessStatus, TheLogTimesAreTheLocalClocksAndWrapAroundMidnight) {
+    const struct {
+        const char* zone;
+        Instant now;
+        const char* newest;
+        const char* before;
+    } cases[] = {
+        {"UTC", DEMO_NOW + 14 * 3600, "00:00:00", "23:59:59"},
+        {"Europe/Paris", DEMO_NOW, "11:00:00", "10:59:59"},  // winter time, one hour ahead
+        {"America/New_York", DEMO_NOW, "05:00:00", "04:59:59"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv tz("TZ", c.zone);
+        const ProcessDto p = status_of(referencing_job(3), c.now);
+        ASSERT_GE(p.logs.size(), 2u);
+        EXPECT_EQ(p.logs[0].time, c.newest) << c.zone;
+        EXPECT_EQ(p.logs[1].time, c.before) << c.zone;
+        EXPECT_EQ(p.logs[0].time, local_time_of_day_text(c.now)) << c.zone;
+    }
 }
 
 TEST(ProcessStatus, PausedAndFinished) {
@@ -227,8 +247,8 @@ TEST(VisitsSeries, FourteenDaysEndingTodayWithFrenchWeekdays) {
 
 TEST_F(Jobs, AutomaticUpdateListSortedByLastUpdateWithItsCounts) {
     const MajAutoInfo info = read<MajAutoInfo>("GET", "/majauto");
-    // The sites in list order (101, 102, 104, 105, 103) were last updated
-    // 0, 2, 4, 1 and 3 days ago; the text order follows the day of the month.
+    // The sites' own updates, 6, 3, 3, 1 and 46 days ago; the text order
+    // follows the day of the month.
     ASSERT_EQ(info.sites.size(), 5u);
     const struct {
         int32_t id;
@@ -236,11 +256,11 @@ TEST_F(Jobs, AutomaticUpdateListSortedByLastUpdateWithItsCounts) {
         bool active;
         const char* until;
     } expected[] = {
-        {104, "11/11/2026", "Aujourd’hui", false, ""},
-        {103, "12/11/2026", "Aujourd’hui", false, ""},
-        {102, "13/11/2026", "16/11/2026", false, ""},
-        {105, "14/11/2026", "17/11/2026", true, "06/12/2026"},
-        {101, "15/11/2026", "18/11/2026", true, "06/12/2026"},
+        {105, "09/11/2026", "Aujourd’hui", true, "06/12/2026"},
+        {102, "12/11/2026", "Aujourd’hui", false, ""},
+        {104, "12/11/2026", "Aujourd’hui", false, ""},
+        {101, "14/11/2026", "17/11/2026", true, "06/12/2026"},
+        {103, "30/09/2026", "Aujourd’hui", false, ""},
     };
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(expected[i].id);
@@ -250,7 +270,7 @@ TEST_F(Jobs, AutomaticUpdateListSortedByLastUpdateWithItsCounts) {
         EXPECT_EQ(info.sites[i].active, expected[i].active);
         EXPECT_EQ(info.sites[i].auto_until, expected[i].until);
     }
-    EXPECT_EQ(info.sites[4].thumb, "demo://boulangerie");
+    EXPECT_EQ(info.sites[3].thumb, "demo://boulangerie");
     EXPECT_EQ(info.total_actifs, 2);
     EXPECT_EQ(info.total_inactifs, 3);
     EXPECT_EQ(ok("GET", "/majauto")["can_activate"], true);
@@ -259,32 +279,56 @@ TEST_F(Jobs, AutomaticUpdateListSortedByLastUpdateWithItsCounts) {
     EXPECT_EQ(read<MajAutoInfo>("GET", "/majauto").total_actifs, 1);
 }
 
-// The dates go by the site's place in the list, whatever its own update
-// date or state; only an active subscription has an end date.
-TEST(AutomaticUpdateSites, DatesFollowThePlaceInTheList) {
-    nlohmann::json sites = nlohmann::json::array();
-    for (int u = 0; u < 7; ++u)
-        sites.push_back({{"id", u}, {"url", "https://s" + std::to_string(u) + ".example"}, {"maj_auto_active", u == 5}});
-    const nlohmann::json list = demo_majauto_sites(sites, {}, DEMO_NOW);
+// A site shows the same last update on the update page and the
+// automatic-update page, however many sites come before it.
+TEST_F(Jobs, AutomaticUpdateDatesAreTheSitesOwn) {
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added);
+        if (added) {
+            AddedDemoSite site;
+            site.id = 900;
+            site.url = "https://www.nouveau.example";
+            site.title = "Nouveau";
+            state.added_sites.push_back(site);
+        }
+        state.updated_site_ids = {105};  // updated today
+        const std::vector<SiteItem> sites = read<std::vector<SiteItem>>("GET", "/sites", "sites");
+        const MajAutoInfo info = read<MajAutoInfo>("GET", "/majauto");
+        ASSERT_EQ(info.sites.size(), sites.size());
+        for (const SiteItem& site : sites) {
+            SCOPED_TRACE(site.id);
+            const auto auto_site = std::find_if(info.sites.begin(), info.sites.end(),
+                                                [&](const MajAutoSiteDto& s) { return s.id == site.id; });
+            ASSERT_NE(auto_site, info.sites.end());
+            EXPECT_EQ(auto_site->last_maj, site.updated_label.substr(0, 10));
+        }
+    }
+}
+
+// The next update comes three days after the last, or today once that day
+// has passed; only an active subscription has an end date.
+TEST(AutomaticUpdateSites, DatesFollowTheSitesLastUpdate) {
     const struct {
+        int64_t age;
+        bool active;
         const char* last;
         const char* next;
-    } expected[] = {
-        {"15/11/2026", "18/11/2026"},   // 0 days back
-        {"13/11/2026", "16/11/2026"},   // 2
-        {"11/11/2026", "Aujourd’hui"},  // 4
-        {"14/11/2026", "17/11/2026"},   // 1
-        {"12/11/2026", "Aujourd’hui"},  // 3
-        {"15/11/2026", "18/11/2026"},   // the sixth site starts again at 0
-        {"13/11/2026", "16/11/2026"},
+    } cases[] = {
+        {0, true, "15/11/2026", "18/11/2026"},
+        {2, true, "13/11/2026", "16/11/2026"},
+        {3, true, "12/11/2026", "Aujourd’hui"},
+        {40, true, "06/10/2026", "Aujourd’hui"},
+        {2, false, "13/11/2026", "16/11/2026"},
+        {-1, false, "", ""},  // no readable update: no dates
     };
-    ASSERT_EQ(list.size(), 7u);
-    for (std::size_t u = 0; u < 7; ++u) {
-        SCOPED_TRACE(u);
-        EXPECT_EQ(list[u]["last_maj"], expected[u].last);
-        EXPECT_EQ(list[u]["next_maj"], expected[u].next);
-        EXPECT_EQ(list[u]["active"], u == 5);
-        EXPECT_EQ(list[u]["auto_until"], u == 5 ? "06/12/2026" : "");
+    for (const auto& c : cases) {
+        nlohmann::json site = {{"id", 1}, {"url", "https://s.example"}, {"maj_auto_active", c.active}};
+        if (c.age >= 0) site["updated_label"] = demo_date_label(DEMO_NOW, c.age, true);
+        const nlohmann::json list = demo_majauto_sites(nlohmann::json::array({site}), {}, DEMO_NOW);
+        EXPECT_EQ(list[0]["last_maj"], c.last) << c.age;
+        EXPECT_EQ(list[0]["next_maj"], c.next) << c.age;
+        EXPECT_EQ(list[0]["active"], c.active) << c.age;
+        EXPECT_EQ(list[0]["auto_until"], c.active ? "06/12/2026" : "") << c.age;
     }
 }
 
@@ -312,6 +356,12 @@ TEST(DemoDateLabel, DaysBackWithTheirMinutes) {
         EXPECT_EQ(demo_date_label(DEMO_NOW, days, true), text) << days;
         EXPECT_EQ(demo_date_label(DEMO_NOW, days, false), std::string(text).substr(0, 10)) << days;
     }
+    // Read back, a label gives its day.
+    const int64_t today = utc_day_number(DEMO_NOW);
+    for (const int64_t days : {34, 0, -21, 742})
+        EXPECT_EQ(day_of_date_text(demo_date_label(DEMO_NOW, days, true)), today - days) << days;
+    for (const char* text : {"", "15/11/26", "31/02/2026", "15-11-2026", "1a/11/2026", "15/13/2026"})
+        EXPECT_EQ(day_of_date_text(text), std::nullopt) << text;
     // Just before midnight UTC it is still the same day.
     EXPECT_EQ(demo_date_label(1794787199, 0, false), "15/11/2026");
     EXPECT_EQ(demo_date_label(1794787200, 0, false), "16/11/2026");

@@ -46,27 +46,27 @@ TEST(DemoLaStats, TheBakerysThirtyDays) {
     EXPECT_TRUE(s.evenements);
     EXPECT_EQ(s.jours, 30);
     EXPECT_EQ(s.mode, "nouveau");
-    EXPECT_EQ(s.resume, (LaResume{597, 259, 11, 2, 89, 2.3, 50, 19.3}));
-    EXPECT_EQ(labels(s.origines), (Rows{{"Google", 247}, {"Accès direct", 104}, {"Intelligences artificielles", 80},
-                                        {"Sites référents", 50}, {"Réseaux sociaux", 47}, {"Bing", 31},
-                                        {"Campagnes (utm)", 23}, {"Autres moteurs", 15}}));
+    EXPECT_EQ(s.resume, (LaResume{597, 259, 11, 2, 88, 2.3, 40, 15.4}));
+    EXPECT_EQ(labels(s.origines), (Rows{{"Google", 234}, {"Accès direct", 111}, {"Intelligences artificielles", 70},
+                                        {"Sites référents", 50}, {"Réseaux sociaux", 41}, {"Bing", 39},
+                                        {"Autres moteurs", 30}, {"Campagnes (utm)", 22}}));
     EXPECT_EQ(s.origines[0].cle, "google");
-    EXPECT_EQ(labels(s.ia), (Rows{{"ChatGPT", 40}, {"Perplexity", 20}, {"Gemini", 13}, {"Copilot", 7}}));
+    EXPECT_EQ(labels(s.ia), (Rows{{"ChatGPT", 36}, {"Perplexity", 16}, {"Gemini", 11}, {"Copilot", 7}}));
     EXPECT_EQ(labels(s.pages), (Rows{{"/", 224}, {"/services.html", 104}, {"/tarifs.html", 73}, {"/contact.html", 68},
                                      {"/blog/referencement-local.html", 54}, {"/a-propos.html", 43},
                                      {"/blog/guide-seo-2026.html", 31}}));
     EXPECT_EQ(s.pages[0].cle, BAKERY + "/");
     EXPECT_EQ(labels(s.conversions),
-              (Rows{{"Appel téléphone", 22}, {"Formulaire envoyé", 12}, {"Itinéraire / plan", 11}, {"E-mail", 5}}));
+              (Rows{{"Appel téléphone", 17}, {"Itinéraire / plan", 11}, {"E-mail", 6}, {"Formulaire envoyé", 6}}));
     EXPECT_EQ(labels(s.pays), (Rows{{"FR", 474}, {"BE", 38}, {"CA", 36}, {"CH", 28}, {"MA", 9}}));
     EXPECT_EQ(labels(s.villes), (Rows{{"Paris", 158}, {"Lyon", 87}, {"Marseille", 58}, {"Bordeaux", 47}, {"Lille", 47},
                                       {"Nantes", 45}, {"Bruxelles", 38}, {"Montréal", 36}, {"Toulouse", 32},
                                       {"Genève", 28}}));
-    EXPECT_EQ(labels(s.moteurs), (Rows{{"Google", 247}, {"Bing", 31}, {"Qwant", 8}, {"DuckDuckGo", 5}, {"Ecosia", 2}}));
+    EXPECT_EQ(labels(s.moteurs), (Rows{{"Google", 234}, {"Bing", 39}, {"DuckDuckGo", 12}, {"Qwant", 12}, {"Ecosia", 6}}));
     EXPECT_EQ(labels(s.appareils), (Rows{{"Mobile", 308}, {"Ordinateur", 236}, {"Tablette", 53}}));
     EXPECT_EQ(keys(s.appareils), (Rows{{"2", 308}, {"1", 236}, {"3", 53}}));
     EXPECT_EQ(labels(s.navigateurs),
-              (Rows{{"Chrome", 325}, {"Safari", 145}, {"Firefox", 60}, {"Edge", 59}, {"Samsung Internet", 8}}));
+              (Rows{{"Chrome", 339}, {"Safari", 131}, {"Edge", 63}, {"Firefox", 53}, {"Samsung Internet", 11}}));
     EXPECT_TRUE(s.liens_sortants.empty());
     ASSERT_EQ(s.serie.size(), 30u);
     EXPECT_EQ(s.serie.back().date, "2026-11-15");
@@ -82,8 +82,8 @@ TEST(DemoLaStats, EqualCountsAreListedInByteOrder) {
                                      {"/blog/referencement-local.html", 1}, {"/contact.html", 1}}));
     EXPECT_EQ(labels(s.villes), (Rows{{"Paris", 3}, {"Genève", 2}, {"Lyon", 2}, {"Montréal", 2}, {"Bruxelles", 1},
                                       {"Toulouse", 1}}));
-    EXPECT_EQ(labels(s.moteurs), (Rows{{"Google", 3}, {"Qwant", 1}}));
-    EXPECT_EQ(labels(s.navigateurs), (Rows{{"Chrome", 4}, {"Edge", 4}, {"Safari", 3}}));
+    EXPECT_EQ(labels(s.moteurs), (Rows{{"Google", 6}, {"Qwant", 1}}));
+    EXPECT_EQ(labels(s.navigateurs), (Rows{{"Safari", 5}, {"Chrome", 4}, {"Edge", 1}, {"Samsung Internet", 1}}));
 }
 
 TEST(DemoLaStats, TheWindowStartsJustAfterTheCutoff) {

@@ -393,6 +393,11 @@ Item {
             compare(site_spy.count, 1)
             compare(site_spy.signalArguments[0][0], 1)
             tryVerify(function() { return !picker.list_open })
+            // A choice asked with a negative index names no site until the
+            // reply gives the audited site's place.
+            UiState.seo_site_index = -1
+            compare(findChild(picker, "picker_text").text, "Choisir un site")
+            UiState.seo_site_index = 0
         }
 
         // At a 1024 px window (a 712 px header) the audit's five figures stand

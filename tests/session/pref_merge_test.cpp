@@ -80,7 +80,7 @@ TEST(PrefMerge, HiddenListsAreUnited) {
         {{"garage.fr"}, {}, {"garage.fr"}, false},                        // local site pushed back
         {{}, {"https://www./", "yoga.fr"}, {"yoga.fr"}, false},           // an entry that empties is dropped
         {{"avocat.fr"}, {"yoga.fr", "YOGA.fr"}, {"avocat.fr", "yoga.fr"}, true},
-        {{}, {" http://wwwx.fr//", "ftp://a://b", "site.fr/blog"}, {"wwwx.fr", "b", "site.fr/blog"}, true},
+        {{}, {" http://wwwx.fr//", "ftp://a://b", "site.fr/blog"}, {"wwwx.fr", "a://b", "site.fr/blog"}, true},
         // No site address is that long: passed over.
         {{}, {std::string(509, 'a') + ".fr", std::string(510, 'b') + ".fr"}, {std::string(509, 'a') + ".fr"}, false},
     };

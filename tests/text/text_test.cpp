@@ -209,6 +209,29 @@ TEST(SiteSlug, MakesSlugsFromAddresses) {
     for (const auto& c : cases) EXPECT_EQ(site_slug(c.site), c.slug) << c.site;
 }
 
+// The statistics' site keys keep the scheme, unlike site_slug, and make
+// plain only the twenty common accents.
+TEST(MakeSiteSlug, KeysASiteByItsWholeAddress) {
+    const struct {
+        const char* text;
+        const char* slug;
+    } cases[] = {
+        {"  Café Église  ", "cafe-eglise"},
+        {"WWW.Garage--Moreau.FR", "www-garage-moreau-fr"},
+        {"L'Œuf", "l-uf"},
+        {"---", ""},
+        {"https://www.boulangerie-martin.fr", "https-www-boulangerie-martin-fr"},
+        {"  Café Été — Lyon/  ", "cafe-ete-lyon"},
+        {"--A__B--", "a-b"},
+        {"ÀÂÁÄÃÅ ÎÏÍÌ ÔÒÓÖ Ù Ç ÊË", "aaaaaa-iiii-oooo-u-c-ee"},
+        {"bûche brûlée", "b-che-br-lee"},
+        {"über niño", "ber-ni-o"},
+        {"", ""},
+        {"日本", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(make_site_slug(c.text), c.slug) << c.text;
+}
+
 TEST(UserInitials, NamesThenEmailThenDefault) {
     struct Case {
         std::string first, last, email, initials;

@@ -594,7 +594,7 @@ void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std
     UiState& ui = window.ui();
     // Another site's statistics never stand for this one's, not even while
     // they load or after a failed load.
-    if (set_query_site(screen.query, site_slug(address))) {
+    if (set_query_site(screen.query, make_site_slug(address))) {
         screen.data = {};
         screen.capture_address.clear();
         clear_analytics_cards(ui);

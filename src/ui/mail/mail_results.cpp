@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "files/export_folder.h"
 #include "nav/row_toggle.h"
@@ -40,23 +41,39 @@ bool is_file(const std::string& path) {
 std::string invoice_path(std::int32_t invoice_id) {
     const auto& names = invoice_file_names();
     const auto it = names.find(invoice_id);
-    return downloads_folder() + "/" + (it != names.end() ? it->second : invoice_file_name("", invoice_id));
+    const std::string name =
+        it != names.end() ? it->second : "Facture PIVOMARK " + std::to_string(invoice_id) + ".pdf";
+    return downloads_folder() + "/" + name;
 }
 
 bool is_unsafe_in_file_name(unsigned char c) {
     return c < 0x20 || c == 0x7F || std::string_view("<>:\"/\\|?*").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// Without the blanks and dots at either end, however they alternate: ". ."
-// is no name at all.
+// Without the white space at either end, then without the full stops at
+// either end: once each, so ". Facture ." keeps " Facture ".
 std::string without_dotted_edges(std::string_view text) {
-    for (std::size_t before = text.size() + 1; text.size() != before;) {
-        before = text.size();
-        text = trim_white_space(text);
-        while (!text.empty() && text.front() == '.') text.remove_prefix(1);
-        while (!text.empty() && text.back() == '.') text.remove_suffix(1);
-    }
+    text = trim_white_space(text);
+    while (!text.empty() && text.front() == '.') text.remove_prefix(1);
+    while (!text.empty() && text.back() == '.') text.remove_suffix(1);
     return std::string(text);
+}
+
+// Only white space and full stops: the folder's own rules would leave
+// nothing of such a name.
+bool names_no_file(std::string_view name) {
+    for (std::size_t i = 0; i < name.size();) {
+        const char32_t c = next_code_point(name, i);
+        if (c != '.' && !is_white_space(c)) return false;
+    }
+    return true;
+}
+
+// The name with " (<number>)" before its extension, kept inside its folder.
+std::string numbered_invoice_name(std::string_view name, std::string_view number) {
+    const std::size_t dot = std::min(name.rfind('.'), name.size());
+    return safe_file_name(std::string(name.substr(0, dot)) + " (" + std::string(number) + ")" +
+                          std::string(name.substr(dot)));
 }
 
 // An e-mail's subject, date or type as its label or badge shows it alone:
@@ -117,10 +134,11 @@ void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
         groups.push_back({years.back(), invoice_month_key(years.back(), invoice.date_label, invoice.month)});
     }
     const InvoiceGrouping grouping = group_invoices(groups, shown);
+    const std::vector<std::string> file_names = unique_invoice_file_names(invoices);
     QVariantList rows;
     for (size_t at = 0; at < grouping.order.size(); ++at) {
         const InvoiceDto& invoice = invoices[grouping.order[at]];
-        const std::string name = invoice_file_name(invoice.file_name, invoice.id);
+        const std::string& name = file_names[grouping.order[at]];
         names[invoice.id] = name;
         rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
                                 {QStringLiteral("name"), qs(translate(invoice.name))},
@@ -141,7 +159,7 @@ void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
 
 }  // namespace
 
-std::string invoice_file_name(std::string_view service_name, std::int32_t invoice_id) {
+std::string invoice_file_name(std::string_view service_name) {
     std::string name;
     for (std::size_t i = 0; i < service_name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(service_name[i]);
@@ -155,10 +173,31 @@ std::string invoice_file_name(std::string_view service_name, std::int32_t invoic
         }
     }
     name = without_dotted_edges(name);
-    if (name.empty()) return "Facture PIVOMARK " + std::to_string(invoice_id) + ".pdf";
+    if (names_no_file(name)) return "facture.pdf";
     // The file is a PDF whatever the service calls it.
     if (!ends_with_no_case(name, ".pdf")) name += ".pdf";
     return safe_file_name(name);
+}
+
+std::vector<std::string> unique_invoice_file_names(const std::vector<InvoiceDto>& invoices) {
+    std::vector<std::string> names;
+    std::map<std::string, std::size_t> uses;
+    for (const InvoiceDto& invoice : invoices) {
+        names.push_back(invoice_file_name(invoice.file_name));
+        ++uses[names.back()];
+    }
+    // A numbered name never takes one the service gave another invoice.
+    std::set<std::string> taken(names.begin(), names.end());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (uses[names[i]] < 2) continue;
+        const std::string number = std::to_string(invoices[i].id);
+        std::string unique = numbered_invoice_name(names[i], number);
+        for (int extra = 2; taken.contains(unique); ++extra)
+            unique = numbered_invoice_name(names[i], number + "-" + std::to_string(extra));
+        taken.insert(unique);
+        names[i] = std::move(unique);
+    }
+    return names;
 }
 
 bool open_local_file(const std::string& path) {

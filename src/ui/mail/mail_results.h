@@ -21,10 +21,13 @@ namespace pm {
 // the characters < > : " / \ | ? * and the control characters become "-",
 // white space then full stops are trimmed at both ends, ".pdf" is added to
 // a name that does not end with it (in any case), and the result is kept
-// inside its folder (safe_file_name). When nothing is left (or the service
-// gave no name), "Facture PIVOMARK <id>.pdf": each such invoice keeps a file
-// of its own, so one saved invoice never stands for another.
-std::string invoice_file_name(std::string_view service_name, std::int32_t invoice_id);
+// inside its folder (safe_file_name). When nothing but white space and full
+// stops is left (or the service gave no name), "facture.pdf".
+std::string invoice_file_name(std::string_view service_name);
+// The file names of a list of invoices, in its order: each invoice its
+// own, so one saved invoice never stands for another. A name that several
+// invoices share takes each one's number, "Facture (12).pdf".
+std::vector<std::string> unique_invoice_file_names(const std::vector<InvoiceDto>& invoices);
 
 // The invoice list (refreshed without emptying the rows already shown).
 void load_invoices(AppWindow& window, const HandlerContext& ctx);

@@ -1,8 +1,6 @@
 #include "ui/desktop/links.h"
 #include "ui/seo/seo_handlers.h"
 
-
-#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -135,7 +133,7 @@ void select_seo_site(AppWindow& window, const HandlerContext& ctx, int index) {
     if (!choose_seo_site(seo_stats_state(), index)) return;
     UiState& ui = window.ui();
     ui.set_seo_custom_url(QString());
-    ui.set_seo_site_index(std::max(index, 0));
+    ui.set_seo_site_index(index);
     load_seo_audit(window, ctx);
 }
 

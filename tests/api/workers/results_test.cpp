@@ -76,43 +76,85 @@ TEST(InvoiceFileName, StaysInItsFolder) {
         {"  Facture <mars>: \"Pro\"?.pdf  ", "Facture -mars-- -Pro--.pdf"},
         {"a/b\\c|d*e\x01\x7f.pdf", "a-b-c-d-e--.pdf"},
         {"fin\xC2\x85.pdf", "fin-.pdf"},
-        {" ... ", "Facture PIVOMARK 12.pdf"},
-        {"", "Facture PIVOMARK 12.pdf"},
-        {"..", "Facture PIVOMARK 12.pdf"},
-        {". .", "Facture PIVOMARK 12.pdf"},
-        {" . . . . ", "Facture PIVOMARK 12.pdf"},
-        {". Facture .", "Facture.pdf"},
+        {" ... ", "facture.pdf"},
+        {"", "facture.pdf"},
+        {"..", "facture.pdf"},
+        {". .", "facture.pdf"},
+        {" . . . . ", "facture.pdf"},
+        // Blanks then dots are trimmed once each: what they held stays.
+        {". Facture .", "Facture .pdf"},
+        {"  Facture 12 . ", "Facture 12 .pdf"},
     };
-    for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service, 12), c.saved) << c.service;
+    for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service), c.saved) << c.service;
 }
 
-// Invoices the service sends without a usable name each get a file of their
-// own: the saved one marks and opens only itself.
-TEST_F(Results, UnnamedInvoicesKeepTheirOwnFiles) {
-    FakeApi server;
-    server.on("GET", "/invoices",
-              fakeapi::json(200, R"({"invoices":[{"id":1,"name":"A","file_name":""},{"id":2,"name":"B","file_name":" . "}]})"));
-    const HandlerContext ctx = test::context_for_server(server, "t", "r");
-    AppWindow window(nullptr, UiState::instance());
-    UiState& ui = window.ui();
-    const std::string first = home_.write("Pivomark/Facture PIVOMARK 1.pdf", "%PDF-1.4 one");
+// Invoices whose names come out the same each take their number; a
+// numbered name never takes one another invoice was given.
+TEST(InvoiceFileName, OneFilePerInvoiceOfTheList) {
+    const auto invoice = [](std::int32_t id, const char* file_name) {
+        InvoiceDto dto;
+        dto.id = id;
+        dto.file_name = file_name;
+        return dto;
+    };
+    const struct {
+        std::vector<InvoiceDto> invoices;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{invoice(1, "Facture.pdf"), invoice(2, "Facture.pdf"), invoice(3, "Autre")},
+         {"Facture (1).pdf", "Facture (2).pdf", "Autre.pdf"}},
+        {{invoice(5, "a/b"), invoice(6, "a-b.pdf")}, {"a-b (5).pdf", "a-b (6).pdf"}},
+        {{invoice(1, "F.pdf"), invoice(2, "F.pdf"), invoice(3, "F (2).pdf")},
+         {"F (1).pdf", "F (2-2).pdf", "F (2).pdf"}},
+        {{invoice(1, ""), invoice(2, " . ")}, {"facture (1).pdf", "facture (2).pdf"}},
+        {{invoice(4, ""), invoice(5, "Autre")}, {"facture.pdf", "Autre.pdf"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(unique_invoice_file_names(c.invoices), c.names);
+}
 
-    load_invoices(window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 2; }));
-    EXPECT_TRUE(invoice_row(1).value("saved").toBool());
-    EXPECT_FALSE(invoice_row(2).value("saved").toBool());
+// Two invoices that would share one file, without a usable name or with
+// the same one, each keep a file of their own: the one saved marks and
+// opens only itself.
+TEST_F(Results, InvoicesOfOneNameKeepTheirOwnFiles) {
+    const struct {
+        const char* invoices;
+        const char* first_file;
+        const char* second_file;
+    } cases[] = {
+        {R"([{"id":1,"name":"A","file_name":""},{"id":2,"name":"B","file_name":" . "}])", "facture (1).pdf",
+         "facture (2).pdf"},
+        {R"([{"id":1,"name":"A","file_name":"Facture.pdf"},{"id":2,"name":"B","file_name":"Facture.pdf"}])",
+         "Facture (1).pdf", "Facture (2).pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.invoices);
+        FakeApi server;
+        server.on("GET", "/invoices", fakeapi::json(200, std::string(R"({"invoices":)") + c.invoices + "}"));
+        server.on("GET", "/invoices/2/pdf", [](const fakeapi::Request&) {
+            fakeapi::Reply reply;
+            reply.body = "%PDF-1.4 two";
+            return reply;
+        });
+        const HandlerContext ctx = test::context_for_server(server, "t", "r");
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        ui.set_invoice_rows({});
+        const std::string first = home_.write(std::string("Pivomark/") + c.first_file, "%PDF-1.4 one");
 
-    server.on("GET", "/invoices/2/pdf", [](const fakeapi::Request&) {
-        fakeapi::Reply reply;
-        reply.body = "%PDF-1.4 two";
-        return reply;
-    });
-    download_invoice(window, ctx, 2);
-    const std::string second = home_.file("Pivomark/Facture PIVOMARK 2.pdf");
-    ASSERT_TRUE(test::run_events_until([&] { return !opened_files(log_).empty(); }));
-    EXPECT_EQ(opened_files(log_), std::vector<std::string>{second});
-    EXPECT_EQ(read_file(second), "%PDF-1.4 two");
-    EXPECT_EQ(read_file(first), "%PDF-1.4 one");
+        load_invoices(window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 2; }));
+        EXPECT_TRUE(invoice_row(1).value("saved").toBool());
+        EXPECT_FALSE(invoice_row(2).value("saved").toBool());
+
+        const std::size_t opened_before = opened_files(log_).size();
+        download_invoice(window, ctx, 2);
+        const std::string second = home_.file(std::string("Pivomark/") + c.second_file);
+        ASSERT_TRUE(test::run_events_until([&] { return opened_files(log_).size() > opened_before; }));
+        EXPECT_EQ(opened_files(log_).back(), second);
+        EXPECT_EQ(read_file(second), "%PDF-1.4 two");
+        EXPECT_EQ(read_file(first), "%PDF-1.4 one");
+    }
 }
 
 TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {

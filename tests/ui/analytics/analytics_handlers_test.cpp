@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <memory>
 
+#include "demo/demo_analytics.h"
+#include "demo/demo_sites.h"
 #include "files/images.h"
 #include "ui/analytics/analytics_results.h"
 #include "ui/session/session_results.h"
@@ -434,7 +436,7 @@ TEST_F(AnalyticsUi, TwoSitesOfOneTitleArePickedByTheirPlace) {
 }
 
 TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
-    analytics_state().query.site = "mon-cafe-ete";
+    analytics_state().query.site = "https-mon-cafe-ete";
     analytics_state().query.page = 3;
     ui().set_current_page("sites");
     const std::uint64_t before = analytics_state().generation;
@@ -444,8 +446,24 @@ TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
     EXPECT_EQ(analytics_state().generation, before + 1);
 
     open_site_analytics(*window, ctx, "https://garage.fr");
-    EXPECT_EQ(analytics_state().query.site, "garage-fr");
+    EXPECT_EQ(analytics_state().query.site, "https-garage-fr");
     EXPECT_EQ(analytics_state().query.page, 1);
+}
+
+// Each sample site's card asks for the key the sample statistics give that
+// site, so the reply is its own and not the first site's.
+TEST_F(AnalyticsUi, ASampleSiteCardOpensThatSitesStatistics) {
+    for (const char* lang : {"fr", "en", "ja"}) {
+        nlohmann::json sites = nlohmann::json::array();
+        for (const DemoTrade trade : {DemoTrade::bakery, DemoTrade::woodwork, DemoTrade::law_firm, DemoTrade::yoga,
+                                      DemoTrade::garage})
+            sites.push_back({{"url", demo_site_address(trade, lang)}, {"title", nullptr}});
+        for (const nlohmann::json& site : sites) {
+            const std::string address = site["url"].get<std::string>();
+            open_site_analytics(*window, ctx, address);
+            EXPECT_EQ(demo_analytics_site(sites, analytics_state().query.site, lang).url, address) << address;
+        }
+    }
 }
 
 // A card of another site drops the statistics of the site shown before its
@@ -454,7 +472,7 @@ TEST_F(AnalyticsUi, AnotherSitesCardDropsTheStatisticsShownTheSameSitesKeepsThem
     const struct {
         const char* address;
         bool kept;
-    } cases[] = {{"https://garage", true}, {"https://boulangerie.fr", false}};
+    } cases[] = {{"Garage", true}, {"https://boulangerie.fr", false}};
     for (const auto& c : cases) {
         AnalyticsInfo info = two_sites_reply();
         info.la = LaStats{};

@@ -226,13 +226,11 @@ TEST_P(StatisticsCards, LaidOutAlikeAtEveryStart) {
 }
 
 // The cross-analysis cards: the two rows of tables with their sentences;
-// the visitor paths: the three cards of lists and sentences; the overview
-// with its key figures, its summary's sentences and its speed rows; the
-// sources' blocks side by side. (Discovery mode has no site guardian and no
-// e-mail alerts: their lists stay empty there.)
+// the overview with its key figures, its summary's sentences and its speed
+// rows; the sources' blocks side by side. (Discovery mode has no visitor paths, no
+// site guardian and no e-mail alerts: their lists stay empty there.)
 const TabCase TABS[] = {
     {"croisements", "cross_phrase", 4},
-    {"parcours", "caption_line", 2},
     {"ensemble", "in_brief_rows", 2},
     {"sources", "legend_row", 2},
 };

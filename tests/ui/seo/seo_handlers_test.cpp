@@ -139,7 +139,7 @@ TEST_F(SeoPage, ChoosingASiteOrAPageStartsARequestAndATabDoesNot) {
 
     select_seo_site(*window, ctx, -1);
     EXPECT_EQ(seo_stats_state().request_seq, before + 1);
-    EXPECT_EQ(ui().seo_site_index(), 0) << "a negative index stands for the first site";
+    EXPECT_EQ(ui().seo_site_index(), -1) << "the index as given until the reply names the site's place";
     EXPECT_EQ(seo_stats_state().site_url, SITE);
     EXPECT_TRUE(ui().seo_custom_url().isEmpty());
     EXPECT_TRUE(ui().seo_loading());
