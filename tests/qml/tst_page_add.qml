@@ -257,7 +257,7 @@ Item {
             verify(findChild(grid, "engine_yandex") === null)
             compare(grid.implicitHeight, 54)
             grid.engines = root.engines
-            verify(findChild(grid, "engine_yandex") !== null)
+            tryVerify(() => findChild(grid, "engine_yandex") !== null)
             compare(grid.implicitHeight, 118)
         }
 

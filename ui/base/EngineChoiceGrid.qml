@@ -30,53 +30,52 @@ Item {
 
     implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
 
-    // One card per shown row, kept in place when the rows are rebuilt (as a
-    // toggle does): a changed row changes its card's marks, which then fade
-    // to their new colours and keep the pointer's hover; extra cards go from
+    // One line of cards per `columns` shown rows, only the lines in view
+    // made. A line is kept in place when the rows are rebuilt (as a toggle
+    // does): a changed row changes its card's marks, which then fade to
+    // their new colours and keep the pointer's hover; extra lines go from
     // the end, new ones come at the end.
-    function sync_cells() {
-        while (cells.count > shown.length) cells.remove(cells.count - 1)
-        for (var i = 0; i < shown.length; ++i) {
-            var r = shown[i]
-            var cell = { key: String(r.key || ""), label: String(r.label || ""), geo: !!r.geo,
-                         available: !!r.available, selected: !!r.selected }
-            if (i >= cells.count) cells.append(cell)
-            else cells.set(i, cell)
-        }
+    function sync_lines() {
+        if (line_places.count > grid.lines) line_places.remove(grid.lines, line_places.count - grid.lines)
+        var added = []
+        for (var i = line_places.count; i < grid.lines; ++i) added.push({ line: i })
+        if (added.length > 0) line_places.append(added)
     }
-    onShownChanged: sync_cells()
-    Component.onCompleted: sync_cells()
+    onLinesChanged: sync_lines()
+    Component.onCompleted: sync_lines()
 
-    ListModel { id: cells }
+    ListModel { id: line_places }
 
     // Cells of an equal share of the width plus the 10 px gap, line after
     // line, each holding its card 5 px in from every side.
-    Item {
+    InViewList {
         x: -5
         y: -5
         width: grid.width + 10
-        Repeater {
-            model: cells
-            delegate: Item {
-                id: cell
-                required property int index
-                required property string key
-                required property string label
-                required property bool geo
-                required property bool available
-                required property bool selected
-                x: (index % grid.columns) * grid.cell_width
-                y: Math.floor(index / grid.columns) * (grid.card_height + 10)
-                width: grid.cell_width
-                height: grid.card_height + 10
-                EngineCard {
-                    x: 5
-                    y: 5
-                    width: parent.width - 10
-                    height: grid.card_height
-                    row: ({ key: cell.key, label: cell.label, geo: cell.geo,
-                            available: cell.available, selected: cell.selected })
-                    onToggled: grid.engine_toggled(cell.key)
+        model: line_places
+        delegate: Item {
+            id: line
+            required property int index
+            width: grid.width + 10
+            height: grid.card_height + 10
+            Repeater {
+                model: Math.max(0, Math.min(grid.columns, grid.shown.length - line.index * grid.columns))
+                delegate: Item {
+                    id: cell
+                    required property int index
+                    readonly property var row: grid.shown[line.index * grid.columns + index] || ({})
+                    x: index * grid.cell_width
+                    width: grid.cell_width
+                    height: grid.card_height + 10
+                    EngineCard {
+                        x: 5
+                        y: 5
+                        width: parent.width - 10
+                        height: grid.card_height
+                        row: ({ key: String(cell.row.key || ""), label: String(cell.row.label || ""), geo: !!cell.row.geo,
+                                available: !!cell.row.available, selected: !!cell.row.selected })
+                        onToggled: grid.engine_toggled(String(cell.row.key || ""))
+                    }
                 }
             }
         }

@@ -22,6 +22,9 @@ Item {
     property Item scroller: null
     // The row made at `index`, or null while it is out of view.
     function item_at(index) { return rows.itemAtIndex(index) }
+    // The rows made at this moment, in no set order (a binding that reads
+    // it follows rows being made and dropped).
+    readonly property var made: rows.contentItem.children
 
     implicitHeight: rows.contentHeight
 
@@ -49,6 +52,9 @@ Item {
         rows.y = top
         rows.height = Math.max(0, Math.min(bottom, end) - top)
         rows.contentY = rows.originY + top
+        // The rows of the new part are made now, not at the next frame, as
+        // a column makes its rows with itself.
+        rows.forceLayout()
     }
 
     // The list moves within the page when anything between it and the
