@@ -19,51 +19,45 @@ Item {
     property real cell_trim: 0.5
     signal engine_toggled(string key)
 
-    readonly property var shown: {
-        var rows = []
-        for (var i = 0; i < engines.length; ++i)
-            if (!!engines[i].geo === geo) rows.push(engines[i])
-        return rows
-    }
     readonly property real cell_width: (width + 10) / columns - cell_trim
-    readonly property int lines: Math.ceil(shown.length / columns)
+    readonly property int lines: Math.ceil(family.count / columns)
 
     implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
 
-    // One line of cards per `columns` shown rows, only the lines in view
-    // made. A line is kept in place when the rows are rebuilt (as a toggle
-    // does): a changed row changes its card's marks, which then fade to
-    // their new colours and keep the pointer's hover; extra lines go from
-    // the end, new ones come at the end.
-    function sync_lines() {
-        if (line_places.count > grid.lines) line_places.remove(grid.lines, line_places.count - grid.lines)
-        var added = []
-        for (var i = line_places.count; i < grid.lines; ++i) added.push({ line: i })
-        if (added.length > 0) line_places.append(added)
+    // The family's engines, `columns` a line; a toggle changes only its
+    // line, whose cards keep their places: a changed row changes its
+    // card's marks, which then fade to their new colours and keep the
+    // pointer's hover; extra lines go from the end, new ones come at the end.
+    // They come from `engines` unless the page gives `engine_lines`, which
+    // reads the state's list itself and so keeps no copy of it in script.
+    property EngineLines engine_lines: null
+    readonly property EngineLines family: engine_lines ? engine_lines : own_lines
+    EngineLines {
+        id: own_lines
+        engines: grid.engine_lines ? [] : grid.engines
     }
-    onLinesChanged: sync_lines()
-    Component.onCompleted: sync_lines()
-
-    ListModel { id: line_places }
+    Binding { target: grid.family; property: "geo"; value: grid.geo }
+    Binding { target: grid.family; property: "columns"; value: grid.columns }
 
     // Cells of an equal share of the width plus the 10 px gap, line after
-    // line, each holding its card 5 px in from every side.
+    // line, each holding its card 5 px in from every side; only the lines
+    // in view are made.
     InViewList {
         x: -5
         y: -5
         width: grid.width + 10
-        model: line_places
+        model: family.lines
         delegate: Item {
             id: line
-            required property int index
+            required property var cells
             width: grid.width + 10
             height: grid.card_height + 10
             Repeater {
-                model: Math.max(0, Math.min(grid.columns, grid.shown.length - line.index * grid.columns))
+                model: line.cells.length
                 delegate: Item {
                     id: cell
                     required property int index
-                    readonly property var row: grid.shown[line.index * grid.columns + index] || ({})
+                    readonly property var row: line.cells[index] || ({})
                     x: index * grid.cell_width
                     width: grid.cell_width
                     height: grid.card_height + 10
@@ -72,9 +66,8 @@ Item {
                         y: 5
                         width: parent.width - 10
                         height: grid.card_height
-                        row: ({ key: String(cell.row.key || ""), label: String(cell.row.label || ""), geo: !!cell.row.geo,
-                                available: !!cell.row.available, selected: !!cell.row.selected })
-                        onToggled: grid.engine_toggled(String(cell.row.key || ""))
+                        row: cell.row
+                        onToggled: grid.engine_toggled(String(cell.row.key))
                     }
                 }
             }
