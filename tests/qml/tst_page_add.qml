@@ -254,10 +254,10 @@ Item {
             tryVerify(function () { return Qt.colorEqual(frame.border.color, Theme.border_strong) }, 1000,
                       "still hovered once deselected")
             grid.engines = rows.slice(0, 2)
-            verify(findChild(grid, "engine_yandex") === null)
+            tryVerify(() => findChild(grid, "engine_yandex") === null)
             compare(grid.implicitHeight, 54)
             grid.engines = root.engines
-            verify(findChild(grid, "engine_yandex") !== null)
+            tryVerify(() => findChild(grid, "engine_yandex") !== null)
             compare(grid.implicitHeight, 118)
         }
 

@@ -68,6 +68,9 @@ Item {
             var page = createTemporaryObject(sized_component, root, { width: width })
             if (sites !== undefined) page.sites = sites
             layouts.settle(page)
+            // The list makes its cards once it is placed in the page.
+            var count = sites === undefined ? 0 : sites.count !== undefined ? sites.count : sites.length
+            if (findChild(page, "majauto_site_list").active) tryVerify(() => cards(page).length === count)
             return page
         }
         function cards(page) {

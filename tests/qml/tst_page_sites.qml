@@ -27,6 +27,7 @@ Item {
     Component { id: screenshot_component; SiteCardScreenshot { } }
 
     AtRest { id: rest }
+    ItemFinder { id: finder }
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: update_spy; target: UiState; signalName: "open_site_update" }
     SignalSpy { id: analytics_spy; target: UiState; signalName: "open_site_analytics" }
@@ -201,7 +202,7 @@ Item {
             UiState.sites_total = 12
             UiState.visible_sites = rows(12)
             var page = make()
-            cards_of(page)
+            tryVerify(() => rest.made(findChild(page, "sites_grid").item) && finder.all(page, "site_card").length > 0)
             verify(page.contentHeight > page.height + 200)
             var summary = findChild(page, "sites_summary_row")
             var start = summary.mapToItem(page, summary.width / 2, summary.height / 2)
@@ -295,15 +296,14 @@ Item {
             for (var i = 0; i < n; ++i) out.push(site(i + 1, {}))
             return out
         }
-        // The grid's cards in reading order, once every cell has made its card.
+        // The grid's cards in reading order, once every cell has made its
+        // card: the view is made as tall as the content, as the grid makes
+        // only the cards in view.
         function cards_of(page) {
             var grid = findChild(page, "sites_grid").item
-            tryVerify(function() { return rest.made(grid) })
-            var out = []
-            for (var i = 0; i < grid.children.length; ++i) {
-                var card = grid.children[i].item
-                if (card && card.objectName === "site_card") out.push(card)
-            }
+            page.height = Math.max(page.height, page.content_height + Theme.launcher_lane)
+            tryVerify(function() { return rest.made(grid) && finder.all(grid, "site_card").length === page.shown })
+            var out = finder.all(grid, "site_card")
             function at(card) { return card.mapToItem(grid, 0, 0) }
             out.sort(function(a, b) { return at(a).y - at(b).y || at(a).x - at(b).x })
             return out
@@ -337,7 +337,7 @@ Item {
             for (var i = 0; i < 7; ++i) {
                 fuzzyCompare(cards[i].width, row.card, 0.001)
                 fuzzyCompare(cards[i].height, h, 0.001)
-                var at = cards[i].mapToItem(cards[i].parent.parent, 0, 0)
+                var at = cards[i].mapToItem(findChild(page, "sites_grid").item, 0, 0)
                 fuzzyCompare(at.x, (i % row.columns) * (row.card + 12), 0.001)
                 fuzzyCompare(at.y, Math.floor(i / row.columns) * (h + 12), 0.001)
             }
@@ -392,7 +392,7 @@ Item {
             var cards = cards_of(page)
             var h = 0.52 * page.card_width + 196
             for (var i = 0; i < 7; ++i) {
-                var at = cards[i].mapToItem(cards[i].parent.parent, 0, 0)
+                var at = cards[i].mapToItem(findChild(page, "sites_grid").item, 0, 0)
                 fuzzyCompare(at.x, (i % 3) * (page.card_width + 12), 0.001)
                 fuzzyCompare(at.y, Math.floor(i / 3) * (h + 12), 0.001)
             }

@@ -10,6 +10,8 @@ PageCard {
     property string subtitle
     property bool geo
     property var engines: []
+    // The engines as lines read from the state, in place of `engines`.
+    property EngineLines engine_lines: null
     signal engine_toggled(string key)
 
     height: heading.height + 12 + grid.height + 28
@@ -28,6 +30,7 @@ PageCard {
         width: card.width - 32
         height: implicitHeight
         engines: card.engines
+        engine_lines: card.engine_lines
         geo: card.geo
         onEngine_toggled: key => card.engine_toggled(key)
     }

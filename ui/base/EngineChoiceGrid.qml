@@ -19,64 +19,56 @@ Item {
     property real cell_trim: 0.5
     signal engine_toggled(string key)
 
-    readonly property var shown: {
-        var rows = []
-        for (var i = 0; i < engines.length; ++i)
-            if (!!engines[i].geo === geo) rows.push(engines[i])
-        return rows
-    }
     readonly property real cell_width: (width + 10) / columns - cell_trim
-    readonly property int lines: Math.ceil(shown.length / columns)
+    readonly property int lines: Math.ceil(family.count / columns)
 
     implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
 
-    // One card per shown row, kept in place when the rows are rebuilt (as a
-    // toggle does): a changed row changes its card's marks, which then fade
-    // to their new colours and keep the pointer's hover; extra cards go from
-    // the end, new ones come at the end.
-    function sync_cells() {
-        while (cells.count > shown.length) cells.remove(cells.count - 1)
-        for (var i = 0; i < shown.length; ++i) {
-            var r = shown[i]
-            var cell = { key: String(r.key || ""), label: String(r.label || ""), geo: !!r.geo,
-                         available: !!r.available, selected: !!r.selected }
-            if (i >= cells.count) cells.append(cell)
-            else cells.set(i, cell)
-        }
+    // The family's engines, `columns` a line; a toggle changes only its
+    // line, whose cards keep their places: a changed row changes its
+    // card's marks, which then fade to their new colours and keep the
+    // pointer's hover; extra lines go from the end, new ones come at the end.
+    // They come from `engines` unless the page gives `engine_lines`, which
+    // reads the state's list itself and so keeps no copy of it in script.
+    property EngineLines engine_lines: null
+    readonly property EngineLines family: engine_lines ? engine_lines : own_lines
+    EngineLines {
+        id: own_lines
+        engines: grid.engine_lines ? [] : grid.engines
     }
-    onShownChanged: sync_cells()
-    Component.onCompleted: sync_cells()
-
-    ListModel { id: cells }
+    Binding { target: grid.family; property: "geo"; value: grid.geo }
+    Binding { target: grid.family; property: "columns"; value: grid.columns }
 
     // Cells of an equal share of the width plus the 10 px gap, line after
-    // line, each holding its card 5 px in from every side.
-    Item {
+    // line, each holding its card 5 px in from every side; only the lines
+    // in view are made.
+    InViewList {
         x: -5
         y: -5
         width: grid.width + 10
-        Repeater {
-            model: cells
-            delegate: Item {
-                id: cell
-                required property int index
-                required property string key
-                required property string label
-                required property bool geo
-                required property bool available
-                required property bool selected
-                x: (index % grid.columns) * grid.cell_width
-                y: Math.floor(index / grid.columns) * (grid.card_height + 10)
-                width: grid.cell_width
-                height: grid.card_height + 10
-                EngineCard {
-                    x: 5
-                    y: 5
-                    width: parent.width - 10
-                    height: grid.card_height
-                    row: ({ key: cell.key, label: cell.label, geo: cell.geo,
-                            available: cell.available, selected: cell.selected })
-                    onToggled: grid.engine_toggled(cell.key)
+        model: family.lines
+        delegate: Item {
+            id: line
+            required property var cells
+            width: grid.width + 10
+            height: grid.card_height + 10
+            Repeater {
+                model: line.cells.length
+                delegate: Item {
+                    id: cell
+                    required property int index
+                    readonly property var row: line.cells[index] || ({})
+                    x: index * grid.cell_width
+                    width: grid.cell_width
+                    height: grid.card_height + 10
+                    EngineCard {
+                        x: 5
+                        y: 5
+                        width: parent.width - 10
+                        height: grid.card_height
+                        row: cell.row
+                        onToggled: grid.engine_toggled(String(cell.row.key))
+                    }
                 }
             }
         }

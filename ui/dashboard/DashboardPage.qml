@@ -39,9 +39,9 @@ PageScrollView {
     // buttons, each alert's tile and button, and the tour's tiles.
     function alerts_minimum() {
         var w = 0
-        for (var i = 0; i < alert_cards.count; ++i) {
-            var card = alert_cards.itemAt(i)
-            if (card) w = Math.max(w, card.Layout.minimumWidth)
+        for (var i = 0; i < alert_cards.made.length; ++i) {
+            var card = alert_cards.made[i]
+            if (card.objectName === "alert_card") w = Math.max(w, card.Layout.minimumWidth)
         }
         return w
     }
@@ -95,11 +95,15 @@ PageScrollView {
             width: page.row_width
             sourceComponent: AnalyticsInstallGuide { }
         }
-        Repeater {
+        // The alerts, 12 px apart like the blocks; the column leaves the
+        // list out while it has no alert.
+        InViewList {
             id: alert_cards
             objectName: "alert_cards"
+            width: page.row_width
+            spacing: 12
             model: UiState.dashboard_alerts
-            AlertCard {
+            delegate: AlertCard {
                 required property var model
                 objectName: "alert_card"
                 width: page.row_width
@@ -273,20 +277,18 @@ PageScrollView {
                             active: !UiState.dashboard_loading
                             visible: active
                             Layout.fillWidth: true
-                            sourceComponent: Column {
+                            sourceComponent: InViewList {
                                 id: activity_rows
                                 spacing: 2
-                                Repeater {
-                                    model: UiState.activity_feed
-                                    ActivityRow {
-                                        required property var model
-                                        objectName: "activity_row"
-                                        // Each row as wide as the list: 16 px in from
-                                        // either side of the card, under the heading.
-                                        width: activity_rows.width
-                                        item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
-                                                 domain: model.domain, label: model.label, when: model.when, kind: model.kind })
-                                    }
+                                model: UiState.activity_feed
+                                delegate: ActivityRow {
+                                    required property var model
+                                    objectName: "activity_row"
+                                    // Each row as wide as the list: 16 px in from
+                                    // either side of the card, under the heading.
+                                    width: activity_rows.width
+                                    item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
+                                             domain: model.domain, label: model.label, when: model.when, kind: model.kind })
                                 }
                             }
                         }

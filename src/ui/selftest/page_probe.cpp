@@ -7,10 +7,14 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <vector>
+#include <unistd.h>
 
 #include "app/paths.h"
+#include "ui/selftest/probe_rows.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -24,6 +28,18 @@ constexpr const char* PAGES[] = {"dashboard", "sites",   "add",     "update",   
 constexpr int VISITS = 2;
 constexpr int WATCH_MS = 1000;  // how long blocks are watched after the frame
 constexpr int TICK_MS = 2;      // the watch's timer: a longer gap is a block
+// With many rows held, a visit is watched until nothing has been made for
+// REST_QUIET_MS, for at most REST_LIMIT_MS.
+constexpr int REST_QUIET_MS = 300;
+constexpr int REST_LIMIT_MS = 120000;
+
+// The memory the program holds now (resident set), in KiB.
+long resident_kib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 struct Probe {
     QQuickWindow* window = nullptr;
@@ -37,6 +53,8 @@ struct Probe {
     QTimer tick;
     qint64 last_tick = 0, longest_gap = 0, watch_end = 0;
     qint64 busy_at = -1;  // the last tick that found items still being made between frames
+    int held_rows = 0;    // PM_PROBE_ROWS: the rows every list holds, 0 for the lists as they come
+    long resident_before = 0, resident_most = 0;  // KiB, before the change and at most during the watch
 };
 
 void visit_next(const std::shared_ptr<Probe>& p);
@@ -55,15 +73,22 @@ void on_tick(const std::shared_ptr<Probe>& p) {
     p->longest_gap = std::max(p->longest_gap, now - p->last_tick);
     p->last_tick = now;
     if (p->window->incubationController()->incubatingObjectCount() > 0) p->busy_at = now;
-    if (now < p->watch_end) return;
+    if (p->held_rows > 0) {
+        p->resident_most = std::max(p->resident_most, resident_kib());
+        const bool quiet = p->busy_at < 0 || now - p->busy_at >= REST_QUIET_MS;
+        if ((now < p->watch_end || !quiet) && now - p->changed_at / 1000000 < REST_LIMIT_MS) return;
+    } else if (now < p->watch_end) {
+        return;
+    }
     p->tick.stop();
     const size_t visit = p->next / p->pages.size() + 1;
     // At rest: nothing more made between frames after the first frame, or
     // since the last tick that found something still being made.
     const double frame_ms = (p->frame_at - p->changed_at) / 1e6;
     const double rest_ms = p->busy_at < 0 ? frame_ms : std::max(frame_ms, p->busy_at - p->changed_at / 1e6);
-    std::printf("page %s %zu %.1f %lld %.1f\n", qPrintable(p->pages[p->next % p->pages.size()]), visit, frame_ms,
-                static_cast<long long>(std::max<qint64>(0, p->longest_gap - TICK_MS)), rest_ms);
+    std::printf("page %s %zu %.1f %lld %.1f %ld %ld\n", qPrintable(p->pages[p->next % p->pages.size()]), visit,
+                frame_ms, static_cast<long long>(std::max<qint64>(0, p->longest_gap - TICK_MS)), rest_ms,
+                p->resident_before, p->resident_most);
     std::fflush(stdout);
     ++p->next;
     visit_next(p);
@@ -77,6 +102,7 @@ void visit_next(const std::shared_ptr<Probe>& p) {
         return;
     }
     p->frame_at = -1;
+    if (p->held_rows > 0) p->resident_before = p->resident_most = resident_kib();
     p->changed_at = p->clock.nsecsElapsed();
     emit p->ui->open_page(p->pages[p->next % p->pages.size()]);
     p->waiting = true;
@@ -89,8 +115,11 @@ void start(const std::shared_ptr<Probe>& p, const QString& only) {
     const QStringList chosen = only == QLatin1String("1") ? QStringList() : only.split(u',', Qt::SkipEmptyParts);
     for (const char* page : PAGES)
         if ((QLatin1String(page) != QLatin1String("admin") || p->ui->user_is_admin()) &&
-            (chosen.isEmpty() || chosen.contains(QLatin1String(page))))
+            (chosen.isEmpty() || chosen.contains(QLatin1String(page)))) {
             p->pages.emplace_back(page);
+            // With many rows, each visit starts from a page without a list.
+            if (p->held_rows > 0) p->pages.emplace_back(QStringLiteral("prefs"));
+        }
     p->tick.setTimerType(Qt::PreciseTimer);
     p->tick.setInterval(TICK_MS);
     QObject::connect(&p->tick, &QTimer::timeout, p->window, [p] { on_tick(p); });
@@ -115,6 +144,7 @@ void watch_page_changes(AppWindow& window) {
     auto p = std::make_shared<Probe>();
     p->window = window.window();
     p->ui = &window.ui();
+    p->held_rows = std::max(0, env_var("PM_PROBE_ROWS") ? std::atoi(env_var("PM_PROBE_ROWS")->c_str()) : 0);
     // The dashboard's answer applied and drawn, and a moment for the rest of
     // the start-up to settle.
     auto* ready = new QTimer(p->window);
@@ -123,7 +153,17 @@ void watch_page_changes(AppWindow& window) {
         if (p->ui->dashboard_loading() || p->ui->dashboard_alerts()->count() + p->ui->activity_feed()->count() == 0)
             return;
         ready->deleteLater();
-        QTimer::singleShot(1500, p->window, [p, pages] { start(p, pages); });
+        if (p->held_rows == 0) {
+            QTimer::singleShot(1500, p->window, [p, pages] { start(p, pages); });
+            return;
+        }
+        // Many rows are taken in on a page without a list, and the visits
+        // start once that has settled.
+        emit p->ui->open_page(QStringLiteral("prefs"));
+        QTimer::singleShot(1000, p->window, [p, pages] {
+            hold_rows(*p->ui, p->held_rows);
+            QTimer::singleShot(1500, p->window, [p, pages] { start(p, pages); });
+        });
     });
     ready->start();
 }

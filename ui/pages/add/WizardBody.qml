@@ -99,7 +99,7 @@ Item {
             subtitle: Tr.plural(UiState.selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
             geo: false
             width: body.launch_column_width
-            engines: UiState.new_site_engines
+            engine_lines: EngineLines { engines: UiState.new_site_engines }
             onEngine_toggled: key => UiState.toggle_new_site_engine(key)
         }
         EngineChoiceCard {
@@ -108,7 +108,7 @@ Item {
             subtitle: body.geo_engine_names
             geo: true
             width: body.launch_column_width
-            engines: UiState.new_site_engines
+            engine_lines: EngineLines { engines: UiState.new_site_engines }
             onEngine_toggled: key => UiState.toggle_new_site_engine(key)
         }
         GradientButton {

@@ -186,9 +186,12 @@ PageScrollView {
             }
         }
 
-        Repeater {
+        InViewList {
+            id: history_cards
+            width: parent.width
+            spacing: column.spacing
             model: UiState.history_rows
-            HistoryJobCard {
+            delegate: HistoryJobCard {
                 required property string date
                 required property string detail
                 required property string kind

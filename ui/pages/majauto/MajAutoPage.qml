@@ -224,18 +224,17 @@ PageScrollView {
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     // A card the filter hides stays in the stack at height
                     // 0, its 2 px gap kept.
-                    sourceComponent: ColumnLayout {
+                    sourceComponent: InViewList {
+                        id: site_cards
                         spacing: 2
-                        Repeater {
-                            model: page.sites
-                            AutoUpdateSiteCard {
-                                required property var model
-                                required property int index
-                                objectName: "majauto_site_card"
-                                row: model.modelData !== undefined ? model.modelData : model
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: implicitHeight
-                            }
+                        model: page.sites
+                        delegate: AutoUpdateSiteCard {
+                            required property var model
+                            required property int index
+                            objectName: "majauto_site_card"
+                            row: model.modelData !== undefined ? model.modelData : model
+                            width: site_cards.width
+                            height: implicitHeight
                         }
                     }
                 }

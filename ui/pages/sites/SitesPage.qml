@@ -18,7 +18,9 @@ PageScrollView {
     readonly property real card_height: 0.52 * card_width + 196
     readonly property real skeleton_height: card_height + 14
     readonly property real search_width: content_width < 760 ? 200 : 260
-    readonly property int shown: UiState.visible_sites.length
+    // The listed sites, read once for all the cards.
+    readonly property var sites: UiState.visible_sites
+    readonly property int shown: sites.length
     readonly property bool loading: UiState.sites_loading
     readonly property string add_label: Tr.t("Ajouter un site")
     readonly property string summary: loading
@@ -225,38 +227,50 @@ PageScrollView {
             active: !page.loading
             visible: active
             width: parent.width
-            sourceComponent: Item {
+            // The lines of cards, 12 px apart, only those in view made.
+            sourceComponent: InViewList {
                 id: cards
                 height: page.grid_height(page.shown, page.card_height)
-                // One place per shown site, kept while the list is rebuilt
-                // (every search keystroke, every row update): a card takes
-                // its place's new row in place instead of being made again.
-                ListModel { id: places }
-                function sync_places() {
-                    while (places.count > page.shown) places.remove(places.count - 1)
-                    while (places.count < page.shown) places.append({ place: places.count })
+                spacing: 12
+                // One place per line, kept while the list is rebuilt (every
+                // search keystroke, every row update): a card takes its
+                // place's new row in place instead of being made again.
+                model: ListModel { id: lines }
+                function sync_lines() {
+                    var count = Math.ceil(page.shown / page.per_line)
+                    if (lines.count > count) lines.remove(count, lines.count - count)
+                    var added = []
+                    for (var i = lines.count; i < count; ++i) added.push({ line: i })
+                    if (added.length > 0) lines.append(added)
                 }
-                Component.onCompleted: sync_places()
+                Component.onCompleted: sync_lines()
                 Connections {
                     target: page
-                    function onShownChanged() { cards.sync_places() }
+                    function onShownChanged() { cards.sync_lines() }
+                    function onPer_lineChanged() { cards.sync_lines() }
                 }
-                // The first two lines of cards come with the page; those
-                // below are made between the next frames, in their places.
-                Repeater {
-                    model: places
-                    Loader {
-                        id: cell
-                        required property int index
-                        readonly property var modelData: UiState.visible_sites[index] || ({})
-                        x: page.cell_x(index)
-                        y: page.cell_y(index, page.card_height)
-                        width: page.card_width
-                        asynchronous: index >= 2 * page.columns
-                        sourceComponent: SiteCard {
-                            objectName: "site_card"
-                            row: cell.modelData
-                            width: cell.width
+                delegate: Item {
+                    id: line
+                    required property int index
+                    width: cards.width
+                    height: page.card_height
+                    // The first two lines of cards come with the page; those
+                    // below are made between the next frames, in their places.
+                    Repeater {
+                        model: Math.max(0, Math.min(page.per_line, page.shown - line.index * page.per_line))
+                        Loader {
+                            id: cell
+                            required property int index
+                            readonly property int place: line.index * page.per_line + index
+                            readonly property var modelData: page.sites[place] || ({})
+                            x: page.cell_x(place)
+                            width: page.card_width
+                            asynchronous: place >= 2 * page.columns
+                            sourceComponent: SiteCard {
+                                objectName: "site_card"
+                                row: cell.modelData
+                                width: cell.width
+                            }
                         }
                     }
                 }

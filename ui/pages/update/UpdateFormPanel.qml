@@ -99,7 +99,7 @@ Item {
                     title: panel.config_mode ? Tr.t("Moteurs de recherche") : Tr.t("Moteurs à relancer")
                     subtitle: Tr.plural(UiState.update_selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
                     geo: false
-                    engines: UiState.update_engines
+                    engine_lines: EngineLines { engines: UiState.update_engines }
                     onEngine_toggled: key => UiState.set_majauto_config_field("engine", key)
                 }
             }
@@ -113,7 +113,7 @@ Item {
                     title: Tr.t("IA génératives (GEO)")
                     subtitle: panel.geo_engine_names
                     geo: true
-                    engines: UiState.update_engines
+                    engine_lines: EngineLines { engines: UiState.update_engines }
                     onEngine_toggled: key => UiState.set_majauto_config_field("engine", key)
                 }
             }

@@ -14,7 +14,9 @@ PageCard {
     property real content_width: width
     readonly property real search_width: content_width < 820 ? 220 : 280
     readonly property bool loading: UiState.sites_loading
-    readonly property int shown: UiState.visible_sites.length
+    // The listed sites, read once for all the cards.
+    readonly property var sites: UiState.visible_sites
+    readonly property int shown: sites.length
     // The narrowest the card may be before the page scrolls sideways.
     readonly property real min_width: Math.max(header.Layout.minimumWidth, rows.item ? rows.item.min_width : 0) + 32
 
@@ -137,27 +139,24 @@ PageCard {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            sourceComponent: Column {
-                // The widest card minimum: how narrow the list may become.
+            sourceComponent: InViewList {
+                id: cards
+                // The widest card minimum among the cards made: how narrow
+                // the list may become.
                 readonly property real min_width: {
                     var widest = 0
-                    for (var i = 0; i < cards.count; ++i) {
-                        var c = cards.itemAt(i)
-                        if (c) widest = Math.max(widest, c.min_width)
-                    }
+                    for (var i = 0; i < cards.made.length; ++i)
+                        if (cards.made[i].objectName === "update_site_card") widest = Math.max(widest, cards.made[i].min_width)
                     return widest
                 }
                 spacing: 2
-                Repeater {
-                    id: cards
-                    model: UiState.visible_sites
-                    UpdateSiteCard {
-                        required property var modelData
-                        objectName: "update_site_card"
-                        row: modelData
-                        width: parent.width
-                        content_width: card.content_width
-                    }
+                model: card.sites
+                delegate: UpdateSiteCard {
+                    required property var modelData
+                    objectName: "update_site_card"
+                    row: modelData
+                    width: cards.width
+                    content_width: card.content_width
                 }
             }
         }
