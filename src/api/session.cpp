@@ -44,17 +44,29 @@ std::uint64_t session_epoch(SharedSession& session) {
     return session.value.epoch;
 }
 
+void advance_epoch(SessionState& session) {
+    session.requests_ended->store(true);
+    session.requests_ended = std::make_shared<std::atomic<bool>>(false);
+    ++session.epoch;
+}
+
+void enter_client_session(SessionState& session, StoredSession client) {
+    session.admin_saved = std::move(session.current);
+    session.current = std::move(client);
+    advance_epoch(session);
+}
+
 void begin_session(SessionState& session, StoredSession texts) {
     session.current = std::move(texts);
     session.end_text.clear();
-    ++session.epoch;
+    advance_epoch(session);
 }
 
 bool end_session_in_memory(SessionState& session) {
     std::optional<StoredSession> admin = std::move(session.admin_saved);
     session.admin_saved.reset();
     session.end_text.clear();
-    ++session.epoch;
+    advance_epoch(session);
     if (admin) {
         session.current = std::move(*admin);
         return false;
@@ -70,7 +82,7 @@ void end_session(SessionState& session) {
 void clear_session(SessionState& session) {
     session.current = StoredSession{};
     session.admin_saved.reset();
-    ++session.epoch;
+    advance_epoch(session);
 }
 
 void save_session(const SessionState& copy) {

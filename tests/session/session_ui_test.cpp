@@ -612,3 +612,32 @@ TEST_F(SessionUi, StartingDiscoveryModeEmptiesThePages) {
     sign_out(*window, ctx);  // the local log-out back to the login screen
     test::drain_events();
 }
+
+// The presence beat never piles up behind a server that holds its reply:
+// while one request is out the next beats send nothing; a sign-out stops
+// it, so the next session's beat goes out at once.
+TEST_F(SessionUi, APresenceBeatWaitsForTheLastOneAndASignOutStopsIt) {
+    server.on("GET", "/presence",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    const auto sign_in = [&] {
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, {"lea-a", "lea-r", "lea@exemple.fr", "Léa", ""});
+        }
+        ui().set_app_state("app");
+    };
+    sign_in();
+    send_presence(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/presence") == 1; }));
+    for (int beat = 0; beat < 3; ++beat) send_presence(*window, ctx);
+    test::drain_events();
+    EXPECT_EQ(requests_to("/presence"), 1u) << "the beats joined a stalled request";
+
+    sign_out(*window, ctx);
+    sign_in();
+    EXPECT_TRUE(test::run_events_until([&] {
+        if (requests_to("/presence") == 2) return true;
+        send_presence(*window, ctx);
+        return false;
+    })) << "the signed-out session's request was still out";
+}

@@ -301,11 +301,8 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     check_admin_status(window, ctx);
 
     if (!in_discovery_mode(ctx))
-        restart_slot_timer(presence_timer(), window, PRESENCE_PERIOD_MS, [ctx](AppWindow& w) {
-            UiState& u = w.ui();
-            if (u.app_state() == QLatin1String("app") && !u.admin_acting_as_client() && !in_discovery_mode(ctx))
-                start_worker([ctx]() { presence_task(ctx); });
-        });
+        restart_slot_timer(presence_timer(), window, PRESENCE_PERIOD_MS,
+                           [ctx](AppWindow& w) { send_presence(w, ctx); });
 
     reload_user_profile(window, ctx);
     emit ui.refresh_dashboard();
@@ -336,6 +333,20 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
         restart_slot_timer(dashboard_timer(), window, DASHBOARD_PERIOD_MS, [](AppWindow& w) {
             if (w.ui().app_state() == QLatin1String("app")) emit w.ui().refresh_dashboard();
         });
+}
+
+void send_presence(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.app_state() != QLatin1String("app") || ui.admin_acting_as_client() || in_discovery_mode(ctx)) return;
+    // A stalled request is not joined by the next beats.
+    if (ctx.presence_in_flight->exchange(true)) return;
+    start_worker([ctx]() {
+        struct Back {
+            const HandlerContext& ctx;
+            ~Back() { ctx.presence_in_flight->store(false); }
+        } back{ctx};
+        presence_task(ctx);
+    });
 }
 
 void switch_account_session(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
