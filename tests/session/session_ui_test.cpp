@@ -641,3 +641,36 @@ TEST_F(SessionUi, APresenceBeatWaitsForTheLastOneAndASignOutStopsIt) {
         return false;
     })) << "the signed-out session's request was still out";
 }
+
+// The dashboard beat never piles up behind a server that holds its reply
+// either; the request a sign-out stopped no longer holds the beat back.
+TEST_F(SessionUi, ADashboardBeatWaitsForTheLastOne) {
+    server.on("GET", "/me/dashboard",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    struct Handler {
+        QMetaObject::Connection connection;
+        ~Handler() { QObject::disconnect(connection); }
+    } handler{QObject::connect(&ui(), &UiState::refresh_dashboard, &ui(), [&] { refresh_dashboard(*window, ctx); })};
+    const auto sign_in = [&] {
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, {"lea-a", "lea-r", "lea@exemple.fr", "Léa", ""});
+            show_session_epoch(ctx, ctx.session->value.epoch);
+        }
+        ui().set_app_state("app");
+    };
+    sign_in();
+    refresh_dashboard_beat(*window);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
+    for (int beat = 0; beat < 3; ++beat) refresh_dashboard_beat(*window);
+    test::drain_events();
+    EXPECT_EQ(requests_to("/me/dashboard"), 1u) << "the beats joined a stalled request";
+
+    sign_out(*window, ctx);
+    sign_in();
+    EXPECT_TRUE(test::run_events_until([&] {
+        if (requests_to("/me/dashboard") == 2) return true;
+        refresh_dashboard_beat(*window);
+        return false;
+    })) << "the signed-out session's request still held the beat";
+}

@@ -330,9 +330,13 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
         check_company_number_prompt(window, ctx);
 
     if (!in_discovery_mode(ctx))
-        restart_slot_timer(dashboard_timer(), window, DASHBOARD_PERIOD_MS, [](AppWindow& w) {
-            if (w.ui().app_state() == QLatin1String("app")) emit w.ui().refresh_dashboard();
-        });
+        restart_slot_timer(dashboard_timer(), window, DASHBOARD_PERIOD_MS, refresh_dashboard_beat);
+}
+
+void refresh_dashboard_beat(AppWindow& window) {
+    // A stalled request is not joined by the next beats.
+    if (window.ui().app_state() == QLatin1String("app") && ui_thread_state().dashboard_requests_out == 0)
+        emit window.ui().refresh_dashboard();
 }
 
 void send_presence(AppWindow& window, const HandlerContext& ctx) {

@@ -77,6 +77,10 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
 // mode, unless the last one is still out.
 void send_presence(AppWindow& window, const HandlerContext& ctx);
 
+// One beat of the dashboard timer: the dashboard is asked for again while
+// the app shows, unless the last dashboard request is still out.
+void refresh_dashboard_beat(AppWindow& window);
+
 // What a session change resets on the window: everything the account's
 // pages hold (forget_account_state), then each screen's starting state, the
 // login form's password and busy flag, the dashboard as page, the
