@@ -16,6 +16,7 @@
 #include "jobs/step_gate.h"
 #include "ui/window/app_window.h"
 #include "ui/account/account_results.h"
+#include "ui/analytics/analytics_exports.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
@@ -53,6 +54,16 @@ protected:
     }
 
     std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path); }
+
+    // Léa signed in and shown in the app.
+    void sign_in_lea() {
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, {"lea-a", "lea-r", "lea@exemple.fr", "Léa", ""});
+            show_session_epoch(ctx, ctx.session->value.epoch);
+        }
+        ui().set_app_state("app");
+    }
 
     // The administrator (Sam) inside the client Léa's account, Sam's session
     // kept aside to return to.
@@ -619,14 +630,7 @@ TEST_F(SessionUi, StartingDiscoveryModeEmptiesThePages) {
 TEST_F(SessionUi, APresenceBeatWaitsForTheLastOneAndASignOutStopsIt) {
     server.on("GET", "/presence",
               fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
-    const auto sign_in = [&] {
-        {
-            auto lock = lock_session(*ctx.session);
-            begin_session(ctx.session->value, {"lea-a", "lea-r", "lea@exemple.fr", "Léa", ""});
-        }
-        ui().set_app_state("app");
-    };
-    sign_in();
+    sign_in_lea();
     send_presence(*window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/presence") == 1; }));
     for (int beat = 0; beat < 3; ++beat) send_presence(*window, ctx);
@@ -634,7 +638,7 @@ TEST_F(SessionUi, APresenceBeatWaitsForTheLastOneAndASignOutStopsIt) {
     EXPECT_EQ(requests_to("/presence"), 1u) << "the beats joined a stalled request";
 
     sign_out(*window, ctx);
-    sign_in();
+    sign_in_lea();
     EXPECT_TRUE(test::run_events_until([&] {
         if (requests_to("/presence") == 2) return true;
         send_presence(*window, ctx);
@@ -642,35 +646,41 @@ TEST_F(SessionUi, APresenceBeatWaitsForTheLastOneAndASignOutStopsIt) {
     })) << "the signed-out session's request was still out";
 }
 
-// The dashboard beat never piles up behind a server that holds its reply
-// either; the request a sign-out stopped no longer holds the beat back.
-TEST_F(SessionUi, ADashboardBeatWaitsForTheLastOne) {
-    server.on("GET", "/me/dashboard",
-              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+// The dashboard's and the live map's periodic refreshes never pile up
+// behind a server that holds its reply either; the request a sign-out
+// stopped no longer holds the next session's refresh back.
+TEST_F(SessionUi, APeriodicRefreshWaitsForTheLastOne) {
     struct Handler {
         QMetaObject::Connection connection;
         ~Handler() { QObject::disconnect(connection); }
     } handler{QObject::connect(&ui(), &UiState::refresh_dashboard, &ui(), [&] { refresh_dashboard(*window, ctx); })};
-    const auto sign_in = [&] {
-        {
-            auto lock = lock_session(*ctx.session);
-            begin_session(ctx.session->value, {"lea-a", "lea-r", "lea@exemple.fr", "Léa", ""});
-            show_session_epoch(ctx, ctx.session->value.epoch);
-        }
-        ui().set_app_state("app");
+    const struct {
+        const char* path;
+        std::function<void()> beat;
+    } polls[] = {
+        {"/me/dashboard", [&] { refresh_dashboard_beat(*window); }},
+        {"/analytics/carte", [&] { refresh_live_map(*window, ctx); }},
     };
-    sign_in();
-    refresh_dashboard_beat(*window);
-    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
-    for (int beat = 0; beat < 3; ++beat) refresh_dashboard_beat(*window);
-    test::drain_events();
-    EXPECT_EQ(requests_to("/me/dashboard"), 1u) << "the beats joined a stalled request";
+    for (const auto& poll : polls) {
+        SCOPED_TRACE(poll.path);
+        server.on("GET", poll.path,
+                  fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+        const std::size_t before = requests_to(poll.path);
+        sign_in_lea();
+        poll.beat();
+        ASSERT_TRUE(test::run_events_until([&] { return requests_to(poll.path) == before + 1; }));
+        for (int beat = 0; beat < 3; ++beat) poll.beat();
+        test::drain_events();
+        EXPECT_EQ(requests_to(poll.path), before + 1) << "the beats joined a stalled request";
 
-    sign_out(*window, ctx);
-    sign_in();
-    EXPECT_TRUE(test::run_events_until([&] {
-        if (requests_to("/me/dashboard") == 2) return true;
-        refresh_dashboard_beat(*window);
-        return false;
-    })) << "the signed-out session's request still held the beat";
+        sign_out(*window, ctx);
+        sign_in_lea();
+        EXPECT_TRUE(test::run_events_until([&] {
+            if (requests_to(poll.path) == before + 2) return true;
+            poll.beat();
+            return false;
+        })) << "the signed-out session's request still held the beat";
+        sign_out(*window, ctx);
+        test::drain_events();
+    }
 }
