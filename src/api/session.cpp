@@ -1,6 +1,7 @@
 #include "api/session.h"
 
 #include <atomic>
+#include <utility>
 
 #include "api/json_reader.h"
 #include "api/vault.h"
@@ -44,16 +45,23 @@ std::uint64_t session_epoch(SharedSession& session) {
     return session.value.epoch;
 }
 
-void advance_epoch(SessionState& session) {
-    session.requests_ended->store(true);
-    session.requests_ended = std::make_shared<std::atomic<bool>>(false);
+namespace {
+
+// The next epoch with a fresh end flag; the ending epoch's flag is handed
+// back as it is.
+std::shared_ptr<std::atomic<bool>> next_epoch(SessionState& session) {
     ++session.epoch;
+    return std::exchange(session.requests_ended, std::make_shared<std::atomic<bool>>(false));
 }
 
-void enter_client_session(SessionState& session, StoredSession client) {
+}  // namespace
+
+void advance_epoch(SessionState& session) { next_epoch(session)->store(true); }
+
+std::shared_ptr<std::atomic<bool>> enter_client_session(SessionState& session, StoredSession client) {
     session.admin_saved = std::move(session.current);
     session.current = std::move(client);
-    advance_epoch(session);
+    return next_epoch(session);
 }
 
 void begin_session(SessionState& session, StoredSession texts) {

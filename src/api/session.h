@@ -88,8 +88,10 @@ void advance_epoch(SessionState& session);
 
 // An administrator enters a client's account: their own session is set
 // aside and the client's takes its place; the epoch advances. The caller
-// holds the lock.
-void enter_client_session(SessionState& session, StoredSession client);
+// holds the lock. The requests of the administrator's session are not
+// stopped yet: raising the flag handed back stops them, once the window
+// shows the client's account (their results are then no longer current).
+std::shared_ptr<std::atomic<bool>> enter_client_session(SessionState& session, StoredSession client);
 
 // A fresh sign-in's texts replace the session's (the set-aside
 // administrator session stays); the epoch advances. The caller holds the lock.

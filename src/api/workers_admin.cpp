@@ -65,7 +65,7 @@ ApiResult<ClientSessionEntered> impersonate_client_task(const HandlerContext& ct
         SessionState& s = ctx.session->value;
         const bool still_ours = s.epoch == epoch && !s.admin_saved && s.current.access_token == used_token;
         if (still_ours) {
-            enter_client_session(s, client);
+            entered.admin_requests = enter_client_session(s, client);
             entered.session = s;
         }
     }

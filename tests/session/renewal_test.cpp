@@ -384,8 +384,9 @@ TEST_F(Renewal, TheEndOfASessionStopsItsRequests) {
         void (*end)(SessionState&, const StoredSession&);
     } changes[] = {
         {"sign-out", false, [](SessionState& s, const StoredSession&) { end_session(s); }},
+        // The window stops them once it shows the client's account.
         {"entering a client's account", false,
-         [](SessionState& s, const StoredSession& c) { enter_client_session(s, c); }},
+         [](SessionState& s, const StoredSession& c) { enter_client_session(s, c)->store(true); }},
         {"leaving a client's account", true, [](SessionState& s, const StoredSession&) { end_session(s); }},
     };
     for (const char* path : {"/held", "/dripping"}) {

@@ -16,6 +16,7 @@
 #include "jobs/step_gate.h"
 #include "ui/window/app_window.h"
 #include "ui/account/account_results.h"
+#include "ui/admin/admin_results.h"
 #include "ui/analytics/analytics_exports.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/jobs/jobs_results.h"
@@ -683,4 +684,42 @@ TEST_F(SessionUi, APeriodicRefreshWaitsForTheLastOne) {
         sign_out(*window, ctx);
         test::drain_events();
     }
+}
+
+// Entering a client's account stops the administrator's requests still out
+// only once the window shows the client's account: a request stopped
+// before would come back as a failure of the session on screen and sign the
+// administrator out.
+TEST_F(SessionUi, EnteringAClientsAccountSignsNobodyOut) {
+    server.on("GET", "/me/dashboard",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, {"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""});
+        show_session_epoch(ctx, ctx.session->value.epoch);
+    }
+    ui().set_app_state("app");
+    ui().set_user_is_admin(true);
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
+
+    // What the worker does once the service hands out the client's tokens.
+    ClientSessionEntered entered;
+    {
+        auto lock = lock_session(*ctx.session);
+        entered.admin_requests = enter_client_session(ctx.session->value, {"cli-a", "cli-r", "lea@exemple.fr", "Léa", ""});
+        entered.session = ctx.session->value;
+    }
+    entered.display_name = "Léa";
+    test::drain_events();
+    EXPECT_EQ(ui().app_state(), "app") << "a request of the administrator's session came back as its end";
+
+    show_impersonation_result(*window, ctx, entered, true);
+    EXPECT_TRUE(test::run_events_until([&] { return ui_thread_state().dashboard_requests_out == 0; }))
+        << "the administrator's request was not stopped";
+    EXPECT_EQ(ui().app_state(), "app");
+    EXPECT_TRUE(ui().admin_acting_as_client());
+    EXPECT_FALSE(ui().login_busy());
+    sign_out(*window, ctx);
+    test::drain_events();
 }
