@@ -64,6 +64,13 @@ std::shared_ptr<std::atomic<bool>> enter_client_session(SessionState& session, S
     return next_epoch(session);
 }
 
+std::shared_ptr<std::atomic<bool>> leave_client_session(SessionState& session) {
+    session.current = std::move(*session.admin_saved);
+    session.admin_saved.reset();
+    session.end_text.clear();
+    return next_epoch(session);
+}
+
 void begin_session(SessionState& session, StoredSession texts) {
     session.current = std::move(texts);
     session.end_text.clear();

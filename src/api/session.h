@@ -93,6 +93,12 @@ void advance_epoch(SessionState& session);
 // shows the client's account (their results are then no longer current).
 std::shared_ptr<std::atomic<bool>> enter_client_session(SessionState& session, StoredSession client);
 
+// The administrator leaves the client's account (`admin_saved` set): their
+// own session comes back; the epoch advances. The caller holds the lock.
+// As for entering, raising the flag handed back stops the client's
+// requests, once the window shows the administrator's account.
+std::shared_ptr<std::atomic<bool>> leave_client_session(SessionState& session);
+
 // A fresh sign-in's texts replace the session's (the set-aside
 // administrator session stays); the epoch advances. The caller holds the lock.
 void begin_session(SessionState& session, StoredSession texts);

@@ -72,14 +72,14 @@ void presence_task(const HandlerContext& ctx) {
     call_api_json(api, "GET", "/presence", token);
 }
 
-std::optional<SessionState> admin_return_task(const HandlerContext& ctx) {
+std::optional<ClientSessionLeft> admin_return_task(const HandlerContext& ctx) {
     const auto [api, token] = session_request(ctx);
     call_api_json(api, "POST", "/admin/return", token, nlohmann::json::object());
     auto lock = lock_session(*ctx.session);
     SessionState& s = ctx.session->value;
     if (!s.admin_saved) return std::nullopt;
-    end_session(s);
-    return s;
+    std::shared_ptr<std::atomic<bool>> client_requests = leave_client_session(s);
+    return ClientSessionLeft{s, std::move(client_requests)};
 }
 
 void logout_task(const ApiContext& api, const std::string& access_token, const std::string& refresh_token,

@@ -12,6 +12,7 @@
 #include "api/errors.h"
 #include "api/executors_account.h"
 #include "api/renewal.h"
+#include "api/workers.h"
 #include "session_support.h"
 
 using namespace pm;
@@ -427,4 +428,41 @@ TEST_F(Renewal, TheEndOfASessionStopsItsRequests) {
             EXPECT_TRUE(call_with_session(ctx, session_epoch(*ctx.session), fetch_me));
         }
     }
+}
+
+// Leaving a client's account, as entering it, stops the client's requests
+// only when the flag handed back is raised (the window does so once it
+// shows the administrator's account): a request stopped before would come
+// back as a failure of the session on screen.
+TEST_F(Renewal, LeavingAClientsAccountStopsItsRequestsOnceTheWindowSaysSo) {
+    server.on("GET", "/held", Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    server.on("POST", "/admin/return", fakeapi::json(200, "{}"));
+    HandlerContext ctx = test::context_for_server(server);
+    {
+        auto lock = lock_session(*ctx.session);
+        ctx.session->value.current = {"client-a", "client-r", "lea@exemple.fr", "Léa", ""};
+        ctx.session->value.admin_saved = StoredSession{"adm-a", "adm-r", "admin@pivomark.example", "Sam", "Staff"};
+    }
+    const std::uint64_t epoch = session_epoch(*ctx.session);
+    const std::size_t sent = server.request_count();
+    std::promise<ApiResult<nlohmann::json>> done;
+    std::thread worker([&] {
+        done.set_value(call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+            return call_api_json(api, "GET", "/held", token);
+        }));
+    });
+    while (server.request_count() == sent) std::this_thread::yield();
+
+    const std::optional<ClientSessionLeft> left = admin_return_task(ctx);
+    ASSERT_TRUE(left);
+    std::future<ApiResult<nlohmann::json>> result = done.get_future();
+    // A stop takes at most a tenth of a second.
+    EXPECT_EQ(result.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
+        << "the client's request stopped before the window showed the administrator's account";
+    left->client_requests->store(true);
+    EXPECT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the request outlived its session";
+    worker.join();
+    ApiResult<nlohmann::json> r = result.get();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), ApiError(ApiSessionError{std::string(SESSION_EXPIRED_TEXT)}));
 }

@@ -723,3 +723,21 @@ TEST_F(SessionUi, EnteringAClientsAccountSignsNobodyOut) {
     sign_out(*window, ctx);
     test::drain_events();
 }
+
+// Back in the administrator's account, the client's requests still out stop.
+TEST_F(SessionUi, TheReturnToTheAdministratorStopsTheClientsRequests) {
+    server.on("POST", "/admin/return", fakeapi::json(200, "{}"));
+    server.on("GET", "/me/dashboard",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    open_client_account_as_administrator();
+    show_session_epoch(ctx, session_epoch(*ctx.session));
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
+    return_to_admin_account(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().admin_acting_as_client(); }));
+    EXPECT_TRUE(test::run_events_until([&] { return ui_thread_state().dashboard_requests_out == 0; }))
+        << "the client's request outlived the client's session";
+    EXPECT_EQ(ui().toast_kind(), "success");
+    sign_out(*window, ctx);
+    test::drain_events();
+}

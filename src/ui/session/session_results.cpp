@@ -365,8 +365,18 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
     if (ui.client_session_returning()) return;
     ui.set_client_session_returning(true);
     start_worker([ctx, weak = WeakWindow(&window)]() {
-        std::optional<SessionState> after = admin_return_task(ctx);
-        post_ui_update(weak, [ctx, after](AppWindow& w) {
+        std::optional<ClientSessionLeft> left = admin_return_task(ctx);
+        post_ui_update(weak, [ctx, left](AppWindow& w) {
+            // The client's requests still out stop once their results are
+            // no longer current, at the end of this completion.
+            struct StopClientRequests {
+                const std::optional<ClientSessionLeft>& left;
+                ~StopClientRequests() {
+                    if (left) left->client_requests->store(true);
+                }
+            } stop{left};
+            const std::optional<SessionState> after =
+                left ? std::optional<SessionState>(left->session) : std::nullopt;
             UiState& u = w.ui();
             // A session ended meanwhile (its reset ends the return too): the
             // late reply opens no account.
