@@ -28,7 +28,9 @@ enum class NetworkCause {
 // connection lost before the reply head, a refused redirect.
 struct ApiNetworkError {
     std::string text;  // for the log
-    std::string host;  // of the request; empty: the service's domain
+    // Of the request, named when its server was reached; empty: the
+    // service's domain.
+    std::string host;
     NetworkCause cause = NetworkCause::unreachable;
     bool operator==(const ApiNetworkError&) const = default;
 };

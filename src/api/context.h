@@ -3,6 +3,7 @@
 // behind a mutex; workers copy it.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -16,6 +17,11 @@ inline constexpr std::string_view API_USER_AGENT = "PivomarkRerezez/14.0.6 (+lin
 // The connections, name lookups and TLS sessions kept for reuse by every
 // request of an agent (src/api/http.h).
 class HttpShare;
+
+// Raised once the session a request was made for has ended (a sign-out,
+// entering or leaving a client's account): the request then stops at once
+// and closes its connection.
+using RequestsEnded = std::shared_ptr<const std::atomic<bool>>;
 
 // How every request of the API client is made. Time-outs are in seconds,
 // fractions allowed.
@@ -42,6 +48,9 @@ struct ApiContext {
     std::shared_ptr<const HttpAgent> agent;
     // Discovery mode: requests are answered from the built-in sample data.
     bool demo = false;
+    // The end of the session the requests are made for; none: they run to
+    // their own end.
+    RequestsEnded ended;
 };
 
 // A fresh client state for `api_base` (trailing "/" removed).

@@ -52,7 +52,7 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
         http.headers.push_back({"Authorization", "Bearer " + std::string(access_token)});
         http.headers.push_back({"X-PM-Token", std::string(access_token)});
     }
-    HttpOutcome outcome = context.agent ? http_send(*context.agent, std::move(http))
+    HttpOutcome outcome = context.agent ? http_send(*context.agent, std::move(http), context.ended)
                                         : HttpOutcome(HttpTransportFailure{"no HTTP agent"});
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome))
         return ApiNetworkError{std::move(failure->text), url_host(context.api_base), failure->cause};

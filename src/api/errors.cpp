@@ -143,7 +143,7 @@ std::string user_message_for_api_error(const ApiError& error, std::string_view d
         case NetworkCause::no_answer: return no_answer(host);
         case NetworkCause::unreachable: break;
         }
-        return "Impossible de joindre " + host + ". Vérifiez votre connexion Internet puis réessayez.";
+        return "Impossible de joindre " + std::string(domain) + ". Vérifiez votre connexion Internet puis réessayez.";
     }
     if (const auto* decode = std::get_if<ApiDecodeError>(&error); decode && decode->timed_out)
         return no_answer(named(decode->host));

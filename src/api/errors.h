@@ -13,10 +13,11 @@ inline constexpr std::string_view SESSION_EXPIRED_TEXT = "Session expirée — r
 inline constexpr std::string_view REAUTH_REQUIRED_TEXT =
     "Votre adresse mail ou vos accès ont changé : reconnectez-vous avec votre adresse mail actuelle.";
 
-// Never empty. Network failures name the host of the request (else the
-// service's domain, the host of the current brand's web site) and say
-// whether it could not be reached, did not answer in time, redirected
-// elsewhere or sent an unreadable reply; Http failures go through the table of the
+// Never empty. A connection that failed names the service's domain (the
+// host of the current brand's web site); a server that was reached but did
+// not answer in time, redirected elsewhere or sent an unreadable reply is
+// named by the host of the request (else that domain); Http failures go
+// through the table of the
 // service's codes, then the status rule; Decode, Session and UserText give
 // the unexpected-reply sentence (completions show the carried text of the
 // last two themselves).

@@ -63,6 +63,12 @@ HttpRequest make_request(const ApiContext& context, std::string_view method, std
     return request;
 }
 
+// The log level of a request that broke off: a request that its session's
+// end stopped is no fault.
+const char* fault_level(const ApiContext& context) {
+    return context.ended && context.ended->load() ? "INFO" : "ERROR";
+}
+
 }  // namespace
 
 namespace api_detail {
@@ -88,14 +94,14 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
 
     HttpRequest request = make_request(context, method, path, token, body);
     const Clock::time_point start = Clock::now();
-    HttpOutcome outcome = context.agent ? http_send(*context.agent, std::move(request))
+    HttpOutcome outcome = context.agent ? http_send(*context.agent, std::move(request), context.ended)
                                         : HttpOutcome(HttpTransportFailure{"no HTTP agent"});
     const std::uint64_t ms = elapsed_millis(start, Clock::now());
     const std::string line = prefix(method, log_path);
 
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) {
         ApiError error = ApiNetworkError{std::move(failure->text), url_host(context.api_base), failure->cause};
-        log_line("ERROR", line + " (" + std::to_string(ms) + " ms): " + describe_api_error(error));
+        log_line(fault_level(context), line + " (" + std::to_string(ms) + " ms): " + describe_api_error(error));
         return error;
     }
     HttpReply& reply = std::get<HttpReply>(outcome);
@@ -113,7 +119,7 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
             decode.host = url_host(context.api_base);
         }
         ApiError error = std::move(decode);
-        log_line("ERROR", line + ": " + describe_api_error(error));
+        log_line(fault_level(context), line + ": " + describe_api_error(error));
         return error;
     }
     return std::nullopt;

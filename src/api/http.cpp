@@ -30,6 +30,12 @@ constexpr std::size_t kIdleSlotsKept = 32;
 // a head too large is refused here, by name.
 constexpr std::size_t kMaxReplyHeadBytes = std::size_t{256} << 10;
 
+// How long a transfer that can be ended waits for the network at most
+// before it looks at its end flag again.
+constexpr int kEndCheckMillis = 100;
+
+constexpr std::string_view kEndedText = "request stopped: its session ended";
+
 std::string_view trim_blanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
@@ -219,6 +225,9 @@ struct HttpReply::Transfer {
     // The agent's pool the slot goes back to; none: the slot is this
     // transfer's alone.
     std::shared_ptr<HttpShare> pool;
+    // Raised: the transfer stops at its next look.
+    RequestsEnded ended;
+    bool stopped = false;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* header_list = nullptr;
@@ -306,6 +315,12 @@ struct HttpReply::Transfer {
     template <class Ready>
     void pump(Ready ready) {
         while (!ready() && !done) {
+            if (ended && ended->load()) {
+                stopped = true;
+                done = true;
+                result = CURLE_ABORTED_BY_CALLBACK;
+                return;
+            }
             int running = 0;
             const CURLMcode mc = curl.multi_perform(multi, &running);
             if (mc != CURLM_OK) {
@@ -323,11 +338,12 @@ struct HttpReply::Transfer {
             }
             if (ready() || done) return;
             // libcurl shortens the wait to its own next time-out.
-            curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl.multi_poll(multi, nullptr, 0, ended ? kEndCheckMillis : 1000, nullptr);
         }
     }
 
     std::string failure_text() const {
+        if (stopped) return std::string(kEndedText);
         if (too_large) return "reply body larger than " + std::to_string(max_body_bytes) + " bytes";
         if (bad_status) return "reply without a valid status (100 to 599)";
         if (head_too_large) return "reply head larger than " + std::to_string(kMaxReplyHeadBytes) + " bytes";
@@ -397,8 +413,10 @@ namespace {
 using Started = std::variant<std::unique_ptr<HttpReply::Transfer>, HttpTransportFailure>;
 
 // Starts one request (no redirect followed) and waits for its head.
-Started start_transfer(const HttpModule& curl, const HttpAgent& agent, const HttpRequest& request) {
+Started start_transfer(const HttpModule& curl, const HttpAgent& agent, const HttpRequest& request,
+                       const RequestsEnded& ended) {
     auto t = std::make_unique<HttpReply::Transfer>(curl);
+    t->ended = ended;
     t->easy = curl.easy_init();
     CURLSH* share = agent.share ? agent.share->handle(curl) : nullptr;
     if (share) {
@@ -461,15 +479,16 @@ Started start_transfer(const HttpModule& curl, const HttpAgent& agent, const Htt
 
 }  // namespace
 
-HttpOutcome http_send(const HttpAgent& agent, HttpRequest request) {
+HttpOutcome http_send(const HttpAgent& agent, HttpRequest request, const RequestsEnded& ended) {
     for (int redirects = 0;; ++redirects) {
+        if (ended && ended->load()) return HttpTransportFailure{std::string(kEndedText)};
         if (!is_allowed_api_base(request.url))
             return HttpTransportFailure{"address refused: https, or http to this computer only"};
         if (auto refused = refused_part(request)) return HttpTransportFailure{*refused};
 
         const Result<const HttpModule*, std::string>& curl = curl_calls();
         if (!curl) return HttpTransportFailure{"HTTP client unavailable: " + curl.error()};
-        Started started = start_transfer(**curl, agent, request);
+        Started started = start_transfer(**curl, agent, request, ended);
         if (auto* failure = std::get_if<HttpTransportFailure>(&started)) return std::move(*failure);
         auto transfer = std::get<std::unique_ptr<HttpReply::Transfer>>(std::move(started));
         HttpReply reply(std::move(transfer));

@@ -88,6 +88,8 @@ using HttpOutcome = std::variant<HttpReply, HttpTransportFailure>;
 // to the same scheme, host and port are followed up to agent.max_redirects
 // times; 303, and 301 or 302 after a POST, continue as a GET without body.
 // A proxy set in the environment is used, except for the local machine.
-HttpOutcome http_send(const HttpAgent& agent, HttpRequest request);
+// Once `ended` is raised the transfer stops within a tenth of a second,
+// closing its connection: a failure before the head, a broken body after.
+HttpOutcome http_send(const HttpAgent& agent, HttpRequest request, const RequestsEnded& ended = {});
 
 }  // namespace pm

@@ -45,7 +45,8 @@ ApiError end_session_of(SharedSession& session, std::uint64_t epoch, std::string
 
 SessionTokens copy_session_tokens(SharedSession& session) {
     auto lock = lock_session(session);
-    return {session.value.current.access_token, session.value.current.refresh_token, session.value.epoch};
+    return {session.value.current.access_token, session.value.current.refresh_token, session.value.epoch,
+            session.value.requests_ended};
 }
 
 ApiResult<std::string> refresh_access_token(SharedSession& session, std::mutex& renewal_lock, const ApiContext& api,

@@ -19,11 +19,13 @@
 
 namespace pm {
 
-// The tokens and the epoch, copied under the session's mutex.
+// The tokens and the epoch, copied under the session's mutex, with the
+// epoch's end for the requests made with them.
 struct SessionTokens {
     std::string access_token;
     std::string refresh_token;
     std::uint64_t epoch = 0;
+    RequestsEnded ended;
 };
 SessionTokens copy_session_tokens(SharedSession& session);
 
@@ -54,26 +56,31 @@ ApiError session_gone();
 // Runs call(ApiContext snapshot, access token, args...) -> ApiResult<T> with
 // the session's token: a lambda, or an endpoint whose token comes second,
 // passed as it is with its other arguments. Both tokens empty, or the
-// session no longer of `epoch`: Session error, nothing sent.
+// session no longer of `epoch`: Session error, nothing sent. The requests
+// stop once the session of `epoch` ends, with the Session error too.
 // "reauth_required": the session ends. A 401 outside discovery mode: one
 // renewal and one repeat; a second 401 is logged at ERROR and gives the
 // UserText failure, the session kept.
 template <class Call, class... Args>
 auto call_with_session(const HandlerContext& ctx, std::uint64_t epoch, Call&& call, const Args&... args)
     -> std::invoke_result_t<Call&, const ApiContext&, const std::string&, const Args&...> {
-    const ApiContext api = snapshot_api_context(ctx);
+    ApiContext api = snapshot_api_context(ctx);
     const SessionTokens tokens = copy_session_tokens(*ctx.session);
+    api.ended = tokens.ended;
     if (tokens.epoch != epoch || (tokens.access_token.empty() && tokens.refresh_token.empty()))
         return session_detail::session_gone();
 
     auto first = call(api, tokens.access_token, args...);
     if (first) return first;
+    // Stopped, or failed, as its session ended: the session is gone.
+    if (tokens.ended->load()) return session_detail::session_gone();
     std::variant<ApiError, std::string> next =
         session_detail::after_first_failure(ctx, epoch, api, tokens.access_token, std::move(first).error());
     if (auto* failure = std::get_if<ApiError>(&next)) return std::move(*failure);
 
     auto again = call(api, std::get<std::string>(next), args...);
     if (again) return again;
+    if (tokens.ended->load()) return session_detail::session_gone();
     return session_detail::after_repeat_failure(ctx, epoch, std::move(again).error());
 }
 

@@ -1,6 +1,7 @@
 #include "api/session.h"
 
 #include <atomic>
+#include <utility>
 
 #include "api/json_reader.h"
 #include "api/vault.h"
@@ -44,17 +45,43 @@ std::uint64_t session_epoch(SharedSession& session) {
     return session.value.epoch;
 }
 
+namespace {
+
+// The next epoch with a fresh end flag; the ending epoch's flag is handed
+// back as it is.
+std::shared_ptr<std::atomic<bool>> next_epoch(SessionState& session) {
+    ++session.epoch;
+    return std::exchange(session.requests_ended, std::make_shared<std::atomic<bool>>(false));
+}
+
+}  // namespace
+
+void advance_epoch(SessionState& session) { next_epoch(session)->store(true); }
+
+std::shared_ptr<std::atomic<bool>> enter_client_session(SessionState& session, StoredSession client) {
+    session.admin_saved = std::move(session.current);
+    session.current = std::move(client);
+    return next_epoch(session);
+}
+
+std::shared_ptr<std::atomic<bool>> leave_client_session(SessionState& session) {
+    session.current = std::move(*session.admin_saved);
+    session.admin_saved.reset();
+    session.end_text.clear();
+    return next_epoch(session);
+}
+
 void begin_session(SessionState& session, StoredSession texts) {
     session.current = std::move(texts);
     session.end_text.clear();
-    ++session.epoch;
+    advance_epoch(session);
 }
 
 bool end_session_in_memory(SessionState& session) {
     std::optional<StoredSession> admin = std::move(session.admin_saved);
     session.admin_saved.reset();
     session.end_text.clear();
-    ++session.epoch;
+    advance_epoch(session);
     if (admin) {
         session.current = std::move(*admin);
         return false;
@@ -70,7 +97,7 @@ void end_session(SessionState& session) {
 void clear_session(SessionState& session) {
     session.current = StoredSession{};
     session.admin_saved.reset();
-    ++session.epoch;
+    advance_epoch(session);
 }
 
 void save_session(const SessionState& copy) {

@@ -2,12 +2,15 @@
 // and its copy in the credential vault (entry "session_v1").
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "api/context.h"
 #include "api/records_login.h"
 #include "api/records_schema.h"
 
@@ -54,6 +57,9 @@ struct SessionState {
     // account. A token renewal keeps it. A worker started under one epoch
     // never repeats its request, nor stores tokens, under another.
     std::uint64_t epoch = 0;
+    // Raised when the epoch advances: the requests of the epoch that ends
+    // stop. Each epoch has its own.
+    std::shared_ptr<std::atomic<bool>> requests_ended = std::make_shared<std::atomic<bool>>(false);
     // Why the service last ended the session (a refused renewal, an account
     // that must sign in again): the text the login screen shows, whichever
     // worker's result arrives first. Empty after a sign-in or a sign-out.
@@ -75,6 +81,23 @@ using SharedSession = Guarded<SessionState>;
 
 // The epoch, read under the session's mutex.
 std::uint64_t session_epoch(SharedSession& session);
+
+// The next epoch: the requests still out for the one that ends stop. The
+// caller holds the lock.
+void advance_epoch(SessionState& session);
+
+// An administrator enters a client's account: their own session is set
+// aside and the client's takes its place; the epoch advances. The caller
+// holds the lock. The requests of the administrator's session are not
+// stopped yet: raising the flag handed back stops them, once the window
+// shows the client's account (their results are then no longer current).
+std::shared_ptr<std::atomic<bool>> enter_client_session(SessionState& session, StoredSession client);
+
+// The administrator leaves the client's account (`admin_saved` set): their
+// own session comes back; the epoch advances. The caller holds the lock.
+// As for entering, raising the flag handed back stops the client's
+// requests, once the window shows the administrator's account.
+std::shared_ptr<std::atomic<bool>> leave_client_session(SessionState& session);
 
 // A fresh sign-in's texts replace the session's (the set-aside
 // administrator session stays); the epoch advances. The caller holds the lock.

@@ -50,7 +50,11 @@ ApiResult<ClientSessionEntered> impersonate_client_task(const HandlerContext& ct
     std::string used_token;
     ApiResult<LoginResponse> reply = call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
         used_token = token;
-        return impersonate_client(api, email, token);
+        // Runs to its end even once the session ends: a late reply's client
+        // tokens are then signed out below, not left valid on the service.
+        ApiContext to_the_end = api;
+        to_the_end.ended.reset();
+        return impersonate_client(to_the_end, email, token);
     });
     if (!reply) return std::move(reply).error();
 
@@ -61,9 +65,7 @@ ApiResult<ClientSessionEntered> impersonate_client_task(const HandlerContext& ct
         SessionState& s = ctx.session->value;
         const bool still_ours = s.epoch == epoch && !s.admin_saved && s.current.access_token == used_token;
         if (still_ours) {
-            s.admin_saved = s.current;
-            s.current = client;
-            ++s.epoch;
+            entered.admin_requests = enter_client_session(s, client);
             entered.session = s;
         }
     }

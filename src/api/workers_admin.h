@@ -33,6 +33,8 @@ ApiResult<AdminLive> fetch_admin_live_task(const HandlerContext& ctx, std::uint6
 struct ClientSessionEntered {
     SessionState session;
     std::string display_name;
+    // Raised by the completion: the administrator's requests still out stop.
+    std::shared_ptr<std::atomic<bool>> admin_requests;
 };
 
 // The client's display name: first name and family name, each trimmed,

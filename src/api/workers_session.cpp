@@ -18,6 +18,14 @@ void logout_request(const ApiContext& api, const std::string& access_token, cons
     call_api_json(api, "POST", "/auth/logout", access_token, nlohmann::json{{"refresh_token", refresh_token}});
 }
 
+// The API client for a request of the current session, and its token.
+std::pair<ApiContext, std::string> session_request(const HandlerContext& ctx) {
+    SessionTokens tokens = copy_session_tokens(*ctx.session);
+    ApiContext api = snapshot_api_context(ctx);
+    api.ended = std::move(tokens.ended);
+    return {std::move(api), std::move(tokens.access_token)};
+}
+
 }  // namespace
 
 LoginOutcome login_task(const HandlerContext& ctx, std::uint64_t epoch, const LoginRequest& request) {
@@ -59,19 +67,19 @@ ApiResult<MeResponse> reload_user_task(const HandlerContext& ctx, std::uint64_t 
 }
 
 void presence_task(const HandlerContext& ctx) {
-    const std::string token = copy_session_tokens(*ctx.session).access_token;
+    const auto [api, token] = session_request(ctx);
     if (token.empty()) return;
-    call_api_json(snapshot_api_context(ctx), "GET", "/presence", token);
+    call_api_json(api, "GET", "/presence", token);
 }
 
-std::optional<SessionState> admin_return_task(const HandlerContext& ctx) {
-    const std::string token = copy_session_tokens(*ctx.session).access_token;
-    call_api_json(snapshot_api_context(ctx), "POST", "/admin/return", token, nlohmann::json::object());
+std::optional<ClientSessionLeft> admin_return_task(const HandlerContext& ctx) {
+    const auto [api, token] = session_request(ctx);
+    call_api_json(api, "POST", "/admin/return", token, nlohmann::json::object());
     auto lock = lock_session(*ctx.session);
     SessionState& s = ctx.session->value;
     if (!s.admin_saved) return std::nullopt;
-    end_session(s);
-    return s;
+    std::shared_ptr<std::atomic<bool>> client_requests = leave_client_session(s);
+    return ClientSessionLeft{s, std::move(client_requests)};
 }
 
 void logout_task(const ApiContext& api, const std::string& access_token, const std::string& refresh_token,

@@ -12,6 +12,7 @@ HandlerContext make_handler_context(std::string api_base, ApiContext api) {
     ctx.shown_epoch = std::make_shared<std::atomic<uint64_t>>(0);
     ctx.session_generation = std::make_shared<std::atomic<uint64_t>>(0);
     ctx.step_in_flight = std::make_shared<std::atomic<bool>>(false);
+    ctx.presence_in_flight = std::make_shared<std::atomic<bool>>(false);
     ctx.poll_interval_ms = std::make_shared<std::atomic<uint64_t>>(2000);
     ctx.site_detail_requests = std::make_shared<std::atomic<uint64_t>>(0);
     return ctx;

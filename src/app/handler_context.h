@@ -31,6 +31,8 @@ struct HandlerContext {
     std::shared_ptr<std::atomic<uint64_t>> session_generation;
     // Set by a follow-up tick before it sends a step request.
     std::shared_ptr<std::atomic<bool>> step_in_flight;
+    // Set while a presence request is out.
+    std::shared_ptr<std::atomic<bool>> presence_in_flight;
     // The follow-up period in milliseconds (used raised to at least 300).
     std::shared_ptr<std::atomic<uint64_t>> poll_interval_ms;
     // Numbers the site-detail requests of the update form.

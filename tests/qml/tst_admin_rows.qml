@@ -112,6 +112,29 @@ Item {
             if (data.clicks) compare(connect_spy.signalArguments[0][0], "anna@b.fr")
         }
 
+        // The connect button's face takes its hover colour the moment the
+        // pointer comes over it and drops it the moment it leaves; while an
+        // account is being entered it shows none.
+        function test_live_row_connect_hover_data() {
+            return [
+                { tag: "light", dark: false, connecting: "", lit: true },
+                { tag: "dark", dark: true, connecting: "", lit: true },
+                { tag: "an account being entered", dark: false, connecting: "paul@b.fr", lit: false },
+            ]
+        }
+        function test_live_row_connect_hover(data) {
+            UiState.dark = data.dark
+            UiState.admin_connecting_email = data.connecting
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
+            var button = findChild(row, "live_row_connect")
+            var face = findChild(row, "live_row_connect_face")
+            mouseMove(button, button.width / 2, button.height / 2)
+            if (data.lit) verify(Qt.colorEqual(face.color, Theme.surface_muted), "at once under the pointer: " + face.color)
+            else compare(face.color.a, 0)
+            mouseMove(row, 4, 4)
+            compare(face.color.a, 0, "at once off it")
+        }
+
         // The connect button is met as its picture only: the button, its
         // face and its touch area carry no role of their own.
         function test_live_row_connect_is_a_picture_to_assistive_tools() {

@@ -66,6 +66,15 @@ Item {
             tryCompare(view, "contentY", 0)
         }
 
+        // Shift held with the wheel still scrolls up and down, a wide page
+        // too, and leaves the sideways offset where it is.
+        function test_shift_with_the_wheel_scrolls_up_and_down() {
+            var view = createTemporaryObject(view_component, root, { content_min_width: 900 })
+            mouseWheel(view, 300, 200, 0, -120, Qt.NoButton, Qt.ShiftModifier)
+            tryCompare(view, "contentY", 60)
+            compare(view.contentX, 0)
+        }
+
         function test_the_horizontal_bar_shows_while_the_page_scrolls_sideways() {
             var view = createTemporaryObject(view_component, root)
             var bar = view.ScrollBar.horizontal
@@ -77,8 +86,8 @@ Item {
         // A page wider than the view opens at its reading start, its left
         // edge or, in right to left, its right edge, and keeps its distance
         // from that start while the content or the view changes width, the
-        // content growing or shrinking; a wheel turned with Shift moves it
-        // sideways, within the content.
+        // content growing or shrinking; moved sideways, it stays within the
+        // content.
         function test_a_wide_page_opens_at_its_reading_start_data() {
             return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
         }
@@ -88,8 +97,8 @@ Item {
             compare(view.contentX, row.rtl ? 300 : 0)
             view.content_min_width = 1000
             compare(view.contentX, row.rtl ? 400 : 0, "the start stays in view")
-            mouseWheel(view, 300, 200, 0, row.rtl ? 100 : -100, Qt.NoButton, Qt.ShiftModifier)
-            tryCompare(view, "contentX", row.rtl ? 350 : 50)
+            view.scroll_by(row.rtl ? 50 : -50, 0)
+            compare(view.contentX, row.rtl ? 350 : 50)
             view.content_min_width = 1100
             compare(view.contentX, row.rtl ? 450 : 50, "50 px from the start")
             // A narrower content keeps the same distance from its start.

@@ -625,6 +625,10 @@ Item {
             verify(!findChild(pdf, "button_icon").active)
             mouseClick(pdf)
             compare(pdf_spy.count, 1, "a report being written is not asked twice")
+            // The busy button keeps the pointing hand, as the idle one has.
+            compare(findChild(pdf, "button_touch").cursorShape, Qt.PointingHandCursor)
+            UiState.seo_pdf_busy = false
+            compare(findChild(pdf, "button_touch").cursorShape, Qt.PointingHandCursor)
         }
 
         function test_action_lists_count_their_points() {

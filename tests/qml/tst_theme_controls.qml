@@ -83,13 +83,13 @@ Item {
             verify(Qt.colorEqual(looks[true].split(" ")[0], Theme.primary))
         }
 
-        // Each key press flips a focused switch once and reports it; a
-        // disabled switch ignores keys.
+        // Space and Return flip a focused switch once and report it, the
+        // keypad's Enter does not; a disabled switch ignores keys.
         function test_switch_keys_data() {
             return [
                 { tag: "Space", key: Qt.Key_Space, enabled: true, flips: 1 },
                 { tag: "Return", key: Qt.Key_Return, enabled: true, flips: 1 },
-                { tag: "Enter", key: Qt.Key_Enter, enabled: true, flips: 1 },
+                { tag: "keypad Enter", key: Qt.Key_Enter, enabled: true, flips: 0 },
                 { tag: "Return, disabled", key: Qt.Key_Return, enabled: false, flips: 0 },
             ]
         }

@@ -94,7 +94,10 @@ TEST(UserMessage, EveryRowOfTheTable) {
 TEST(UserMessage, OtherKindsAndTheDomain) {
     EXPECT_EQ(user_message_for_api_error(ApiNetworkError{"Connection refused"}, "service.example"),
               "Impossible de joindre service.example. Vérifiez votre connexion Internet puis réessayez.");
-    // The host of the request wins over the service's domain.
+    // A connection that failed names the service's web site, not the API
+    // host it tried; a server that was reached is named by its host.
+    EXPECT_EQ(user_message_for_api_error(ApiNetworkError{"Connection refused", "api.example"}, "service.example"),
+              "Impossible de joindre service.example. Vérifiez votre connexion Internet puis réessayez.");
     EXPECT_EQ(user_message_for_api_error(
                   ApiNetworkError{"redirect to another origin refused", "api.example", NetworkCause::redirect_refused},
                   "service.example"),
@@ -124,6 +127,8 @@ TEST(UserMessage, OtherKindsAndTheDomain) {
     {
         test::ScopedLang english("en");
         EXPECT_EQ(service_domain(), "www.quillstone.com");
+        EXPECT_EQ(user_message_for_api_error(ApiNetworkError{"Could not resolve host", "api.quillstone.com"}),
+                  "Impossible de joindre www.quillstone.com. Vérifiez votre connexion Internet puis réessayez.");
     }
     const std::string unexpected = "Réponse inattendue du serveur. Réessayez dans un instant.";
     EXPECT_EQ(user_message_for_api_error(ApiDecodeError{"EOF"}), unexpected);

@@ -6,11 +6,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <thread>
 
 #include "api/errors.h"
 #include "api/executors_account.h"
 #include "api/renewal.h"
+#include "api/workers.h"
 #include "session_support.h"
 
 using namespace pm;
@@ -364,4 +366,103 @@ TEST_F(Renewal, EightWorkersMeetARefusedRenewal) {
     EXPECT_EQ(expired, N - 1);
     EXPECT_EQ(log.lines_starting("WARN session: renouvellement refusé").size(), 1u);
     EXPECT_EQ(ctx.session->value.epoch, 1u) << "the session ended once";
+}
+
+// A request still out when its session ends stops at once, whether the
+// server holds back its reply head or drips its body a byte a second, and
+// the session that takes over sends its own requests as usual.
+TEST_F(Renewal, TheEndOfASessionStopsItsRequests) {
+    server.on("GET", "/held", Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    server.on("GET", "/dripping", Reply{.status = 200,
+                                        .pieces = std::vector<std::string>(20, " "),
+                                        .pause_between_pieces = std::chrono::seconds(1)});
+    server.on("GET", "/me", me_reply());
+    const StoredSession admin{"adm-a", "adm-r", "admin@pivomark.example", "Sam", "Staff"};
+    const StoredSession client{"client-a", "client-r", "lea@exemple.fr", "Léa", ""};
+    const struct {
+        const char* change;
+        bool visiting;  // the session is a client's, entered by the administrator
+        void (*end)(SessionState&, const StoredSession&);
+    } changes[] = {
+        {"sign-out", false, [](SessionState& s, const StoredSession&) { end_session(s); }},
+        // The window stops them once it shows the client's account.
+        {"entering a client's account", false,
+         [](SessionState& s, const StoredSession& c) { enter_client_session(s, c)->store(true); }},
+        {"leaving a client's account", true, [](SessionState& s, const StoredSession&) { end_session(s); }},
+    };
+    for (const char* path : {"/held", "/dripping"}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(c.change) + " during " + path);
+            HandlerContext ctx = test::context_for_server(server);
+            {
+                auto lock = lock_session(*ctx.session);
+                ctx.session->value.current = c.visiting ? client : admin;
+                if (c.visiting) ctx.session->value.admin_saved = admin;
+            }
+            const std::uint64_t epoch = session_epoch(*ctx.session);
+            const std::size_t sent = server.request_count();
+            std::promise<ApiResult<nlohmann::json>> done;
+            std::thread worker([&] {
+                done.set_value(call_with_session(ctx, epoch, [path](const ApiContext& api, const std::string& token) {
+                    return call_api_json(api, "GET", path, token);
+                }));
+            });
+            while (server.request_count() == sent) std::this_thread::yield();
+            {
+                auto lock = lock_session(*ctx.session);
+                c.end(ctx.session->value, client);
+            }
+            std::future<ApiResult<nlohmann::json>> result = done.get_future();
+            const bool stopped = result.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+            EXPECT_TRUE(stopped) << "the request outlived its session";
+            worker.join();
+            ApiResult<nlohmann::json> r = result.get();
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.error(), ApiError(ApiSessionError{std::string(SESSION_EXPIRED_TEXT)}));
+            // The session that takes over (after a sign-out, the next
+            // sign-in) sends its own requests as usual.
+            {
+                auto lock = lock_session(*ctx.session);
+                if (ctx.session->value.current.access_token.empty()) begin_session(ctx.session->value, admin);
+            }
+            EXPECT_TRUE(call_with_session(ctx, session_epoch(*ctx.session), fetch_me));
+        }
+    }
+}
+
+// Leaving a client's account, as entering it, stops the client's requests
+// only when the flag handed back is raised (the window does so once it
+// shows the administrator's account): a request stopped before would come
+// back as a failure of the session on screen.
+TEST_F(Renewal, LeavingAClientsAccountStopsItsRequestsOnceTheWindowSaysSo) {
+    server.on("GET", "/held", Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    server.on("POST", "/admin/return", fakeapi::json(200, "{}"));
+    HandlerContext ctx = test::context_for_server(server);
+    {
+        auto lock = lock_session(*ctx.session);
+        ctx.session->value.current = {"client-a", "client-r", "lea@exemple.fr", "Léa", ""};
+        ctx.session->value.admin_saved = StoredSession{"adm-a", "adm-r", "admin@pivomark.example", "Sam", "Staff"};
+    }
+    const std::uint64_t epoch = session_epoch(*ctx.session);
+    const std::size_t sent = server.request_count();
+    std::promise<ApiResult<nlohmann::json>> done;
+    std::thread worker([&] {
+        done.set_value(call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+            return call_api_json(api, "GET", "/held", token);
+        }));
+    });
+    while (server.request_count() == sent) std::this_thread::yield();
+
+    const std::optional<ClientSessionLeft> left = admin_return_task(ctx);
+    ASSERT_TRUE(left);
+    std::future<ApiResult<nlohmann::json>> result = done.get_future();
+    // A stop takes at most a tenth of a second.
+    EXPECT_EQ(result.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
+        << "the client's request stopped before the window showed the administrator's account";
+    left->client_requests->store(true);
+    EXPECT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the request outlived its session";
+    worker.join();
+    ApiResult<nlohmann::json> r = result.get();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), ApiError(ApiSessionError{std::string(SESSION_EXPIRED_TEXT)}));
 }

@@ -16,6 +16,8 @@
 #include "jobs/step_gate.h"
 #include "ui/window/app_window.h"
 #include "ui/account/account_results.h"
+#include "ui/admin/admin_results.h"
+#include "ui/analytics/analytics_exports.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
@@ -53,6 +55,16 @@ protected:
     }
 
     std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path); }
+
+    // Léa signed in and shown in the app.
+    void sign_in_lea() {
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, {"lea-a", "lea-r", "lea@exemple.fr", "Léa", ""});
+            show_session_epoch(ctx, ctx.session->value.epoch);
+        }
+        ui().set_app_state("app");
+    }
 
     // The administrator (Sam) inside the client Léa's account, Sam's session
     // kept aside to return to.
@@ -610,5 +622,122 @@ TEST_F(SessionUi, StartingDiscoveryModeEmptiesThePages) {
     EXPECT_TRUE(ui().demo_mode());
 
     sign_out(*window, ctx);  // the local log-out back to the login screen
+    test::drain_events();
+}
+
+// The presence beat never piles up behind a server that holds its reply:
+// while one request is out the next beats send nothing; a sign-out stops
+// it, so the next session's beat goes out at once.
+TEST_F(SessionUi, APresenceBeatWaitsForTheLastOneAndASignOutStopsIt) {
+    server.on("GET", "/presence",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    sign_in_lea();
+    send_presence(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/presence") == 1; }));
+    for (int beat = 0; beat < 3; ++beat) send_presence(*window, ctx);
+    test::drain_events();
+    EXPECT_EQ(requests_to("/presence"), 1u) << "the beats joined a stalled request";
+
+    sign_out(*window, ctx);
+    sign_in_lea();
+    EXPECT_TRUE(test::run_events_until([&] {
+        if (requests_to("/presence") == 2) return true;
+        send_presence(*window, ctx);
+        return false;
+    })) << "the signed-out session's request was still out";
+}
+
+// The dashboard's and the live map's periodic refreshes never pile up
+// behind a server that holds its reply either; the request a sign-out
+// stopped no longer holds the next session's refresh back.
+TEST_F(SessionUi, APeriodicRefreshWaitsForTheLastOne) {
+    struct Handler {
+        QMetaObject::Connection connection;
+        ~Handler() { QObject::disconnect(connection); }
+    } handler{QObject::connect(&ui(), &UiState::refresh_dashboard, &ui(), [&] { refresh_dashboard(*window, ctx); })};
+    const struct {
+        const char* path;
+        std::function<void()> beat;
+    } polls[] = {
+        {"/me/dashboard", [&] { refresh_dashboard_beat(*window); }},
+        {"/analytics/carte", [&] { refresh_live_map(*window, ctx); }},
+    };
+    for (const auto& poll : polls) {
+        SCOPED_TRACE(poll.path);
+        server.on("GET", poll.path,
+                  fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+        const std::size_t before = requests_to(poll.path);
+        sign_in_lea();
+        poll.beat();
+        ASSERT_TRUE(test::run_events_until([&] { return requests_to(poll.path) == before + 1; }));
+        for (int beat = 0; beat < 3; ++beat) poll.beat();
+        test::drain_events();
+        EXPECT_EQ(requests_to(poll.path), before + 1) << "the beats joined a stalled request";
+
+        sign_out(*window, ctx);
+        sign_in_lea();
+        EXPECT_TRUE(test::run_events_until([&] {
+            if (requests_to(poll.path) == before + 2) return true;
+            poll.beat();
+            return false;
+        })) << "the signed-out session's request still held the beat";
+        sign_out(*window, ctx);
+        test::drain_events();
+    }
+}
+
+// Entering a client's account stops the administrator's requests still out
+// only once the window shows the client's account: a request stopped
+// before would come back as a failure of the session on screen and sign the
+// administrator out.
+TEST_F(SessionUi, EnteringAClientsAccountSignsNobodyOut) {
+    server.on("GET", "/me/dashboard",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, {"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""});
+        show_session_epoch(ctx, ctx.session->value.epoch);
+    }
+    ui().set_app_state("app");
+    ui().set_user_is_admin(true);
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
+
+    // What the worker does once the service hands out the client's tokens.
+    ClientSessionEntered entered;
+    {
+        auto lock = lock_session(*ctx.session);
+        entered.admin_requests = enter_client_session(ctx.session->value, {"cli-a", "cli-r", "lea@exemple.fr", "Léa", ""});
+        entered.session = ctx.session->value;
+    }
+    entered.display_name = "Léa";
+    test::drain_events();
+    EXPECT_EQ(ui().app_state(), "app") << "a request of the administrator's session came back as its end";
+
+    show_impersonation_result(*window, ctx, entered, true);
+    EXPECT_TRUE(test::run_events_until([&] { return ui_thread_state().dashboard_requests_out == 0; }))
+        << "the administrator's request was not stopped";
+    EXPECT_EQ(ui().app_state(), "app");
+    EXPECT_TRUE(ui().admin_acting_as_client());
+    EXPECT_FALSE(ui().login_busy());
+    sign_out(*window, ctx);
+    test::drain_events();
+}
+
+// Back in the administrator's account, the client's requests still out stop.
+TEST_F(SessionUi, TheReturnToTheAdministratorStopsTheClientsRequests) {
+    server.on("POST", "/admin/return", fakeapi::json(200, "{}"));
+    server.on("GET", "/me/dashboard",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    open_client_account_as_administrator();
+    show_session_epoch(ctx, session_epoch(*ctx.session));
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
+    return_to_admin_account(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().admin_acting_as_client(); }));
+    EXPECT_TRUE(test::run_events_until([&] { return ui_thread_state().dashboard_requests_out == 0; }))
+        << "the client's request outlived the client's session";
+    EXPECT_EQ(ui().toast_kind(), "success");
+    sign_out(*window, ctx);
     test::drain_events();
 }

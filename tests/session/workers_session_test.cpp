@@ -185,10 +185,10 @@ TEST_F(SessionWorkers, ReturnFromAClientAccount) {
     HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
     ctx.session->value.admin_saved = admin;
 
-    const std::optional<SessionState> after = admin_return_task(ctx);
+    const std::optional<ClientSessionLeft> after = admin_return_task(ctx);
     ASSERT_TRUE(after);
-    EXPECT_EQ(after->current, admin) << "the reply's failure does not matter";
-    EXPECT_FALSE(after->admin_saved);
+    EXPECT_EQ(after->session.current, admin) << "the reply's failure does not matter";
+    EXPECT_FALSE(after->session.admin_saved);
     const Request r = server.last_request();
     EXPECT_EQ(r.body, "{}");
     EXPECT_EQ(r.header("X-PM-Token"), "client-a");

@@ -6,7 +6,8 @@ import Pivomark
 // with the knob at its end; off, the muted track with the knob at its
 // start. The track reads the same way in every language. Greyed while
 // disabled. Space flips it, as the toolkit's switch does, and so does
-// Return or Enter: once per key press, a held key's repeats aside.
+// Return: once per key press, a held key's repeats aside. The keypad's
+// Enter does not.
 T.Switch {
     id: toggle
     function flip_from_key(event) {
@@ -16,7 +17,6 @@ T.Switch {
         toggle.toggled()
     }
     Keys.onReturnPressed: (event) => flip_from_key(event)
-    Keys.onEnterPressed: (event) => flip_from_key(event)
     implicitWidth: 44
     implicitHeight: 24
     padding: 0

@@ -61,7 +61,8 @@ Flickable {
     }
 
     // One notch of a wheel moves three lines of 20 px; a touchpad moves by
-    // its own pixels. Shift turns the wheel sideways.
+    // its own pixels. With Shift held too the wheel scrolls up and down;
+    // only a sideways wheel or swipe moves the page sideways.
     function scroll_by(dx, dy) {
         shown_item = null
         contentX = Math.min(max_x, Math.max(0, contentX - dx))
@@ -74,8 +75,7 @@ Flickable {
             var d = event.pixelDelta.x !== 0 || event.pixelDelta.y !== 0
                   ? Qt.point(event.pixelDelta.x, event.pixelDelta.y)
                   : Qt.point(event.angleDelta.x / 2, event.angleDelta.y / 2)
-            if (event.modifiers & Qt.ShiftModifier) view.scroll_by(d.y, d.x)
-            else view.scroll_by(d.x, d.y)
+            view.scroll_by(d.x, d.y)
         }
     }
 

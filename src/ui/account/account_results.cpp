@@ -18,6 +18,7 @@
 #include "text/translate.h"
 #include "ui/window/language_texts.h"
 #include "ui/window/ui_lists.h"
+#include "ui/window/ui_thread_state.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "text/view.h"
@@ -250,6 +251,7 @@ void refresh_dashboard(AppWindow& window, const HandlerContext& ctx) {
     // row yet; lists on screen stay during the refresh.
     if (ui.dashboard_alerts_list().rows().empty() && ui.activity_feed_list().rows().empty())
         ui.set_dashboard_loading(true);
+    ++ui_thread_state().dashboard_requests_out;
     run_session_worker(window, ctx, fetch_dashboard_task, apply_dashboard);
 }
 
@@ -257,6 +259,8 @@ void apply_dashboard(AppWindow& window, const HandlerContext& ctx, const ApiResu
                      bool current) {
     UiState& ui = window.ui();
     ui.set_dashboard_loading(false);
+    int& out = ui_thread_state().dashboard_requests_out;
+    if (out > 0) --out;
     if (!current) return;
     if (result)
         apply_dashboard_data(window, ctx, result->dashboard);

@@ -290,6 +290,14 @@ void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
                                const ApiResult<ClientSessionEntered>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_admin_connecting_email(QString());
+    // The administrator's requests still out stop once their results are no
+    // longer current, at the end of this completion.
+    struct StopAdminRequests {
+        const ApiResult<ClientSessionEntered>& result;
+        ~StopAdminRequests() {
+            if (result && result->admin_requests) result->admin_requests->store(true);
+        }
+    } stop{result};
     if (!current || failure_toasted(window, ctx, result)) return;
     log_line("INFO", "mode admin: connexion à un compte client");
     ui.set_client_card_open(false);

@@ -132,7 +132,10 @@ void copy_tracking_script(AppWindow& window) {
 }
 
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
-    const AnalyticsState& screen = analytics_state();
+    AnalyticsState& screen = analytics_state();
+    // A stalled request is not joined by the next refreshes.
+    if (screen.live_map_out) return;
+    screen.live_map_out = true;
     run_session_worker(
         window, ctx, bind_task(fetch_live_map_task, screen.query),
         [generation = screen.generation](AppWindow& w, const HandlerContext&, const ApiResult<LaCarteResp>& result,
@@ -141,6 +144,7 @@ void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
 
 void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
                            bool current) {
+    analytics_state().live_map_out = false;
     if (!current || generation != analytics_state().generation || !result) return;
     show_live_map(window.ui(), live_map_view(result->carte));
 }

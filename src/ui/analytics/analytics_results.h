@@ -66,6 +66,8 @@ struct AnalyticsState {
     std::uint64_t generation = 0;  // identifies the newest fetch; only grows
     AnalyticsData data;            // what the exports and row clicks read
     std::string capture_address;   // the screenshot of the site shown
+    // A live-map request is out: the next refresh waits for its answer.
+    bool live_map_out = false;
 };
 AnalyticsState& analytics_state();
 // Site empty, search empty, sorted by date descending, no ranges, no

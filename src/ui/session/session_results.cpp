@@ -304,11 +304,8 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     check_admin_status(window, ctx);
 
     if (!in_discovery_mode(ctx))
-        restart_slot_timer(presence_timer(), window, PRESENCE_PERIOD_MS, [ctx](AppWindow& w) {
-            UiState& u = w.ui();
-            if (u.app_state() == QLatin1String("app") && !u.admin_acting_as_client() && !in_discovery_mode(ctx))
-                start_worker([ctx]() { presence_task(ctx); });
-        });
+        restart_slot_timer(presence_timer(), window, PRESENCE_PERIOD_MS,
+                           [ctx](AppWindow& w) { send_presence(w, ctx); });
 
     reload_user_profile(window, ctx);
     emit ui.refresh_dashboard();
@@ -336,9 +333,27 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
         check_company_number_prompt(window, ctx);
 
     if (!in_discovery_mode(ctx))
-        restart_slot_timer(dashboard_timer(), window, DASHBOARD_PERIOD_MS, [](AppWindow& w) {
-            if (w.ui().app_state() == QLatin1String("app")) emit w.ui().refresh_dashboard();
-        });
+        restart_slot_timer(dashboard_timer(), window, DASHBOARD_PERIOD_MS, refresh_dashboard_beat);
+}
+
+void refresh_dashboard_beat(AppWindow& window) {
+    // A stalled request is not joined by the next beats.
+    if (window.ui().app_state() == QLatin1String("app") && ui_thread_state().dashboard_requests_out == 0)
+        emit window.ui().refresh_dashboard();
+}
+
+void send_presence(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.app_state() != QLatin1String("app") || ui.admin_acting_as_client() || in_discovery_mode(ctx)) return;
+    // A stalled request is not joined by the next beats.
+    if (ctx.presence_in_flight->exchange(true)) return;
+    start_worker([ctx]() {
+        struct Back {
+            const HandlerContext& ctx;
+            ~Back() { ctx.presence_in_flight->store(false); }
+        } back{ctx};
+        presence_task(ctx);
+    });
 }
 
 void switch_account_session(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
@@ -353,8 +368,18 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
     if (ui.client_session_returning()) return;
     ui.set_client_session_returning(true);
     start_worker([ctx, weak = WeakWindow(&window)]() {
-        std::optional<SessionState> after = admin_return_task(ctx);
-        post_ui_update(weak, [ctx, after](AppWindow& w) {
+        std::optional<ClientSessionLeft> left = admin_return_task(ctx);
+        post_ui_update(weak, [ctx, left](AppWindow& w) {
+            // The client's requests still out stop once their results are
+            // no longer current, at the end of this completion.
+            struct StopClientRequests {
+                const std::optional<ClientSessionLeft>& left;
+                ~StopClientRequests() {
+                    if (left) left->client_requests->store(true);
+                }
+            } stop{left};
+            const std::optional<SessionState> after =
+                left ? std::optional<SessionState>(left->session) : std::nullopt;
             UiState& u = w.ui();
             // A session ended meanwhile (its reset ends the return too): the
             // late reply opens no account.

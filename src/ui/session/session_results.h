@@ -72,6 +72,15 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
 // 25 s later.
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch);
 
+// One beat of the presence timer: the presence request is sent on a
+// worker while the app shows the user's own account outside discovery
+// mode, unless the last one is still out.
+void send_presence(AppWindow& window, const HandlerContext& ctx);
+
+// One beat of the dashboard timer: the dashboard is asked for again while
+// the app shows, unless the last dashboard request is still out.
+void refresh_dashboard_beat(AppWindow& window);
+
 // What a session change resets on the window: everything the account's
 // pages hold (forget_account_state), then each screen's starting state, the
 // login form's password and busy flag, the dashboard as page, the

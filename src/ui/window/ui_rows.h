@@ -335,7 +335,12 @@ public:
     int feedback = 0;  // the user's rating of an answer; 0 = none
     int index = 0;     // position in the conversation
     QVariantList blocks;  // the message's block rows (message_block_rows)
-    bool operator==(const AssistantMessageRow&) const = default;
+    // The blocks compare as one list or another, not by content: blocks
+    // made again, even the same, are drawn again.
+    bool operator==(const AssistantMessageRow& o) const {
+        return id == o.id && feedback == o.feedback && index == o.index && from_user == o.from_user &&
+               blocks.isSharedWith(o.blocks) && text == o.text && time == o.time;
+    }
 };
 
 // One message of the support conversation as its bubble shows it.

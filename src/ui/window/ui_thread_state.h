@@ -30,6 +30,9 @@ struct UiThreadState {
     int polling_interval_ms = 0;
     // The session's one dashboard-refresh timer.
     QPointer<QTimer> dashboard_timer;
+    // Dashboard requests sent and not yet answered: the timer's beat sends
+    // none while one is out.
+    int dashboard_requests_out = 0;
     // The ping tool's engines: those of its last state (none before the
     // first load) and those chosen for the next ping, in the order chosen.
     std::vector<std::string> known_engines;

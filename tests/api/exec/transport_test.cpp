@@ -243,8 +243,9 @@ TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
          "127.0.0.1 n'a pas répondu à temps. Réessayez dans un instant."},
         {&handshake_connect, "/me", NetworkCause::no_answer,
          "127.0.0.1 n'a pas répondu à temps. Réessayez dans un instant."},
+        // A connection that failed names the service's web site.
         {&closed, "/me", NetworkCause::unreachable,
-         "Impossible de joindre 127.0.0.1. Vérifiez votre connexion Internet puis réessayez."},
+         "Impossible de joindre www.pivomark.fr. Vérifiez votre connexion Internet puis réessayez."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -120,8 +120,9 @@ TEST(HistorySync, StopsWhenTheSessionChangesAccount) {
     FakeApi server;
     HandlerContext ctx = test::context_for_server(server, "t", "r");
     const std::uint64_t epoch = epoch_of(ctx);
-    // The first entry is taken; while it travels the user signs out and
-    // another account signs in.
+    // While the first entry travels the user signs out and another account
+    // signs in: that request stops, its entry stays to send again, and no
+    // other entry goes out.
     server.on("POST", "/history", [session = ctx.session](const fakeapi::Request&) {
         auto lock = lock_session(*session);
         begin_session(session->value, StoredSession{"other", "other-r", "autre@b.fr", "", ""});
@@ -129,7 +130,7 @@ TEST(HistorySync, StopsWhenTheSessionChangesAccount) {
     });
     const HistorySyncOutcome out = sync_job_history_task(ctx, epoch, "me", {entry("1"), entry("2"), entry("3")});
     EXPECT_EQ(server.request_count(), 1u);
-    ASSERT_EQ(out.accepted.size(), 1u);
+    EXPECT_TRUE(out.accepted.empty());
     ASSERT_FALSE(out.history);
     EXPECT_TRUE(std::holds_alternative<ApiSessionError>(out.history.error()));
 }

@@ -180,6 +180,37 @@ TEST(RowList, DelegatesOfRowsThatStayAreKept) {
     EXPECT_EQ(after, (std::vector<QQuickItem*>{before[0], before[2]})) << "a removed row takes only its delegate";
 }
 
+// An assistant message is drawn again when its blocks are another list,
+// even one with the same content, or when a field changes; the same list
+// with the same fields changes nothing.
+TEST(AssistantMessages, BlocksCountAsTheSameListOnly) {
+    const auto blocks = [] {
+        return QVariantList{QVariantMap{{"kind", "text"}, {"styled", "Bonjour"}}};
+    };
+    AssistantMessageRow shown{false, "10:02", "Bonjour", 7, 0, 0, blocks()};
+    AssistantMessageRow rated = shown;
+    rated.feedback = 1;
+    AssistantMessageRow rebuilt = shown;
+    rebuilt.blocks = blocks();
+    const struct {
+        const char* change;
+        AssistantMessageRow after;
+        bool drawn_again;
+    } cases[] = {
+        {"the same row", shown, false},
+        {"blocks made again with the same content", rebuilt, true},
+        {"a rating", rated, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        RowList<AssistantMessageRow> list;
+        list.replace({shown});
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        list.replace({c.after});
+        EXPECT_EQ(changed.count(), c.drawn_again ? 1 : 0);
+    }
+}
+
 TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
     UiState& ui = *UiState::instance();
     ui.dashboard_alerts_list().replace({AlertRow{"Titre", "Texte", "warning", "open", "sites"}});

@@ -158,8 +158,8 @@ Item {
                 radius: 9
                 border.width: 1
                 border.color: Theme.border
+                // Changes at once, under the pointer and off it.
                 color: row.connect_enabled && connect_area.containsMouse ? Theme.surface_muted : "transparent"
-                Behavior on color { ColorAnimation { duration: 120 } }
             }
             Icon {
                 objectName: "live_row_connect_icon"
