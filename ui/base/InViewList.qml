@@ -1,0 +1,91 @@
+import QtQuick
+import Pivomark
+
+// A column of rows that come from the service or the user, inside a page
+// that scrolls as a whole. The list stands as high as all its rows, `spacing`
+// apart, but makes only the rows in the part of it that the page shows (and
+// the view's cache margin either side): its inner view is placed over that
+// part and scrolled to the same place, so that each row made stands exactly
+// where the column puts it. Rows are made and dropped as the page scrolls,
+// so a row keeps no state of its own that the model does not hold.
+// Rows of one height give the list its exact height; rows of different
+// heights give the view's estimate for the rows not made yet.
+// The page's view is the nearest Flickable around the list (a list inside
+// another one's row thus follows that row's list) unless `scroller` names
+// one; with none, the list shows what the window shows of it.
+Item {
+    id: list
+    property alias model: rows.model
+    property alias delegate: rows.delegate
+    property alias spacing: rows.spacing
+    readonly property alias count: rows.count
+    property Item scroller: null
+    // The row made at `index`, or null while it is out of view.
+    function item_at(index) { return rows.itemAtIndex(index) }
+
+    implicitHeight: rows.contentHeight
+
+    readonly property Item shown_by: scroller ? scroller : nearest_flickable()
+    function nearest_flickable() {
+        for (var p = parent; p; p = p.parent)
+            if (p.contentItem !== undefined && p.contentY !== undefined && p.flickableDirection !== undefined)
+                return p
+        return null
+    }
+
+    // Places the inner view over the part of the list that is shown.
+    function place() {
+        var top = 0
+        var bottom = height
+        if (shown_by) {
+            top = shown_by.contentY - shown_by.contentItem.mapFromItem(list, 0, 0).y
+            bottom = top + shown_by.height
+        } else if (Window.window) {
+            top = -list.mapToItem(null, 0, 0).y
+            bottom = top + Window.height
+        }
+        var end = Math.min(height, rows.contentHeight)
+        top = Math.min(Math.max(0, top), end)
+        rows.y = top
+        rows.height = Math.max(0, Math.min(bottom, end) - top)
+        rows.contentY = rows.originY + top
+    }
+
+    // The list moves within the page when anything between it and the
+    // page's content moves: each of those items is followed.
+    property var followed: []
+    function follow_ancestors() {
+        for (var i = 0; i < followed.length; ++i) followed[i].yChanged.disconnect(list, place)
+        var chain = []
+        var stop = shown_by ? shown_by.contentItem : null
+        for (var p = list; p && p !== stop; p = p.parent) {
+            p.yChanged.connect(list, place)
+            chain.push(p)
+        }
+        followed = chain
+        place()
+    }
+    Component.onCompleted: follow_ancestors()
+    onParentChanged: follow_ancestors()
+    onShown_byChanged: follow_ancestors()
+    onHeightChanged: place()
+    Connections {
+        target: list.shown_by
+        function onContentYChanged() { list.place() }
+        function onHeightChanged() { list.place() }
+    }
+    Connections {
+        target: list.shown_by ? null : list.Window
+        function onHeightChanged() { list.place() }
+    }
+
+    ListView {
+        id: rows
+        width: list.width
+        interactive: false
+        boundsBehavior: Flickable.StopAtBounds
+        onCountChanged: list.place()
+        onContentHeightChanged: list.place()
+        onOriginYChanged: list.place()
+    }
+}
