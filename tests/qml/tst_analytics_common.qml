@@ -99,7 +99,8 @@ Item {
             model.append({ key: "fr", label: "France", value: "12", ratio: 0.5 })
             tryCompare(list, "row_count", 1)
             verify(!present(list, "rows_empty"))
-            compare(all(list, "card_row").length, 1)
+            // The list's view makes the new row when it next lays out.
+            tryVerify(() => all(list, "card_row").length === 1)
             list.loading = true
             verify(present(list, "rows_skeleton"))
             compare(all(list, "card_row").length, 0)

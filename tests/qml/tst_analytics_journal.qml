@@ -327,11 +327,12 @@ Item {
             if (data.hint) compare(findChild(empty, "journal_empty_hint").width, j.inner_width - 32)
         }
 
+        // The rows made, in model order.
         function visit_rows(j) {
-            var column = loaded(j, "journal_body")
+            var list = loaded(j, "journal_body")
             var rows = []
-            for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i].visit !== undefined) rows.push(column.children[i])
+            for (var i = 0; i < list.count; ++i)
+                if (list.item_at(i)) rows.push(list.item_at(i))
             return rows
         }
 

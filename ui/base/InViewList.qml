@@ -22,6 +22,16 @@ Item {
     property Item scroller: null
     // The row made at `index`, or null while it is out of view.
     function item_at(index) { return rows.itemAtIndex(index) }
+    // The rows made at this moment: a measure over the rows (the widest
+    // least width) reads these, never rows made for it. The view's own
+    // highlight item, which it keeps among them, is left out.
+    readonly property var made: {
+        const out = []
+        const items = rows.contentItem.children
+        for (let i = 0; i < items.length; ++i)
+            if (items[i] !== rows.highlightItem) out.push(items[i])
+        return out
+    }
 
     implicitHeight: rows.contentHeight
 

@@ -9,6 +9,8 @@ Column {
     property var year: ({ label: "", count: 0, expanded: false, months: [] })
     // A year told nothing is the last of its list: no bottom divider.
     property bool is_last: true
+    // The invoice rows as they are now, for the months' lines.
+    property var rows: []
 
     InvoiceGroupHeader {
         objectName: "year_header"
@@ -46,6 +48,7 @@ Column {
                                 required property int index
                                 width: months.width
                                 month_row: modelData
+                                rows: group.rows
                                 is_last: index === group.year.months.length - 1
                             }
                         }

@@ -56,11 +56,8 @@ SharedWidthRow {
         readonly property real minimum_width: Math.max(heading.implicitWidth, 26) + 32
         readonly property real natural_width: {
             let widest = heading.implicitWidth
-            for (let i = 0; i < point_rows.count; ++i) {
-                const row = point_rows.itemAt(i)
-                if (row)
-                    widest = Math.max(widest, row.implicitWidth)
-            }
+            for (let i = 0; i < point_rows.made.length; ++i)
+                widest = Math.max(widest, point_rows.made[i].implicitWidth)
             return widest + 32
         }
         Layout.fillWidth: true
@@ -81,8 +78,10 @@ SharedWidthRow {
                 title: card.title
                 subtitle: card.subtitle
             }
-            Repeater {
+            InViewList {
                 id: point_rows
+                width: parent.width
+                spacing: card_column.spacing
                 model: card.points
                 delegate: ActionListRow {
                     required property string modelData

@@ -2,9 +2,9 @@ import QtQuick
 import Pivomark
 
 // The body of a ranked statistics list: five pulsing bars while the figures
-// load, else one CardRow per entry of `rows` in model order, or the empty
-// text (the no-match text while searching) when there is none. It neither
-// caps, filters nor sorts: the rows come ready.
+// load, else one CardRow per entry of `rows` in model order, made while the
+// page shows it, or the empty text (the no-match text while searching) when
+// there is none. It neither caps, filters nor sorts: the rows come ready.
 Column {
     id: list
     // A list model of {key, label, value, ratio} rows, or an array of them.
@@ -51,31 +51,29 @@ Column {
         active: !list.loading
         visible: active
         width: list.width
-        sourceComponent: Column {
+        sourceComponent: InViewList {
             spacing: 12
-            // What its rows ask for, apart from the width they are given.
+            // What the rows made ask for, apart from the width they are given.
             readonly property real widest: {
                 var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth || 0)
+                for (var i = 0; i < made.length; ++i) w = Math.max(w, made[i].implicitWidth || 0)
                 return w
             }
             readonly property real least: {
                 var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].least_width || 0)
+                for (var i = 0; i < made.length; ++i) w = Math.max(w, made[i].least_width || 0)
                 return w
             }
-            Repeater {
-                model: list.rows
-                CardRow {
-                    required property var model
-                    required property int index
-                    objectName: "card_row"
-                    width: list.width
-                    row_index: index
-                    entry: model.modelData !== undefined ? model.modelData : model
-                    block_key: list.block_key
-                    bar_color: list.bar_color
-                }
+            model: list.rows
+            delegate: CardRow {
+                required property var model
+                required property int index
+                objectName: "card_row"
+                width: list.width
+                row_index: index
+                entry: model.modelData !== undefined ? model.modelData : model
+                block_key: list.block_key
+                bar_color: list.bar_color
             }
         }
     }
