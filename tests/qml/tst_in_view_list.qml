@@ -137,8 +137,9 @@ Rectangle {
             verify(root.made < 40, root.made + " rows made")
         }
 
-        // `made` holds the rows made at each moment, for the measures over
-        // the rows: it follows the page's scrolling.
+        // `made` holds the rows made at each moment, and nothing else of the
+        // view, for the measures over the rows: it follows the page's
+        // scrolling.
         function test_made_follows_the_rows_in_view() {
             var page = make(page_component)
             var holds = function(index) {
@@ -153,7 +154,10 @@ Rectangle {
             tryVerify(() => page.list.item_at(50000) !== null && holds(50000))
             verify(page.list.made.length < 40, page.list.made.length + " rows made")
             var widest = 0
-            for (var i = 0; i < page.list.made.length; ++i) widest = Math.max(widest, page.list.made[i].width)
+            for (var i = 0; i < page.list.made.length; ++i) {
+                verify(page.list.made[i].index >= 0, "made[" + i + "] is a row")
+                widest = Math.max(widest, page.list.made[i].width)
+            }
             compare(widest, page.list.width)
         }
 

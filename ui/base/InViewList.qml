@@ -45,6 +45,9 @@ Item {
 
     // Places the inner view over the part of the list that is shown.
     function place() {
+        // An ancestor may still move while the list is torn down, its view
+        // gone already.
+        if (!rows) return
         var top = 0
         var bottom = height
         if (shown_by) {
