@@ -118,6 +118,19 @@ std::vector<Row> people() {
     return rows;
 }
 
+// Open invoices, each of the year that `year_of` gives its number, one
+// month of each year.
+QVariantList invoices(const std::function<QString(int)>& year_of) {
+    QVariantList rows;
+    for (int i = 1; i <= ROWS; ++i) {
+        const QString year = year_of(i);
+        rows << QVariantMap{{"id", i},           {"name", "F-" + number(i)},  {"date", "12/03/2026"},
+                            {"year", year},      {"month_key", year + "-03"}, {"month_label", "Mars"},
+                            {"year_open", true}, {"month_open", true}};
+    }
+    return rows;
+}
+
 // The text of the item's first descendant (or itself) named `name`.
 QString text_named(QQuickItem* item, const char* name) {
     std::vector<QQuickItem*> found;
@@ -162,15 +175,12 @@ const ListCase CASES[] = {
      [](UiState& ui) { ui.admin_clients_list().replace(people<AdminClientRow>()); },
      [](QQuickItem* row) { return text_named(row, "client_row_name") == "Client " + number(ROWS); }},
     {"invoices", "InvoicesPage { anchors.fill: parent }", "InvoiceLine",
-     [](UiState& ui) {
-         QVariantList rows;
-         for (int i = 1; i <= ROWS; ++i)
-             rows << QVariantMap{{"id", i},           {"name", "F-" + number(i)}, {"date", "12/03/2026"},
-                                 {"year", "2026"},    {"month_key", "2026-03"},   {"month_label", "Mars"},
-                                 {"year_open", true}, {"month_open", true}};
-         ui.set_invoice_rows(rows);
-     },
+     [](UiState& ui) { ui.set_invoice_rows(invoices([](int) { return QString("2026"); })); },
      [](QQuickItem* row) { return row->property("invoice").toMap().value("id").toInt() == ROWS; }},
+    // As many years as invoices: the years are a long list too.
+    {"invoice_years", "InvoicesPage { anchors.fill: parent }", "YearGroup",
+     [](UiState& ui) { ui.set_invoice_rows(invoices([](int i) { return number(i); })); },
+     [](QQuickItem* row) { return row->property("year").toMap().value("label").toString() == number(ROWS); }},
 };
 
 class LongList : public ::testing::TestWithParam<ListCase> {};

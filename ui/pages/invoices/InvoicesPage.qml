@@ -270,19 +270,17 @@ PageScrollView {
                 width: parent.width
                 sourceComponent: Item {
                     height: years_column.height
-                    Column {
+                    InViewList {
                         id: years_column
                         width: parent.width
-                        Repeater {
-                            model: page.years
-                            YearGroup {
-                                required property var modelData
-                                required property int index
-                                width: years_column.width
-                                year: modelData
-                                rows: page.rows
-                                is_last: index === page.years.length - 1
-                            }
+                        model: page.years
+                        delegate: YearGroup {
+                            required property var modelData
+                            required property int index
+                            width: years_column.width
+                            year: modelData
+                            rows: page.rows
+                            is_last: index === page.years.length - 1
                         }
                     }
                     // The first and last years end on the frame's rounded corners.

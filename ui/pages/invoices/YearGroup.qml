@@ -38,19 +38,17 @@ Column {
                     y: 10
                     width: parent.width - 32
                     height: months.height
-                    Column {
+                    InViewList {
                         id: months
                         width: parent.width
-                        Repeater {
-                            model: group.year.months
-                            MonthGroup {
-                                required property var modelData
-                                required property int index
-                                width: months.width
-                                month_row: modelData
-                                rows: group.rows
-                                is_last: index === group.year.months.length - 1
-                            }
+                        model: group.year.months
+                        delegate: MonthGroup {
+                            required property var modelData
+                            required property int index
+                            width: months.width
+                            month_row: modelData
+                            rows: group.rows
+                            is_last: index === group.year.months.length - 1
                         }
                     }
                     // The months end on the box's rounded corners, under its outline.
