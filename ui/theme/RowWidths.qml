@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import PivomarkState
 
 // Widths for the cells of one row that each start at the width they ask for
 // and share what the row has left over, or lacks, in equal parts: a cell
@@ -10,7 +11,7 @@ QtObject {
     // longest word is `word` px, breaks into at most two lines: the first
     // line then holds all but at most one word and one space.
     function two_lines(whole, word) {
-        return whole <= word ? whole : Math.ceil(Math.max(word, (whole + word) / 2)) + 4
+        return TextWidths.two_lines(whole, word)
     }
     function shared(preferred, minimum, room) {
         var n = preferred.length

@@ -27,16 +27,17 @@ Item {
     // while the page column shows.
     readonly property real fixed_columns_width: 24 + 44 + 132 + 118 + country_width + device_width + 8 * (show_page ? 6 : 5)
     readonly property real free_width: Math.max(inner_width - fixed_columns_width, 0)
-    // The place column is never narrower than the widest place of the rows
-    // made on two lines (the page column gives way), so that every place
-    // shows whole.
+    // The place column is never narrower than the widest place of all the
+    // rows on two lines (the page column gives way), so that every place
+    // shows whole and the column keeps its width while the page scrolls.
     readonly property real place_least: {
-        let least = 0
-        const made = body.item ? body.item.made : []
-        for (let i = 0; i < made.length; ++i)
-            if (made[i].place_least !== undefined) least = Math.max(least, made[i].place_least)
-        return least
+        if (rows && rows.revision !== undefined) rows.revision  // read again at every change of the rows
+        const places = !rows ? [] : rows.texts !== undefined ? rows.texts("place")
+                                                            : Array.from(rows, row => row.place || "")
+        return TextWidths.widest_on_two_lines(places, place_face.font)
     }
+    // The face of the rows' place cells.
+    TextLabel { id: place_face; visible: false; px: 12.5 }
     readonly property real place_width: show_page ? Math.min(free_width, Math.max(free_width / 3, place_least)) : free_width
     readonly property real page_width: free_width - place_width
     // The narrowest card: its widest row at its least (the table's fixed
