@@ -13,6 +13,24 @@ QtObject {
     function two_lines(whole, word) {
         return TextWidths.two_lines(whole, word)
     }
+    // One field of every row, as texts: of the state's list model, of a
+    // QML ListModel or of a plain array (of rows, or of models whose
+    // `modelData` is the row). A binding that calls it reads the state
+    // model's revision, so that it runs again when a row changes.
+    function texts(rows, field) {
+        if (!rows) return []
+        if (rows.texts !== undefined) return rows.revision >= 0 ? rows.texts(field) : []
+        const text = row => {
+            const value = row && row.modelData !== undefined ? row.modelData[field] : row ? row[field] : undefined
+            return value === undefined || value === null ? "" : String(value)
+        }
+        if (rows.get !== undefined && rows.count !== undefined) {
+            const out = []
+            for (let i = 0; i < rows.count; ++i) out.push(text(rows.get(i)))
+            return out
+        }
+        return Array.from(rows, text)
+    }
     function shared(preferred, minimum, room) {
         var n = preferred.length
         var pinned = []

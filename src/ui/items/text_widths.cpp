@@ -12,6 +12,13 @@ qreal two_lines_width(qreal whole, qreal word) {
     return whole <= word ? whole : std::ceil(std::max(word, (whole + word) / 2)) + 4;
 }
 
+qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, std::ceil(metrics.horizontalAdvance(text)));
+    return widest;
+}
+
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font) {
     const QFontMetricsF metrics(font);
     qreal widest = 0;

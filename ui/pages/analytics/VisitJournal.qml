@@ -31,10 +31,7 @@ Item {
     // rows on two lines (the page column gives way), so that every place
     // shows whole and the column keeps its width while the page scrolls.
     readonly property real place_least: {
-        if (rows && rows.revision !== undefined) rows.revision  // read again at every change of the rows
-        const places = !rows ? [] : rows.texts !== undefined ? rows.texts("place")
-                                                            : Array.from(rows, row => row.place || "")
-        return TextWidths.widest_on_two_lines(places, place_face.font)
+        return TextWidths.widest_on_two_lines(RowWidths.texts(rows, "place"), place_face.font)
     }
     // The face of the rows' place cells.
     TextLabel { id: place_face; visible: false; px: 12.5 }

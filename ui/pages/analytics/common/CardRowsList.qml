@@ -27,6 +27,8 @@ Column {
     // leaves out an empty item, so its gap is kept here.
     bottomPadding: !loading && row_count === 0 ? 12 : 0
 
+    // The face of the rows' figures.
+    TextLabel { id: value_face; visible: false; px: 12.5; font.weight: Font.DemiBold }
     Loader {
         objectName: "rows_skeleton"
         active: list.loading
@@ -53,17 +55,12 @@ Column {
         width: list.width
         sourceComponent: InViewList {
             spacing: 12
-            // What the rows made ask for, apart from the width they are given.
-            readonly property real widest: {
-                var w = 0
-                for (var i = 0; i < made.length; ++i) w = Math.max(w, made[i].implicitWidth || 0)
-                return w
-            }
-            readonly property real least: {
-                var w = 0
-                for (var i = 0; i < made.length; ++i) w = Math.max(w, made[i].least_width || 0)
-                return w
-            }
+            // What its rows ask for, apart from the width they are given:
+            // the rank and the widest figure of all the rows whole, those
+            // out of view included, and 60 px for the label.
+            readonly property real least: list.row_count === 0 ? 0
+                : 26 + 8 + TextWidths.widest_on_one_line(RowWidths.texts(list.rows, "value"), value_face.font)
+            readonly property real widest: least + 60
             model: list.rows
             delegate: CardRow {
                 required property var model
