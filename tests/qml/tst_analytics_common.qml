@@ -99,10 +99,28 @@ Item {
             model.append({ key: "fr", label: "France", value: "12", ratio: 0.5 })
             tryCompare(list, "row_count", 1)
             verify(!present(list, "rows_empty"))
-            compare(all(list, "card_row").length, 1)
+            // The list's view makes the new row when it next lays out.
+            tryVerify(() => all(list, "card_row").length === 1)
             list.loading = true
             verify(present(list, "rows_skeleton"))
             compare(all(list, "card_row").length, 0)
+        }
+
+        // The list asks for the width of its widest figure among all its
+        // rows, a row far below the window included, so that its card keeps
+        // its width while the page scrolls.
+        function test_list_widths_count_the_rows_out_of_view() {
+            var rows = []
+            for (var i = 0; i < 200; ++i) rows.push({ key: "k" + i, label: "Ville " + i, value: "3", ratio: 0.1 })
+            rows.push({ key: "far", label: "Lointaine", value: "1 234 567 890", ratio: 0.1 })
+            var alone = make(list_component, { rows: [rows[200]] })
+            tryVerify(() => all(alone, "card_row").length === 1)
+            var list = make(list_component, { rows: rows, height: 200 })
+            verify(all(list, "card_row").length < 200, "the fixture leaves rows out of view")
+            verify(alone.least_width > 26 + 8 + 20, "the far figure is wide")
+            compare(list.least_width, alone.least_width)
+            compare(list.natural_width, alone.natural_width)
+            compare(alone.least_width, all(alone, "card_row")[0].least_width)
         }
 
         function test_skeleton_bars_and_pulse() {

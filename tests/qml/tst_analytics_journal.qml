@@ -327,11 +327,12 @@ Item {
             if (data.hint) compare(findChild(empty, "journal_empty_hint").width, j.inner_width - 32)
         }
 
+        // The rows made, in model order.
         function visit_rows(j) {
-            var column = loaded(j, "journal_body")
+            var list = loaded(j, "journal_body")
             var rows = []
-            for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i].visit !== undefined) rows.push(column.children[i])
+            for (var i = 0; i < list.count; ++i)
+                if (list.item_at(i)) rows.push(list.item_at(i))
             return rows
         }
 
@@ -364,7 +365,7 @@ Item {
             // Five fixed columns, their gaps and 12 px either side.
             var free = 968 - 24 - 442 - 8 * (data.page ? 6 : 5)
             var place = findChild(visit_rows(j)[0], "visit_place")
-            if (data.page) fuzzyCompare(place.width, Math.max(free / 3, visit_rows(j)[0].place_least), 0.5)
+            if (data.page) fuzzyCompare(place.width, Math.max(free / 3, j.place_least), 0.5)
             else compare(place.width, free)
         }
 
@@ -390,6 +391,22 @@ Item {
             var free = row.width - 32 - 24 - 442 - 48
             verify(long_place.width >= free / 3 - 0.5)
             fuzzyCompare(long_place.width + findChild(rows[0], "visit_page").item.width, free, 0.5)
+        }
+
+        // The place column is as wide as the widest place of all the rows,
+        // that of a row far below the window included: a row scrolled into
+        // view later changes no column.
+        function test_place_column_counts_the_rows_out_of_view() {
+            var rows = []
+            for (var i = 0; i < 100; ++i) rows.push(Object.assign({}, root.sample_rows[2], { row: i + 1 }))
+            rows.push(Object.assign({}, root.sample_rows[0], { row: 101 }))
+            var alone = journal({ rows: [root.sample_rows[0]], screen_width: 1200, width: 800 })
+            var wide = findChild(visit_rows(alone)[0], "visit_place").width
+            var j = journal({ rows: rows, screen_width: 1200, width: 800 })
+            verify(loaded(j, "journal_body").item_at(100) === null, "the long place's row is out of view")
+            compare(j.place_least, alone.place_least)
+            fuzzyCompare(findChild(visit_rows(j)[0], "visit_place").width, wide, 0.5)
+            verify(wide > (800 - 32 - 24 - 442 - 48) / 3 + 1, "the long place needs more than a third")
         }
 
         // Only the IP address, the place and the page end with "…": the

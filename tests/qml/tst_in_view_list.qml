@@ -137,6 +137,30 @@ Rectangle {
             verify(root.made < 40, root.made + " rows made")
         }
 
+        // `made` holds the rows made at each moment, and nothing else of the
+        // view, for the measures over the rows: it follows the page's
+        // scrolling.
+        function test_made_follows_the_rows_in_view() {
+            var page = make(page_component)
+            var holds = function(index) {
+                var made = page.list.made
+                for (var i = 0; i < made.length; ++i)
+                    if (made[i] === page.list.item_at(index)) return true
+                return false
+            }
+            verify(page.list.made.length > 0 && page.list.made.length < 40)
+            verify(holds(0))
+            page.contentY = 2400000
+            tryVerify(() => page.list.item_at(50000) !== null && holds(50000))
+            verify(page.list.made.length < 40, page.list.made.length + " rows made")
+            var widest = 0
+            for (var i = 0; i < page.list.made.length; ++i) {
+                verify(page.list.made[i].index >= 0, "made[" + i + "] is a row")
+                widest = Math.max(widest, page.list.made[i].width)
+            }
+            compare(widest, page.list.width)
+        }
+
         function test_without_a_page() {
             var list = make(bare_component)
             compare(list.height, 100000 * 48 - 8)

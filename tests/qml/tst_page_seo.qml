@@ -670,6 +670,25 @@ Item {
             verify(data.wider === "good" ? good.width > bad.width : bad.width > good.width)
         }
 
+        // A card asks for its longest point's width over all its points, one
+        // far below the window included, so that it keeps its width while the
+        // page scrolls.
+        function test_action_card_width_counts_the_points_out_of_view() {
+            var long_point = "Les balises Open Graph et les données structurées de la page sont complètes et valides."
+            UiState.seo_bad_points = []
+            UiState.seo_good_points = [long_point]
+            var h = header({ width: 1100 })
+            var good = findChild(findChild(h, "seo_overview").item, "seo_good_card")
+            var alone = good.natural_width
+            var points = []
+            for (var i = 0; i < 300; ++i) points.push("Titre présent.")
+            points.push(long_point)
+            UiState.seo_good_points = points
+            tryVerify(function() { return all(good, "seo_action_row").length > 0 })
+            verify(all(good, "seo_action_row").length < 300, "the fixture leaves points out of view")
+            compare(good.natural_width, alone)
+        }
+
         function test_gauge_data() {
             return [
                 { tag: "0", score: 0, kind: "success", full: false, segment: false, colour: "#10B981" },

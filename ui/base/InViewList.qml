@@ -22,9 +22,16 @@ Item {
     property Item scroller: null
     // The row made at `index`, or null while it is out of view.
     function item_at(index) { return rows.itemAtIndex(index) }
-    // The rows made at this moment, in no set order (a binding that reads
-    // it follows rows being made and dropped).
-    readonly property var made: rows.contentItem.children
+    // The rows made at this moment: a measure over the rows (the widest
+    // least width) reads these, never rows made for it. The view's own
+    // highlight item, which it keeps among them, is left out.
+    readonly property var made: {
+        const out = []
+        const items = rows.contentItem.children
+        for (let i = 0; i < items.length; ++i)
+            if (items[i] !== rows.highlightItem) out.push(items[i])
+        return out
+    }
 
     implicitHeight: rows.contentHeight
 
@@ -38,6 +45,9 @@ Item {
 
     // Places the inner view over the part of the list that is shown.
     function place() {
+        // An ancestor may still move while the list is torn down, its view
+        // gone already.
+        if (!rows) return
         var top = 0
         var bottom = height
         if (shown_by) {

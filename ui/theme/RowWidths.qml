@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import PivomarkState
 
 // Widths for the cells of one row that each start at the width they ask for
 // and share what the row has left over, or lacks, in equal parts: a cell
@@ -10,7 +11,25 @@ QtObject {
     // longest word is `word` px, breaks into at most two lines: the first
     // line then holds all but at most one word and one space.
     function two_lines(whole, word) {
-        return whole <= word ? whole : Math.ceil(Math.max(word, (whole + word) / 2)) + 4
+        return TextWidths.two_lines(whole, word)
+    }
+    // One field of every row, as texts: of the state's list model, of a
+    // QML ListModel or of a plain array (of rows, or of models whose
+    // `modelData` is the row). A binding that calls it reads the state
+    // model's revision, so that it runs again when a row changes.
+    function texts(rows, field) {
+        if (!rows) return []
+        if (rows.texts !== undefined) return rows.revision >= 0 ? rows.texts(field) : []
+        const text = row => {
+            const value = row && row.modelData !== undefined ? row.modelData[field] : row ? row[field] : undefined
+            return value === undefined || value === null ? "" : String(value)
+        }
+        if (rows.get !== undefined && rows.count !== undefined) {
+            const out = []
+            for (let i = 0; i < rows.count; ++i) out.push(text(rows.get(i)))
+            return out
+        }
+        return Array.from(rows, text)
     }
     function shared(preferred, minimum, room) {
         var n = preferred.length

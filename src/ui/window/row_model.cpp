@@ -6,6 +6,17 @@ namespace {
 constexpr int FIRST_ROLE = Qt::UserRole + 1;
 }
 
+GadgetListModel::GadgetListModel(const QMetaObject& row_type) : row_type_(row_type) {
+    const auto changed = [this] {
+        ++revision_;
+        emit revision_changed();
+    };
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
+}
+
 int GadgetListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : row_count(); }
 
 QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
@@ -24,4 +35,14 @@ QHash<int, QByteArray> GadgetListModel::roleNames() const {
 QVariant GadgetListModel::get(int row) const {
     if (row < 0 || row >= row_count()) return {};
     return row_value(row);
+}
+
+QStringList GadgetListModel::texts(const QString& field) const {
+    QStringList out;
+    const int index = row_type_.indexOfProperty(field.toUtf8().constData());
+    if (index < 0) return out;
+    const QMetaProperty property = row_type_.property(index);
+    out.reserve(row_count());
+    for (int i = 0; i < row_count(); ++i) out.append(property.readOnGadget(row_at(i)).toString());
+    return out;
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractListModel>
 #include <QMetaObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <algorithm>
 #include <iterator>
@@ -17,6 +18,8 @@ class GadgetListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY count_changed)
+    // Goes up at every change of the rows, for a binding that reads them all.
+    Q_PROPERTY(int revision READ revision NOTIFY revision_changed)
 
 public:
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -24,20 +27,26 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return row_count(); }
+    int revision() const { return revision_; }
     // One row as a value whose properties are the row's fields.
     Q_INVOKABLE QVariant get(int row) const;
+    // One field of every row, as texts in row order (a column measured
+    // without making its rows' items); empty for a field the rows lack.
+    Q_INVOKABLE QStringList texts(const QString& field) const;
     // Empties the list, whatever its row type.
     virtual void clear() = 0;
     Q_SIGNAL void count_changed();
+    Q_SIGNAL void revision_changed();
 
 protected:
-    explicit GadgetListModel(const QMetaObject& row_type) : row_type_(row_type) {}
+    explicit GadgetListModel(const QMetaObject& row_type);
     virtual int row_count() const = 0;
     virtual const void* row_at(int i) const = 0;
     virtual QVariant row_value(int i) const = 0;
 
 private:
     const QMetaObject& row_type_;
+    int revision_ = 0;
 };
 
 template <class Row>

@@ -63,6 +63,27 @@ TEST(RowList, RolesAreTheRowFields) {
     EXPECT_FALSE(list.get(2).isValid());
 }
 
+// A column read whole, for a width over every row, and the revision that
+// tells a binding over it that a row changed, though the count did not.
+TEST(RowList, TextsOfOneFieldAndTheRevisionOfEveryChange) {
+    RowList<MailRow> list;
+    QSignalSpy revisions(&list, &GadgetListModel::revision_changed);
+    list.replace({mail(1, "Votre facture"), mail(2, "Bienvenue")});
+    EXPECT_EQ(list.texts("subject"), (QStringList{"Votre facture", "Bienvenue"}));
+    EXPECT_EQ(list.texts("id"), (QStringList{"1", "2"}));
+    EXPECT_TRUE(list.texts("place").isEmpty()) << "a field the rows lack";
+
+    const int before = list.revision();
+    list.replace({mail(1, "Votre facture"), mail(2, "Rappel")});
+    EXPECT_GT(list.revision(), before) << "a row changed in place";
+    const int changed = list.revision();
+    list.replace({mail(1, "Votre facture"), mail(2, "Rappel")});
+    EXPECT_EQ(list.revision(), changed) << "equal rows change nothing";
+    list.reset({});
+    EXPECT_GT(list.revision(), changed);
+    EXPECT_EQ(revisions.count(), list.revision());
+}
+
 namespace {
 
 // The change signals of a list, one text each: "changed 1-2", "inserted

@@ -26,11 +26,11 @@ PageScrollView {
 
     // The page's bottom room (the launcher's lane, which the view adds, included).
     content_height: results.y + results.height + page.bottom_space
-    // The largest least width that the rows of a column report.
-    function widest_least_width(column) {
+    // The largest least width that the given rows report.
+    function widest_least_width(items) {
         var widest = 0
-        for (var i = 0; i < column.children.length; ++i)
-            widest = Math.max(widest, column.children[i].Layout.minimumWidth)
+        for (var i = 0; i < items.length; ++i)
+            widest = Math.max(widest, items[i].Layout.minimumWidth)
         return widest
     }
     // Never narrower than the widest least width of the panels and result
@@ -236,7 +236,7 @@ PageScrollView {
                 horizontalAlignment: Theme.align_start
             }
         }
-        Column {
+        Item {
             id: live_list
             objectName: "admin_live_list"
             // Under the message line, or the tabs while there is none.
@@ -245,8 +245,8 @@ PageScrollView {
             visible: shown !== null
             y: live_empty.active ? live_empty.y + live_empty.height + 12 : first_y
             width: parent.width
-            spacing: 6
-            readonly property real least_width: page.widest_least_width(live_list)
+            height: live_rows.height
+            readonly property real least_width: page.widest_least_width(live_rows.made)
             readonly property var lists: ({
                 web: { model: UiState.admin_live_web,
                        empty: Tr.t("Aucun client connecté au site en ce moment.") },
@@ -259,10 +259,13 @@ PageScrollView {
             // a member of every object, not one of the tabs.
             readonly property var shown: lists.hasOwnProperty(UiState.admin_live_tab)
                                          ? lists[UiState.admin_live_tab] : null
-            Repeater {
+            InViewList {
+                id: live_rows
                 objectName: "admin_live_rows"
+                width: parent.width
+                spacing: 6
                 model: live_list.shown !== null ? live_list.shown.model : null
-                AdminLiveRow {
+                delegate: AdminLiveRow {
                     width: live_list.width
                     entry: model
                 }
@@ -334,7 +337,8 @@ PageScrollView {
         width: page.content_width
         spacing: 12
         readonly property bool empty: UiState.admin_clients.count === 0
-        readonly property real least_width: page.widest_least_width(results)
+        readonly property real least_width: Math.max(page.widest_least_width(results.children),
+                                                     page.widest_least_width(client_rows.made))
         Loader {
             objectName: "admin_search_placeholder"
             active: results.empty && UiState.admin_searching
@@ -360,10 +364,13 @@ PageScrollView {
                 message: Tr.t("Essayez une autre recherche (adresse mail, nom ou domaine du site).")
             }
         }
-        Repeater {
+        InViewList {
+            id: client_rows
             objectName: "admin_client_rows"
+            width: parent.width
+            spacing: 12
             model: UiState.admin_clients
-            AdminClientRow {
+            delegate: AdminClientRow {
                 width: results.width
                 client: model
             }

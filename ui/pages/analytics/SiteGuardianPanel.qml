@@ -27,23 +27,14 @@ DashboardCard {
     readonly property real header_minimum: 16 + 8 + title_text.Layout.minimumWidth
                                            + (intro_text !== "" ? 8 + 16 + 8 : 0)
     readonly property real body_minimum: {
-        rows_made
         let widest = Math.ceil(status_word.advanceWidth)
         if (first_check_note.item) widest = Math.max(widest, first_check_note.item.minimum_width)
         if (reactivation_note.item) widest = Math.max(widest, reactivation_note.item.minimum_width)
-        for (let i = 0; i < reactivation_rows.count; ++i) {
-            const row = reactivation_rows.itemAt(i)
-            if (row) widest = Math.max(widest, row.minimum_width)
-        }
-        for (let j = 0; j < status_lines.count; ++j) {
-            const line = status_lines.itemAt(j)
-            if (line) widest = Math.max(widest, line.minimum_width)
-        }
+        for (const list of [reactivation_rows, status_lines])
+            for (let i = 0; i < list.made.length; ++i)
+                widest = Math.max(widest, list.made[i].minimum_width)
         return widest
     }
-
-    // Counts the rows made and dropped, for the binding that visits them.
-    property int rows_made: 0
 
     // A body note: its longest word is the least width it takes.
     component BodyNote: TextLabel {
@@ -155,27 +146,31 @@ DashboardCard {
                     text: Tr.t("Ces sites ne sont plus surveillés, car ils ont été retirés de votre compte (ou vous avez demandé à ne plus recevoir nos e-mails). Vous pouvez réactiver la surveillance du Gardien en un clic : cela ne change rien d'autre sur votre compte.")
                 }
             }
-            Repeater {
+            // The rows, made while the page shows them; a list without a
+            // row takes no cell of the column.
+            InViewList {
                 id: reactivation_rows
+                visible: count > 0
+                Layout.fillWidth: true
+                spacing: 8
                 model: panel.reactivables
-                onItemAdded: ++panel.rows_made
-                onItemRemoved: ++panel.rows_made
-                GuardianReactivationRow {
+                delegate: GuardianReactivationRow {
                     required property var model
                     objectName: "guardian_reactivation_row"
-                    Layout.fillWidth: true
+                    width: reactivation_rows.width
                     row: model.modelData !== undefined ? model.modelData : model
                 }
             }
-            Repeater {
+            InViewList {
                 id: status_lines
+                visible: count > 0
+                Layout.fillWidth: true
+                spacing: 8
                 model: panel.status_rows
-                onItemAdded: ++panel.rows_made
-                onItemRemoved: ++panel.rows_made
-                GuardianStatusRowView {
+                delegate: GuardianStatusRowView {
                     required property var model
                     objectName: "guardian_status_row"
-                    Layout.fillWidth: true
+                    width: status_lines.width
                     row: model.modelData !== undefined ? model.modelData : model
                 }
             }

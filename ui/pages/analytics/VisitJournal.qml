@@ -27,17 +27,14 @@ Item {
     // while the page column shows.
     readonly property real fixed_columns_width: 24 + 44 + 132 + 118 + country_width + device_width + 8 * (show_page ? 6 : 5)
     readonly property real free_width: Math.max(inner_width - fixed_columns_width, 0)
-    // The place column is never narrower than the widest place of the rows
-    // on two lines (the page column gives way), so that every place shows
-    // whole.
+    // The place column is never narrower than the widest place of all the
+    // rows on two lines (the page column gives way), so that every place
+    // shows whole and the column keeps its width while the page scrolls.
     readonly property real place_least: {
-        let least = 0
-        const column = body.item
-        if (column)
-            for (let i = 0; i < column.children.length; ++i)
-                if (column.children[i].place_least !== undefined) least = Math.max(least, column.children[i].place_least)
-        return least
+        return TextWidths.widest_on_two_lines(RowWidths.texts(rows, "place"), place_face.font)
     }
+    // The face of the rows' place cells.
+    TextLabel { id: place_face; visible: false; px: 12.5 }
     readonly property real place_width: show_page ? Math.min(free_width, Math.max(free_width / 3, place_least)) : free_width
     readonly property real page_width: free_width - place_width
     // The narrowest card: its widest row at its least (the table's fixed
@@ -230,24 +227,22 @@ Item {
             // once, so the rows show with the reply that brings them.
             visible: active
             Layout.fillWidth: true
-            sourceComponent: Column {
-                Repeater {
-                    model: journal.rows
-                    delegate: JournalVisitRow {
-                        required property var model
-                        required property int index
-                        visit: model.modelData !== undefined ? model.modelData : model
-                        last: index === journal.row_count - 1
-                        // The row's narrowest: its fixed columns; the place
-                        // and page columns may shrink to nothing.
-                        implicitWidth: journal.fixed_columns_width
-                        width: journal.inner_width
-                        place_width: journal.place_width
-                        country_width: journal.country_width
-                        device_width: journal.device_width
-                        page_width: journal.page_width
-                        show_page: journal.show_page
-                    }
+            sourceComponent: InViewList {
+                model: journal.rows
+                delegate: JournalVisitRow {
+                    required property var model
+                    required property int index
+                    visit: model.modelData !== undefined ? model.modelData : model
+                    last: index === journal.row_count - 1
+                    // The row's narrowest: its fixed columns; the place
+                    // and page columns may shrink to nothing.
+                    implicitWidth: journal.fixed_columns_width
+                    width: journal.inner_width
+                    place_width: journal.place_width
+                    country_width: journal.country_width
+                    device_width: journal.device_width
+                    page_width: journal.page_width
+                    show_page: journal.show_page
                 }
             }
         }

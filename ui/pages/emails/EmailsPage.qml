@@ -154,20 +154,18 @@ PageScrollView {
             width: parent.width
             spacing: 12
             topPadding: pager.active ? page.empty_list_gap : 0
-            Column {
+            InViewList {
                 objectName: "mails_rows"
                 width: parent.width
                 spacing: 6
-                Repeater {
-                    model: UiState.mail_rows
-                    MailRowCard {
-                        required property int id
-                        required property string subject
-                        required property string date_label
-                        required property string type_label
-                        width: column.width
-                        mail: ({ id: id, subject: subject, date_label: date_label, type_label: type_label })
-                    }
+                model: UiState.mail_rows
+                delegate: MailRowCard {
+                    required property int id
+                    required property string subject
+                    required property string date_label
+                    required property string type_label
+                    width: column.width
+                    mail: ({ id: id, subject: subject, date_label: date_label, type_label: type_label })
                 }
             }
 

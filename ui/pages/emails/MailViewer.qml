@@ -186,19 +186,17 @@ PageCard {
                 font_size: 14.5
             }
         }
-        Column {
+        InViewList {
             id: picture_list
             objectName: "mail_viewer_images"
             visible: viewer.formatted_shown
             width: parent.width
             spacing: 8
-            Repeater {
-                model: UiState.mail_view_images
-                MailImageTile {
-                    required property string modelData
-                    address: modelData
-                    limit: Math.min(520, viewer.inner_width - 40)
-                }
+            model: UiState.mail_view_images
+            delegate: MailImageTile {
+                required property string modelData
+                address: modelData
+                limit: Math.min(520, viewer.inner_width - 40)
             }
         }
         TextLabel {

@@ -12,9 +12,11 @@ PageScrollView {
     interactive: contentHeight > height || contentWidth > width
     readonly property real side: Theme.page_inset
     readonly property real column_width: contentWidth - 2 * side
-    readonly property int count: UiState.invoice_rows.length
+    // The rows, read from the state once for each change.
+    readonly property var rows: UiState.invoice_rows
+    readonly property int count: rows.length
     readonly property string count_text: count + Tr.t(count > 1 ? " factures au total" : " facture au total")
-    readonly property var years: group_rows(UiState.invoice_rows)
+    readonly property var years: group_rows(rows)
     // The groups last built and the shape of the rows they were built from:
     // a download's state changes no shape, so the years, months and lines
     // shown stay in place and each line reads its row again.
@@ -268,18 +270,17 @@ PageScrollView {
                 width: parent.width
                 sourceComponent: Item {
                     height: years_column.height
-                    Column {
+                    InViewList {
                         id: years_column
                         width: parent.width
-                        Repeater {
-                            model: page.years
-                            YearGroup {
-                                required property var modelData
-                                required property int index
-                                width: years_column.width
-                                year: modelData
-                                is_last: index === page.years.length - 1
-                            }
+                        model: page.years
+                        delegate: YearGroup {
+                            required property var modelData
+                            required property int index
+                            width: years_column.width
+                            year: modelData
+                            rows: page.rows
+                            is_last: index === page.years.length - 1
                         }
                     }
                     // The first and last years end on the frame's rounded corners.

@@ -7,6 +7,9 @@ Column {
     id: group
     property var month_row: ({ key: "", label: "", count: 0, expanded: false, invoices: [] })
     property bool is_last: false
+    // The invoice rows as they are now, which the lines read their download
+    // state from (by each line's `row_index`).
+    property var rows: []
 
     InvoiceGroupHeader {
         objectName: "month_header"
@@ -34,15 +37,16 @@ Column {
         width: group.width
         sourceComponent: Column {
             Divider { width: parent.width }
-            Repeater {
+            InViewList {
+                width: parent.width
                 model: group.month_row.invoices
-                InvoiceLine {
+                delegate: InvoiceLine {
                     required property var modelData
                     required property int index
-                    width: parent.width
+                    width: group.width
                     // The invoice's row as it is now (its download state).
-                    invoice: modelData.row_index !== undefined && UiState.invoice_rows[modelData.row_index]
-                             ? UiState.invoice_rows[modelData.row_index] : modelData
+                    invoice: modelData.row_index !== undefined && group.rows[modelData.row_index]
+                             ? group.rows[modelData.row_index] : modelData
                     is_last: index === group.month_row.invoices.length - 1
                 }
             }

@@ -9,6 +9,8 @@ Column {
     property var year: ({ label: "", count: 0, expanded: false, months: [] })
     // A year told nothing is the last of its list: no bottom divider.
     property bool is_last: true
+    // The invoice rows as they are now, for the months' lines.
+    property var rows: []
 
     InvoiceGroupHeader {
         objectName: "year_header"
@@ -36,18 +38,17 @@ Column {
                     y: 10
                     width: parent.width - 32
                     height: months.height
-                    Column {
+                    InViewList {
                         id: months
                         width: parent.width
-                        Repeater {
-                            model: group.year.months
-                            MonthGroup {
-                                required property var modelData
-                                required property int index
-                                width: months.width
-                                month_row: modelData
-                                is_last: index === group.year.months.length - 1
-                            }
+                        model: group.year.months
+                        delegate: MonthGroup {
+                            required property var modelData
+                            required property int index
+                            width: months.width
+                            month_row: modelData
+                            rows: group.rows
+                            is_last: index === group.year.months.length - 1
                         }
                     }
                     // The months end on the box's rounded corners, under its outline.

@@ -54,15 +54,15 @@ SharedWidthRow {
         // A point may wrap down to nothing but its icon; the heading keeps
         // its own line.
         readonly property real minimum_width: Math.max(heading.implicitWidth, 26) + 32
+        // It asks for its heading's or its longest point's width on one line,
+        // over all its points, those out of view included.
         readonly property real natural_width: {
-            let widest = heading.implicitWidth
-            for (let i = 0; i < point_rows.count; ++i) {
-                const row = point_rows.itemAt(i)
-                if (row)
-                    widest = Math.max(widest, row.implicitWidth)
-            }
-            return widest + 32
+            const texts = Array.from(points, String)
+            const widest_point = texts.length ? TextWidths.widest_on_one_line(texts, point_face.font) + 26 : 0
+            return Math.max(heading.implicitWidth, widest_point) + 32
         }
+        // The face of the points' texts.
+        TextLabel { id: point_face; visible: false; px: 13 }
         Layout.fillWidth: true
         Layout.minimumWidth: minimum_width
         Layout.preferredWidth: natural_width + lists.share
@@ -81,8 +81,10 @@ SharedWidthRow {
                 title: card.title
                 subtitle: card.subtitle
             }
-            Repeater {
+            InViewList {
                 id: point_rows
+                width: parent.width
+                spacing: card_column.spacing
                 model: card.points
                 delegate: ActionListRow {
                     required property string modelData

@@ -3,15 +3,14 @@ import QtQuick.Layouts
 import Pivomark
 
 // The chosen tab's criteria: one card per block, 12 px apart, each as high
-// as its content. It reports the widths of its cards merged as one stack:
-// the largest of their least widths and of their wishes, the smallest of
-// their largest widths.
+// as its content, made while the page shows it. It reports the widths of
+// the cards made merged as one stack: the largest of their least widths and
+// of their wishes, the smallest of their largest widths.
 Column {
     id: column
     objectName: "seo_detail_column"
     // The blocks: the state's list model (a plain array in tests).
     property var blocks: UiState.seo_blocks
-    spacing: 12
     // The largest finite length, which stands for "no largest width".
     readonly property real largest_length: 3.4028235e38
     // Widths { minimum, preferred, maximum } of cells stacked one under the
@@ -32,11 +31,10 @@ Column {
     }
     readonly property var widths: {
         const cells = []
-        for (let i = 0; i < cards.count; ++i) {
-            const card = cards.itemAt(i)
-            if (card)
-                cells.push({ minimum: card.Layout.minimumWidth, preferred: card.implicitWidth,
-                             maximum: card.Layout.maximumWidth })
+        for (let i = 0; i < cards.made.length; ++i) {
+            const card = cards.made[i]
+            cells.push({ minimum: card.Layout.minimumWidth, preferred: card.implicitWidth,
+                         maximum: card.Layout.maximumWidth })
         }
         return merged_widths(cells)
     }
@@ -44,8 +42,10 @@ Column {
     Layout.preferredWidth: widths.preferred
     Layout.maximumWidth: widths.maximum
     Layout.fillWidth: true
-    Repeater {
+    InViewList {
         id: cards
+        width: column.width
+        spacing: 12
         model: column.blocks
         delegate: SeoDetailBlock {
             required property var model

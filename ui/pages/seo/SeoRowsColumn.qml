@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import Pivomark
 
 // The column of a detail block drawn row by row: one `row_delegate` per
-// row of the block, or, when it has none, a muted line (none when
-// `empty_text` is empty). It asks its card for the widest natural width of
-// its line or rows, and no less than the largest of their least widths.
+// row of the block, `spacing` apart, made while the page shows it, or,
+// when it has none, a muted line (none when `empty_text` is empty). It asks
+// its card for the widest natural width of its line or of the rows made,
+// and no less than the largest of their least widths.
 Column {
     id: column
     // A SeoBlock.
@@ -19,9 +20,9 @@ Column {
     function widest(least) {
         if (empty.item) return empty.item.implicitWidth
         var w = 0
-        for (var i = 0; i < repeater.count; ++i) {
-            var r = repeater.itemAt(i)
-            if (r) w = Math.max(w, least ? r.Layout.minimumWidth : r.implicitWidth)
+        for (var i = 0; i < rows.made.length; ++i) {
+            var r = rows.made[i]
+            w = Math.max(w, least ? r.Layout.minimumWidth : r.implicitWidth)
         }
         return w
     }
@@ -33,8 +34,10 @@ Column {
         width: column.width
         sourceComponent: SeoEmptyLine { text: column.empty_text }
     }
-    Repeater {
-        id: repeater
+    InViewList {
+        id: rows
+        width: column.width
+        spacing: column.spacing
         model: column.items
         delegate: column.row_delegate
     }

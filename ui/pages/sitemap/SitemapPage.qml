@@ -211,23 +211,22 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
-                    sourceComponent: Column {
-                        // The widest of the cards' least widths.
+                    sourceComponent: InViewList {
+                        id: cards
+                        // The widest of the least widths of the cards made.
                         readonly property real min_width: {
                             var w = 0
-                            for (var i = 0; i < children.length; ++i)
-                                if (children[i].min_width !== undefined) w = Math.max(w, children[i].min_width)
+                            for (var i = 0; i < made.length; ++i)
+                                if (made[i].min_width !== undefined) w = Math.max(w, made[i].min_width)
                             return w
                         }
                         spacing: 2
-                        Repeater {
-                            model: page.sites
-                            SitemapSiteCard {
-                                required property var model
-                                objectName: "sitemap_site_card"
-                                site: model.modelData !== undefined ? model.modelData : model
-                                width: parent.width
-                            }
+                        model: page.sites
+                        delegate: SitemapSiteCard {
+                            required property var model
+                            objectName: "sitemap_site_card"
+                            site: model.modelData !== undefined ? model.modelData : model
+                            width: cards.width
                         }
                     }
                 }

@@ -2,9 +2,9 @@ import QtQuick
 import Pivomark
 
 // The body of a ranked statistics list: five pulsing bars while the figures
-// load, else one CardRow per entry of `rows` in model order, or the empty
-// text (the no-match text while searching) when there is none. It neither
-// caps, filters nor sorts: the rows come ready.
+// load, else one CardRow per entry of `rows` in model order, made while the
+// page shows it, or the empty text (the no-match text while searching) when
+// there is none. It neither caps, filters nor sorts: the rows come ready.
 Column {
     id: list
     // A list model of {key, label, value, ratio} rows, or an array of them.
@@ -27,6 +27,8 @@ Column {
     // leaves out an empty item, so its gap is kept here.
     bottomPadding: !loading && row_count === 0 ? 12 : 0
 
+    // The face of the rows' figures.
+    TextLabel { id: value_face; visible: false; px: 12.5; font.weight: Font.DemiBold }
     Loader {
         objectName: "rows_skeleton"
         active: list.loading
@@ -51,31 +53,24 @@ Column {
         active: !list.loading
         visible: active
         width: list.width
-        sourceComponent: Column {
+        sourceComponent: InViewList {
             spacing: 12
-            // What its rows ask for, apart from the width they are given.
-            readonly property real widest: {
-                var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth || 0)
-                return w
-            }
-            readonly property real least: {
-                var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].least_width || 0)
-                return w
-            }
-            Repeater {
-                model: list.rows
-                CardRow {
-                    required property var model
-                    required property int index
-                    objectName: "card_row"
-                    width: list.width
-                    row_index: index
-                    entry: model.modelData !== undefined ? model.modelData : model
-                    block_key: list.block_key
-                    bar_color: list.bar_color
-                }
+            // What its rows ask for, apart from the width they are given:
+            // the rank and the widest figure of all the rows whole, those
+            // out of view included, and 60 px for the label.
+            readonly property real least: list.row_count === 0 ? 0
+                : 26 + 8 + TextWidths.widest_on_one_line(RowWidths.texts(list.rows, "value"), value_face.font)
+            readonly property real widest: least + 60
+            model: list.rows
+            delegate: CardRow {
+                required property var model
+                required property int index
+                objectName: "card_row"
+                width: list.width
+                row_index: index
+                entry: model.modelData !== undefined ? model.modelData : model
+                block_key: list.block_key
+                bar_color: list.bar_color
             }
         }
     }

@@ -3,8 +3,9 @@ import Pivomark
 
 // A breakdown drawn as a ring: the 120 px ring with the block's total in
 // its hole on the left and, beside it, centred in the list's height, one
-// legend row per slice, or a grey line while there is none. `whole_width`
-// is the width at which every legend row shows its label whole.
+// legend row per slice (made while the page shows it), or a grey line while
+// there is none. `whole_width` is the width at which every legend row made
+// shows its label whole.
 Item {
     id: list
     // A list model of {key, label, path, color, value} slices, or an array.
@@ -18,10 +19,8 @@ Item {
     readonly property real legend_width: Math.max(0, width - legend_x)
     readonly property real whole_width: {
         let widest = 0
-        for (let i = 0; i < legend_rows.count; ++i) {
-            const row = legend_rows.itemAt(i)
-            if (row) widest = Math.max(widest, Math.ceil(row.implicitWidth))
-        }
+        for (let i = 0; i < legend_rows.made.length; ++i)
+            widest = Math.max(widest, Math.ceil(legend_rows.made[i].implicitWidth))
         return legend_x + widest
     }
 
@@ -50,10 +49,12 @@ Item {
             width: parent.width
             sourceComponent: EmptyListState { searching: list.searching }
         }
-        Repeater {
+        InViewList {
             id: legend_rows
+            width: parent.width
+            spacing: legend.spacing
             model: list.rows
-            DonutLegendRow {
+            delegate: DonutLegendRow {
                 required property var model
                 objectName: "legend_row"
                 width: legend.width

@@ -16,10 +16,6 @@ Rectangle {
     property bool show_page: false
     readonly property string device: visit.device || ""
     readonly property string device_kind: visit.device_kind || ""
-    // The least width that shows the place whole on two lines.
-    readonly property real place_least: RowWidths.two_lines(Math.ceil(place_line.advanceWidth), Math.ceil(place_word.advanceWidth))
-    TextMetrics { id: place_line; font: place.font; text: place.text }
-    TextMetrics { id: place_word; font: place.font; text: Graphemes.longest_unbreakable(place.text) }
     height: 38
     radius: 8
     color: hover.containsMouse ? Theme.surface_subtle : "transparent"

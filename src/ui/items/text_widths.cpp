@@ -1,0 +1,33 @@
+#include "ui/items/text_widths.h"
+
+#include "ui/items/grapheme_count.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace pm {
+
+qreal two_lines_width(qreal whole, qreal word) {
+    return whole <= word ? whole : std::ceil(std::max(word, (whole + word) / 2)) + 4;
+}
+
+qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, std::ceil(metrics.horizontalAdvance(text)));
+    return widest;
+}
+
+qreal widest_on_two_lines(const QStringList& texts, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& text : texts) {
+        const qreal whole = std::ceil(metrics.horizontalAdvance(text));
+        const qreal word = std::ceil(metrics.horizontalAdvance(longest_unbreakable(text)));
+        widest = std::max(widest, two_lines_width(whole, word));
+    }
+    return widest;
+}
+
+}  // namespace pm
