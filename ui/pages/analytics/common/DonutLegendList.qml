@@ -4,7 +4,8 @@ import Pivomark
 // A breakdown drawn as a ring: the 120 px ring with the block's total in
 // its hole on the left and, beside it, centred in the list's height, one
 // legend row per slice, or a grey line while there is none. `whole_width`
-// is the width at which every legend row shows its label whole.
+// is the width at which every legend row shows its label whole (up to the
+// width a row asks for its label).
 Item {
     id: list
     // A list model of {key, label, path, color, value} slices, or an array.
@@ -20,7 +21,7 @@ Item {
         let widest = 0
         for (let i = 0; i < legend_rows.count; ++i) {
             const row = legend_rows.itemAt(i)
-            if (row) widest = Math.max(widest, Math.ceil(row.implicitWidth))
+            if (row) widest = Math.max(widest, Math.ceil(row.asked_width))
         }
         return legend_x + widest
     }

@@ -3,8 +3,12 @@ import Pivomark
 
 // One entry of a ring's legend: a square in the slice's colour, its label
 // and its count in bold at the end. With `shortens_label` a label too long
-// for the row is cut with "…"; without it the label keeps its whole width
-// and the count follows 8 px after it, past the row's end if need be.
+// for the row is cut with "…" and shows whole in a tooltip under the
+// pointer; without it the label keeps its whole width and the count follows
+// 8 px after it, past the row's end if need be. `asked_width` is the width
+// at which the label shows whole, a label from the service asking for no
+// more than 240 px: a longer one gives way rather than widening the page
+// past its controls.
 // With a block key and a slice key the row lights up under the pointer and
 // a click filters the statistics by the slice.
 Rectangle {
@@ -19,6 +23,7 @@ Rectangle {
 
     implicitHeight: Math.max(10, label.implicitHeight, count.implicitHeight)
     implicitWidth: 10 + 8 + label.implicitWidth + 8 + count.implicitWidth
+    readonly property real asked_width: 10 + 8 + Math.min(Math.ceil(label.implicitWidth), 240) + 8 + count.width
     radius: 4
     color: clickable && touch.containsMouse ? Theme.surface_subtle : "transparent"
 
@@ -42,6 +47,12 @@ Rectangle {
         color: Theme.text_secondary
         elide: row.shortens_label ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: Theme.align_start
+        Loader {
+            objectName: "legend_label_tooltip"
+            anchors.fill: parent
+            active: label.truncated
+            sourceComponent: TooltipArea { text: label.text }
+        }
     }
     TextLabel {
         id: count
