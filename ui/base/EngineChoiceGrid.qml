@@ -25,10 +25,13 @@ Item {
             if (!!engines[i].geo === geo) rows.push(engines[i])
         return rows
     }
+    // The room kept under the last line of cards: the engine lists keep
+    // their cells' whole 10 px gap there, the ping page's tiles none.
+    property real end_gap: 10
     readonly property real cell_width: (width + 10) / columns - cell_trim
     readonly property int lines: Math.ceil(shown.length / columns)
 
-    implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
+    implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 + end_gap : 0
 
     // One card per shown row, kept in place when the rows are rebuilt (as a
     // toggle does): a changed row changes its card's marks, which then fade
