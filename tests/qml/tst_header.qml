@@ -43,6 +43,8 @@ Item {
     SignalSpy { id: close_spy; target: UiState; signalName: "reset_current_page_view" }
 
     LayoutSettle { id: layouts }
+    // A header in no window, as once the main window is gone.
+    Component { id: windowless_header; AppHeader { } }
     TextMetrics {
         id: subtitle_probe
         function measure(t) { text = t; return advanceWidth }
@@ -86,6 +88,16 @@ Item {
             mouseMove(root, root.width - 1, root.height - 1)
         }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        // Out of any window the header reads a window width of 0: no
+        // width-dependent part believes in a wide window that is not there.
+        function test_window_width_without_a_window() {
+            var loose = createTemporaryObject(windowless_header, null)
+            verify(loose !== null)
+            compare(loose.Window.window, null)
+            compare(loose.window_width, 0)
+            compare(header.window_width, 1500)
+        }
 
         function test_title_parts_data() {
             return [
