@@ -294,9 +294,8 @@ Item {
         }
 
         // The header asks for the width of its row: at that width the title
-        // column has its least width (the page's whole title, at least 140 px)
-        // and the account button ends 24 px from the header's end, whichever
-        // cells are shown.
+        // column has its least 140 px and the account button ends 24 px from
+        // the header's end, whichever cells are shown.
         function test_header_reports_its_row_data() {
             return [
                 { tag: "no badge, no job", demo: false, job: false, window: 1500 },
@@ -310,54 +309,15 @@ Item {
             UiState.job_running = row.job
             header.window_width = row.window
             var column = part("title_column"), account = part("account_button")
-            var least = Math.max(140, Math.ceil(part("header_page_title").item.implicitWidth))
             // The row's own width follows its cells at the next polish.
             tryVerify(function () {
                 header.width = header.implicitWidth
                 settle(header)
                 // The layout rounds its own width up to a whole pixel.
-                return Math.abs(column.width - least) < 1
+                return Math.abs(column.width - 140) < 1
                     && Math.abs(account.mapToItem(header, 0, 0).x + account.width - (header.width - 24)) < 1
             }, 2000, "the cells just fit the width the header asks for")
             compare(header.Layout.minimumWidth, header.implicitWidth)
-            header.width = Qt.binding(function () { return root.width })
-        }
-
-        // Beside the discovery badge and the job pill, in headers too narrow
-        // for them and a whole title, the page's title still shows whole; the
-        // header then scrolls sideways and brings the account button in full.
-        // A short title leaves the header still.
-        function test_page_title_shows_whole_beside_the_pills_data() {
-            return [
-                { tag: "sitemap, 1280 px window", title: "Générateur de Sitemap", window: 1280, width: 1032, scrolls: true },
-                { tag: "sitemap, 1200 px window", title: "Générateur de Sitemap", window: 1200, width: 952, scrolls: true },
-                { tag: "update, 1280 px window", title: "Mettre à jour un référencement", window: 1280, width: 1032, scrolls: true },
-                { tag: "short title", title: "Vos Sites", window: 1280, width: 1032, scrolls: false },
-            ]
-        }
-        function test_page_title_shows_whole_beside_the_pills(row) {
-            UiState.demo_mode = true
-            UiState.job_running = true
-            UiState.job_kind = "sitemap"
-            UiState.current_page = "sitemap"
-            header.window_width = row.window
-            header.width = row.width
-            header.page_title = row.title
-            header.page_subtitle = "Générez un fichier sitemap.xml pour vos sites."
-            var title = part("header_page_title").item, strip = part("header_strip")
-            verify(strip !== null)
-            // The row's least width follows its cells at the next polish.
-            tryVerify(function () {
-                settle(header)
-                return title.width >= title.implicitWidth - 0.5 && strip.interactive === row.scrolls
-            }, 2000, "the title column holds the whole title; the header scrolls only when it must")
-            verify(!title.truncated)
-            strip.contentX = strip.contentWidth - strip.width
-            var account = part("account_button")
-            tryVerify(function () {
-                return Math.abs(account.mapToItem(header, 0, 0).x + account.width - (header.width - 24)) < 1
-            }, 2000, "scrolled to its end, the account button ends 24 px from the header's end")
-            strip.contentX = 0
             header.width = Qt.binding(function () { return root.width })
         }
 

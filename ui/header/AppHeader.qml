@@ -22,166 +22,149 @@ Rectangle {
     readonly property real top_38: Theme.compact ? 8 : 15
 
     // The header asks for its row, padding included. Each cell asks for its
-    // least width (the title column for the page's whole title, at least
-    // 140 px), so that is also the least width of the header.
-    implicitWidth: row.implicitWidth + 20 + 24
+    // least width (the title column for its 140 px), so that is also the
+    // least width of the header.
+    implicitWidth: row.implicitWidth + row.anchors.leftMargin + row.anchors.rightMargin
     Layout.minimumWidth: implicitWidth
     implicitHeight: Theme.bar_height
     height: implicitHeight
     color: Theme.bg_app
 
-    // A header narrower than its row scrolls sideways, so that the page's
-    // title stays whole and the buttons at the end stay in reach.
-    Flickable {
-        id: strip
-        objectName: "header_strip"
+    RowLayout {
+        id: row
         anchors.fill: parent
-        contentWidth: Math.max(width, header.implicitWidth)
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: contentWidth > width
-        clip: interactive
+        anchors.leftMargin: 20
+        anchors.rightMargin: 24
+        spacing: 12
 
-        RowLayout {
-            id: row
-            x: 20
-            width: strip.contentWidth - 20 - 24
-            height: strip.height
-            spacing: 12
-
+        HeaderButton {
+            objectName: "menu_toggle"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_34
+            Layout.preferredWidth: 34
+            Layout.minimumWidth: 34
+            Layout.maximumWidth: 34
+            source: UiState.sidebar_collapsed ? Icons.panel_left_open : Icons.panel_left_close
+            onClicked: UiState.sidebar_collapsed = !UiState.sidebar_collapsed
+        }
+        Item {
+            objectName: "history_group"
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 70
+            Layout.minimumWidth: 70
+            Layout.maximumWidth: 70
+            Layout.preferredHeight: Theme.bar_height
             HeaderButton {
-                objectName: "menu_toggle"
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: header.top_34
-                Layout.preferredWidth: 34
-                Layout.minimumWidth: 34
-                Layout.maximumWidth: 34
-                source: UiState.sidebar_collapsed ? Icons.panel_left_open : Icons.panel_left_close
-                onClicked: UiState.sidebar_collapsed = !UiState.sidebar_collapsed
-            }
-            Item {
-                objectName: "history_group"
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: 70
-                Layout.minimumWidth: 70
-                Layout.maximumWidth: 70
-                Layout.preferredHeight: Theme.bar_height
-                HeaderButton {
-                    objectName: "back_button"
-                    y: header.top_34
-                    source: Icons.arrow_left
-                    active: UiState.nav_can_back
-                    tooltip: UiState.previous_label
-                    onClicked: UiState.navigate_back()
-                }
-                HeaderButton {
-                    objectName: "forward_button"
-                    x: 36
-                    y: header.top_34
-                    source: Icons.arrow_right
-                    active: UiState.nav_can_forward
-                    tooltip: UiState.next_label
-                    onClicked: UiState.navigate_forward()
-                }
-            }
-            Item {
-                id: title_column
-                objectName: "title_column"
-                Layout.alignment: Qt.AlignTop
-                Layout.fillWidth: true
-                // The page's title is never cut; a sub-view's title (a mail's
-                // subject, a client's name) gives way with "…".
-                Layout.minimumWidth: Math.max(140, page_title.item ? Math.ceil(page_title.item.implicitWidth) : 0)
-                Layout.preferredHeight: Theme.bar_height
-                Column {
-                    width: title_column.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
-                    Loader {
-                        id: page_title
-                        objectName: "header_page_title"
-                        active: !header.subpage_open
-                        visible: active
-                        width: parent.width
-                        sourceComponent: HeaderTitleText { text: header.page_title }
-                    }
-                    Loader {
-                        objectName: "header_page_subtitle"
-                        active: !header.subpage_open && header.page_subtitle !== ""
-                        visible: active
-                        width: parent.width
-                        // A subtitle too long for one line takes a second where the
-                        // header's height holds two.
-                        sourceComponent: HeaderTitleText { large: false; lines: Theme.compact ? 1 : 2; text: header.page_subtitle }
-                    }
-                    Loader {
-                        objectName: "header_subpage_title"
-                        active: header.subpage_open
-                        visible: active
-                        width: parent.width
-                        sourceComponent: HeaderTitleText { text: UiState.subpage_title }
-                    }
-                    Loader {
-                        objectName: "header_breadcrumb"
-                        active: header.subpage_open
-                        visible: active
-                        width: parent.width
-                        sourceComponent: HeaderBreadcrumb { page_title: header.page_title }
-                    }
-                }
-            }
-            Loader {
-                objectName: "discovery_badge"
-                active: UiState.demo_mode && header.window_width > 1180
-                visible: active
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: header.top_34
-                Layout.preferredWidth: item ? item.implicitWidth : 0
-                Layout.minimumWidth: Layout.preferredWidth
-                sourceComponent: DiscoveryBadge {}
-            }
-            Loader {
-                objectName: "job_indicator"
-                active: UiState.job_running && UiState.current_page !== "progress"
-                visible: active
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: Theme.compact ? 9 : 16
-                Layout.preferredWidth: item ? item.implicitWidth : 0
-                Layout.minimumWidth: Layout.preferredWidth
-                Layout.maximumWidth: Layout.preferredWidth
-                sourceComponent: JobIndicator { window_width: header.window_width }
-            }
-            SearchBox {
-                objectName: "search_box"
-                wide: header.window_width > 1400
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: header.top_38
-                Layout.preferredWidth: implicitWidth
-                Layout.minimumWidth: implicitWidth
-                Layout.maximumWidth: implicitWidth
+                objectName: "back_button"
+                y: header.top_34
+                source: Icons.arrow_left
+                active: UiState.nav_can_back
+                tooltip: UiState.previous_label
+                onClicked: UiState.navigate_back()
             }
             HeaderButton {
-                objectName: "theme_button"
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: header.top_38
-                Layout.preferredWidth: 38
-                Layout.minimumWidth: 38
-                Layout.maximumWidth: 38
-                implicitWidth: 38
-                implicitHeight: 38
-                icon_size: 19
-                bordered: true
-                source: UiState.dark ? Icons.sun : Icons.moon
-                onClicked: UiState.toggle_theme()
+                objectName: "forward_button"
+                x: 36
+                y: header.top_34
+                source: Icons.arrow_right
+                active: UiState.nav_can_forward
+                tooltip: UiState.next_label
+                onClicked: UiState.navigate_forward()
             }
-            AccountButton {
-                objectName: "account_button"
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: Theme.compact ? 5 : 12
-                Layout.preferredWidth: implicitWidth
-                Layout.minimumWidth: implicitWidth
+        }
+        Item {
+            id: title_column
+            objectName: "title_column"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.minimumWidth: 140
+            Layout.preferredHeight: Theme.bar_height
+            Column {
+                width: title_column.width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Loader {
+                    objectName: "header_page_title"
+                    active: !header.subpage_open
+                    visible: active
+                    width: parent.width
+                    sourceComponent: HeaderTitleText { text: header.page_title }
+                }
+                Loader {
+                    objectName: "header_page_subtitle"
+                    active: !header.subpage_open && header.page_subtitle !== ""
+                    visible: active
+                    width: parent.width
+                    // A subtitle too long for one line takes a second where the
+                    // header's height holds two.
+                    sourceComponent: HeaderTitleText { large: false; lines: Theme.compact ? 1 : 2; text: header.page_subtitle }
+                }
+                Loader {
+                    objectName: "header_subpage_title"
+                    active: header.subpage_open
+                    visible: active
+                    width: parent.width
+                    sourceComponent: HeaderTitleText { text: UiState.subpage_title }
+                }
+                Loader {
+                    objectName: "header_breadcrumb"
+                    active: header.subpage_open
+                    visible: active
+                    width: parent.width
+                    sourceComponent: HeaderBreadcrumb { page_title: header.page_title }
+                }
             }
+        }
+        Loader {
+            objectName: "discovery_badge"
+            active: UiState.demo_mode && header.window_width > 1180
+            visible: active
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_34
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.minimumWidth: Layout.preferredWidth
+            sourceComponent: DiscoveryBadge {}
+        }
+        Loader {
+            objectName: "job_indicator"
+            active: UiState.job_running && UiState.current_page !== "progress"
+            visible: active
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Theme.compact ? 9 : 16
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.minimumWidth: Layout.preferredWidth
+            Layout.maximumWidth: Layout.preferredWidth
+            sourceComponent: JobIndicator { window_width: header.window_width }
+        }
+        SearchBox {
+            objectName: "search_box"
+            wide: header.window_width > 1400
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_38
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
+            Layout.maximumWidth: implicitWidth
+        }
+        HeaderButton {
+            objectName: "theme_button"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_38
+            Layout.preferredWidth: 38
+            Layout.minimumWidth: 38
+            Layout.maximumWidth: 38
+            implicitWidth: 38
+            implicitHeight: 38
+            icon_size: 19
+            bordered: true
+            source: UiState.dark ? Icons.sun : Icons.moon
+            onClicked: UiState.toggle_theme()
+        }
+        AccountButton {
+            objectName: "account_button"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Theme.compact ? 5 : 12
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
         }
     }
 }
