@@ -321,6 +321,44 @@ Item {
             header.width = Qt.binding(function () { return root.width })
         }
 
+        // Beside the discovery badge and the job pill a page title too long
+        // for its column takes a second line inside the bar: whole, with the
+        // subtitle's first line still inside the bar, while the row keeps the header's
+        // width and the account button stays whole inside it.
+        function test_page_title_shows_whole_beside_the_pills_data() {
+            return [
+                { tag: "sitemap, 1280 px window", title: "Générateur de Sitemap", window: 1280, width: 1032 },
+                { tag: "sitemap, 1200 px window", title: "Générateur de Sitemap", window: 1200, width: 952 },
+                { tag: "update, 1280 px window", title: "Mettre à jour un référencement", window: 1280, width: 1032 },
+            ]
+        }
+        function test_page_title_shows_whole_beside_the_pills(row) {
+            UiState.demo_mode = true
+            UiState.job_running = true
+            UiState.job_kind = "sitemap"
+            UiState.current_page = "sitemap"
+            header.window_width = row.window
+            header.width = row.width
+            header.page_title = row.title
+            header.page_subtitle = "Générez un fichier sitemap.xml pour vos sites."
+            verify(shown("discovery_badge") && shown("job_indicator"))
+            var title = part("header_page_title").item, subtitle = part("header_page_subtitle").item
+            var account = part("account_button")
+            tryVerify(function () {
+                settle(header)
+                return title.lineCount === 2
+            }, 2000, "the title takes a second line")
+            verify(!title.truncated, "the title is whole")
+            verify(title.mapToItem(header, 0, 0).y >= -0.5, "the title starts inside the bar")
+            verify(subtitle.mapToItem(header, 0, subtitle.height).y <= header.height + 0.5,
+                   "the subtitle ends inside the bar")
+            verify(title.width <= part("title_column").width + 0.5)
+            verify(header.implicitWidth <= header.width + 0.5, "the row asks no more than the header's width")
+            var left = account.mapToItem(header, 0, 0).x
+            verify(left >= 0 && left + account.width <= header.width + 0.5, "the account button is whole inside the header")
+            header.width = Qt.binding(function () { return root.width })
+        }
+
         function test_vertical_positions_data() {
             return [
                 { tag: "normal", compact: false, bar: 68, b34: 17, b38: 15, account: 12, chip: 16 },
