@@ -582,25 +582,53 @@ Item {
             for (var p of panels) verify(p.width >= p.minimum_width - 0.5, p.objectName + " keeps its header")
         }
 
-        // A huge label from the service gives way: the ring's block asks
-        // for no more than 240 px of it, the label ends in "…" and shows
-        // whole in a tooltip under the pointer.
-        function test_ring_legend_huge_label_gives_way() {
+        // A label from the service gives way only where it would widen the
+        // page: the ring's block asks for the label whole up to its third of
+        // the page's visible width (240 px at least, also where that width
+        // is not known), and a longer label ends in "…" and shows whole in a
+        // tooltip under the pointer. A long label with room stays whole, also
+        // where the ring's block has only its least width.
+        function test_ring_legend_huge_label_gives_way_data() {
             var huge = "Source très longue ".repeat(55000)
-            var slices = [{ key: "a", label: huge, path: "", color: Theme.primary, value: 12 },
+            var fitting = "Source longue venue d'un annuaire régional des artisans du bâtiment"
+            // Cities with a very wide figure leave the browsers' ring its least
+            // width in the technology card.
+            var wide_city = [{ key: "c", label: "Lyon", value: "123 456 789 012 345 ".repeat(9), ratio: 1 }]
+            return [
+                { tag: "huge, page width unknown", label: huge, width: 1032, page: 0, cut: true },
+                { tag: "huge, 1032 px page", label: huge, width: 1032, page: 1032, cut: true },
+                { tag: "huge, 2200 px page", label: huge, width: 2200, page: 2200, cut: true },
+                { tag: "long, 2200 px page", label: fitting, width: 2200, page: 2200, cut: false },
+                { tag: "long, 1032 px page", label: fitting, width: 1032, page: 1032, cut: true },
+                { tag: "long, 2200 px page, crowded technology card", label: fitting, width: 2200, page: 2200, cut: false, cities: wide_city },
+                { tag: "huge, 2200 px page, crowded technology card", label: huge, width: 2200, page: 2200, cut: true, cities: wide_city },
+            ]
+        }
+        function test_ring_legend_huge_label_gives_way(row) {
+            var slices = [{ key: "a", label: row.label, path: "", color: Theme.primary, value: 12 },
                           { key: "b", label: "Accès direct", path: "", color: Theme.primary, value: 3 }]
-            var card = make(sources_component, { width: 1032, origines_rows: slices })
+            var card = row.cities
+                ? make(tech_component, { width: row.width, content_width: row.page, navigateurs_rows: slices, villes_rows: row.cities })
+                : make(sources_component, { width: row.width, content_width: row.page, origines_rows: slices })
             settle(card)
-            var origins = findChild(card, "origines_panel")
+            var origins = findChild(card, row.cities ? "navigateurs_panel" : "origines_panel")
             var legend_rows = findChildren_named(origins.body_item, "legend_row")
             var count = findChild(legend_rows[0], "legend_count")
-            compare(origins.minimum_width, 32 + 132 + 10 + 8 + 240 + 8 + count.width)
-            verify(card.minimum_width < 1032, "the card fits its row " + card.minimum_width)
             var label = findChild(legend_rows[0], "legend_label")
-            verify(label.truncated)
+            verify(label.implicitWidth > 300, "the label is longer than 240 px: " + label.implicitWidth)
+            if (row.page === 0)
+                compare(origins.minimum_width, 32 + 132 + 10 + 8 + 240 + 8 + count.width)
+            verify(card.minimum_width <= row.width, "the card fits the page " + card.minimum_width)
+            tryCompare(label, "truncated", row.cut)
+            if (row.cities) {
+                var cities = findChild(card, "villes_panel")
+                verify(cities.minimum_width > row.width / 2, "the cities ask for most of the row: " + cities.minimum_width)
+                verify(origins.x + origins.width <= cities.x, "the ring's block stays before the cities")
+            }
             var tip = findChild(legend_rows[0], "legend_label_tooltip")
-            verify(tip.active)
-            compare(tip.item.text, huge)
+            compare(tip.active, row.cut)
+            if (row.cut)
+                compare(tip.item.text, row.label)
             verify(!findChild(legend_rows[1], "legend_label").truncated)
             verify(!findChild(legend_rows[1], "legend_label_tooltip").active)
         }

@@ -7,8 +7,9 @@ import Pivomark
 // pointer; without it the label keeps its whole width and the count follows
 // 8 px after it, past the row's end if need be. `asked_width` is the width
 // at which the label shows whole, a label from the service asking for no
-// more than 240 px: a longer one gives way rather than widening the page
-// past its controls.
+// more than the row's `room_width` (the width it may take without widening
+// the page), or 240 px where that is less: a longer one gives way rather
+// than pushing the page's controls out of reach.
 // With a block key and a slice key the row lights up under the pointer and
 // a click filters the statistics by the slice.
 Rectangle {
@@ -18,12 +19,14 @@ Rectangle {
     property string block_key: ""
     property real text_px: 12
     property bool shortens_label: true
+    property real room_width: 0
     readonly property string slice_key: slice && slice.key ? String(slice.key) : ""
     readonly property bool clickable: block_key !== "" && slice_key !== ""
 
     implicitHeight: Math.max(10, label.implicitHeight, count.implicitHeight)
     implicitWidth: 10 + 8 + label.implicitWidth + 8 + count.implicitWidth
-    readonly property real asked_width: 10 + 8 + Math.min(Math.ceil(label.implicitWidth), 240) + 8 + count.width
+    readonly property real label_room: Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count.width))
+    readonly property real asked_width: 10 + 8 + Math.min(Math.ceil(label.implicitWidth), label_room) + 8 + count.width
     radius: 4
     color: clickable && touch.containsMouse ? Theme.surface_subtle : "transparent"
 
