@@ -145,6 +145,20 @@ std::optional<std::pair<std::size_t, std::size_t>> longest_address(std::string_v
     return best;
 }
 
+// Characters a quoted keyword keeps when it is shortened inside a line.
+constexpr std::size_t kQuoteKept = 3;
+
+// The text between the line's first "« " and the " »" after it, as a byte
+// range; nothing when the line quotes nothing.
+std::optional<std::pair<std::size_t, std::size_t>> quoted_words(std::string_view line) {
+    constexpr std::string_view open = "« ", close = " »";
+    const std::size_t start = line.find(open);
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::size_t end = line.find(close, start + open.size());
+    if (end == std::string_view::npos || end == start + open.size()) return std::nullopt;
+    return std::pair{start + open.size(), end};
+}
+
 // In a right-to-left language each address of the line is isolated: it
 // reads left to right as a whole, its slashes and dots on their own side.
 std::string with_isolated_addresses(std::string line) {
@@ -190,6 +204,16 @@ std::string cut_log_line(std::string_view text) {
                                               : append_ellipsis(std::string(first_n_chars(word, kept)));
             return line.substr(0, start) + shortened + line.substr(end);
         }
+    }
+    // A quoted keyword gives up its end the same way, so that the engine
+    // named after it stays.
+    if (const auto quote = quoted_words(line)) {
+        const auto [start, end] = *quote;
+        const std::string_view words = std::string_view(line).substr(start, end - start);
+        const std::size_t over = chars - MAX_LINE_CHARS;
+        if (char_count(words) >= over + kQuoteKept)
+            return line.substr(0, start) + append_ellipsis(std::string(first_n_chars(words, char_count(words) - over))) +
+                   line.substr(end);
     }
     return append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS)));
 }

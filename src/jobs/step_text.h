@@ -31,8 +31,9 @@ std::string_view first_n_chars(std::string_view text, std::size_t n);
 // A service's log line beyond 70 characters shortened to 70 followed by
 // "...": the longest address inside the line gives up what is over when it
 // has enough to give and words follow it (the characters before its last
-// path segment, the page, or else its end), else the line ends after its
-// first 70.
+// path segment, the page, or else its end); else a keyword quoted in
+// "« ... »" gives up its end when it keeps 3 characters; else the line ends
+// after its first 70.
 std::string cut_log_line(std::string_view line);
 
 // A log line as the follow-up shows it: entities decoded, trimmed, one

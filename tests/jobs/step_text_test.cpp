@@ -29,15 +29,43 @@ TEST(StepLogLine, ShortenedAsTheFollowUpShowsIt) {
 }
 
 // A long line whose cut matches no row is translated whole, then cut: the
-// cut French line would show in French.
+// cut French line would show in French. Here the keyword is too short to
+// give what is over, and the cut falls before the engine.
 TEST(StepLogLine, TranslatedBeforeItIsCut) {
-    const std::string line = "Vérification de la pertinence pour le mot-clé « avocat droit du travail » sur ChatGPT";
+    const std::string line = std::string(40, 'v') + " pour le mot-clé « avocat » sur ChatGPT";
     for (const char* lang : {"de", "ja"}) {
         test::ScopedLang current(lang);
         const std::string whole = translate(line);
         ASSERT_NE(whole, line) << lang;
         EXPECT_EQ(shorten_log_line(line), char_count(whole) <= 70 ? whole : append_ellipsis(std::string(first_n_chars(whole, 70))))
             << lang;
+    }
+}
+
+// A keyword line too long gives up the keyword's end, never its engine, in
+// every language: the cut line still reads as its row, translated.
+TEST(StepLogLine, KeywordGivesUpItsEndBeforeTheEngine) {
+    struct Case {
+        std::string in, cut;
+    } cases[] = {
+        {"Vérification de la pertinence pour le mot-clé « avocat droit du travail » sur ChatGPT",
+         "Vérification de la pertinence pour le mot-clé « avocat d... » sur ChatGPT"},
+        {"Confirmation de l’indexation pour le mot-clé « boulangerie artisanale lyon » sur Google",
+         "Confirmation de l’indexation pour le mot-clé « boulangeri... » sur Google"},
+        // Exactly 70: whole.
+        {"Mise en file d’attente pour le mot-clé « avocat paris 18e » sur Google",
+         "Mise en file d’attente pour le mot-clé « avocat paris 18e » sur Google"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(char_count(c.in) <= 70, c.in == c.cut) << c.in;
+        for (const char* lang : {"fr", "de", "en"}) {
+            test::ScopedLang current(lang);
+            const std::string shown = translate(c.cut);
+            if (std::string_view(lang) != "fr") ASSERT_NE(shown, c.cut) << lang;
+            EXPECT_EQ(shorten_log_line(c.in), shown) << lang;
+            const std::string engine = c.in.substr(c.in.rfind(' ') + 1);
+            EXPECT_TRUE(shown.ends_with(engine)) << lang << ": " << shown;
+        }
     }
 }
 

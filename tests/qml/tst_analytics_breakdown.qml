@@ -461,7 +461,7 @@ Item {
             var long_label = [{ key: "fr", label: "Français (France, Belgique, Suisse, Canada et Luxembourg)", value: "1 234", ratio: 1 }]
             var wide_figure = [{ key: "fr", label: "Français", value: "123 456 789 012 345 678 901", ratio: 1 }]
             return [
-                { tag: "three blocks", card: sources_component, panels: ["origines_panel", "ia_panel", "moteurs_panel"], width: 1032 },
+                { tag: "three blocks", card: tech_component, panels: ["navigateurs_panel", "systemes_panel", "villes_panel"], width: 1032 },
                 { tag: "two blocks", card: screens_component, panels: ["ecrans_panel", "langues_panel"], width: 1012,
                   props: { ecrans_rows: ranked_rows(3), langues_rows: ranked_rows(3) } },
                 { tag: "two blocks, one longer label", card: screens_component, panels: ["ecrans_panel", "langues_panel"],
@@ -509,6 +509,33 @@ Item {
             }
         }
 
+        // The three source blocks share their row equally, whatever their
+        // lines ask for, as long as the row holds their least widths.
+        function test_source_blocks_share_the_row_equally_data() {
+            var wide_figure = [{ key: "g", label: "Google", value: "123 456 789 012 345 678 901", ratio: 1 }]
+            return [
+                { tag: "alike", width: 1032, props: {} },
+                { tag: "one wider figure", width: 1032, props: { moteurs_rows: wide_figure } },
+            ]
+        }
+        function test_source_blocks_share_the_row_equally(row) {
+            var props = row.props
+            props.width = row.width
+            var card = make(sources_component, props)
+            var panels = ["origines_panel", "ia_panel", "moteurs_panel"].map(function(name) { return findChild(card, name) })
+            var least = Math.max(panels[0].minimum_width, panels[1].minimum_width, panels[2].minimum_width)
+            var equal = (row.width - 24) / 3
+            verify(least < equal)
+            tryVerify(function() {
+                settle(card)
+                for (var i = 0; i < 3; ++i)
+                    if (Math.abs(panels[i].width - equal) > 1) return false
+                return true
+            }, 3000, "equal widths " + panels.map(function(p) { return p.width }))
+            for (var i = 1; i < 3; ++i)
+                fuzzyCompare(panels[i].x, panels[i - 1].x + panels[i - 1].width + 12, 1)
+        }
+
         // A row of blocks laid out once is at rest, also when no width is
         // given to it (a row is as wide as it asks before its column lays
         // it out) and its blocks' headers differ: what the blocks ask for
@@ -553,6 +580,57 @@ Item {
             var panels = ["origines_panel", "ia_panel", "moteurs_panel"].map(function(name) { return findChild(card, name) })
             verify(panels[2].x + panels[2].width <= row.width + 0.5, "the blocks fit the card")
             for (var p of panels) verify(p.width >= p.minimum_width - 0.5, p.objectName + " keeps its header")
+        }
+
+        // A label from the service gives way only where it would widen the
+        // page: the ring's block asks for the label whole up to its third of
+        // the page's visible width (240 px at least, also where that width
+        // is not known), and a longer label ends in "…" and shows whole in a
+        // tooltip under the pointer. A long label with room stays whole, also
+        // where the ring's block has only its least width.
+        function test_ring_legend_huge_label_gives_way_data() {
+            var huge = "Source très longue ".repeat(55000)
+            var fitting = "Source longue venue d'un annuaire régional des artisans du bâtiment"
+            // Cities with a very wide figure leave the browsers' ring its least
+            // width in the technology card.
+            var wide_city = [{ key: "c", label: "Lyon", value: "123 456 789 012 345 ".repeat(9), ratio: 1 }]
+            return [
+                { tag: "huge, page width unknown", label: huge, width: 1032, page: 0, cut: true },
+                { tag: "huge, 1032 px page", label: huge, width: 1032, page: 1032, cut: true },
+                { tag: "huge, 2200 px page", label: huge, width: 2200, page: 2200, cut: true },
+                { tag: "long, 2200 px page", label: fitting, width: 2200, page: 2200, cut: false },
+                { tag: "long, 1032 px page", label: fitting, width: 1032, page: 1032, cut: true },
+                { tag: "long, 2200 px page, crowded technology card", label: fitting, width: 2200, page: 2200, cut: false, cities: wide_city },
+                { tag: "huge, 2200 px page, crowded technology card", label: huge, width: 2200, page: 2200, cut: true, cities: wide_city },
+            ]
+        }
+        function test_ring_legend_huge_label_gives_way(row) {
+            var slices = [{ key: "a", label: row.label, path: "", color: Theme.primary, value: 12 },
+                          { key: "b", label: "Accès direct", path: "", color: Theme.primary, value: 3 }]
+            var card = row.cities
+                ? make(tech_component, { width: row.width, content_width: row.page, navigateurs_rows: slices, villes_rows: row.cities })
+                : make(sources_component, { width: row.width, content_width: row.page, origines_rows: slices })
+            settle(card)
+            var origins = findChild(card, row.cities ? "navigateurs_panel" : "origines_panel")
+            var legend_rows = findChildren_named(origins.body_item, "legend_row")
+            var count = findChild(legend_rows[0], "legend_count")
+            var label = findChild(legend_rows[0], "legend_label")
+            verify(label.implicitWidth > 300, "the label is longer than 240 px: " + label.implicitWidth)
+            if (row.page === 0)
+                compare(origins.minimum_width, 32 + 132 + 10 + 8 + 240 + 8 + count.width)
+            verify(card.minimum_width <= row.width, "the card fits the page " + card.minimum_width)
+            tryCompare(label, "truncated", row.cut)
+            if (row.cities) {
+                var cities = findChild(card, "villes_panel")
+                verify(cities.minimum_width > row.width / 2, "the cities ask for most of the row: " + cities.minimum_width)
+                verify(origins.x + origins.width <= cities.x, "the ring's block stays before the cities")
+            }
+            var tip = findChild(legend_rows[0], "legend_label_tooltip")
+            compare(tip.active, row.cut)
+            if (row.cut)
+                compare(tip.item.text, row.label)
+            verify(!findChild(legend_rows[1], "legend_label").truncated)
+            verify(!findChild(legend_rows[1], "legend_label_tooltip").active)
         }
 
         // What a ranked block asks for follows its list's present parts: a

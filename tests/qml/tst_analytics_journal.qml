@@ -428,6 +428,35 @@ Item {
             compare(cell.lineCount, 1)
         }
 
+        // A cell cut with "…" (an IPv6 address, a page longer than two
+        // lines) shows whole in a tooltip under the pointer; a whole one
+        // opens none.
+        function test_cut_cells_show_whole_under_the_pointer_data() {
+            return [
+                { tag: "IPv6 address", field: "ip", value: "2001:0db8:85a3:0000:0000:8a2e:0370:7334", cell: "visit_ip", tip: true },
+                { tag: "IPv4 address", field: "ip", value: "82.64.12.7", cell: "visit_ip", tip: false },
+                { tag: "page past two lines", field: "url", value: "https://www.cabinet-lefevre-avocats.fr/" + "blog/".repeat(30),
+                  cell: "visit_page", tip: true },
+            ]
+        }
+        function test_cut_cells_show_whole_under_the_pointer(row) {
+            var visit = Object.assign({}, root.sample_rows[1])
+            visit[row.field] = row.value
+            var line = visit_rows(journal({ rows: [visit], screen_width: 1200 }))[0]
+            var cell = findChild(line, row.cell)
+            if (cell.item !== undefined) cell = cell.item
+            compare(cell.truncated, row.tip)
+            var tip = findChild(cell, "visit_cell_tooltip")
+            compare(tip.active, row.tip)
+            if (!row.tip) return
+            tip.item.delay = 0
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            tryVerify(function() { return tip.item.showing })
+            compare(tip.item.text, row.value)
+            mouseMove(line, 2, 2)
+            tryVerify(function() { return !tip.item.showing })
+        }
+
         // The page visited shows nowhere else: an address too long for its
         // column goes on a second line, whole, inside the 38 px row; a short
         // one stays on one, and only one too long for two lines ends with

@@ -525,9 +525,40 @@ Item {
                 least += badges[k].Layout.minimumWidth
                 natural += badges[k].implicitWidth
             }
-            fuzzyCompare(holder.Layout.minimumWidth, least, 0.01)
+            fuzzyCompare(findChild(banner, "discovery_text_column").Layout.minimumWidth, least, 0.01)
             fuzzyCompare(holder.implicitWidth, natural, 0.01)
             verify(holder.width >= least - 0.5, "the column keeps the row's least width")
+        }
+
+        // The title, the text and the badges stand one under the other, 6 px
+        // apart, each as high as its lines, and the card ends 14 px under
+        // the last: in every language, at the widths a 1280 px and a
+        // 1024 px window give the banner.
+        function test_discovery_texts_stack_data() {
+            var rows = []
+            for (var lang of ["en", "fr", "de"])
+                for (var width of [967, 1100])
+                    rows.push({ tag: lang + " " + width, lang: lang, width: width })
+            return rows
+        }
+        function test_discovery_texts_stack(row) {
+            // Made before its width and language are known, as the
+            // dashboard makes it.
+            var banner = make(banner_component, { width: 0 })
+            UiState.ui_lang = row.lang
+            banner.width = row.width
+            var title = findChild(banner, "discovery_title")
+            var text = findChild(banner, "discovery_text")
+            var badges = findChild(banner, "discovery_badges")
+            tryVerify(function() { return Math.abs(text.y - (title.y + title.height + 6)) < 0.5 }, 3000,
+                      "text at " + text.y + " under a title " + title.y + " + " + title.height)
+            fuzzyCompare(badges.y, text.y + text.height + 6, 0.5)
+            compare(badges.height, 26)
+            var top = title.mapToItem(banner, 0, 0).y
+            var bottom = badges.mapToItem(banner, 0, 26).y
+            verify(top >= 14 - 0.5, "the title starts " + top + " px down")
+            fuzzyCompare(banner.height, Math.max(44, bottom - top) + 28, 0.5)
+            UiState.ui_lang = "fr"
         }
 
         // "J'ai un compte": its face fades to the hover colour under the

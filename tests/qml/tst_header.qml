@@ -43,6 +43,8 @@ Item {
     SignalSpy { id: close_spy; target: UiState; signalName: "reset_current_page_view" }
 
     LayoutSettle { id: layouts }
+    // A header in no window, as once the main window is gone.
+    Component { id: windowless_header; AppHeader { } }
     TextMetrics {
         id: subtitle_probe
         function measure(t) { text = t; return advanceWidth }
@@ -86,6 +88,16 @@ Item {
             mouseMove(root, root.width - 1, root.height - 1)
         }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        // Out of any window the header reads a window width of 0: no
+        // width-dependent part believes in a wide window that is not there.
+        function test_window_width_without_a_window() {
+            var loose = createTemporaryObject(windowless_header, null)
+            verify(loose !== null)
+            compare(loose.Window.window, null)
+            compare(loose.window_width, 0)
+            compare(header.window_width, 1500)
+        }
 
         function test_title_parts_data() {
             return [
@@ -306,6 +318,44 @@ Item {
                     && Math.abs(account.mapToItem(header, 0, 0).x + account.width - (header.width - 24)) < 1
             }, 2000, "the cells just fit the width the header asks for")
             compare(header.Layout.minimumWidth, header.implicitWidth)
+            header.width = Qt.binding(function () { return root.width })
+        }
+
+        // Beside the discovery badge and the job pill a page title too long
+        // for its column takes a second line inside the bar: whole, with the
+        // subtitle's first line still inside the bar, while the row keeps the header's
+        // width and the account button stays whole inside it.
+        function test_page_title_shows_whole_beside_the_pills_data() {
+            return [
+                { tag: "sitemap, 1280 px window", title: "Générateur de Sitemap", window: 1280, width: 1032 },
+                { tag: "sitemap, 1200 px window", title: "Générateur de Sitemap", window: 1200, width: 952 },
+                { tag: "update, 1280 px window", title: "Mettre à jour un référencement", window: 1280, width: 1032 },
+            ]
+        }
+        function test_page_title_shows_whole_beside_the_pills(row) {
+            UiState.demo_mode = true
+            UiState.job_running = true
+            UiState.job_kind = "sitemap"
+            UiState.current_page = "sitemap"
+            header.window_width = row.window
+            header.width = row.width
+            header.page_title = row.title
+            header.page_subtitle = "Générez un fichier sitemap.xml pour vos sites."
+            verify(shown("discovery_badge") && shown("job_indicator"))
+            var title = part("header_page_title").item, subtitle = part("header_page_subtitle").item
+            var account = part("account_button")
+            tryVerify(function () {
+                settle(header)
+                return title.lineCount === 2
+            }, 2000, "the title takes a second line")
+            verify(!title.truncated, "the title is whole")
+            verify(title.mapToItem(header, 0, 0).y >= -0.5, "the title starts inside the bar")
+            verify(subtitle.mapToItem(header, 0, subtitle.height).y <= header.height + 0.5,
+                   "the subtitle ends inside the bar")
+            verify(title.width <= part("title_column").width + 0.5)
+            verify(header.implicitWidth <= header.width + 0.5, "the row asks no more than the header's width")
+            var left = account.mapToItem(header, 0, 0).x
+            verify(left >= 0 && left + account.width <= header.width + 0.5, "the account button is whole inside the header")
             header.width = Qt.binding(function () { return root.width })
         }
 

@@ -22,7 +22,7 @@ Rectangle {
         name: "Notices"
         when: windowShown
 
-        function cleanup() { UiState.right_to_left = false }
+        function cleanup() { UiState.right_to_left = false; UiState.dark = false }
         function make(component, props) {
             var n = createTemporaryObject(component, root, props)
             waitForRendering(n)
@@ -153,6 +153,24 @@ Rectangle {
             verify(Qt.colorEqual(message.linkColor, "#0000ff"))
             UiState.right_to_left = true
             compare(message.horizontalAlignment, Text.AlignRight)
+        }
+
+        // The box takes the hover bubble's colours, and a new theme at once.
+        function test_hint_box_colours_data() {
+            return [
+                { tag: "light", dark: false, background: "#F0F0F0", border: "#73000000", text: "#E6000000" },
+                { tag: "dark", dark: true, background: "#2C2C2C", border: "#14FFFFFF", text: "#FFFFFF" },
+            ]
+        }
+        function test_hint_box_colours(row) {
+            UiState.app_state = "app"
+            UiState.dark = !row.dark
+            var h = make(hint_component, { text: "Collez le script." })
+            UiState.dark = row.dark
+            var message = findChild(h, "hint_message")
+            verify(Qt.colorEqual(h.color, row.background), h.color)
+            verify(Qt.colorEqual(h.border.color, row.border), h.border.color)
+            verify(Qt.colorEqual(message.color, row.text), message.color)
         }
     }
 }

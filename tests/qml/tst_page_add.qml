@@ -255,17 +255,17 @@ Item {
                       "still hovered once deselected")
             grid.engines = rows.slice(0, 2)
             tryVerify(() => findChild(grid, "engine_yandex") === null)
-            compare(grid.implicitHeight, 54)
+            compare(grid.implicitHeight, 64)
             grid.engines = root.engines
             tryVerify(() => findChild(grid, "engine_yandex") !== null)
-            compare(grid.implicitHeight, 118)
+            compare(grid.implicitHeight, 128)
         }
 
         function test_grid_keeps_one_family_two_a_line() {
             var search = createTemporaryObject(grid_component, root, { engines: root.engines, geo: false })
             var ai = createTemporaryObject(grid_component, root, { engines: root.engines, geo: true })
-            compare(search.implicitHeight, 118)   // three cards: two lines
-            compare(ai.implicitHeight, 54)
+            compare(search.implicitHeight, 128)   // three cards: two lines of 64 px
+            compare(ai.implicitHeight, 64)
             verify(findChild(ai, "engine_google") === null)
             var google = findChild(search, "engine_google")
             var bing = findChild(search, "engine_bing")

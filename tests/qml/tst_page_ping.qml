@@ -21,7 +21,7 @@ Item {
     }
     Component {
         id: grid_component
-        EngineChoiceGrid { width: 320; columns: 1; card_height: 58; cell_trim: 0 }
+        EngineChoiceGrid { width: 320; columns: 1; card_height: 58; cell_trim: 0; end_gap: 0 }
     }
     Component {
         id: quota_component

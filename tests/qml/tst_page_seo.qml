@@ -235,16 +235,16 @@ Item {
             compare(findChild(h, "seo_figures").height, 0)
         }
 
-        // The lines beside the gauge stand centred on its height while they
-        // are shorter than it; once taller they start 14 px down and the
-        // card grows, the gauge and the preview staying at the top.
-        function test_text_column_centres_beside_the_gauge_data() {
+        // The lines beside the gauge start 14 px down, level with its top,
+        // also while they are shorter than it; once taller the card grows,
+        // the gauge and the preview staying at the top.
+        function test_text_column_starts_level_with_the_gauge_data() {
             return [
                 { tag: "loading: shorter than the gauge", loading: true, page: "", tall: false },
                 { tag: "a description over many lines", loading: false, page: "la page ".repeat(300), tall: true }
             ]
         }
-        function test_text_column_centres_beside_the_gauge(data) {
+        function test_text_column_starts_level_with_the_gauge(data) {
             UiState.seo_loading = data.loading
             UiState.seo_is_custom = data.page !== ""
             UiState.seo_audit_url = data.page
@@ -257,10 +257,24 @@ Item {
             tryCompare(card, "height", Math.max(150, column.height) + 28)
             compare(gauge.y, 14)
             compare(findChild(h, "seo_preview").y, 14)
-            if (data.tall)
-                compare(column.y, 14)
-            else
-                fuzzyCompare(column.y + column.height / 2, gauge.y + gauge.height / 2, 0.01)
+            compare(column.y, 14)
+        }
+
+        // The detail blocks' widths count in the header's: a block that needs
+        // more than the cards above it widens the header's least and
+        // preferred widths.
+        function test_header_counts_the_detail_blocks_widths() {
+            UiState.seo_tab = "contenu"
+            var h = header({ content_width: 1000 })
+            var details = findChild(h, "seo_details").item
+            verify(details !== null)
+            details.blocks = [{ kind: "bars", title: "Un titre de bloc très large ".repeat(40), subtitle: "", body: "",
+                                items: [row({ label: "mot", value: "3", ratio: 1 })] }]
+            layouts.settle(h)
+            verify(details.Layout.minimumWidth > 3000, "the block asks for its heading " + details.Layout.minimumWidth)
+            compare(h.minimum_width, details.Layout.minimumWidth)
+            compare(h.preferred_width, Math.max(details.Layout.preferredWidth, h.minimum_width))
+            compare(h.Layout.minimumWidth, details.Layout.minimumWidth)
         }
 
         function test_subtitle_names_the_audited_page_data() {
@@ -379,6 +393,30 @@ Item {
             // A selection shows in the style palette's colours, as in every text input.
             compare(input.selectionColor, input.palette.highlight)
             compare(input.selectedTextColor, input.palette.highlightedText)
+        }
+
+        // A site name cut with "…" in the picker's box shows whole under the
+        // pointer, and the box still opens its list on a click.
+        function test_picker_cut_name_shows_whole_data() {
+            return [ { tag: "cut", name: "https://www.baeckerei-martin-und-soehne-seit-1890.de", cut: true },
+                     { tag: "whole", name: "https://a.fr", cut: false } ]
+        }
+        function test_picker_cut_name_shows_whole(row) {
+            var picker = createTemporaryObject(picker_component, root, { sites: [row.name], current_index: 0 })
+            var text = findChild(picker, "picker_text")
+            compare(text.truncated, row.cut)
+            var tip = findChild(picker, "picker_text_tooltip")
+            compare(tip.active, row.cut)
+            if (row.cut) {
+                tip.item.delay = 0
+                mouseMove(text, text.width / 2, text.height / 2)
+                tryVerify(function() { return tip.item.showing })
+                compare(tip.item.text, row.name)
+            }
+            mouseClick(text)
+            tryVerify(function() { return picker.list_open })
+            mouseMove(root, root.width - 1, root.height - 1)
+            keyClick(Qt.Key_Escape)
         }
 
         function test_picker_raises_the_site_chosen() {

@@ -376,6 +376,8 @@ Item {
             // It is as wide as the composer card, whose text area keeps 10 px each side.
             compare(notice.x, Theme.page_inset)
             compare(notice.width, findChild(page, "support_draft").width + 20)
+            // Both take the page's width less its two margins.
+            compare(notice.width, page.width - 2 * Theme.page_inset)
             compare(send.height, 40)
             var card_bottom = send.mapToItem(bar, 0, send.height).y + 10
             compare(bar.height - card_bottom, 20)

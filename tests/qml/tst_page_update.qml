@@ -14,6 +14,21 @@ Item {
     Component { id: page_component; UpdatePage { anchors.fill: parent } }
     Component { id: sized_component; UpdatePage { height: 800 } }
     Component { id: dates_component; UpdateDatesBlock { } }
+    // The screenshot placeholder's artwork at its own 195 px size, on black.
+    Component {
+        id: placeholder_art_component
+        Rectangle {
+            width: 195
+            height: 195
+            color: "black"
+            Image {
+                objectName: "placeholder_art"
+                anchors.fill: parent
+                sourceSize: Qt.size(195, 195)
+                source: Icons.screenshot_placeholder
+            }
+        }
+    }
     LayoutSettle { id: layouts }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
@@ -513,6 +528,45 @@ Item {
             mouseClick(findChild(page, "change_site_button"))
             compare(choose_spy.count, 1)
             compare(choose_spy.signalArguments[0][0], 0)
+        }
+
+        // The placeholder's drawing (the rocket on its cloud) is wider than
+        // tall and sits in the middle of its square: columns 11 to 182,
+        // rows 48 to 146 of 195.
+        function test_placeholder_art_spans_its_square() {
+            var art = createTemporaryObject(placeholder_art_component, root)
+            tryCompare(findChild(art, "placeholder_art"), "status", Image.Ready)
+            waitForRendering(art)
+            var picture = grabImage(art)
+            var left = 195, right = -1, top = 195, bottom = -1
+            for (var y = 0; y < 195; ++y)
+                for (var x = 0; x < 195; ++x) {
+                    var c = picture.pixel(x, y)
+                    if (c.r + c.g + c.b < 0.15) continue
+                    left = Math.min(left, x); right = Math.max(right, x)
+                    top = Math.min(top, y); bottom = Math.max(bottom, y)
+                }
+            fuzzyCompare(left, 11, 1)
+            fuzzyCompare(right, 182, 1)
+            fuzzyCompare(top, 48, 1)
+            fuzzyCompare(bottom, 146, 1)
+        }
+
+        // Each engine card ends 24 px under its last engine: the list's
+        // last line keeps its 10 px gap, then the card's 14 px.
+        function test_engine_cards_end_24_px_under_the_last_engine_data() {
+            return [ { tag: "search engines", card: "update_engines_card" }, { tag: "AI engines", card: "update_geo_card" } ]
+        }
+        function test_engine_cards_end_24_px_under_the_last_engine(row) {
+            on_site(7, "manual")
+            var page = settled(make())
+            var card = findChild(page, row.card).item
+            var frames = children_named(card, "engine_frame")
+            verify(frames.length > 0)
+            var bottom = 0
+            for (var i = 0; i < frames.length; ++i)
+                bottom = Math.max(bottom, frames[i].mapToItem(card, 0, frames[i].height).y)
+            fuzzyCompare(card.height - bottom, 24, 0.01)
         }
 
         function test_the_form_edits_reach_the_handlers() {

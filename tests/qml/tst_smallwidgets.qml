@@ -18,6 +18,21 @@ Rectangle {
         property alias row: feature; FeatureRow { id: feature; width: 400 } } }
     Component { id: link_component; BackToSignInLink { x: 10; y: 10; width: 300; height: 30 } }
     Component { id: empty_component; EmptyState { x: 10; y: 10; width: 300 } }
+    // An empty state in a column layout far shorter than it.
+    Component {
+        id: empty_in_column_component
+        ColumnLayout {
+            width: 300
+            height: 40
+            EmptyState {
+                objectName: "column_empty"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                title: "Aucun résultat"
+                message: "Aucun site ne correspond à votre recherche ou au filtre sélectionné."
+            }
+        }
+    }
     Component { id: empty_with_row_component; EmptyState { x: 10; y: 10; width: 300; Item { objectName: "given_row"; implicitWidth: 420; height: 40 } } }
     // An empty state in a row layout far narrower than it can be.
     Component {
@@ -267,6 +282,18 @@ Rectangle {
             if (row.height < 0) compare(e.height, group + 64)
             var icon = findChild(e, "empty_icon")
             compare([icon.x, icon.y, icon.width, icon.height], [22, 22, 32, 32])
+        }
+
+        // A column layout never makes the block shorter than its badge, its
+        // two texts at its width and the 84 px of paddings and gaps.
+        function test_empty_state_least_height_in_a_layout() {
+            var squeezed = createTemporaryObject(empty_in_column_component, root)
+            var e = findChild(squeezed, "column_empty")
+            waitForRendering(squeezed)
+            var title = findChild(e, "empty_title"), message = findChild(e, "empty_message")
+            verify(message.lineCount > 1, "the message wraps")
+            compare(e.Layout.minimumHeight, title.height + message.height + 160)
+            compare(e.height, title.height + message.height + 160)
         }
 
         function test_empty_state_colours_follow_the_theme_data() {

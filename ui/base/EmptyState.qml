@@ -26,6 +26,9 @@ Item {
     Layout.minimumWidth: Math.ceil(Math.max(76, title_label.implicitWidth, longest_piece.implicitWidth,
                                             extra_row.Layout.minimumWidth)) + 64
     implicitHeight: group_height + 64
+    // Its texts are measured at its own width: a layout never makes it
+    // shorter than what they need there.
+    Layout.minimumHeight: implicitHeight
 
     Column {
         id: column

@@ -14,7 +14,8 @@ PageCard {
     property EngineLines engine_lines: null
     signal engine_toggled(string key)
 
-    height: heading.height + 12 + grid.height + 28
+    implicitHeight: heading.height + 12 + grid.height + 28
+    height: implicitHeight
     SectionHeading {
         id: heading
         x: 16

@@ -19,10 +19,13 @@ Item {
     property real cell_trim: 0.5
     signal engine_toggled(string key)
 
+    // The room kept under the last line of cards: the engine lists keep
+    // their cells' whole 10 px gap there, the ping page's tiles none.
+    property real end_gap: 10
     readonly property real cell_width: (width + 10) / columns - cell_trim
     readonly property int lines: Math.ceil(family.count / columns)
 
-    implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
+    implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 + end_gap : 0
 
     // The family's engines, `columns` a line; a toggle changes only its
     // line, whose cards keep their places: a changed row changes its

@@ -75,6 +75,14 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: list.open()
     }
+    // A name cut with "…" shows whole under the pointer; the box keeps its
+    // click.
+    Loader {
+        objectName: "picker_text_tooltip"
+        anchors.fill: label
+        active: label.truncated
+        sourceComponent: TooltipArea { text: picker.current_text }
+    }
     SitePickerList {
         id: list
         objectName: "picker_list"

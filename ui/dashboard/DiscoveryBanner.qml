@@ -40,13 +40,20 @@ Item {
             gradient: Theme.brand_gradient
             Icon { x: 11; y: 11; width: 22; height: 22; source: Icons.sparkles; color: Theme.white }
         }
-        ColumnLayout {
+        // The texts and the badges one under the other, each as high as its
+        // lines at the column's width: the column is as high as they are.
+        Column {
+            objectName: "discovery_text_column"
             Layout.fillWidth: true
+            // The text column keeps at least the badge row's least width.
+            Layout.minimumWidth: badges.item ? badges.item.minimum_width : 0
+            Layout.preferredWidth: Layout.minimumWidth
+            Layout.preferredHeight: implicitHeight
             Layout.alignment: Qt.AlignVCenter
             spacing: 6
             TextLabel {
                 objectName: "discovery_title"
-                Layout.fillWidth: true
+                width: parent.width
                 text: Tr.t("Mode découverte : vous explorez le logiciel avec des données d'exemple")
                 px: Theme.type_md
                 font.weight: Font.Bold
@@ -56,7 +63,7 @@ Item {
             }
             TextLabel {
                 objectName: "discovery_text"
-                Layout.fillWidth: true
+                width: parent.width
                 text: Tr.t("Tout fonctionne comme dans votre espace client : ajoutez un site, lancez un référencement, suivez la progression, analysez une page avec DIR Uviro ou demandez conseil à l'assistant IA. Rien n'est envoyé.")
                 px: Theme.type_sm
                 color: Theme.text_secondary
@@ -64,13 +71,12 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             Loader {
+                id: badges
                 objectName: "discovery_badges"
                 active: banner.show_badges
                 visible: active
-                Layout.fillWidth: true
-                Layout.preferredHeight: 26
-                // The text column keeps at least the row's least width.
-                Layout.minimumWidth: item ? item.minimum_width : 0
+                width: parent.width
+                height: active ? 26 : 0
                 // The badges side by side, 8 px apart, packed at the start:
                 // the row asks for their widths and gaps; in a narrow column
                 // each badge gives way, down to 60 px (or its own width when

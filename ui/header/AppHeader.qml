@@ -11,8 +11,9 @@ import Pivomark
 // language; each element sits at its own distance from the top.
 Rectangle {
     id: header
-    // The main window's width; every width-dependent choice reads it.
-    property real window_width: Window.window ? Window.window.width : 1400
+    // The main window's width; every width-dependent choice reads it. With
+    // no window (gone, or not yet there) it is 0.
+    property real window_width: Window.window ? Window.window.width : 0
     // The current page's title and second line, as the shell gives them.
     property string page_title: ""
     property string page_subtitle: ""
@@ -78,25 +79,40 @@ Rectangle {
             Layout.fillWidth: true
             Layout.minimumWidth: 140
             Layout.preferredHeight: Theme.bar_height
+            // A page title too long for the column takes a second line where
+            // the bar's height holds two, their lines drawn a little closer,
+            // beside a one-line subtitle; the subtitle then takes the lines
+            // the bar has left, one at least.
+            FontMetrics { id: title_metrics; font.pointSize: 22 * 72 / 96; font.weight: Font.Bold }
+            FontMetrics { id: subtitle_metrics; font.pointSize: 12.5 * 72 / 96 }
+            readonly property bool has_subtitle: header.page_subtitle !== ""
+            readonly property real subtitle_room: has_subtitle ? 2 + subtitle_metrics.height : 0
+            // The second line starts this far below the first, so that both
+            // and the subtitle's first line end inside the bar.
+            readonly property real two_line_step: Math.min(title_metrics.height,
+                Math.floor(Theme.bar_height - subtitle_room - title_metrics.height))
+            readonly property int title_lines: two_line_step >= 0.85 * title_metrics.height ? 2 : 1
+            readonly property real title_height: page_title_part.item ? page_title_part.item.height : 0
+            readonly property int subtitle_lines: Math.max(1, Math.min(2,
+                Math.floor((Theme.bar_height - title_height - 2) / subtitle_metrics.height)))
             Column {
                 width: title_column.width
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Loader {
+                    id: page_title_part
                     objectName: "header_page_title"
                     active: !header.subpage_open
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderTitleText { text: header.page_title }
+                    sourceComponent: HeaderTitleText { lines: title_column.title_lines; wrapped_step: title_column.two_line_step; text: header.page_title }
                 }
                 Loader {
                     objectName: "header_page_subtitle"
-                    active: !header.subpage_open && header.page_subtitle !== ""
+                    active: !header.subpage_open && title_column.has_subtitle
                     visible: active
                     width: parent.width
-                    // A subtitle too long for one line takes a second where the
-                    // header's height holds two.
-                    sourceComponent: HeaderTitleText { large: false; lines: Theme.compact ? 1 : 2; text: header.page_subtitle }
+                    sourceComponent: HeaderTitleText { large: false; lines: title_column.subtitle_lines; text: header.page_subtitle }
                 }
                 Loader {
                     objectName: "header_subpage_title"

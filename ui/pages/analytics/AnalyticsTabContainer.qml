@@ -89,7 +89,7 @@ Item {
         Slot {
             objectName: "slot_breakdowns"
             shown: container.stats && !container.preview_all_tabs
-            sourceComponent: BreakdownCardsPanel { shown_tab: container.shown_tab }
+            sourceComponent: BreakdownCardsPanel { shown_tab: container.shown_tab; content_width: container.content_width }
         }
         Slot {
             objectName: "slot_live_map"

@@ -9,8 +9,11 @@ import Pivomark
 // A card exists only while its tab is shown, so a tab shown again starts
 // with fresh cards and empty searches.
 StackedBlocks {
-    id: cards
+    id: stack
     property string shown_tab: UiState.analytics_active_tab
+    // The page's visible width less its paddings, by which the cards with a
+    // ring keep its labels from widening the page.
+    property real content_width: 0
     spacing: 12
 
     function shows(tab) { return shown_tab === tab }
@@ -26,15 +29,15 @@ StackedBlocks {
     Loader {
         id: sources_slot
         objectName: "sources_slot"
-        active: cards.shows("sources")
+        active: stack.shows("sources")
         visible: active
         Layout.fillWidth: true
-        sourceComponent: SourcesCard { }
+        sourceComponent: SourcesCard { content_width: stack.content_width }
     }
     Loader {
         id: referrers_slot
         objectName: "referrers_slot"
-        active: cards.shows("sources")
+        active: stack.shows("sources")
         visible: active
         Layout.fillWidth: true
         sourceComponent: ReferrersCard { }
@@ -42,7 +45,7 @@ StackedBlocks {
     Loader {
         id: pages_slot
         objectName: "pages_slot"
-        active: cards.shows("pages")
+        active: stack.shows("pages")
         visible: active
         Layout.fillWidth: true
         sourceComponent: PagesCard { }
@@ -50,15 +53,15 @@ StackedBlocks {
     Loader {
         id: tech_slot
         objectName: "tech_slot"
-        active: cards.shows("visiteurs")
+        active: stack.shows("visiteurs")
         visible: active
         Layout.fillWidth: true
-        sourceComponent: TechCard { }
+        sourceComponent: TechCard { content_width: stack.content_width }
     }
     Loader {
         id: screens_slot
         objectName: "screens_slot"
-        active: cards.shows("visiteurs")
+        active: stack.shows("visiteurs")
         visible: active
         Layout.fillWidth: true
         sourceComponent: ScreensCard { }
@@ -66,7 +69,7 @@ StackedBlocks {
     Loader {
         id: speed_slot
         objectName: "speed_slot"
-        active: cards.shows("ensemble")
+        active: stack.shows("ensemble")
         visible: active
         Layout.fillWidth: true
         sourceComponent: SpeedCard { }

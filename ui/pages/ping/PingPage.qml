@@ -207,6 +207,7 @@ PageScrollView {
                         columns: page.engine_columns
                         card_height: 58
                         cell_trim: 0
+                        end_gap: 0
                         labelled: true
                         onEngine_toggled: key => UiState.toggle_ping_engine(key)
                     }

@@ -43,8 +43,10 @@ StackedBlocks {
     readonly property real text_preferred_width: Math.max(text_minimum_width, seo_subtitle.implicitWidth)
     readonly property real minimum_width: Math.max(site_card_width, text_minimum_width + 230 + preview_width,
                                                    fetch_error.item ? fetch_error.item.minimum_width : 0,
-                                                   categories.item ? categories.item.implicitWidth : 0)
-    readonly property real preferred_width: Math.max(minimum_width, text_preferred_width + 230 + preview_width)
+                                                   categories.item ? categories.item.implicitWidth : 0,
+                                                   details.item ? details.item.Layout.minimumWidth : 0)
+    readonly property real preferred_width: Math.max(minimum_width, text_preferred_width + 230 + preview_width,
+                                                     details.item ? details.item.Layout.preferredWidth : 0)
     Layout.minimumWidth: minimum_width
     Layout.preferredWidth: preferred_width
 
@@ -139,9 +141,9 @@ StackedBlocks {
             id: text_column
             objectName: "seo_text_column"
             x: 16 + 150 + 24
-            // The lines stand as one block centred on the gauge's height
-            // (or fill the card 14 px from its top once taller than it).
-            y: 14 + Math.max(0, (score_card.height - 28 - implicitHeight) / 2)
+            // The lines start 14 px down, level with the gauge's top, however
+            // few they are; more of them than the gauge's height grow the card.
+            y: 14
             width: Math.max(0, score_card.width - x - 24 - header.preview_width - 16)
             spacing: 8
             // The title whole as long as the column holds it, then the grade
@@ -251,6 +253,7 @@ StackedBlocks {
         sourceComponent: ActionListsBlock {}
     }
     Loader {
+        id: details
         objectName: "seo_details"
         active: header.audit_shown && UiState.seo_tab !== "score"
         visible: active

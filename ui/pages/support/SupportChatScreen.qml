@@ -3,8 +3,9 @@ import Pivomark
 
 // The support chat (page "support"): the header card (title, message
 // counter, refresh), the conversation, and the composer bar with the draft and the send button. The screen keeps
-// its own vertical offset. The composer ends before the assistant launcher's
-// lane, so the launcher floating at the bottom right covers none of it.
+// its own vertical offset. The composer and its notice take the page's width
+// less its margins; on this page the assistant launcher stands above the
+// composer bar, clear of it.
 Item {
     id: screen
     readonly property real side: Theme.page_inset
@@ -294,7 +295,7 @@ Item {
             id: composer
             x: screen.side
             y: 6 + composer_bar.notice_space
-            width: screen.width - screen.side - Math.max(screen.side, Theme.launcher_lane)
+            width: screen.content_width
             height: 10 + draft.implicitHeight + 8 + footer.height + 10
             Shadow {
                 target: composer_card

@@ -94,7 +94,7 @@ Item {
                 active: !panel.loading
                 visible: active
                 Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.height : 0
+                Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: EngineChoiceCard {
                     title: panel.config_mode ? Tr.t("Moteurs de recherche") : Tr.t("Moteurs à relancer")
                     subtitle: Tr.plural(UiState.update_selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
@@ -108,7 +108,7 @@ Item {
                 active: !panel.loading
                 visible: active
                 Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.height : 0
+                Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: EngineChoiceCard {
                     title: Tr.t("IA génératives (GEO)")
                     subtitle: panel.geo_engine_names

@@ -4,19 +4,28 @@ import Pivomark
 
 // Where the visitors came from, three blocks side by side: the ring of
 // origins, the AI assistants and the search engines. None of them exists
-// in the old tracking pixel's statistics.
+// in the old tracking pixel's statistics. Unlike the other cards' blocks,
+// these three share the row equally whatever their contents, as long as
+// each keeps its least width: they all ask for the widest least width.
 SharedWidthRow {
     id: card
+    readonly property real equal_width: Math.max(origines_panel.minimum_width, ia_panel.minimum_width,
+                                                  moteurs_panel.minimum_width)
     property bool old_pixel: UiState.old_script_stats
     property var origines_rows: UiState.origines_segments
     property var ia_rows: UiState.ia_items
     property var moteurs_rows: UiState.moteurs_items
+    // The page's visible width less its paddings; a block's third of it,
+    // gaps taken out, is what its ring may ask for without widening the page.
+    property real content_width: 0
+    readonly property real block_room: Math.max(0, (content_width - 2 * spacing) / 3)
     cards: [origines_panel, ia_panel, moteurs_panel]
 
     DonutListPanel {
         id: origines_panel
         objectName: "origines_panel"
-        share: card.share
+        room_width: card.block_room
+        Layout.preferredWidth: card.equal_width
         list_key: "origines"
         title: Tr.t("Provenance")
         list_icon: Icons.network
@@ -28,7 +37,7 @@ SharedWidthRow {
     RankedListPanel {
         id: ia_panel
         objectName: "ia_panel"
-        share: card.share
+        Layout.preferredWidth: card.equal_width
         list_key: "ia"
         title: Tr.t("Intelligences artificielles")
         list_icon: Icons.brain
@@ -40,7 +49,7 @@ SharedWidthRow {
     RankedListPanel {
         id: moteurs_panel
         objectName: "moteurs_panel"
-        share: card.share
+        Layout.preferredWidth: card.equal_width
         list_key: "moteurs"
         title: Tr.t("Moteurs de recherche")
         list_icon: Icons.search

@@ -5,7 +5,9 @@ import Pivomark
 // its hole on the left and, beside it, centred in the list's height, one
 // legend row per slice (made while the page shows it), or a grey line while
 // there is none. `whole_width` is the width at which every legend row made
-// shows its label whole.
+// shows its label whole (up to the width a row asks for its label);
+// `room_width`, where known, is the width the list may take without
+// widening the page.
 Item {
     id: list
     // A list model of {key, label, path, color, value} slices, or an array.
@@ -14,13 +16,14 @@ Item {
     property string block_key: ""
     property string center_value: ""
     property string center_caption: ""
+    property real room_width: 0
     readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
     readonly property real legend_x: 132
     readonly property real legend_width: Math.max(0, width - legend_x)
     readonly property real whole_width: {
         let widest = 0
         for (let i = 0; i < legend_rows.made.length; ++i)
-            widest = Math.max(widest, Math.ceil(legend_rows.made[i].implicitWidth))
+            widest = Math.max(widest, Math.ceil(legend_rows.made[i].asked_width))
         return legend_x + widest
     }
 
@@ -60,6 +63,7 @@ Item {
                 width: legend.width
                 slice: model.modelData !== undefined ? model.modelData : model
                 block_key: list.block_key
+                room_width: Math.max(0, list.room_width - list.legend_x)
             }
         }
     }

@@ -3,8 +3,13 @@ import Pivomark
 
 // One entry of a ring's legend: a square in the slice's colour, its label
 // and its count in bold at the end. With `shortens_label` a label too long
-// for the row is cut with "…"; without it the label keeps its whole width
-// and the count follows 8 px after it, past the row's end if need be.
+// for the row is cut with "…" and shows whole in a tooltip under the
+// pointer; without it the label keeps its whole width and the count follows
+// 8 px after it, past the row's end if need be. `asked_width` is the width
+// at which the label shows whole, a label from the service asking for no
+// more than the row's `room_width` (the width it may take without widening
+// the page), or 240 px where that is less: a longer one gives way rather
+// than pushing the page's controls out of reach.
 // With a block key and a slice key the row lights up under the pointer and
 // a click filters the statistics by the slice.
 Rectangle {
@@ -14,11 +19,14 @@ Rectangle {
     property string block_key: ""
     property real text_px: 12
     property bool shortens_label: true
+    property real room_width: 0
     readonly property string slice_key: slice && slice.key ? String(slice.key) : ""
     readonly property bool clickable: block_key !== "" && slice_key !== ""
 
     implicitHeight: Math.max(10, label.implicitHeight, count.implicitHeight)
     implicitWidth: 10 + 8 + label.implicitWidth + 8 + count.implicitWidth
+    readonly property real label_room: Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count.width))
+    readonly property real asked_width: 10 + 8 + Math.min(Math.ceil(label.implicitWidth), label_room) + 8 + count.width
     radius: 4
     color: clickable && touch.containsMouse ? Theme.surface_subtle : "transparent"
 
@@ -42,6 +50,12 @@ Rectangle {
         color: Theme.text_secondary
         elide: row.shortens_label ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: Theme.align_start
+        Loader {
+            objectName: "legend_label_tooltip"
+            anchors.fill: parent
+            active: label.truncated
+            sourceComponent: TooltipArea { text: label.text }
+        }
     }
     TextLabel {
         id: count

@@ -18,7 +18,7 @@ Rectangle {
     readonly property string device_kind: visit.device_kind || ""
     height: 38
     radius: 8
-    color: hover.containsMouse ? Theme.surface_subtle : "transparent"
+    color: hover.hovered ? Theme.surface_subtle : "transparent"
 
     Rectangle {
         objectName: "visit_separator"
@@ -118,20 +118,25 @@ Rectangle {
             }
         }
     }
-    MouseArea {
-        id: hover
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-    }
+    // The row lights up under the pointer without taking the hover from
+    // the tooltips of its cut cells.
+    HoverHandler { id: hover }
 
+    // A cell cut with "…" shows its whole text in a tooltip under the pointer.
     component Cell: TextLabel {
+        id: cell
         height: 38
         px: 12.5
         elide: Text.ElideRight
         maximumLineCount: 1
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
+        Loader {
+            objectName: "visit_cell_tooltip"
+            anchors.fill: parent
+            active: cell.truncated
+            sourceComponent: TooltipArea { text: cell.text }
+        }
     }
     component TwoLineCell: Cell {
         wrapMode: Text.Wrap
