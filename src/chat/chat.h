@@ -21,10 +21,11 @@ struct ChatMessage {
     bool operator==(const ChatMessage&) const = default;
 };
 
-// The support line shown in bold in the failure texts, in international
-// form (its "tel:" link is the only one the program opens); empty leaves
-// the texts at their first sentence.
-inline constexpr std::string_view SUPPORT_PHONE = "";
+// The support line as people dial it in France: in bold in the failure
+// texts, on the support page's suggested call and on the expert service
+// page; its "tel:" link, in international form, is the only one the
+// program opens. Empty leaves the texts at their first sentence.
+inline constexpr std::string_view SUPPORT_PHONE = "01 99 00 42 42";
 
 // The id rule of the replies: a JSON integer gives its low 32 bits; a
 // fraction (even 3.0), a text or anything else gives 0.

@@ -68,6 +68,7 @@ TEST(ChatConversation, SameConversationComparesServiceIdsOnly) {
 }
 
 TEST(ChatAnswerReading, SuccessAndFailure) {
+    const std::string failed = "Désolé, une erreur est survenue. Appelez-nous au <strong>01 99 00 42 42</strong>.";
     const struct {
         const char* reply;
         std::string text;
@@ -84,16 +85,19 @@ TEST(ChatAnswerReading, SuccessAndFailure) {
         {R"({"response": "Oui", "message_id": 9, "success": 0.0})", "Oui", 9, 0, false},
         {R"({"response": "Oui", "message_id": 9, "success": "yes"})", "Oui", 9, 0, false},
         {R"({"response": "Oui", "message_id": 9, "success": null})", "Oui", 9, 0, false},
-        {R"({"response": "", "message_id": 5})", "Désolé, une erreur est survenue.", 0, 0, true},
-        {R"({"response": 3, "message_id": 5, "user_message_id": 4})", "Désolé, une erreur est survenue.", 0, 4, true},
+        {R"({"response": "", "message_id": 5})", failed, 0, 0, true},
+        {R"({"response": 3, "message_id": 5, "user_message_id": 4})", failed, 0, 4, true},
     };
     for (const auto& c : cases) {
         const ChatAnswer a = read_chat_answer(json::parse(c.reply));
-        EXPECT_EQ(a.text.substr(0, c.text.size()), c.text) << c.reply;
+        EXPECT_EQ(a.text, c.text) << c.reply;
         EXPECT_EQ(a.id, c.id) << c.reply;
         EXPECT_EQ(a.user_id, c.user_id) << c.reply;
         EXPECT_EQ(a.failed, c.failed) << c.reply;
     }
+    EXPECT_EQ(lost_connection_answer().text,
+              "Connexion perdue : votre question n'a pas reçu de réponse. Vous pouvez la reposer, ou nous appeler au "
+              "<strong>01 99 00 42 42</strong>.");
     EXPECT_TRUE(lost_connection_answer().failed);
     EXPECT_EQ(lost_connection_answer().id, 0);
 }

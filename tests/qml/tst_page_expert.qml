@@ -62,8 +62,10 @@ Item {
             verify(Math.abs(group_left - (buttons.width - group_right)) <= 1)
             compare(support.height, 40)
             compare(support.mapToItem(buttons, 0, 0).y, 12)
+            // The number is the program's one support line, the one the
+            // assistant gives.
             if (row.phone)
-                compare(findChild(page, "expert_phone_number").text, page.support_number)
+                compare(findChild(page, "expert_phone_number").text, "01 99 00 42 42")
         }
 
         function test_language_switch_adds_and_drops_the_french_parts() {

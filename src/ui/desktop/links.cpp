@@ -23,10 +23,12 @@ bool is_openable_link(std::string_view link, std::string_view support_phone) {
     if (link.size() < 7) return false;
     for (std::string_view scheme : {"https://", "http://", "mailto:"})
         if (link.starts_with(scheme)) return true;
-    std::string support_link;
+    std::string number;
     for (char c : support_phone)
-        if (c != ' ') support_link += c;
-    return !support_link.empty() && link == "tel:" + support_link;
+        if (c != ' ') number += c;
+    // A French number written from its leading "0" dials as "+33".
+    if (number.starts_with('0')) number.replace(0, 1, "+33");
+    return !number.empty() && link == "tel:" + number;
 }
 
 bool is_message_link(std::string_view link) {

@@ -19,8 +19,9 @@ namespace pm {
 // True for a link of the program that may leave it: at least 7 bytes,
 // starting with "https://", "http://" or "mailto:" as written (small
 // letters), or exactly the support line's
-// "tel:" link ("tel:" and `support_phone`, the number in international
-// form, without its blanks; none while no number is configured).
+// "tel:" link ("tel:" and `support_phone` in international form, without
+// its blanks, a leading "0" read as "+33"; none while no number is
+// configured).
 bool is_openable_link(std::string_view link, std::string_view support_phone);
 
 // What became of a link handed to the desktop.

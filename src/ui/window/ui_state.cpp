@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "chat/chat.h"
 #include "text/ui_messages.h"
 #include "ui/window/qml_singleton.h"
 
@@ -20,6 +21,10 @@ const UiState& UiState::pristine() {
 }
 
 UiState* UiState::create(QQmlEngine*, QJSEngine*) { return pm::cpp_owned_singleton(instance()); }
+
+QString UiState::support_phone() const {
+    return QString::fromUtf8(pm::SUPPORT_PHONE.data(), static_cast<qsizetype>(pm::SUPPORT_PHONE.size()));
+}
 
 QString UiState::ui_text(const QString& key, const QString& lang) const {
     // French is the key itself. Another language's texts are converted on

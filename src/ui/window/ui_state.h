@@ -885,6 +885,11 @@ public:
     // --- Callbacks: main window (the assistant launcher and Escape)
     Q_SIGNAL void toggle_assistant();  // closes the panel when open, else opens it
 
+    // --- Fixed values of the program
+    Q_PROPERTY(QString support_phone READ support_phone CONSTANT)
+public:
+    QString support_phone() const;  // the support line as shown in France
+
 private:
     UiState() = default;
 };

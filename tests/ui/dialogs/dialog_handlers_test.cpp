@@ -573,7 +573,9 @@ TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
         {"seostats", "ja", 10, 3, "別のURLを分析"},
         {"emails", "fr", 10, 3, "Mettre à jour mon référencement"},
         {"emails", "en", 10, 3, "Update my listing"},
-        {"support", "en", 10, 2, "How quickly does support reply?"},
+        {"support", "fr", 10, 3, "Appeler le 01 99 00 42 42"},
+        {"support", "en", 10, 3, "Call 01 99 00 42 42"},
+        {"support", "ja", 10, 3, "01 99 00 42 42に電話する"},
     };
     for (const auto& c : cases) {
         set_current_lang(c.lang);
@@ -597,10 +599,11 @@ TEST_F(DialogFixture, AssistantSuggestionsFollowALanguageChange) {
     set_current_lang("fr");
     ui.set_current_page("support");
     render_conversation(ui, chat);
-    ASSERT_EQ(ui.assistant_suggestions(), (QStringList{"Problème technique urgent", "Délai de réponse du support ?"}));
+    ASSERT_EQ(ui.assistant_suggestions(), (QStringList{"Problème technique urgent", "Délai de réponse du support ?",
+                                                       "Appeler le 01 99 00 42 42"}));
     switch_ui_language(window, "en");
     EXPECT_EQ(ui.assistant_suggestions(),
-              (QStringList{"Urgent technical problem", "How quickly does support reply?"}));
+              (QStringList{"Urgent technical problem", "How quickly does support reply?", "Call 01 99 00 42 42"}));
     switch_ui_language(window, "fr");
     ui.set_current_page("dashboard");
     reset_chat(ui);
@@ -630,8 +633,8 @@ TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {
     reset_chat(ui);
 }
 
-// The answers the tables hold whole (the welcomes, the lost connection)
-// are translated once: their blocks are not looked up a second time.
+// The answers the tables hold whole (the welcomes, the lost connection,
+// the failed answer with the support line) are translated once: their blocks are not looked up a second time.
 TEST_F(DialogFixture, AssistantAnswersHeldWholeAreTranslatedOnce) {
     start_logging();  // into the test program's private configuration folder
     const test::LogWatch log;
@@ -639,12 +642,16 @@ TEST_F(DialogFixture, AssistantAnswersHeldWholeAreTranslatedOnce) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "", std::string(welcome_text(true)), 0, 0},
                      {"bot", "", std::string(welcome_text(false)), 0, 0},
-                     {"bot", "", lost_connection_answer().text, 0, 0}};
+                     {"bot", "", lost_connection_answer().text, 0, 0},
+                     {"bot", "", read_chat_answer(nlohmann::json::object()).text, 0, 0}};
     for (const char* lang : {"de", "ja", "he"}) {
         set_current_lang(lang);
         render_conversation(ui, chat);
-        for (const AssistantMessageRow& row : ui.assistant_messages_list().rows())
-            EXPECT_FALSE(row.text.contains("Bonjour") || row.text.contains("Connexion")) << lang << " " << ss(row.text);
+        for (const AssistantMessageRow& row : ui.assistant_messages_list().rows()) {
+            EXPECT_FALSE(row.text.contains("Bonjour") || row.text.contains("Connexion") || row.text.contains("Désolé"))
+                << lang << " " << ss(row.text);
+            if (row.index >= 2) EXPECT_TRUE(row.text.contains("01 99 00 42 42")) << lang << " " << ss(row.text);
+        }
     }
     set_current_lang("fr");
     EXPECT_EQ(log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX)), std::vector<std::string>{});

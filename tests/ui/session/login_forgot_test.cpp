@@ -145,6 +145,8 @@ TEST(Links, WebMailAndTheSupportLineOpen) {
         {"tel:+33185000000", support, true},
         {"tel:+33185000000", "", false},       // no number configured: no call
         {"tel:+33185000001", support, false},  // another number
+        {"tel:+33185000000", "01 85 00 00 00", true},  // the number as dialled in France
+        {"tel:0185000000", "01 85 00 00 00", false},
         {"tel:", "", false},
         {"HTTPS://www.pivomark.fr", support, false},
         {"Mailto:contact@pivomark.fr", support, false},

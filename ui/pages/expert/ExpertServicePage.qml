@@ -14,7 +14,7 @@ PageScrollView {
     readonly property bool expert_phone_line_shown: UiState.lang_code === "fr"
     readonly property bool expert_copy_button_shown: UiState.lang_code === "fr"
     // The support line, in its display form (not translated).
-    readonly property string support_number: "01 99 00 42 42"
+    readonly property string support_number: UiState.support_phone
     // Raised once the number is on the clipboard; the page area passes it on.
     signal number_copied()
 
