@@ -22,6 +22,7 @@ Item {
         SupportChatScreen { width: 1024 - 248; height: 680 }
     }
 
+    ItemFinder { id: finder }
     SignalSpy { id: send_spy; target: UiState; signalName: "support_send" }
     SignalSpy { id: refresh_spy; target: UiState; signalName: "support_refresh" }
 
@@ -150,7 +151,7 @@ Item {
             var sent = null
             tryVerify(function() {
                 var card = findChild(page, "support_conversation").item
-                var all = card ? card.children[0].children : []
+                var all = card ? finder.all(card, "support_message") : []
                 for (var i = 0; i < all.length; ++i) if (all[i].message && all[i].message.id === 31) sent = all[i]
                 return sent !== null && sent.y > 0  // placed under the others
             }, 2000, "the sent message placed")
@@ -158,6 +159,34 @@ Item {
                 var y = sent.mapToItem(view, 0, 0).y
                 return y >= 0 && y + sent.height <= view.height
             }, 2000, "the sent message in view")
+        }
+
+        // Messages of very different heights are made as they come into
+        // view: each wheel step moves a message in view by the step, down
+        // and back up, however the rows above it were estimated.
+        function test_scrolling_moves_the_messages_by_the_step() {
+            var list = []
+            for (var i = 0; i < 400; ++i)
+                list.push({ id: i + 1, from_support: i % 2 === 1, author: "Vous", text: "", date_label: "12/05",
+                            blocks: [{ kind: "text", markdown: "Message " + (i + 1) + " " + "avec des mots ".repeat(1 + (i * 7) % 40) }] })
+            var page = make(list)
+            var view = page.conversation
+            var card = findChild(page, "support_conversation").item
+            waitForRendering(page)
+            for (var step = 0; step < 50; ++step) {
+                var dy = step < 30 ? 200 : -200
+                var row = null
+                var made = finder.all(card, "support_message")
+                for (var m = 0; m < made.length && !row; ++m) {
+                    var top = made[m].mapToItem(view, 0, 0).y
+                    if (made[m].visible && top >= Math.max(dy, 0) && top < view.height + Math.min(dy, 0)) row = made[m]
+                }
+                verify(row, "a message in view at step " + step)
+                var before = row.mapToItem(view, 0, 0).y
+                view.scroll_by(0, -dy)
+                waitForRendering(page)
+                compare(row.mapToItem(view, 0, 0).y, before - dy, "step " + step)
+            }
         }
 
         // Three bubble-shaped blocks, 12 px apart: support at the left,
@@ -191,10 +220,12 @@ Item {
         function test_conversation_card_spacing(row) {
             var page = make(messages(row.n))
             var card = findChild(page, "support_conversation").item
-            var bodies = [], rows = card.children[0].children
-            for (var i = 0; i < rows.length; ++i)
-                if (rows[i].objectName === "support_message") bodies.push(rows[i])
-            compare(bodies.length, row.n)
+            var bodies = []
+            tryVerify(function() {
+                bodies = finder.all(card, "support_message")
+                return bodies.length === row.n
+            })
+            bodies.sort(function(a, b) { return a.message.id - b.message.id })
             tryVerify(function() { return bodies[row.n - 1].height > 0 })
             compare(bodies[0].mapToItem(card, 0, 0).y, 14)
             for (var b = 1; b < row.n; ++b)

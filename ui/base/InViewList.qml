@@ -9,7 +9,9 @@ import Pivomark
 // where the column puts it. Rows are made and dropped as the page scrolls,
 // so a row keeps no state of its own that the model does not hold.
 // Rows of one height give the list its exact height; rows of different
-// heights give the view's estimate for the rows not made yet.
+// heights give the view's estimate for the rows not made yet; as rows are
+// made that estimate changes, and with `keep_shown_rows` the page moves by
+// the same amount, so the rows in view stay where they stand.
 // The page's view is the nearest Flickable around the list (a list inside
 // another one's row thus follows that row's list) unless `scroller` names
 // one; with none, the list shows what the window shows of it.
@@ -20,6 +22,7 @@ Item {
     property alias spacing: rows.spacing
     readonly property alias count: rows.count
     property Item scroller: null
+    property bool keep_shown_rows: false
     // The row made at `index`, or null while it is out of view.
     function item_at(index) { return rows.itemAtIndex(index) }
     // The rows made at this moment: a measure over the rows (the widest
@@ -31,6 +34,24 @@ Item {
         for (let i = 0; i < items.length; ++i)
             if (items[i] !== rows.highlightItem) out.push(items[i])
         return out
+    }
+    // Makes the row at `index` and scrolls the page to its top (rows out of
+    // view have no element and no exact place); returns the row, which the
+    // page can then keep in view.
+    function bring_row(index) {
+        var row = rows.itemAtIndex(index)
+        if (!row) {
+            // The view goes to the row on its own; the page follows it below.
+            bringing = true
+            rows.positionViewAtIndex(index, ListView.Beginning)
+            row = rows.itemAtIndex(index)
+            bringing = false
+        }
+        if (!row || !shown_by) return row
+        var y = shown_by.contentItem.mapFromItem(list, 0, row.y - rows.originY).y
+        shown_by.contentY = Math.min(Math.max(0, shown_by.contentHeight - shown_by.height), Math.max(0, y))
+        place()
+        return row
     }
 
     implicitHeight: rows.contentHeight
@@ -45,9 +66,8 @@ Item {
 
     // Places the inner view over the part of the list that is shown.
     function place() {
-        // An ancestor may still move while the list is torn down, its view
-        // gone already.
-        if (!rows) return
+        // Nothing to place while the view goes to a row, or once it is gone.
+        if (bringing || !rows) return
         var top = 0
         var bottom = height
         if (shown_by) {
@@ -59,12 +79,30 @@ Item {
         }
         var end = Math.min(height, rows.contentHeight)
         top = Math.min(Math.max(0, top), end)
+        shown_top = top
         rows.y = top
         rows.height = Math.max(0, Math.min(bottom, end) - top)
         rows.contentY = rows.originY + top
         // The rows of the new part are made now, not at the next frame, as
         // a column makes its rows with itself.
         rows.forceLayout()
+    }
+
+    // Where the part shown starts, and the view's origin the rows were
+    // placed against: the first rows made above the part shown, or a new
+    // estimate of the rows above them, move the origin, and the page then
+    // moves with it.
+    property real shown_top: 0
+    property real placed_origin: 0
+    property bool bringing: false
+    function keep_rows_in_place() {
+        if (!rows) return
+        var moved = rows.originY - placed_origin
+        placed_origin = rows.originY
+        if (bringing) return
+        if (keep_shown_rows && moved !== 0 && shown_by && shown_top > 0)
+            shown_by.contentY = Math.max(0, shown_by.contentY - moved)
+        place()
     }
 
     // The list moves within the page when anything between it and the
@@ -102,6 +140,6 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         onCountChanged: list.place()
         onContentHeightChanged: list.place()
-        onOriginYChanged: list.place()
+        onOriginYChanged: list.keep_rows_in_place()
     }
 }

@@ -3,10 +3,13 @@
 // that arrives leaves the bubbles already shown as they were.
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <memory>
 
 #include "api/errors.h"
@@ -142,9 +145,17 @@ TEST(SupportMessages, ArrivingMessagesKeepTheBubblesShown) {
     std::unique_ptr<QObject> root(component.create());
     ASSERT_TRUE(root) << component.errorString().toStdString();
     auto* screen = qobject_cast<QQuickItem*>(root.get());
+    // Shown in a window, which makes the rows that come into view.
+    QQuickWindow shown;
+    shown.resize(1000, 700);
+    screen->setParentItem(shown.contentItem());
+    shown.show();
     std::vector<QQuickItem*> bodies;
-    collect_bodies(screen, bodies);
-    ASSERT_EQ(bodies.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        bodies.clear();
+        collect_bodies(screen, bodies);
+        return bodies.size() == 2u;
+    }));
     bodies[0]->setProperty("select_mode", true);
     const QPointer<QQuickItem> first = bodies[0];
 
@@ -164,8 +175,13 @@ TEST(SupportMessages, ArrivingMessagesKeepTheBubblesShown) {
     for (const auto& c : cases) {
         conversation.messages = c.messages;
         refresh_support_messages(window, conversation);
-        bodies.clear();
-        collect_bodies(screen, bodies);
+        // A new row is made at the conversation's next layout.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            bodies.clear();
+            collect_bodies(screen, bodies);
+            return bodies.size() == c.shown;
+        }))
+            << c.change;
         ASSERT_EQ(bodies.size(), c.shown) << c.change;
         EXPECT_EQ(bodies[0], first.data()) << c.change;
         EXPECT_TRUE(bodies[0]->property("select_mode").toBool()) << c.change;

@@ -41,6 +41,9 @@ struct ListCase {
     const char* page;
     const char* row_name;
     std::function<void(UiState&, int)> fill;
+    // A page that keeps its own offset names its view; the others scroll
+    // by the offset the pages share.
+    const char* own_view = nullptr;
 };
 
 const ListCase CASES[] = {
@@ -89,6 +92,22 @@ const ListCase CASES[] = {
                                                  "site.fr"});
          ui.history_rows_list().replace(std::move(rows));
      }},
+    // Messages of very different heights: one line up to many.
+    {"support", "support_message",
+     [](UiState& ui, int n) {
+         std::vector<SupportMessageRow> rows(static_cast<size_t>(n));
+         for (int i = 0; i < n; ++i) {
+             SupportMessageRow& row = rows[static_cast<size_t>(i)];
+             row.id = i + 1;
+             row.from_support = i % 2 == 1;
+             row.author = row.from_support ? "SUPPORT" : "VOUS";
+             row.text = QString("Message %1, ").arg(i + 1).repeated(1 + (i * 7) % 40);
+             row.date_label = "12/05";
+             row.blocks = {QVariantMap{{"kind", "text"}, {"markdown", row.text}}};
+         }
+         ui.support_messages_list().replace(std::move(rows));
+     },
+     "support_conversation_view"},
 };
 
 class LongLists : public testing::TestWithParam<ListCase> {};
@@ -105,6 +124,7 @@ TEST_P(LongLists, PageMakesOnlyTheRowsInView) {
     ui.set_sites_loading(false);
     ui.set_majauto_loading(false);
     ui.set_history_loading(false);
+    ui.set_support_loading(false);
     ui.set_page_scroll_y(0);
     ui.set_current_page(c.page);
     ASSERT_TRUE(wait_until_at_rest(shots.window));
@@ -117,12 +137,19 @@ TEST_P(LongLists, PageMakesOnlyTheRowsInView) {
 
     // Scrolled halfway down, into the list, then to the end: the content
     // holds every row, the view makes those around where it stands.
-    auto* page = QQmlProperty::read(items_named(root, QString("page_slot_") + c.page).at(0), "item").value<QQuickItem*>();
+    auto* page = c.own_view ? items_named(root, c.own_view).at(0)
+                            : QQmlProperty::read(items_named(root, QString("page_slot_") + c.page).at(0), "item")
+                                  .value<QQuickItem*>();
     ASSERT_NE(page, nullptr);
+    const auto scroll_to = [&](double y) {
+        if (!c.own_view) return ui.set_page_scroll_y(-y);
+        const double end = page->property("contentHeight").toDouble() - page->height();
+        page->setProperty("contentY", std::min(y, end));
+    };
     const double content_height = page->property("contentHeight").toDouble();
     EXPECT_GT(content_height, ROWS * 10.0 / 4) << "the content is as tall as every row";
     for (const double y : {content_height / 2, 1e9}) {
-        ui.set_page_scroll_y(-y);
+        scroll_to(y);
         ASSERT_TRUE(wait_until_at_rest(shots.window));
         const std::vector<QQuickItem*> made = items_named(root, c.row_name);
         EXPECT_LE(made.size(), MADE_AT_MOST) << "scrolled to " << y;
@@ -133,7 +160,16 @@ TEST_P(LongLists, PageMakesOnlyTheRowsInView) {
         });
         EXPECT_TRUE(one_in_view) << "rows stand where the page is scrolled";
     }
-    EXPECT_NEAR(page->property("contentY").toDouble() + page->height(), content_height, 1) << "at the end";
+    if (c.own_view) {
+        // Rows of different heights: the end is known once the last rows
+        // are made, and a second move to it reaches it.
+        scroll_to(1e9);
+        ASSERT_TRUE(wait_until_at_rest(shots.window));
+        EXPECT_LE(items_named(root, c.row_name).size(), MADE_AT_MOST) << "at the end";
+    }
+    EXPECT_NEAR(page->property("contentY").toDouble() + page->height(),
+                c.own_view ? page->property("contentHeight").toDouble() : content_height, 1)
+        << "at the end";
 
     ui.set_page_scroll_y(0);
     ui.set_current_page("prefs");

@@ -210,34 +210,28 @@ Item {
                 // 14 px above the first message, 16 px between messages,
                 // none under the last.
                 height: 14 + list.implicitHeight
-                function newest_from_user() {
-                    for (var i = rows.count - 1; i >= 0; --i) {
-                        var row = rows.itemAt(i)
-                        if (row && !row.from_support) return row
-                    }
-                    return null
-                }
+                readonly property alias messages_list: list
                 radius: 12
                 color: Theme.surface_raised
                 border.width: 1
                 border.color: Theme.dark_mode ? Theme.border : "#E0E0E0"
-                Column {
+                // Only the messages in view are made, each measured as it is;
+                // their heights differ widely, so the page follows the
+                // estimate of those above the part shown.
+                InViewList {
                     id: list
+                    keep_shown_rows: true
                     x: 16
                     y: 14
                     width: parent.width - 32
                     spacing: 16
-                    // A row that stays keeps its bubble when messages arrive.
-                    Repeater {
-                        id: rows
-                        model: screen.messages
-                        delegate: MessageBody {
-                            required property var model
-                            objectName: "support_message"
-                            width: list.width
-                            bubble_width: 0.85 * (screen.content_width - 48)
-                            message: model.modelData !== undefined ? model.modelData : model
-                        }
+                    model: screen.messages
+                    delegate: MessageBody {
+                        required property var model
+                        objectName: "support_message"
+                        width: list.width
+                        bubble_width: 0.85 * (screen.content_width - 48)
+                        message: model.modelData !== undefined ? model.modelData : model
                     }
                 }
             }
@@ -255,8 +249,19 @@ Item {
     }
     function show_sent_message() {
         if (UiState.support_sending || UiState.support_draft !== "" || !conversation_loader.item) return
-        var sent = conversation_loader.item.newest_from_user()
+        var index = newest_from_user()
+        if (index < 0) return
+        var sent = conversation_loader.item.messages_list.bring_row(index)
         if (sent) view.show_item(sent)
+    }
+    // The index of the user's newest message, read from the rows themselves:
+    // the messages out of view have no element.
+    function newest_from_user() {
+        for (var i = message_count - 1; i >= 0; --i) {
+            var row = messages.get !== undefined ? messages.get(i) : messages[i]
+            if (row && row.from_support !== true) return i
+        }
+        return -1
     }
 
     Rectangle {
