@@ -54,7 +54,9 @@ Item {
         return row
     }
 
-    implicitHeight: rows.contentHeight
+    // Set, not bound: placing the view makes rows, which may change the
+    // content height while the list's own height is still being set.
+    implicitHeight: 0
 
     readonly property Item shown_by: scroller ? scroller : nearest_flickable()
     function nearest_flickable() {
@@ -139,7 +141,10 @@ Item {
         interactive: false
         boundsBehavior: Flickable.StopAtBounds
         onCountChanged: list.place()
-        onContentHeightChanged: list.place()
+        onContentHeightChanged: {
+            list.implicitHeight = contentHeight
+            list.place()
+        }
         onOriginYChanged: list.keep_rows_in_place()
     }
 }
