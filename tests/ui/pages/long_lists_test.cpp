@@ -161,6 +161,22 @@ struct WidestCase {
 };
 
 const WidestCase WIDEST[] = {
+    {"alert_title", "dashboard",
+     [](UiState& ui, int n, bool wide) {
+         std::vector<AlertRow> rows(static_cast<size_t>(n), AlertRow{"Alerte", "Texte", "warning", "Gérer", "page:majauto"});
+         if (wide)
+             rows.push_back({"Une alerte dont le titre est bien plus long que ceux des autres alertes", "Texte", "warning",
+                             "Gérer", "page:majauto"});
+         ui.dashboard_alerts_list().replace(std::move(rows));
+     }},
+    {"alert_action", "dashboard",
+     [](UiState& ui, int n, bool wide) {
+         std::vector<AlertRow> rows(static_cast<size_t>(n), AlertRow{"Alerte", "Texte", "warning", "", ""});
+         if (wide)
+             rows.push_back({"Alerte", "Texte", "warning", "Voir tous les sites dont les certificats expirent bientôt",
+                             "page:sites"});
+         ui.dashboard_alerts_list().replace(std::move(rows));
+     }},
     {"update_dates", "update",
      [](UiState& ui, int n, bool wide) {
          QVariantList rows = site_rows(n + (wide ? 1 : 0));
