@@ -12,10 +12,17 @@ qreal two_lines_width(qreal whole, qreal word) {
     return whole <= word ? whole : std::ceil(std::max(word, (whole + word) / 2)) + 4;
 }
 
-qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
+QList<qreal> one_line_widths(const QStringList& texts, const QFont& font) {
     const QFontMetricsF metrics(font);
+    QList<qreal> widths;
+    widths.reserve(texts.size());
+    for (const QString& text : texts) widths.append(metrics.horizontalAdvance(text));
+    return widths;
+}
+
+qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
     qreal widest = 0;
-    for (const QString& text : texts) widest = std::max(widest, std::ceil(metrics.horizontalAdvance(text)));
+    for (const qreal width : one_line_widths(texts, font)) widest = std::max(widest, std::ceil(width));
     return widest;
 }
 
