@@ -13,11 +13,15 @@ import Pivomark
 // The page's view is the nearest Flickable around the list (a list inside
 // another one's row thus follows that row's list) unless `scroller` names
 // one; with none, the list shows what the window shows of it.
+// With `orientation: ListView.Horizontal` it is a row instead, as wide as
+// all its rows, made over the part the page shows across.
 Item {
     id: list
     property alias model: rows.model
     property alias delegate: rows.delegate
     property alias spacing: rows.spacing
+    property alias orientation: rows.orientation
+    readonly property bool across: rows.orientation === ListView.Horizontal
     readonly property alias count: rows.count
     property Item scroller: null
     // The row made at `index`, or null while it is out of view.
@@ -33,7 +37,9 @@ Item {
         return out
     }
 
-    implicitHeight: rows.contentHeight
+    // A row's height is its rows' height, which its user gives.
+    implicitHeight: across ? 0 : rows.contentHeight
+    implicitWidth: across ? rows.contentWidth : 0
 
     readonly property Item shown_by: scroller ? scroller : nearest_flickable()
     function nearest_flickable() {
@@ -48,6 +54,7 @@ Item {
         // An ancestor may still move while the list is torn down, its view
         // gone already.
         if (!rows) return
+        if (across) return place_across()
         var top = 0
         var bottom = height
         if (shown_by) {
@@ -67,15 +74,41 @@ Item {
         rows.forceLayout()
     }
 
+    // The same across: the inner view spans the part of the row the page
+    // shows. Its content keeps the same place within the row, the content's
+    // start and end at the row's, so the first and last rows are reached
+    // while the view still estimates the widths of rows not made.
+    function place_across() {
+        var left = 0
+        var right = width
+        if (shown_by) {
+            left = shown_by.contentX - shown_by.contentItem.mapFromItem(list, 0, 0).x
+            right = left + shown_by.width
+        } else if (Window.window) {
+            left = -list.mapToItem(null, 0, 0).x
+            right = left + Window.width
+        }
+        left = Math.min(Math.max(0, left), width)
+        var shown = Math.max(0, Math.min(right, width) - left)
+        rows.x = left
+        rows.width = shown
+        rows.contentX = rows.originX + (width > shown ? left * Math.max(0, rows.contentWidth - shown) / (width - shown) : 0)
+        rows.forceLayout()
+    }
+
     // The list moves within the page when anything between it and the
     // page's content moves: each of those items is followed.
     property var followed: []
     function follow_ancestors() {
-        for (var i = 0; i < followed.length; ++i) followed[i].yChanged.disconnect(list, place)
+        for (var i = 0; i < followed.length; ++i) {
+            followed[i].yChanged.disconnect(list, place)
+            followed[i].xChanged.disconnect(list, place)
+        }
         var chain = []
         var stop = shown_by ? shown_by.contentItem : null
         for (var p = list; p && p !== stop; p = p.parent) {
             p.yChanged.connect(list, place)
+            if (across) p.xChanged.connect(list, place)
             chain.push(p)
         }
         followed = chain
@@ -85,23 +118,30 @@ Item {
     onParentChanged: follow_ancestors()
     onShown_byChanged: follow_ancestors()
     onHeightChanged: place()
+    onWidthChanged: if (across) place()
     Connections {
         target: list.shown_by
         function onContentYChanged() { list.place() }
         function onHeightChanged() { list.place() }
+        function onContentXChanged() { if (list.across) list.place() }
+        function onWidthChanged() { if (list.across) list.place() }
     }
     Connections {
         target: list.shown_by ? null : list.Window
         function onHeightChanged() { list.place() }
+        function onWidthChanged() { if (list.across) list.place() }
     }
 
     ListView {
         id: rows
         width: list.width
+        height: list.across ? list.height : 0
         interactive: false
         boundsBehavior: Flickable.StopAtBounds
         onCountChanged: list.place()
         onContentHeightChanged: list.place()
         onOriginYChanged: list.place()
+        onContentWidthChanged: if (list.across) list.place()
+        onOriginXChanged: if (list.across) list.place()
     }
 }

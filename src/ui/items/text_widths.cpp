@@ -13,10 +13,16 @@ qreal two_lines_width(qreal whole, qreal word) {
 }
 
 qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
+    const QList<qreal> widths = one_line_widths(texts, font);
+    return widths.isEmpty() ? 0 : *std::max_element(widths.begin(), widths.end());
+}
+
+QList<qreal> one_line_widths(const QStringList& texts, const QFont& font) {
     const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& text : texts) widest = std::max(widest, std::ceil(metrics.horizontalAdvance(text)));
-    return widest;
+    QList<qreal> widths;
+    widths.reserve(texts.size());
+    for (const QString& text : texts) widths.append(std::ceil(metrics.horizontalAdvance(text)));
+    return widths;
 }
 
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font) {
