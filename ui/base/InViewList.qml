@@ -15,11 +15,15 @@ import Pivomark
 // The page's view is the nearest Flickable around the list (a list inside
 // another one's row thus follows that row's list) unless `scroller` names
 // one; with none, the list shows what the window shows of it.
+// With `orientation: ListView.Horizontal` it is a row instead, as wide as
+// all its rows, made over the part the page shows across.
 Item {
     id: list
     property alias model: rows.model
     property alias delegate: rows.delegate
     property alias spacing: rows.spacing
+    property alias orientation: rows.orientation
+    readonly property bool across: rows.orientation === ListView.Horizontal
     readonly property alias count: rows.count
     property Item scroller: null
     property bool keep_shown_rows: false
@@ -57,6 +61,7 @@ Item {
     // Set, not bound: placing the view makes rows, which may change the
     // content height while the list's own height is still being set.
     implicitHeight: 0
+    implicitWidth: across ? rows.contentWidth : 0
 
     readonly property Item shown_by: scroller ? scroller : nearest_flickable()
     function nearest_flickable() {
@@ -70,6 +75,7 @@ Item {
     function place() {
         // Nothing to place while the view goes to a row, or once it is gone.
         if (bringing || !rows) return
+        if (across) return place_across()
         var top = 0
         var bottom = height
         if (shown_by) {
@@ -107,15 +113,41 @@ Item {
         place()
     }
 
+    // The same across: the inner view spans the part of the row the page
+    // shows. Its content keeps the same place within the row, the content's
+    // start and end at the row's, so the first and last rows are reached
+    // while the view still estimates the widths of rows not made.
+    function place_across() {
+        var left = 0
+        var right = width
+        if (shown_by) {
+            left = shown_by.contentX - shown_by.contentItem.mapFromItem(list, 0, 0).x
+            right = left + shown_by.width
+        } else if (Window.window) {
+            left = -list.mapToItem(null, 0, 0).x
+            right = left + Window.width
+        }
+        left = Math.min(Math.max(0, left), width)
+        var shown = Math.max(0, Math.min(right, width) - left)
+        rows.x = left
+        rows.width = shown
+        rows.contentX = rows.originX + (width > shown ? left * Math.max(0, rows.contentWidth - shown) / (width - shown) : 0)
+        rows.forceLayout()
+    }
+
     // The list moves within the page when anything between it and the
     // page's content moves: each of those items is followed.
     property var followed: []
     function follow_ancestors() {
-        for (var i = 0; i < followed.length; ++i) followed[i].yChanged.disconnect(list, place)
+        for (var i = 0; i < followed.length; ++i) {
+            followed[i].yChanged.disconnect(list, place)
+            followed[i].xChanged.disconnect(list, place)
+        }
         var chain = []
         var stop = shown_by ? shown_by.contentItem : null
         for (var p = list; p && p !== stop; p = p.parent) {
             p.yChanged.connect(list, place)
+            if (across) p.xChanged.connect(list, place)
             chain.push(p)
         }
         followed = chain
@@ -125,26 +157,33 @@ Item {
     onParentChanged: follow_ancestors()
     onShown_byChanged: follow_ancestors()
     onHeightChanged: place()
+    onWidthChanged: if (across) place()
     Connections {
         target: list.shown_by
         function onContentYChanged() { list.place() }
         function onHeightChanged() { list.place() }
+        function onContentXChanged() { if (list.across) list.place() }
+        function onWidthChanged() { if (list.across) list.place() }
     }
     Connections {
         target: list.shown_by ? null : list.Window
         function onHeightChanged() { list.place() }
+        function onWidthChanged() { if (list.across) list.place() }
     }
 
     ListView {
         id: rows
         width: list.width
+        height: list.across ? list.height : 0
         interactive: false
         boundsBehavior: Flickable.StopAtBounds
         onCountChanged: list.place()
         onContentHeightChanged: {
-            list.implicitHeight = contentHeight
+            if (!list.across) list.implicitHeight = contentHeight
             list.place()
         }
         onOriginYChanged: list.keep_rows_in_place()
+        onContentWidthChanged: if (list.across) list.place()
+        onOriginXChanged: if (list.across) list.place()
     }
 }

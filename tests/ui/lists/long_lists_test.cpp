@@ -131,6 +131,17 @@ QVariantList invoices(const std::function<QString(int)>& year_of) {
     return rows;
 }
 
+std::vector<SeoRowItem> key_figures() {
+    std::vector<SeoRowItem> rows;
+    for (int i = 1; i <= ROWS; ++i) {
+        SeoRowItem row;
+        row.label = "Figure " + number(i);
+        row.value = number(i * 7);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // The text of the item's first descendant (or itself) named `name`.
 QString text_named(QQuickItem* item, const char* name) {
     std::vector<QQuickItem*> found;
@@ -181,6 +192,13 @@ const ListCase CASES[] = {
     {"invoice_years", "InvoicesPage { anchors.fill: parent }", "YearGroup",
      [](UiState& ui) { ui.set_invoice_rows(invoices([](int i) { return number(i); })); },
      [](QQuickItem* row) { return row->property("year").toMap().value("label").toString() == number(ROWS); }},
+    // A row across: the page scrolls sideways to its last tile.
+    {"seo_key_figures",
+     "PageScrollView { id: view; anchors.fill: parent; content_height: strip.height\n"
+     "  content_min_width: strip.implicitWidth\n"
+     "  SeoFigureStrip { id: strip; width: implicitWidth; height: implicitHeight; figures: UiState.seo_summary_rows } }",
+     "SeoFigureTile", [](UiState& ui) { ui.seo_summary_rows_list().replace(key_figures()); },
+     [](QQuickItem* row) { return text_named(row, "seo_figure_name") == "Figure " + number(ROWS); }},
 };
 
 class LongList : public ::testing::TestWithParam<ListCase> {};
@@ -208,11 +226,13 @@ TEST_P(LongList, MakesOnlyTheRowsInView) {
     ASSERT_TRUE(wait_for([&] { return !rows_of(root, c.row_type).empty(); })) << "no row made";
     EXPECT_LT(rows_of(root, c.row_type).size(), size_t(MOST_MADE)) << "rows made on opening";
 
-    // Scrolled to its end, the page shows its last row.
+    // Scrolled to its end (down, and across for a row), the page shows its
+    // last row.
     QQuickItem* view = page_view(root);
     ASSERT_TRUE(view);
     const auto last_shown = [&] {
         view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+        view->setProperty("contentX", view->property("contentWidth").toReal() - view->width());
         for (QQuickItem* row : rows_of(root, c.row_type))
             if (c.is_last(row)) return true;
         return false;
@@ -230,6 +250,7 @@ TEST_P(LongList, MakesOnlyTheRowsInView) {
     ui.admin_live_web_list().clear();
     ui.admin_clients_list().clear();
     ui.set_invoice_rows({});
+    ui.seo_summary_rows_list().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LongList, ::testing::ValuesIn(CASES),
