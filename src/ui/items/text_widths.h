@@ -23,8 +23,6 @@ QList<qreal> one_line_widths(const QStringList& texts, const QFont& font);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
 qreal widest_on_one_line(const QStringList& texts, const QFont& font);
-// Each text's width on one line in `font`, in whole pixels, in order.
-QList<qreal> one_line_widths(const QStringList& texts, const QFont& font);
 // The largest of the texts' two-line widths in `font`, each text and its
 // longest word measured in whole pixels; 0 for no text.
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
@@ -42,9 +40,6 @@ public:
     }
     Q_INVOKABLE qreal widest_on_one_line(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_one_line(texts, font);
-    }
-    Q_INVOKABLE QList<qreal> one_line_widths(const QStringList& texts, const QFont& font) const {
-        return pm::one_line_widths(texts, font);
     }
     Q_INVOKABLE qreal widest_on_two_lines(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_two_lines(texts, font);
