@@ -501,11 +501,13 @@ Item {
             ]
         }
         function test_discovery_consent_names_its_brand(row) {
+            // The program names the language's brand in `brand_name`.
             UiState.ui_lang = row.lang
-            UiState.brand_name = row.other
+            UiState.brand_name = row.brand
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             var sentence = findChild(d, "discovery_email_consent_text").text
             UiState.ui_lang = "fr"
+            UiState.brand_name = "Pivomark"
             verify(sentence.indexOf(row.brand) >= 0, sentence)
             verify(sentence.indexOf(row.other) < 0, sentence)
             verify(sentence.indexOf("{}") < 0, sentence)

@@ -139,7 +139,7 @@ Column {
                 width: parent.width
                 height: Math.max(51, implicitHeight)
                 // The French sentence names Pivomark, the others Quillstone.
-                text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de Pivomark. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.")
+                text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de {}. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.", UiState.brand_name)
                 px: Theme.type_sm
                 color: Theme.text_secondary
                 wrapMode: Text.WordWrap
