@@ -36,21 +36,15 @@ PageScrollView {
     readonly property real bottom_margin: 112
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
     // The least width of the blocks that hold whole parts: the banner's
-    // buttons, each alert's tile and button, and the tour's tiles. Every
-    // alert counts, those whose cards are out of view too, so the page keeps
-    // its width while it scrolls.
+    // buttons, each alert's tile and button, and the tour's tiles.
     function alerts_minimum() {
-        const alerts = UiState.dashboard_alerts
-        const titles = TextWidths.one_line_widths(RowWidths.texts(alerts, "title"), alert_face.title_font)
-        const actions = RowWidths.texts(alerts, "action")
-        const labels = TextWidths.one_line_widths(actions, alert_face.action_font)
-        let w = 0
-        for (let i = 0; i < titles.length; ++i)
-            w = Math.max(w, alert_face.least_width(titles[i], actions[i] === "" ? -1 : labels[i]))
+        var w = 0
+        for (var i = 0; i < alert_cards.made.length; ++i) {
+            var card = alert_cards.made[i]
+            if (card.objectName === "alert_card") w = Math.max(w, card.Layout.minimumWidth)
+        }
         return w
     }
-    // Never shown: measures the alerts, for their least width.
-    AlertCard { id: alert_face; visible: false }
     content_min_width: Math.max(banner.minimum_width, alerts_minimum(),
                                 tour.item ? tour.item.minimum_width : 0) + 2 * side_padding
 

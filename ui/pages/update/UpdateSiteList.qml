@@ -22,11 +22,6 @@ PageCard {
 
     height: stack.implicitHeight
 
-    // Never shown: what every card's dates line and badge take besides
-    // their texts, for the list's least width.
-    UpdateDatesBlock { id: dates_frame; visible: false }
-    Badge { id: badge_frame; visible: false; show_dot: true }
-
     StackedBlocks {
         id: stack
         width: parent.width
@@ -146,22 +141,13 @@ PageCard {
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: InViewList {
                 id: cards
-                // The widest card minimum over all the sites, the cards out
-                // of view included (UpdateSiteCard.min_width): how narrow the
-                // list may become. It stays the same while the page scrolls.
+                // The widest card minimum among the cards made: how narrow
+                // the list may become.
                 readonly property real min_width: {
-                    if (card.shown === 0) return 0
-                    const sites = card.sites
-                    const shown = date => date === "" ? "—" : date
-                    const dates = Array.from(sites, s => shown(String(s.updated_label || ""))
-                                                        + shown(String(s.next_update_label || "")))
-                    const dates_width = Math.ceil(dates_frame.frame_width
-                                                  + TextWidths.widest_on_one_line(dates, dates_frame.date_font))
-                    const badge_width = card.content_width > 760
-                        ? Math.min(60, badge_frame.frame_width + TextWidths.widest_on_one_line(
-                                           Array.from(sites, s => String(s.status_label || "")), badge_frame.label_font)) + 12
-                        : 0
-                    return 20 + 104 + 12 + dates_width + 12 + 140 + badge_width
+                    var widest = 0
+                    for (var i = 0; i < cards.made.length; ++i)
+                        if (cards.made[i].objectName === "update_site_card") widest = Math.max(widest, cards.made[i].min_width)
+                    return widest
                 }
                 spacing: 2
                 model: card.sites
