@@ -3,11 +3,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSet>
 #include <QVariantMap>
 #include <QtQuickTest/quicktest.h>
 #include <cstdlib>
 #include <string>
 
+#include "ui/mail/invoice_groups.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_resources.h"
 #include "ui/window/ui_state.h"
@@ -63,6 +65,40 @@ public:
     }
 };
 
+// Lists invoices as the reply's handler does, from rows written as maps
+// with the fields of an invoice row; a group is open when the `year_open`
+// or `month_open` of its first row says so.
+class InvoiceLists : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void show(const QVariantList& maps) {
+        std::vector<InvoiceRow> rows;
+        pm::ShownInvoiceGroups open;
+        QSet<QString> years, months;
+        for (const QVariant& map : maps) {
+            const QVariantMap fields = map.toMap();
+            InvoiceRow row;
+            row.id = fields.value(QStringLiteral("id")).toInt();
+            row.name = fields.value(QStringLiteral("name")).toString();
+            row.date = fields.value(QStringLiteral("date")).toString();
+            row.year = fields.value(QStringLiteral("year")).toString();
+            row.month_key = fields.value(QStringLiteral("month_key")).toString();
+            row.month_label = fields.value(QStringLiteral("month_label")).toString();
+            row.downloading = fields.value(QStringLiteral("downloading")).toBool();
+            row.saved = fields.value(QStringLiteral("saved")).toBool();
+            if (!years.contains(row.year) && fields.value(QStringLiteral("year_open")).toBool())
+                open.open_years.push_back(row.year.toStdString());
+            if (!months.contains(row.month_key) && fields.value(QStringLiteral("month_open")).toBool())
+                open.open_months.push_back(row.month_key.toStdString());
+            years.insert(row.year);
+            months.insert(row.month_key);
+            rows.push_back(std::move(row));
+        }
+        pm::show_invoice_groups(*UiState::instance(), std::move(rows), open);
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -79,11 +115,13 @@ public slots:
                                      : QString::fromLocal8Bit(folder_);
         engine->rootContext()->setContextProperty(QStringLiteral("picturesFolder"), pictures);
         engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), &screen_reader_);
+        engine->rootContext()->setContextProperty(QStringLiteral("invoiceLists"), &invoice_lists_);
     }
 
 private:
     char folder_[32] = "/tmp/pm-qml-tests-XXXXXX";
     ScreenReader screen_reader_;
+    InvoiceLists invoice_lists_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pivomark, Setup)

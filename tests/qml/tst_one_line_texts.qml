@@ -52,7 +52,7 @@ Item {
             UiState.new_site_preparing = false
             UiState.preparation_status = ""
             UiState.open_mail_id = 0
-            UiState.invoice_rows = []
+            invoiceLists.show([])
             UiState.new_site_keyword_count = 0
             UiState.update_site_id = 0
             UiState.update_site = {}
@@ -170,9 +170,9 @@ Item {
                   texts: [["invoice_date", "invoice_texts"]],
                   states: function() {
                       return ["30/11/2024", "30 septembre 2024"].map(function(date) {
-                          return { invoice_rows: [{ id: 1, name: "Facture 2024-0042", year: "2024", month_key: "2024-11",
-                                                    month_label: "Novembre", date: date, year_open: true,
-                                                    month_open: true, downloading: false, saved: true }] }
+                          return { invoices: [{ id: 1, name: "Facture 2024-0042", year: "2024", month_key: "2024-11",
+                                                month_label: "Novembre", date: date, year_open: true,
+                                                month_open: true, downloading: false, saved: true }] }
                       })
                   } },
                 // The captions of the form fields, above their boxes.
@@ -265,7 +265,10 @@ Item {
                 // The states the page is seen in, one at a time, with the
                 // texts of this language.
                 for (var state of row.states ? row.states() : [{}]) {
-                    for (var key in state) if (key !== "then") UiState[key] = state[key]
+                    // Invoices are listed as the reply's handler lists them.
+                    for (var key in state)
+                        if (key === "invoices") invoiceLists.show(state[key])
+                        else if (key !== "then") UiState[key] = state[key]
                     var page = createTemporaryObject(row.component, root, row.size)
                     if (state.then) {
                         waitForRendering(page)

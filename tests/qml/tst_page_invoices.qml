@@ -43,7 +43,7 @@ Item {
             UiState.brand_name = "Pivomark"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.invoice_rows = []
+            invoiceLists.show([])
             UiState.invoices_loading = false
             UiState.invoices_error = ""
             UiState.account_tab = ""
@@ -71,7 +71,7 @@ Item {
         }
         function test_count_line(row) {
             UiState.ui_lang = row.lang
-            UiState.invoice_rows = invoices(row.n)
+            invoiceLists.show(invoices(row.n))
             var page = make()
             compare(findChild(page, "invoices_count_line").text, row.text)
         }
@@ -79,9 +79,9 @@ Item {
         function test_count_line_follows_the_rows() {
             var page = make()
             var line = findChild(page, "invoices_count_line")
-            UiState.invoice_rows = invoices(2)
+            invoiceLists.show(invoices(2))
             compare(line.text, "2 factures au total")
-            UiState.invoice_rows = invoices(1)
+            invoiceLists.show(invoices(1))
             compare(line.text, "1 facture au total")
         }
 
@@ -172,7 +172,7 @@ Item {
         // A page longer than the window scrolls with a drag as well as with
         // the wheel and the scroll bars.
         function test_a_drag_scrolls_a_long_page() {
-            UiState.invoice_rows = invoices(3)
+            invoiceLists.show(invoices(3))
             root.height = 200
             var page = make()
             tryVerify(function() { return page.contentHeight > page.height + 100 })
@@ -247,7 +247,7 @@ Item {
         // The count circle: 14 px under the card's top, the brand gradient,
         // the number in white; the two lines centred in the 68 px beside it.
         function test_count_circle() {
-            UiState.invoice_rows = invoices(3)
+            invoiceLists.show(invoices(3))
             var page = make()
             var card = findChild(page, "invoices_summary_card")
             var circle = findChild(page, "invoices_count_circle")
@@ -295,7 +295,7 @@ Item {
         function test_list_states(row) {
             UiState.invoices_loading = row.loading
             UiState.invoices_error = row.error
-            UiState.invoice_rows = row.rows ? grouped_rows() : []
+            invoiceLists.show(row.rows ? grouped_rows() : [])
             var page = make()
             compare(["invoices_error", "invoices_placeholder", "invoices_empty", "invoices_years"].map(function(name) {
                 return findChild(page, name).active
@@ -303,14 +303,26 @@ Item {
         }
 
         function test_years_and_months_follow_the_rows() {
-            UiState.invoice_rows = grouped_rows()
+            invoiceLists.show(grouped_rows())
             var page = make()
-            compare(page.years.map(function(y) { return [y.label, y.count, y.expanded] }),
-                    [["2024", 3, true], ["2023", 1, false]])
-            compare(page.years[0].months.map(function(m) { return [m.key, m.label, m.count, m.expanded] }),
-                    [["2024-11", "Novembre", 2, true], ["2024-02", "Février", 1, false]])
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
+            // The headers made: the years, and the months of the open year.
+            function headers(name) {
+                var out = []
+                function walk(item) {
+                    for (var i = 0; i < item.children.length; ++i) {
+                        var child = item.children[i]
+                        if (child.objectName === name && child.visible)
+                            out.push([child.title, child.count, child.expanded])
+                        walk(child)
+                    }
+                }
+                walk(list.item)
+                return out
+            }
+            compare(headers("year_header"), [["Année 2024", 3, true], ["Année 2023", 1, false]])
+            compare(headers("month_header"), [["Novembre", 2, true], ["Février", 1, false]])
             spy.signalName = "toggle_invoice_year"
             mouseClick(findChild(list.item, "year_header"))
             compare(spy.signalArguments[0][0], "2024")
@@ -324,7 +336,7 @@ Item {
         // year, month and line follow their row; a group opened or closed is
         // built again.
         function test_download_state_updates_the_lines_in_place() {
-            UiState.invoice_rows = grouped_rows()
+            invoiceLists.show(grouped_rows())
             var page = make()
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
@@ -336,15 +348,15 @@ Item {
                     return row.id === 1 ? Object.assign({}, row, change) : row
                 })
             }
-            UiState.invoice_rows = with_row({ downloading: true })
+            invoiceLists.show(with_row({ downloading: true }))
             compare(findChild(list.item, "year_header"), year)
             compare(findChild(list.item, "invoice_name").parent.parent.parent, line)
             compare(findChild(line, "invoice_spinner").active, true)
-            UiState.invoice_rows = with_row({ saved: true })
+            invoiceLists.show(with_row({ saved: true }))
             compare(findChild(list.item, "invoice_name").parent.parent.parent, line)
             compare(findChild(line, "invoice_button_label").text, "Ouvrir")
             compare(findChild(line, "invoice_saved_badge").active, true)
-            UiState.invoice_rows = with_row({ saved: true, month_open: false })
+            invoiceLists.show(with_row({ saved: true, month_open: false }))
             tryVerify(function() { return findChild(list.item, "invoice_name") === null })
         }
 
@@ -362,7 +374,7 @@ Item {
         // The year and month headers' cells, the months box inside an open
         // year, and the rounded corners over the first and last groups.
         function test_group_geometry() {
-            UiState.invoice_rows = grouped_rows()
+            invoiceLists.show(grouped_rows())
             var page = make()
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })

@@ -11,6 +11,7 @@
 #include "ui/chat/assistant_results.h"
 #include "help/help.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/mail/invoice_groups.h"
 #include "ui/pages/pages_handlers.h"
 #include "ui/session/session_results.h"
 #include "ui/chat/teaser_results.h"
@@ -23,7 +24,7 @@ namespace {
 
 struct PagesFixture : test::OfflineWindowFixture {
     void SetUp() override {
-        ui.set_invoice_rows({});
+        show_invoice_groups(ui, {}, {});
         ui.set_app_state(QStringLiteral("app"));
         ui.set_current_page(QStringLiteral("dashboard"));
         ui.set_assistant_open(false);
@@ -41,12 +42,17 @@ struct PagesFixture : test::OfflineWindowFixture {
     }
     void TearDown() override { SetUp(); }
 
-    static QVariantMap invoice(int id, const char* date, const char* year, const char* month) {
-        return QVariantMap{{"id", id}, {"date", date}, {"year", year}, {"month", month}};
+    static InvoiceRow invoice(int id, const char* date, const char* year, const char* month_key) {
+        return InvoiceRow{.id = id, .date = date, .year = year, .month_key = month_key};
     }
-    std::vector<bool> flags(const char* flag) const {
+    // The years' open marks, or the months' of every year.
+    std::vector<bool> open(bool years) const {
         std::vector<bool> out;
-        for (const QVariant& row : ui.invoice_rows()) out.push_back(row.toMap().value(flag).toBool());
+        for (const InvoiceYearRow& year : ui.invoice_years_list().rows()) {
+            if (years) out.push_back(year.expanded);
+            for (const InvoiceMonthRow& month : year.months->rows())
+                if (!years) out.push_back(month.expanded);
+        }
         return out;
     }
     int teaser_timers() const {
@@ -58,31 +64,34 @@ struct PagesFixture : test::OfflineWindowFixture {
 };
 
 TEST_F(PagesFixture, InvoiceYearsAndMonthsOpenOneAtATime) {
-    ui.set_invoice_rows({invoice(1, "30/11/2024", "2024", "Novembre"), invoice(2, "14/11/2024", "2024", "Novembre"),
-                         invoice(3, "14/02/2024", "2024", "Février"), invoice(4, "05/11/2023", "2023", "Novembre")});
+    show_invoice_groups(ui,
+                        {invoice(1, "30/11/2024", "2024", "2024-11"), invoice(2, "14/11/2024", "2024", "2024-11"),
+                         invoice(3, "14/02/2024", "2024", "2024-02"), invoice(4, "05/11/2023", "2023", "2023-11")},
+                        {});
     const struct {
         bool year;
         const char* key;
         std::vector<bool> open;
     } clicks[] = {
-        {true, "2024", {true, true, true, false}},
-        {true, "2023", {false, false, false, true}},
-        {true, "2023", {false, false, false, false}},
-        {false, "2024-11", {true, true, false, false}},
-        {false, "2024-02", {false, false, true, false}},
-        {false, "2023-11", {false, false, false, true}},  // the open month of 2024 closes too
-        {false, "2023-11", {false, false, false, false}},
-        {false, "2024-11", {true, true, false, false}},
+        {true, "2024", {true, false}},
+        {true, "2023", {false, true}},
+        {true, "2023", {false, false}},
+        {false, "2024-11", {true, false, false}},
+        {false, "2024-02", {false, true, false}},
+        {false, "2023-11", {false, false, true}},  // the open month of 2024 closes too
+        {false, "2023-11", {false, false, false}},
+        {false, "2024-11", {true, false, false}},
     };
     for (const auto& c : clicks) {
         if (c.year)
             toggle_invoice_year(ui, c.key);
         else
             toggle_invoice_month(ui, c.key);
-        EXPECT_EQ(flags(c.year ? "year_open" : "month_open"), c.open) << c.key;
+        EXPECT_EQ(open(c.year), c.open) << c.key;
     }
     // The other fields are kept.
-    EXPECT_EQ(ui.invoice_rows().at(3).toMap().value("date").toString(), QStringLiteral("05/11/2023"));
+    EXPECT_EQ(ui.invoice_years_list().rows().at(1).months->rows().at(0).invoices->rows().at(0).date,
+              QStringLiteral("05/11/2023"));
 }
 
 TEST_F(PagesFixture, HelpQuestionsOpenAndCloseInTheRows) {

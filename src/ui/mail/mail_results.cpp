@@ -1,8 +1,6 @@
 #include "ui/desktop/links.h"
 #include "ui/mail/mail_results.h"
 
-#include <QVariantMap>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "ui/session/session_results.h"
 #include "text/text.h"
 #include "text/translate.h"
+#include "ui/mail/invoice_groups.h"
 #include "ui/mail/mail_web_view.h"
 #include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
@@ -109,22 +108,14 @@ void show_mail_header(UiState& ui, const MailItem& mail, std::string_view plain_
 }
 
 // The invoice rows, grouped by year and month in the UI language, each
-// group left open or closed as the rows shown had it.
+// group left open or closed as the lists shown had it.
 void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
     auto& names = invoice_file_names();
     names.clear();
-    ShownInvoiceGroups shown;
-    std::vector<std::int32_t> downloading;  // a download still out keeps its mark
-    for (const QVariant& row : ui.invoice_rows()) {
-        const QVariantMap fields = row.toMap();
-        shown.any = true;
-        if (fields.value(QStringLiteral("downloading")).toBool())
-            downloading.push_back(fields.value(QStringLiteral("id")).toInt());
-        if (fields.value(QStringLiteral("year_open")).toBool())
-            shown.open_years.push_back(ss(fields.value(QStringLiteral("year")).toString()));
-        if (fields.value(QStringLiteral("month_open")).toBool())
-            shown.open_months.push_back(ss(fields.value(QStringLiteral("month_key")).toString()));
-    }
+    const ShownInvoiceGroups shown = shown_invoice_groups(ui);
+    std::set<std::int32_t> downloading;  // a download still out keeps its mark
+    for (const InvoiceRow& row : ui.invoice_rows_list().rows())
+        if (row.downloading) downloading.insert(row.id);
     // The year and date are the service's texts, shown and grouped in the UI language.
     std::vector<std::string> years, dates;
     std::vector<InvoiceGroupInput> groups;
@@ -135,26 +126,30 @@ void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
     }
     const InvoiceGrouping grouping = group_invoices(groups, shown);
     const std::vector<std::string> file_names = unique_invoice_file_names(invoices);
-    QVariantList rows;
+    std::vector<InvoiceRow> rows;
+    rows.reserve(grouping.order.size());
+    ShownInvoiceGroups open;
     for (size_t at = 0; at < grouping.order.size(); ++at) {
-        const InvoiceDto& invoice = invoices[grouping.order[at]];
-        const std::string& name = file_names[grouping.order[at]];
-        names[invoice.id] = name;
-        rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
-                                {QStringLiteral("name"), qs(translate(invoice.name))},
-                                {QStringLiteral("date"), qs(dates[grouping.order[at]])},
-                                {QStringLiteral("year"), qs(years[grouping.order[at]])},
-                                {QStringLiteral("month"), qs(invoice.month)},
-                                {QStringLiteral("month_key"), qs(groups[grouping.order[at]].month_key)},
-                                {QStringLiteral("month_label"),
-                                 qs(translate(invoice_month_label(invoice.date_label, invoice.month)))},
-                                {QStringLiteral("year_open"), grouping.year_open[at]},
-                                {QStringLiteral("month_open"), grouping.month_open[at]},
-                                {QStringLiteral("downloading"),
-                                 std::find(downloading.begin(), downloading.end(), invoice.id) != downloading.end()},
-                                {QStringLiteral("saved"), is_file(downloads_folder() + "/" + name)}});
+        const size_t i = grouping.order[at];
+        const InvoiceDto& invoice = invoices[i];
+        names[invoice.id] = file_names[i];
+        InvoiceRow row;
+        row.id = invoice.id;
+        row.name = qs(translate(invoice.name));
+        row.date = qs(dates[i]);
+        row.year = qs(years[i]);
+        row.month_key = qs(groups[i].month_key);
+        row.month_label = qs(translate(invoice_month_label(invoice.date_label, invoice.month)));
+        row.downloading = downloading.count(invoice.id) > 0;
+        row.saved = is_file(downloads_folder() + "/" + file_names[i]);
+        rows.push_back(std::move(row));
+        // The rows of a group follow each other: each open group once.
+        if (grouping.year_open[at] && (open.open_years.empty() || open.open_years.back() != years[i]))
+            open.open_years.push_back(years[i]);
+        if (grouping.month_open[at] && (open.open_months.empty() || open.open_months.back() != groups[i].month_key))
+            open.open_months.push_back(groups[i].month_key);
     }
-    ui.set_invoice_rows(rows);
+    show_invoice_groups(ui, std::move(rows), open);
 }
 
 }  // namespace
@@ -206,23 +201,10 @@ bool open_local_file(const std::string& path) {
     return false;
 }
 
-void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool downloading, std::optional<bool> saved) {
-    UiState& ui = window.ui();
-    QVariantList rows = ui.invoice_rows();
-    for (QVariant& row : rows) {
-        QVariantMap fields = row.toMap();
-        if (fields.value(QStringLiteral("id")).toInt() != invoice_id) continue;
-        fields[QStringLiteral("downloading")] = downloading;
-        if (saved) fields[QStringLiteral("saved")] = *saved;
-        row = fields;
-    }
-    ui.set_invoice_rows(rows);
-}
-
 void load_invoices(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_invoices_error(QString());
-    if (ui.invoice_rows().isEmpty()) ui.set_invoices_loading(true);
+    if (ui.invoice_rows()->count() == 0) ui.set_invoices_loading(true);
     run_session_worker(window, ctx, fetch_invoices_task, show_invoices);
 }
 
@@ -242,7 +224,7 @@ void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t
         open_local_file(target);
         return;
     }
-    set_invoice_row_state(window, invoice_id, true, std::nullopt);
+    set_invoice_row_state(window.ui(), invoice_id, true, std::nullopt);
     // The mode and the API base as they are now, when the download is asked for.
     const ApiContext api = snapshot_api_context(ctx);
     run_session_worker(
@@ -256,13 +238,13 @@ void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, 
                                   const std::string& target, const ApiResult<FileSaved>& result, bool current) {
     if (result) {
         // The file is on disk whatever session the window shows now.
-        set_invoice_row_state(window, invoice_id, false, true);
+        set_invoice_row_state(window.ui(), invoice_id, false, true);
         if (!current) return;
         show_toast(window, "Facture enregistrée dans vos Téléchargements.", "success");
         open_local_file(target);
         return;
     }
-    set_invoice_row_state(window, invoice_id, false, std::nullopt);
+    set_invoice_row_state(window.ui(), invoice_id, false, std::nullopt);
     if (!current) return;
     if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
         show_toast(window, "Téléchargement impossible : " + *text, "error");

@@ -40,10 +40,6 @@ void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t
 void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, std::int32_t invoice_id,
                                   const std::string& target, const ApiResult<FileSaved>& result, bool current);
 
-// Every shown row of that invoice: its `downloading` mark set, its `saved`
-// mark set when asked (nothing leaves it as it is).
-void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool downloading, std::optional<bool> saved);
-
 // Opens one of the program's saved files or folders with the desktop's
 // application; false, and logged, when none opened it.
 bool open_local_file(const std::string& path);

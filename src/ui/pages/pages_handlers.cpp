@@ -5,7 +5,7 @@
 #include "ui/session/discovery_results.h"
 #include "help/help.h"
 #include "ui/nav/nav_hooks.h"
-#include "nav/row_toggle.h"
+#include "ui/mail/invoice_groups.h"
 #include "ui/session/session_results.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
@@ -13,36 +13,6 @@
 
 namespace pm {
 namespace {
-
-std::string invoice_year_key(const QVariantMap& row) { return row.value(QStringLiteral("year")).toString().toStdString(); }
-
-std::string invoice_month_key_of(const QVariantMap& row) {
-    auto text = [&row](const char* field) { return row.value(QLatin1String(field)).toString().toStdString(); };
-    return invoice_month_key(text("year"), text("date"), text("month"));
-}
-
-// One open at a time over the whole invoice list: `flag` of the rows whose
-// key is `key` inverted, every other open one cleared (a month closes the
-// open months of every year); rows that do not change are left as they were.
-void toggle_invoice_flag(UiState& ui, const QString& flag, std::string (*key_of)(const QVariantMap&),
-                         const QString& key) {
-    QVariantList rows = ui.invoice_rows();
-    std::vector<std::string> keys;
-    std::vector<bool> open;
-    for (const QVariant& row : rows) {
-        const QVariantMap fields = row.toMap();
-        keys.push_back(key_of(fields));
-        open.push_back(fields.value(flag).toBool());
-    }
-    const std::vector<bool> toggled = toggle_one_open(keys, open, key.toStdString());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (toggled[i] == open[i]) continue;
-        QVariantMap fields = rows[i].toMap();
-        fields[flag] = toggled[i];
-        rows[i] = fields;
-    }
-    ui.set_invoice_rows(rows);
-}
 
 QVariantMap help_block_map(const HelpBlockRow& b) {
     return QVariantMap{{QStringLiteral("kind"), qs(b.kind)},   {QStringLiteral("number"), b.number},
@@ -84,14 +54,6 @@ void render_help_centre(UiState& ui) {
 void toggle_help_question(UiState& ui, int section, int article) {
     toggle_help_article(help_state(), section, article);
     render_help_centre(ui);
-}
-
-void toggle_invoice_year(UiState& ui, const QString& year) {
-    toggle_invoice_flag(ui, QStringLiteral("year_open"), invoice_year_key, year);
-}
-
-void toggle_invoice_month(UiState& ui, const QString& month_key) {
-    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, month_key);
 }
 
 void keep_help_query(AppWindow& window, const QString& query) {

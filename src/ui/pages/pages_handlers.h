@@ -34,12 +34,4 @@ void toggle_help_question(UiState& ui, int section, int article);
 // lands on the dashboard) and its refresh timer set to the page's period.
 void open_live_admin_page(AppWindow& window, const HandlerContext& ctx);
 
-// The invoices' year and month rows, one open at a time: the invoice rows
-// of the clicked year (its `year` text, whole) get `year_open` inverted and
-// every other open year closes; likewise `month_open` for the month key
-// "YYYY-MM" of invoice_month_key: at most one month is open in the whole
-// history, whatever its year.
-void toggle_invoice_year(UiState& ui, const QString& year);
-void toggle_invoice_month(UiState& ui, const QString& month_key);
-
 }  // namespace pm

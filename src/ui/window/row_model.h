@@ -86,10 +86,12 @@ public:
                         rows_.begin() + static_cast<std::ptrdiff_t>(at + before - after));
             endRemoveRows();
         } else if (after > before) {
+            // The new rows become the list as they stand, the rows kept
+            // before the insertion moved back into them: no second copy of
+            // a long list is made.
             beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + after - before - 1));
-            rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at),
-                         std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(at)),
-                         std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(at + after - before)));
+            for (size_t i = 0; i < at; ++i) rows[i] = std::move(rows_[i]);
+            rows_ = std::move(rows);
             endInsertRows();
         }
         if (before != after) emit count_changed();

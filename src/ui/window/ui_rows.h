@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "ui/window/row_model.h"
 
 // One alert of the dashboard record.
 struct AlertRow {
@@ -555,4 +558,74 @@ public:
     QString title, subtitle, figure;
     bool ia = false, contact = false;
     bool operator==(const PathRow&) const = default;
+};
+
+// One invoice: its line's name, date and download marks, and the year and
+// month it is listed under (`month_key` "2024-03", `month_label` the
+// month's name as shown).
+struct InvoiceRow {
+    Q_GADGET
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString date MEMBER date)
+    Q_PROPERTY(QString year MEMBER year)
+    Q_PROPERTY(QString month_key MEMBER month_key)
+    Q_PROPERTY(QString month_label MEMBER month_label)
+    Q_PROPERTY(bool downloading MEMBER downloading)
+    Q_PROPERTY(bool saved MEMBER saved)
+public:
+    int id = 0;
+    QString name, date, year, month_key, month_label;
+    bool downloading = false, saved = false;
+    bool operator==(const InvoiceRow&) const = default;
+};
+
+// One invoice's line in its month: what the line shows of it.
+struct InvoiceLineRow {
+    Q_GADGET
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString date MEMBER date)
+    Q_PROPERTY(bool downloading MEMBER downloading)
+    Q_PROPERTY(bool saved MEMBER saved)
+public:
+    int id = 0;
+    QString name, date;
+    bool downloading = false, saved = false;
+    bool operator==(const InvoiceLineRow&) const = default;
+};
+
+// One month of a year of invoices: its key and name, how many invoices it
+// holds, whether it is open, and its invoices' lines.
+struct InvoiceMonthRow {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(bool expanded MEMBER expanded)
+    Q_PROPERTY(GadgetListModel* invoices READ invoices_model)
+public:
+    QString key, label;
+    int count = 0;
+    bool expanded = false;
+    std::shared_ptr<RowList<InvoiceLineRow>> invoices;
+    GadgetListModel* invoices_model() const { return invoices.get(); }
+    bool operator==(const InvoiceMonthRow&) const = default;
+};
+
+// One year of invoices: its text, how many invoices it holds, whether it
+// is open, and its months.
+struct InvoiceYearRow {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(bool expanded MEMBER expanded)
+    Q_PROPERTY(GadgetListModel* months READ months_model)
+public:
+    QString label;
+    int count = 0;
+    bool expanded = false;
+    std::shared_ptr<RowList<InvoiceMonthRow>> months;
+    GadgetListModel* months_model() const { return months.get(); }
+    bool operator==(const InvoiceYearRow&) const = default;
 };

@@ -242,8 +242,10 @@ public:
     PM_PROPERTY(int, pictures_revision, 0)  // advanced each time a site screenshot arrives
     PM_PROPERTY(QStringList, mail_view_images, {})  // addresses of the open e-mail's pictures the store holds
 
-    // --- Invoices screen: rows as maps {id, name, date_label, year, month, downloading, saved}
-    PM_PROPERTY(QVariantList, invoice_rows, {})
+    // --- Invoices screen: every invoice once, and the same invoices by year
+    // (each year's months, each month's lines), filled by show_invoice_groups
+    PM_LIST(InvoiceRow, invoice_rows)
+    PM_LIST(InvoiceYearRow, invoice_years)
     PM_PROPERTY(bool, invoices_loading, false)
     PM_PROPERTY(QString, invoices_error, "")
 

@@ -12,6 +12,7 @@
 #include "ui/session/discovery_results.h"
 #include "app/fileio.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/mail/invoice_groups.h"
 #include "ui/mail/mail_results.h"
 #include "ui/pages/pages_handlers.h"
 #include "session/session_support.h"
@@ -42,7 +43,7 @@ protected:
         UiState& ui = *UiState::instance();
         ui.set_toast_visible(false);
         ui.set_toast_message(QString());
-        ui.set_invoice_rows({});
+        show_invoice_groups(ui, {}, {});
         ui.set_process_action_busy(false);
         ui.set_job_running(false);
         ui.set_job_paused(false);
@@ -56,11 +57,13 @@ protected:
     test::LogWatch log_;
 };
 
-QVariantMap invoice_row(std::int32_t id) {
-    for (const QVariant& row : UiState::instance()->invoice_rows())
-        if (row.toMap().value("id").toInt() == id) return row.toMap();
+InvoiceRow invoice_row(std::int32_t id) {
+    for (const InvoiceRow& row : UiState::instance()->invoice_rows_list().rows())
+        if (row.id == id) return row;
     return {};
 }
+
+size_t invoice_count() { return UiState::instance()->invoice_rows_list().rows().size(); }
 
 TEST(InvoiceFileName, StaysInItsFolder) {
     const struct {
@@ -139,13 +142,13 @@ TEST_F(Results, InvoicesOfOneNameKeepTheirOwnFiles) {
         const HandlerContext ctx = test::context_for_server(server, "t", "r");
         AppWindow window(nullptr, UiState::instance());
         UiState& ui = window.ui();
-        ui.set_invoice_rows({});
+        show_invoice_groups(ui, {}, {});
         const std::string first = home_.write(std::string("Pivomark/") + c.first_file, "%PDF-1.4 one");
 
         load_invoices(window, ctx);
-        ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 2; }));
-        EXPECT_TRUE(invoice_row(1).value("saved").toBool());
-        EXPECT_FALSE(invoice_row(2).value("saved").toBool());
+        ASSERT_TRUE(test::run_events_until([&] { return invoice_count() == 2; }));
+        EXPECT_TRUE(invoice_row(1).saved);
+        EXPECT_FALSE(invoice_row(2).saved);
 
         const std::size_t opened_before = opened_files(log_).size();
         download_invoice(window, ctx, 2);
@@ -172,20 +175,20 @@ TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
     UiState& ui = window.ui();
 
     load_invoices(window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui.invoice_rows().isEmpty(); }));
-    EXPECT_FALSE(invoice_row(7).value("saved").toBool());
+    ASSERT_TRUE(test::run_events_until([&] { return invoice_count() > 0; }));
+    EXPECT_FALSE(invoice_row(7).saved);
 
     const Clock::time_point before = Clock::now();
     download_invoice(window, ctx, 7);
     EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(150)) << "the UI thread waited for the service";
-    EXPECT_TRUE(invoice_row(7).value("downloading").toBool());
+    EXPECT_TRUE(invoice_row(7).downloading);
 
     const std::string saved = home_.file("Pivomark/-Facture mars.pdf");
     ASSERT_TRUE(test::run_events_until([&] { return !opened_files(log_).empty(); }));
     EXPECT_EQ(opened_files(log_), std::vector<std::string>{saved});
     EXPECT_EQ(read_file(saved), "%PDF-1.4 mars");
-    EXPECT_FALSE(invoice_row(7).value("downloading").toBool());
-    EXPECT_TRUE(invoice_row(7).value("saved").toBool());
+    EXPECT_FALSE(invoice_row(7).downloading);
+    EXPECT_TRUE(invoice_row(7).saved);
     EXPECT_EQ(ui.toast_kind(), "success");
     EXPECT_EQ(ui.toast_message(), "Facture enregistrée dans vos Téléchargements.");
 
@@ -208,20 +211,19 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
+    // Each month, with its year's open mark and its own.
     auto shown = [&ui] {
         std::vector<std::string> out;
-        for (const QVariant& row : ui.invoice_rows()) {
-            const QVariantMap f = row.toMap();
-            out.push_back(f.value("month_key").toString().toStdString() + (f.value("year_open").toBool() ? " Y" : " -") +
-                          (f.value("month_open").toBool() ? "M" : "-"));
-        }
+        for (const InvoiceYearRow& year : ui.invoice_years_list().rows())
+            for (const InvoiceMonthRow& month : year.months->rows())
+                out.push_back(month.key.toStdString() + (year.expanded ? " Y" : " -") + (month.expanded ? "M" : "-"));
         return out;
     };
 
     load_invoices(window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui.invoice_rows().isEmpty(); }));
+    ASSERT_TRUE(test::run_events_until([&] { return invoice_count() > 0; }));
     EXPECT_EQ(shown(), (std::vector<std::string>{"2024-11 YM", "2024-02 Y-", "2023-11 --"}));
-    EXPECT_EQ(ui.invoice_rows().at(0).toMap().value("month_label").toString(), QStringLiteral("Novembre"));
+    EXPECT_EQ(ui.invoice_rows_list().rows().at(0).month_label, QStringLiteral("Novembre"));
 
     toggle_invoice_year(ui, "2023");
     server.on("GET", "/invoices",
@@ -230,7 +232,7 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
                   {"id":3,"name":"C","date_label":"30/11/2024","year":"2024","month":"Novembre"},
                   {"id":1,"name":"A","date_label":"05/11/2023","year":"2023","month":"Novembre"}]})"));
     load_invoices(window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 3 && shown().front() == "2025-01 --"; }));
+    ASSERT_TRUE(test::run_events_until([&] { return invoice_count() == 3 && shown().front() == "2025-01 --"; }));
     // 2024's month stays open inside its closed year, 2023 stays open; the
     // new year starts closed.
     EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 -M", "2023-11 Y-"}));
@@ -242,13 +244,13 @@ TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_invoice_rows({QVariantMap{{"id", 9}, {"downloading", false}, {"saved", true}}});
+    show_invoice_groups(ui, {InvoiceRow{.id = 9, .saved = true}}, {});
     download_invoice(window, ctx, 9);
     ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
     EXPECT_EQ(ui.toast_kind(), "error");
     EXPECT_EQ(ui.toast_message(), "Téléchargement impossible : Réponse inattendue du serveur. Réessayez dans un instant.");
-    EXPECT_FALSE(invoice_row(9).value("downloading").toBool());
-    EXPECT_TRUE(invoice_row(9).value("saved").toBool());
+    EXPECT_FALSE(invoice_row(9).downloading);
+    EXPECT_TRUE(invoice_row(9).saved);
     EXPECT_TRUE(opened_files(log_).empty());
 }
 
@@ -364,7 +366,7 @@ TEST_F(Results, AResultForAClosedWindowIsDropped) {
     ASSERT_TRUE(test::run_events_until([&] { return server.request_count() == 1; }));
     test::drain_events();
     test::drain_events();
-    EXPECT_TRUE(UiState::instance()->invoice_rows().isEmpty());
+    EXPECT_EQ(invoice_count(), 0u);
     EXPECT_TRUE(UiState::instance()->invoices_loading());
     UiState::instance()->set_invoices_loading(false);
 }

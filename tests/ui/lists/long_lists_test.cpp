@@ -1,12 +1,20 @@
-// The pages' long lists make only the rows the page shows: with thousands
-// of rows in the state, a page opens with a few dozen of them made, and
-// once scrolled to its end the last row is made and the first ones gone.
+// The long lists make only the rows the page shows. On the window's
+// pages, opened before their rows come as a reply's do, a page makes a few
+// dozen rows wherever it is scrolled while its content stays as tall as all
+// its rows; on the pages and blocks shown alone in a window, made once
+// their rows are in the state, the last row is made once scrolled to the
+// end, and the first ones are gone.
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +22,8 @@
 
 #include "event_wait.h"
 #include "screenshot_support.h"
+#include "ui/mail/invoice_groups.h"
+#include "ui/window/ui_lists.h"
 #include "ui/window/ui_resources.h"
 #include "ui/window/ui_rows.h"
 #include "ui/window/ui_state.h"
@@ -21,9 +31,34 @@
 namespace {
 
 constexpr int ROWS = 3000;
-// More than a 700 px window shows of the smallest rows, with the view's
+// Rows the window's page at 1280 x 800 may make at once: those in view and
+// the views' margins, far fewer than the list holds.
+constexpr size_t MADE_ON_PAGE = 80;
+// More than a 1032 x 700 window shows of the smallest rows, with the view's
 // cache either side, and far fewer than the rows.
-constexpr int MOST_MADE = 120;
+constexpr size_t MADE_IN_WINDOW = 120;
+
+// A list on one of the window's pages, or on a page or block written in QML
+// alone in a window.
+enum Shown { ON_PAGE, IN_WINDOW };
+
+struct ListCase {
+    const char* name;
+    Shown shown;
+    // The page's id, or the QML inside a 1032 x 700 window.
+    const char* where;
+    // The rows: their object name on a page, their component in a window.
+    const char* row;
+    // Puts that many rows in the state (and whatever the page needs to show them).
+    std::function<void(UiState&, int)> fill;
+    // In a window: what the last row shows, to find it once scrolled to the end.
+    std::function<bool(QQuickItem*)> is_last = {};
+    // A page that keeps its own offset names its view; the others scroll by
+    // the offset the pages share.
+    const char* own_view = nullptr;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
 bool class_has(const QObject* object, const QByteArray& word) {
     return QByteArray(object->metaObject()->className()).contains(word);
@@ -49,20 +84,6 @@ QQuickItem* page_view(QQuickItem* root) {
 }
 
 bool wait_for(const std::function<bool()>& done) { return pm::test::run_events_until(done, std::chrono::seconds(20)); }
-
-struct ListCase {
-    const char* name;
-    // The page or block, as QML inside a 1032 x 700 window.
-    const char* qml;
-    // The rows' component.
-    const char* row_type;
-    // Puts ROWS rows in the state (and whatever the page needs to show them).
-    std::function<void(UiState&)> fill;
-    // What the last row shows, to find it once scrolled to the end.
-    std::function<bool(QQuickItem*)> is_last;
-};
-
-void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
 QString number(int i) { return QString::number(i); }
 
@@ -119,16 +140,27 @@ std::vector<Row> people() {
 }
 
 // Open invoices, each of the year that `year_of` gives its number, one
-// month of each year.
-QVariantList invoices(const std::function<QString(int)>& year_of) {
-    QVariantList rows;
+// month of each year, every year and month open.
+void show_invoices(UiState& ui, const std::function<QString(int)>& year_of) {
+    std::vector<InvoiceRow> rows;
+    pm::ShownInvoiceGroups open{true, {}, {}};
     for (int i = 1; i <= ROWS; ++i) {
         const QString year = year_of(i);
-        rows << QVariantMap{{"id", i},           {"name", "F-" + number(i)},  {"date", "12/03/2026"},
-                            {"year", year},      {"month_key", year + "-03"}, {"month_label", "Mars"},
-                            {"year_open", true}, {"month_open", true}};
+        rows.push_back({.id = i, .name = "F-" + number(i), .date = "12/03/2026", .year = year,
+                        .month_key = year + "-03", .month_label = "Mars"});
+        if (open.open_years.empty() || open.open_years.back() != year.toStdString()) {
+            open.open_years.push_back(year.toStdString());
+            open.open_months.push_back((year + "-03").toStdString());
+        }
     }
-    return rows;
+    pm::show_invoice_groups(ui, std::move(rows), open);
+}
+
+// The field of the record a row shows (a model row, or a map).
+QVariant shown_field(QQuickItem* row, const char* record, const char* field) {
+    const QVariant value = row->property(record);
+    if (const auto* object = value.value<QObject*>()) return object->property(field);
+    return value.toMap().value(field);
 }
 
 std::vector<SeoRowItem> key_figures() {
@@ -149,20 +181,96 @@ QString text_named(QQuickItem* item, const char* name) {
     return found.empty() ? QString() : found.front()->property("text").toString();
 }
 
+QVariantList site_rows(int n) {
+    QVariantList rows;
+    for (int i = 1; i <= n; ++i)
+        rows.append(QVariantMap{{"id", i}, {"title", QString("Site %1").arg(i)},
+                                {"url", QString("https://site%1.fr").arg(i)}, {"domain", QString("site%1.fr").arg(i)},
+                                {"description", ""}, {"status", "auto"}, {"status_label", "MAJ auto active"},
+                                {"updated_ago", "hier"}, {"keywords_count", 0}, {"screenshot_url", ""},
+                                {"is_new", false}, {"can_delete", true}});
+    return rows;
+}
+
+
 const ListCase CASES[] = {
-    {"emails", "EmailsPage { anchors.fill: parent }", "MailRowCard",
-     [](UiState& ui) { ui.mail_rows_list().replace(mails()); },
+    {"dashboard_alert_card", ON_PAGE, "dashboard", "alert_card",
+     [](UiState& ui, int n) {
+         std::vector<AlertRow> rows(static_cast<size_t>(n), AlertRow{"Alerte", "Texte", "warning", "Gérer", "page:majauto"});
+         ui.dashboard_alerts_list().replace(std::move(rows));
+     }},
+    {"dashboard_activity_row", ON_PAGE, "dashboard", "activity_row",
+     [](UiState& ui, int n) {
+         std::vector<ActivityItem> rows;
+         for (int i = 0; i < n; ++i) rows.push_back({"", false, i, "site.fr", "Référencement lancé", "hier", "new"});
+         ui.activity_feed_list().replace(std::move(rows));
+     }},
+    {"sites_site_card", ON_PAGE, "sites", "site_card",
+     [](UiState& ui, int n) {
+         ui.set_sites_total(n);
+         ui.set_visible_sites(site_rows(n));
+     }},
+    {"update_update_site_card", ON_PAGE, "update", "update_site_card",
+     [](UiState& ui, int n) {
+         ui.set_sites_total(n);
+         ui.set_visible_sites(site_rows(n));
+     }},
+    {"add_engine_frame", ON_PAGE, "add", "engine_frame",
+     [](UiState& ui, int n) {
+         QVariantList engines;
+         for (int i = 0; i < n; ++i)
+             engines.append(QVariantMap{{"key", QString("engine%1").arg(i)}, {"label", "Moteur"}, {"geo", false},
+                                        {"available", true}, {"selected", false}});
+         ui.set_new_site_engines(engines);
+     }},
+    {"majauto_majauto_site_card", ON_PAGE, "majauto", "majauto_site_card",
+     [](UiState& ui, int n) {
+         std::vector<MajAutoRow> rows(static_cast<size_t>(n));
+         for (int i = 0; i < n; ++i) {
+             rows[static_cast<size_t>(i)].id = i + 1;
+             rows[static_cast<size_t>(i)].domain = QString("site%1.fr").arg(i);
+         }
+         ui.majauto_sites_list().replace(std::move(rows));
+     }},
+    {"history_history_card", ON_PAGE, "history", "history_card",
+     [](UiState& ui, int n) {
+         std::vector<HistoryRow> rows(static_cast<size_t>(n),
+                                      HistoryRow{"01/12/2026 à 10:00", "", "update", "Mise à jour", "success", "Réussi",
+                                                 "site.fr"});
+         ui.history_rows_list().replace(std::move(rows));
+     }},
+    // Messages of very different heights: one line up to many.
+    {"support_support_message", ON_PAGE, "support", "support_message",
+     [](UiState& ui, int n) {
+         std::vector<SupportMessageRow> rows(static_cast<size_t>(n));
+         for (int i = 0; i < n; ++i) {
+             SupportMessageRow& row = rows[static_cast<size_t>(i)];
+             row.id = i + 1;
+             row.from_support = i % 2 == 1;
+             row.author = row.from_support ? "SUPPORT" : "VOUS";
+             row.text = QString("Message %1, ").arg(i + 1).repeated(1 + (i * 7) % 40);
+             row.date_label = "12/05";
+             row.blocks = {QVariantMap{{"kind", "text"}, {"markdown", row.text}}};
+         }
+         ui.support_messages_list().replace(std::move(rows));
+     },
+     {}, "support_conversation_view"},
+    // One open month of every invoice.
+    {"invoices_invoice_line", ON_PAGE, "invoices", "invoice_line",
+     [](UiState& ui, int) { show_invoices(ui, [](int) { return QString("2026"); }); }},
+    {"emails", IN_WINDOW, "EmailsPage { anchors.fill: parent }", "MailRowCard",
+     [](UiState& ui, int) { ui.mail_rows_list().replace(mails()); },
      [](QQuickItem* row) { return row->property("mail").toMap().value("id").toInt() == ROWS; }},
-    {"email_pictures", "EmailsPage { anchors.fill: parent }", "MailImageTile",
-     [](UiState& ui) {
+    {"email_pictures", IN_WINDOW, "EmailsPage { anchors.fill: parent }", "MailImageTile",
+     [](UiState& ui, int) {
          QStringList pictures;
          for (int i = 1; i <= ROWS; ++i) pictures << "https://pics.example/" + number(i) + ".png";
          ui.set_mail_view_images(pictures);
          ui.set_open_mail_id(1);
      },
      [](QQuickItem* row) { return row->property("address").toString() == "https://pics.example/" + number(ROWS) + ".png"; }},
-    {"sitemap", "SitemapPage { anchors.fill: parent }", "SitemapSiteCard",
-     [](UiState& ui) {
+    {"sitemap", IN_WINDOW, "SitemapPage { anchors.fill: parent }", "SitemapSiteCard",
+     [](UiState& ui, int) {
          ui.set_sitemap_loading(false);
          ui.sitemap_sites_list().replace(sitemap_sites());
      },
@@ -171,50 +279,114 @@ const ListCase CASES[] = {
          const auto* site = row->property("site").value<QObject*>();
          return site && site->property("id").toInt() == ROWS;
      }},
-    {"visit_journal",
+    {"visit_journal", IN_WINDOW,
      "PageScrollView { id: view; anchors.fill: parent; content_height: journal.height\n"
      "  VisitJournal { id: journal; width: view.width; height: implicitHeight } }",
-     "JournalVisitRow", [](UiState& ui) { ui.visit_journal_rows_list().replace(visits()); },
+     "JournalVisitRow", [](UiState& ui, int) { ui.visit_journal_rows_list().replace(visits()); },
      [](QQuickItem* row) { return text_named(row, "visit_number") == number(ROWS); }},
-    {"admin_live", "AdminPage { anchors.fill: parent }", "AdminLiveRow",
-     [](UiState& ui) {
+    {"admin_live", IN_WINDOW, "AdminPage { anchors.fill: parent }", "AdminLiveRow",
+     [](UiState& ui, int) {
          ui.set_admin_live_tab("web");
          ui.admin_live_web_list().replace(people<AdminLiveRow>());
      },
      [](QQuickItem* row) { return text_named(row, "live_row_name") == "Client " + number(ROWS); }},
-    {"admin_clients", "AdminPage { anchors.fill: parent }", "AdminClientRow",
-     [](UiState& ui) { ui.admin_clients_list().replace(people<AdminClientRow>()); },
+    {"admin_clients", IN_WINDOW, "AdminPage { anchors.fill: parent }", "AdminClientRow",
+     [](UiState& ui, int) { ui.admin_clients_list().replace(people<AdminClientRow>()); },
      [](QQuickItem* row) { return text_named(row, "client_row_name") == "Client " + number(ROWS); }},
-    {"invoices", "InvoicesPage { anchors.fill: parent }", "InvoiceLine",
-     [](UiState& ui) { ui.set_invoice_rows(invoices([](int) { return QString("2026"); })); },
-     [](QQuickItem* row) { return row->property("invoice").toMap().value("id").toInt() == ROWS; }},
+    {"invoices", IN_WINDOW, "InvoicesPage { anchors.fill: parent }", "InvoiceLine",
+     [](UiState& ui, int) { show_invoices(ui, [](int) { return QString("2026"); }); },
+     [](QQuickItem* row) { return shown_field(row, "invoice", "id").toInt() == ROWS; }},
     // As many years as invoices: the years are a long list too.
-    {"invoice_years", "InvoicesPage { anchors.fill: parent }", "YearGroup",
-     [](UiState& ui) { ui.set_invoice_rows(invoices([](int i) { return number(i); })); },
-     [](QQuickItem* row) { return row->property("year").toMap().value("label").toString() == number(ROWS); }},
+    {"invoice_years", IN_WINDOW, "InvoicesPage { anchors.fill: parent }", "YearGroup",
+     [](UiState& ui, int) { show_invoices(ui, [](int i) { return number(i); }); },
+     [](QQuickItem* row) { return shown_field(row, "year", "label").toString() == number(ROWS); }},
     // A row across: the page scrolls sideways to its last tile.
-    {"seo_key_figures",
+    {"seo_key_figures", IN_WINDOW,
      "PageScrollView { id: view; anchors.fill: parent; content_height: strip.height\n"
      "  content_min_width: strip.implicitWidth\n"
      "  SeoFigureStrip { id: strip; width: implicitWidth; height: implicitHeight; figures: UiState.seo_summary_rows } }",
-     "SeoFigureTile", [](UiState& ui) { ui.seo_summary_rows_list().replace(key_figures()); },
+     "SeoFigureTile", [](UiState& ui, int) { ui.seo_summary_rows_list().replace(key_figures()); },
      [](QQuickItem* row) { return text_named(row, "seo_figure_name") == "Figure " + number(ROWS); }},
 };
 
-class LongList : public ::testing::TestWithParam<ListCase> {};
+// The page opened in the window, then its rows: a few dozen made at its
+// top, halfway down and at its end.
+void check_on_page(const ListCase& c) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-long-lists-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1280, 800);
+    UiState& ui = shots.app->ui();
+    ui.set_app_state("app");
+    ui.set_dashboard_loading(false);
+    ui.set_sites_loading(false);
+    ui.set_majauto_loading(false);
+    ui.set_history_loading(false);
+    ui.set_support_loading(false);
+    ui.set_page_scroll_y(0);
+    ui.set_current_page(c.where);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    // The rows come once the page is open, as a reply's do.
+    c.fill(ui, ROWS);
+    QQuickItem* root = shots.window->contentItem();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !items_named(root, c.row).empty(); }, 10000)) << c.row;
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    EXPECT_LE(items_named(root, c.row).size(), MADE_ON_PAGE) << "at the top";
 
-TEST_P(LongList, MakesOnlyTheRowsInView) {
-    const ListCase& c = GetParam();
+    // Scrolled halfway down, into the list, then to the end: the content
+    // holds every row, the view makes those around where it stands.
+    auto* page = c.own_view ? items_named(root, c.own_view).at(0)
+                            : QQmlProperty::read(items_named(root, QString("page_slot_") + c.where).at(0), "item")
+                                  .value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    const auto scroll_to = [&](double y) {
+        if (!c.own_view) return ui.set_page_scroll_y(-y);
+        const double end = page->property("contentHeight").toDouble() - page->height();
+        page->setProperty("contentY", std::min(y, end));
+    };
+    const double content_height = page->property("contentHeight").toDouble();
+    EXPECT_GT(content_height, ROWS * 10.0 / 4) << "the content is as tall as every row";
+    for (const double y : {content_height / 2, 1e9}) {
+        scroll_to(y);
+        ASSERT_TRUE(wait_until_at_rest(shots.window));
+        const std::vector<QQuickItem*> made = items_named(root, c.row);
+        EXPECT_LE(made.size(), MADE_ON_PAGE) << "scrolled to " << y;
+        if (y > content_height) continue;  // the end may show the blocks after the list only
+        const bool one_in_view = std::any_of(made.begin(), made.end(), [](QQuickItem* row) {
+            const double bottom = row->mapToScene(QPointF(0, row->height())).y();
+            return bottom > 0 && bottom <= 800;
+        });
+        EXPECT_TRUE(one_in_view) << "rows stand where the page is scrolled";
+    }
+    if (c.own_view) {
+        // Rows of different heights: the end is known once the last rows
+        // are made, and a second move to it reaches it.
+        scroll_to(1e9);
+        ASSERT_TRUE(wait_until_at_rest(shots.window));
+        EXPECT_LE(items_named(root, c.row).size(), MADE_ON_PAGE) << "at the end";
+    }
+    EXPECT_NEAR(page->property("contentY").toDouble() + page->height(),
+                c.own_view ? page->property("contentHeight").toDouble() : content_height, 1)
+        << "at the end";
+
+    ui.set_page_scroll_y(0);
+    ui.set_current_page("prefs");
+    ui.set_app_state("login");
+}
+
+// The rows in the state, then the page or block alone in a window: a few
+// dozen made on opening, the last one made once scrolled to the end.
+void check_in_window(const ListCase& c) {
     UiState& ui = *UiState::instance();
     ui.set_app_state("app");
-    c.fill(ui);
+    c.fill(ui, ROWS);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     pm::install_ui_resources(engine);
     QQmlComponent component(&engine);
     component.setData(QByteArray("import QtQuick\nimport Pivomark\nWindow { width: 1032; height: 700; visible: true\n") +
-                          c.qml + "\n}",
+                          c.where + "\n}",
                       QUrl(QStringLiteral("qrc:/long_list.qml")));
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
@@ -223,8 +395,8 @@ TEST_P(LongList, MakesOnlyTheRowsInView) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QQuickItem* root = window->contentItem();
 
-    ASSERT_TRUE(wait_for([&] { return !rows_of(root, c.row_type).empty(); })) << "no row made";
-    EXPECT_LT(rows_of(root, c.row_type).size(), size_t(MOST_MADE)) << "rows made on opening";
+    ASSERT_TRUE(wait_for([&] { return !rows_of(root, c.row).empty(); })) << "no row made";
+    EXPECT_LT(rows_of(root, c.row).size(), MADE_IN_WINDOW) << "rows made on opening";
 
     // Scrolled to its end (down, and across for a row), the page shows its
     // last row.
@@ -233,24 +405,31 @@ TEST_P(LongList, MakesOnlyTheRowsInView) {
     const auto last_shown = [&] {
         view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
         view->setProperty("contentX", view->property("contentWidth").toReal() - view->width());
-        for (QQuickItem* row : rows_of(root, c.row_type))
+        for (QQuickItem* row : rows_of(root, c.row))
             if (c.is_last(row)) return true;
         return false;
     };
     EXPECT_TRUE(wait_for(last_shown)) << "the last row once scrolled to the end";
-    EXPECT_LT(rows_of(root, c.row_type).size(), size_t(MOST_MADE)) << "rows made at the end";
+    EXPECT_LT(rows_of(root, c.row).size(), MADE_IN_WINDOW) << "rows made at the end";
+}
 
-    object.reset();
-    ui.mail_rows_list().clear();
-    ui.set_mail_view_images({});
-    ui.set_open_mail_id(0);
-    ui.sitemap_sites_list().clear();
-    ui.set_sitemap_loading(true);
-    ui.visit_journal_rows_list().clear();
-    ui.admin_live_web_list().clear();
-    ui.admin_clients_list().clear();
-    ui.set_invoice_rows({});
-    ui.seo_summary_rows_list().clear();
+class LongList : public ::testing::TestWithParam<ListCase> {
+protected:
+    // Every list emptied, whatever the case filled.
+    void TearDown() override {
+        UiState& ui = *UiState::instance();
+        pm::forget_account_state(ui);
+        ui.set_sitemap_loading(true);
+        ui.set_app_state("login");
+    }
+};
+
+TEST_P(LongList, MakesOnlyTheRowsInView) {
+    const ListCase& c = GetParam();
+    if (c.shown == ON_PAGE)
+        check_on_page(c);
+    else
+        check_in_window(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LongList, ::testing::ValuesIn(CASES),

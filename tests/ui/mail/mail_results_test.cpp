@@ -275,18 +275,20 @@ TEST_F(MailScreen, InvoiceTextsInTheUiLanguage) {
     for (const Shown& shown : {Shown{"fr", "Facture n°15-12-2026-4820", "Aujourd'hui", "Autres"},
                                Shown{"en", "Invoice no. 15-12-2026-4820", "Today", "Others"}}) {
         test::ScopedLang current(shown.lang);
-        ui().set_invoice_rows({});
+        ui().invoice_years_list().clear();
+        ui().invoice_rows_list().clear();
         show_invoices(*window, ctx, InvoicesResponse{{invoice}}, true);
-        ASSERT_EQ(ui().invoice_rows().size(), 1);
-        const QVariantMap row = ui().invoice_rows().front().toMap();
-        EXPECT_EQ(row.value("name").toString().toStdString(), shown.name) << shown.lang;
-        EXPECT_EQ(row.value("date").toString().toStdString(), shown.date) << shown.lang;
-        EXPECT_EQ(row.value("year").toString().toStdString(), shown.year) << shown.lang;
-        EXPECT_EQ(row.value("month_key").toString().toStdString(), std::string(shown.year) + "-12") << shown.lang;
-        EXPECT_TRUE(row.value("year_open").toBool()) << "the newest year opens";
+        ASSERT_EQ(ui().invoice_rows_list().rows().size(), 1u);
+        const InvoiceRow& row = ui().invoice_rows_list().rows().front();
+        EXPECT_EQ(row.name.toStdString(), shown.name) << shown.lang;
+        EXPECT_EQ(row.date.toStdString(), shown.date) << shown.lang;
+        EXPECT_EQ(row.year.toStdString(), shown.year) << shown.lang;
+        EXPECT_EQ(row.month_key.toStdString(), std::string(shown.year) + "-12") << shown.lang;
+        ASSERT_EQ(ui().invoice_years_list().rows().size(), 1u);
+        EXPECT_TRUE(ui().invoice_years_list().rows().front().expanded) << "the newest year opens";
         // A second reply keeps the year the user had open, found by its shown text.
         show_invoices(*window, ctx, InvoicesResponse{{invoice}}, true);
-        EXPECT_TRUE(ui().invoice_rows().front().toMap().value("year_open").toBool()) << shown.lang;
+        EXPECT_TRUE(ui().invoice_years_list().rows().front().expanded) << shown.lang;
     }
 }
 

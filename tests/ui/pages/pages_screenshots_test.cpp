@@ -20,6 +20,7 @@
 #include "screenshot_support.h"
 #include "ui/admin/admin_results.h"
 #include "ui/help/release_notes.h"
+#include "ui/mail/invoice_groups.h"
 #include "ui/window/ui_resources.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/message_blocks.h"
@@ -65,9 +66,9 @@ void fill_sample_state(UiState& ui) {
     ui.set_app_version("14.0.6");
     ui.set_visible_sites(sample_sites(4));
     ui.set_sites_total(9);
-    QVariantList invoices;
-    for (int i = 1; i <= 3; ++i) invoices.append(QVariantMap{{"id", i}, {"name", QString("F-2026-%1").arg(i)}});
-    ui.set_invoice_rows(invoices);
+    std::vector<InvoiceRow> invoices;
+    for (int i = 1; i <= 3; ++i) invoices.push_back({.id = i, .name = QString("F-2026-%1").arg(i)});
+    pm::show_invoice_groups(ui, std::move(invoices), {});
     ui.support_messages_list().replace(sample_messages());
     pm::apply_admin_live(ui, pm::demo_admin_live());
     ui.admin_clients_list().replace({{"claire@boulangerie-martin.fr", "CM", "Active", "Claire Martin", "3", "Pro",
@@ -83,7 +84,7 @@ void clear_sample_state(UiState& ui) {
     ui.set_ui_lang("fr");
     ui.set_visible_sites({});
     ui.set_sites_total(0);
-    ui.set_invoice_rows({});
+    pm::show_invoice_groups(ui, {}, {});
     ui.release_notes_list().replace({});
     ui.support_messages_list().replace({});
     pm::reset_admin_screen(ui);

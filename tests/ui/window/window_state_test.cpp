@@ -19,6 +19,7 @@
 #include "ui/window/app_window.h"
 #include "text/i18n.h"
 #include "ui/help/release_notes.h"
+#include "ui/mail/invoice_groups.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
@@ -278,7 +279,7 @@ TEST(AccountState, ForgettingTheAccountLeavesOnlyTheProgramsState) {
     ui.set_visits_page_size(-1);
     ui.set_majauto_active_ratio(0.75);
     ui.set_visits_chart_grid_labels({"40", "20", "0"});
-    ui.set_invoice_rows({QVariantMap{{"id", 3}}});
+    pm::show_invoice_groups(ui, {InvoiceRow{.id = 3, .year = "2026"}}, {true, {"2026"}, {}});
     ui.set_update_site({{"id", 3}});
     ui.set_views_trend(TrendBadgeValue{"up", "+12 %", true});
     ui.set_client_card(AdminClientCard{.name = "Léa Martin"});

@@ -7,6 +7,7 @@ import Pivomark
 // that downloads it, shows the download running or opens the saved file.
 Rectangle {
     id: line
+    objectName: "invoice_line"
     property var invoice: ({})
     property bool is_last: false
 

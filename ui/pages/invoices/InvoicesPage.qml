@@ -12,50 +12,12 @@ PageScrollView {
     interactive: contentHeight > height || contentWidth > width
     readonly property real side: Theme.page_inset
     readonly property real column_width: contentWidth - 2 * side
-    // The rows, read from the state once for each change.
-    readonly property var rows: UiState.invoice_rows
-    readonly property int count: rows.length
+    readonly property int count: UiState.invoice_rows.count
     readonly property string count_text: count + Tr.t(count > 1 ? " factures au total" : " facture au total")
-    readonly property var years: group_rows(rows)
-    // The groups last built and the shape of the rows they were built from:
-    // a download's state changes no shape, so the years, months and lines
-    // shown stay in place and each line reads its row again.
-    readonly property var built_groups: ({ shape: "", years: [] })
     // The labels of the page's three buttons.
     readonly property string account_label: Tr.t("Gérer mon compte")
     readonly property string folder_label: Tr.t("Dossier")
     readonly property string refresh_label: Tr.t("Actualiser")
-
-    // The rows come newest year and month first: consecutive rows of one
-    // year, then of one month, make a group.
-    function group_rows(rows) {
-        var shape = JSON.stringify(rows.map(function(row) {
-            return [row.id, row.name, row.date, row.year, row.month_key, row.month_label,
-                    row.year_open === true, row.month_open === true]
-        }))
-        if (shape === built_groups.shape) return built_groups.years
-        var out = []
-        for (var i = 0; i < rows.length; ++i) {
-            var row = Object.assign({ row_index: i }, rows[i])
-            var year = out.length > 0 ? out[out.length - 1] : null
-            if (!year || year.label !== row.year) {
-                year = { label: row.year, count: 0, expanded: row.year_open === true, months: [] }
-                out.push(year)
-            }
-            var month = year.months.length > 0 ? year.months[year.months.length - 1] : null
-            if (!month || month.key !== row.month_key) {
-                month = { key: row.month_key, label: row.month_label, count: 0,
-                          expanded: row.month_open === true, invoices: [] }
-                year.months.push(month)
-            }
-            month.invoices.push(row)
-            month.count += 1
-            year.count += 1
-        }
-        built_groups.shape = shape
-        built_groups.years = out
-        return out
-    }
 
     content_height: history.y + history.height + bottom_space
     content_min_width: 2 * side + 300 + 12 + 260
@@ -265,7 +227,7 @@ PageScrollView {
             }
             Loader {
                 objectName: "invoices_years"
-                active: !UiState.invoices_loading && page.years.length > 0
+                active: !UiState.invoices_loading && UiState.invoice_years.count > 0
                 visible: active
                 width: parent.width
                 sourceComponent: Item {
@@ -273,14 +235,13 @@ PageScrollView {
                     InViewList {
                         id: years_column
                         width: parent.width
-                        model: page.years
+                        model: UiState.invoice_years
                         delegate: YearGroup {
-                            required property var modelData
+                            required property var model
                             required property int index
                             width: years_column.width
-                            year: modelData
-                            rows: page.rows
-                            is_last: index === page.years.length - 1
+                            year: model
+                            is_last: index === years_column.count - 1
                         }
                     }
                     // The first and last years end on the frame's rounded corners.

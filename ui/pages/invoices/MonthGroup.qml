@@ -7,9 +7,6 @@ Column {
     id: group
     property var month_row: ({ key: "", label: "", count: 0, expanded: false, invoices: [] })
     property bool is_last: false
-    // The invoice rows as they are now, which the lines read their download
-    // state from (by each line's `row_index`).
-    property var rows: []
 
     InvoiceGroupHeader {
         objectName: "month_header"
@@ -38,16 +35,15 @@ Column {
         sourceComponent: Column {
             Divider { width: parent.width }
             InViewList {
+                id: lines
                 width: parent.width
                 model: group.month_row.invoices
                 delegate: InvoiceLine {
-                    required property var modelData
+                    required property var model
                     required property int index
                     width: group.width
-                    // The invoice's row as it is now (its download state).
-                    invoice: modelData.row_index !== undefined && group.rows[modelData.row_index]
-                             ? group.rows[modelData.row_index] : modelData
-                    is_last: index === group.month_row.invoices.length - 1
+                    invoice: model
+                    is_last: index === lines.count - 1
                 }
             }
         }

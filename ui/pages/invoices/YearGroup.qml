@@ -9,8 +9,6 @@ Column {
     property var year: ({ label: "", count: 0, expanded: false, months: [] })
     // A year told nothing is the last of its list: no bottom divider.
     property bool is_last: true
-    // The invoice rows as they are now, for the months' lines.
-    property var rows: []
 
     InvoiceGroupHeader {
         objectName: "year_header"
@@ -43,12 +41,11 @@ Column {
                         width: parent.width
                         model: group.year.months
                         delegate: MonthGroup {
-                            required property var modelData
+                            required property var model
                             required property int index
                             width: months.width
-                            month_row: modelData
-                            rows: group.rows
-                            is_last: index === group.year.months.length - 1
+                            month_row: model
+                            is_last: index === months.count - 1
                         }
                     }
                     // The months end on the box's rounded corners, under its outline.
