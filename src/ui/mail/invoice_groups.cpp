@@ -52,7 +52,8 @@ ShownInvoiceGroups shown_invoice_groups(UiState& ui) {
     return shown;
 }
 
-void show_invoice_groups(UiState& ui, std::vector<InvoiceRow> rows, const ShownInvoiceGroups& open) {
+void show_invoice_groups(UiState& ui, std::vector<InvoiceRow> rows, const ShownInvoiceGroups& open,
+                         const std::vector<size_t>& shown_order) {
     std::vector<YearMonths> years;
     QHash<QString, size_t> year_at;
     // The group of a key, added at the end when it is new; the rows of a
@@ -64,7 +65,8 @@ void show_invoice_groups(UiState& ui, std::vector<InvoiceRow> rows, const ShownI
         at.insert(key, groups.size());
         return groups.emplace_back(added);
     };
-    for (const InvoiceRow& row : rows) {
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const InvoiceRow& row = rows[shown_order.empty() ? n : shown_order[n]];
         YearMonths& year = place(year_at, row.year, years, YearMonths{row.year});
         MonthLines& month = place(year.month_at, row.month_key, year.months, MonthLines{row.month_key, row.month_label});
         month.lines.push_back({row.id, row.name, row.date, row.downloading, row.saved});

@@ -21,13 +21,16 @@ namespace pm {
 // months open.
 ShownInvoiceGroups shown_invoice_groups(UiState& ui);
 
-// Lists `rows`, the invoices in the order they are shown (newest year and
-// month first): one year per `year` text and, in it, one month per
-// `month_key`, in the order the rows first name them, each month's lines
-// in row order; a year or a month is open when `open` names it. A year or
-// month listed before keeps its list of months or lines, changed only
-// where it differs, so the views keep the rows they have made.
-void show_invoice_groups(UiState& ui, std::vector<InvoiceRow> rows, const ShownInvoiceGroups& open);
+// Lists `rows`, the invoices in the order they came, as they are and by
+// group. The groups take the rows in `shown_order` (their positions,
+// newest year and month first; empty: as they come): one year per `year`
+// text and, in it, one month per `month_key`, in the order the rows first
+// name them, each month's lines in that order; a year or a month is open
+// when `open` names it. A year or month listed before keeps its list of
+// months or lines, changed only where it differs, so the views keep the
+// rows they have made.
+void show_invoice_groups(UiState& ui, std::vector<InvoiceRow> rows, const ShownInvoiceGroups& open,
+                         const std::vector<size_t>& shown_order = {});
 
 // A click on a year's header: the years of that text open, or close when
 // they were open, and every other open year closes.

@@ -127,10 +127,8 @@ void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
     const InvoiceGrouping grouping = group_invoices(groups, shown);
     const std::vector<std::string> file_names = unique_invoice_file_names(invoices);
     std::vector<InvoiceRow> rows;
-    rows.reserve(grouping.order.size());
-    ShownInvoiceGroups open;
-    for (size_t at = 0; at < grouping.order.size(); ++at) {
-        const size_t i = grouping.order[at];
+    rows.reserve(invoices.size());
+    for (size_t i = 0; i < invoices.size(); ++i) {
         const InvoiceDto& invoice = invoices[i];
         names[invoice.id] = file_names[i];
         InvoiceRow row;
@@ -143,13 +141,17 @@ void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
         row.downloading = downloading.count(invoice.id) > 0;
         row.saved = is_file(downloads_folder() + "/" + file_names[i]);
         rows.push_back(std::move(row));
+    }
+    ShownInvoiceGroups open;
+    for (size_t at = 0; at < grouping.order.size(); ++at) {
         // The rows of a group follow each other: each open group once.
+        const size_t i = grouping.order[at];
         if (grouping.year_open[at] && (open.open_years.empty() || open.open_years.back() != years[i]))
             open.open_years.push_back(years[i]);
         if (grouping.month_open[at] && (open.open_months.empty() || open.open_months.back() != groups[i].month_key))
             open.open_months.push_back(groups[i].month_key);
     }
-    show_invoice_groups(ui, std::move(rows), open);
+    show_invoice_groups(ui, std::move(rows), open, grouping.order);
 }
 
 }  // namespace

@@ -199,8 +199,9 @@ TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
     EXPECT_EQ(opened_files(log_).size(), 2u);
 }
 
-// The list comes newest year and month first; a first list opens the newest
-// year and month, a reload keeps the groups the user opened.
+// The groups come newest year and month first, every invoice once in the
+// order of the reply; a first list opens the newest year and month, a
+// reload keeps the groups the user opened.
 TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
     FakeApi server;
     server.on("GET", "/invoices",
@@ -224,6 +225,9 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
     ASSERT_TRUE(test::run_events_until([&] { return invoice_count() > 0; }));
     EXPECT_EQ(shown(), (std::vector<std::string>{"2024-11 YM", "2024-02 Y-", "2023-11 --"}));
     EXPECT_EQ(ui.invoice_rows_list().rows().at(0).month_label, QStringLiteral("Novembre"));
+    std::vector<int> ids;
+    for (const InvoiceRow& row : ui.invoice_rows_list().rows()) ids.push_back(row.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3})) << "the invoices in the order of the reply";
 
     toggle_invoice_year(ui, "2023");
     server.on("GET", "/invoices",
