@@ -42,7 +42,9 @@ Item {
                 { tag: "AI, Hebrew", contact: false, lang: "he", width: 22, colour: "#7c3aed", text: "IA" },
                 { tag: "contact, French", contact: true, lang: "fr", width: 48, colour: "#16a34a", text: "contact" },
                 { tag: "contact, Spanish", contact: true, lang: "es", width: 48, colour: "#16a34a", text: "contacto" },
-                { tag: "contact, Japanese", contact: true, lang: "ja", width: 48, colour: "#16a34a", text: "お問い合わせ" },
+                // Longer than 48 px: the chip takes its text's width.
+                { tag: "contact, Japanese", contact: true, lang: "ja", width: 48, wider: true, colour: "#16a34a",
+                  text: "お問い合わせ" },
             ]
         }
         function test_chip(row) {
@@ -55,21 +57,24 @@ Item {
                 var text = findChild(chip, "chip_text")
                 compare(text.text, row.text)
                 compare(text.px, 10)
-                // The chip itself is of its fixed size, whatever its text
-                // measures, so any layout keeps it so.
-                compare(chip.implicitWidth, row.width)
+                // The chip itself is of its fixed size, or wider where its
+                // text is, so any layout keeps it so.
+                if (row.wider) verify(chip.implicitWidth > row.width)
+                else compare(chip.implicitWidth, row.width)
                 compare(chip.implicitHeight, 15)
 
-                // In a path row it takes its fixed cell whatever its text
-                // measures, the text centred in it.
+                // In a path row it takes that width, the text centred in it
+                // and never past it.
                 var path = createTemporaryObject(row_component, root,
                                                  { row: row.contact ? { title: "/", contact: true } : { title: "/", ia: true } })
                 waitForRendering(path)
                 var cell = loaded(loaded(path, "caption_line"), row.contact ? "contact_chip" : "ai_chip")
-                compare(cell.width, row.width)
+                compare(cell.width, chip.implicitWidth)
                 compare(cell.height, 15)
                 var cell_text = findChild(cell, "chip_text")
                 fuzzyCompare(cell_text.x + cell_text.width / 2, cell.width / 2, 0.5)
+                verify(cell_text.x >= 0 && cell_text.x + cell_text.implicitWidth <= cell.width,
+                       "the text inside its chip: " + cell_text.x + " + " + cell_text.implicitWidth + " in " + cell.width)
             }
         }
 

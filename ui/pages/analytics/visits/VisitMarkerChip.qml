@@ -4,11 +4,11 @@ import Pivomark
 // The tag that marks a visit in a path row: "IA" (the same in every
 // language) on violet for a visit that came from an AI assistant, the
 // translated "contact" on green for a visit that ended in a contact. Both
-// are 15 px high, 22 and 48 px wide whatever their text measures: a longer
-// translation overflows the chip, centred, never clipped.
+// are 15 px high, 22 and 48 px wide, or as wide as their text where a
+// translation is longer (Japanese "お問い合わせ"), the text centred.
 Rectangle {
     property bool contact: false
-    implicitWidth: contact ? 48 : 22
+    implicitWidth: Math.max(contact ? 48 : 22, Math.ceil(chip_text.implicitWidth))
     implicitHeight: 15
     radius: 4
     color: contact ? "#16A34A" : "#7C3AED"
@@ -16,7 +16,10 @@ Rectangle {
     TextLabel {
         id: chip_text
         objectName: "chip_text"
-        anchors.centerIn: parent
+        // Centred by its place: a centring anchor would shift a text as
+        // wide as the chip half a pixel out of it.
+        x: (parent.width - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
         px: 10
         color: Theme.white
         horizontalAlignment: Theme.align_start

@@ -38,11 +38,12 @@ ColumnLayout {
                 Layout.preferredWidth: Math.ceil(implicitWidth)
                 Layout.alignment: Qt.AlignTop
             }
+            // Each chip at its own width: its 22 or 48 px, or its text's.
             Loader {
                 objectName: "ai_chip"
-                Layout.minimumWidth: 22
-                Layout.maximumWidth: 22
-                Layout.preferredWidth: 22
+                Layout.minimumWidth: item ? item.implicitWidth : 0
+                Layout.maximumWidth: Layout.minimumWidth
+                Layout.preferredWidth: Layout.minimumWidth
                 Layout.minimumHeight: 15
                 Layout.maximumHeight: 15
                 Layout.preferredHeight: 15
@@ -53,9 +54,9 @@ ColumnLayout {
             }
             Loader {
                 objectName: "contact_chip"
-                Layout.minimumWidth: 48
-                Layout.maximumWidth: 48
-                Layout.preferredWidth: 48
+                Layout.minimumWidth: item ? item.implicitWidth : 0
+                Layout.maximumWidth: Layout.minimumWidth
+                Layout.preferredWidth: Layout.minimumWidth
                 Layout.minimumHeight: 15
                 Layout.maximumHeight: 15
                 Layout.preferredHeight: 15
