@@ -38,10 +38,11 @@ ColumnLayout {
                 Layout.preferredWidth: Math.ceil(implicitWidth)
                 Layout.alignment: Qt.AlignTop
             }
-            // Each chip at its own width: its 22 or 48 px, or its text's.
+            // Each chip in its 22 or 48 px cell, or at its text's width
+            // where that is longer.
             Loader {
                 objectName: "ai_chip"
-                Layout.minimumWidth: item ? item.implicitWidth : 0
+                Layout.minimumWidth: item ? Math.max(22, item.implicitWidth) : 0
                 Layout.maximumWidth: Layout.minimumWidth
                 Layout.preferredWidth: Layout.minimumWidth
                 Layout.minimumHeight: 15
@@ -54,7 +55,7 @@ ColumnLayout {
             }
             Loader {
                 objectName: "contact_chip"
-                Layout.minimumWidth: item ? item.implicitWidth : 0
+                Layout.minimumWidth: item ? Math.max(48, item.implicitWidth) : 0
                 Layout.maximumWidth: Layout.minimumWidth
                 Layout.preferredWidth: Layout.minimumWidth
                 Layout.minimumHeight: 15
