@@ -507,6 +507,32 @@ Item {
             compare(icon.width, 15)
         }
 
+        // The hint shows whole inside the box in every language: a box too
+        // narrow for it takes the hint's width, and keeps it while a text is
+        // typed.
+        function test_the_hint_stays_inside_the_box_data() {
+            var rows = []
+            for (const lang of ["fr", "en", "de", "es", "it", "pt", "ja", "he"])
+                rows.push({ tag: lang + " at 700", lang: lang, screen: 700 },
+                          { tag: lang + " at 1200", lang: lang, screen: 1200, width: 320 })
+            return rows
+        }
+        function test_the_hint_stays_inside_the_box(data) {
+            UiState.ui_lang = data.lang
+            UiState.right_to_left = data.lang === "he"
+            var j = journal({ rows: [], screen_width: data.screen, width: data.screen })
+            var box = findChild(j, "journal_search")
+            if (data.width !== undefined) compare(box.width, data.width)
+            var hint = loaded(j, "journal_search_placeholder")
+            var left = hint.mapToItem(box, 0, 0).x
+            verify(left >= 10 + 15 + 8 - 0.5 && left + hint.implicitWidth <= box.width - 6 + 0.5,
+                   "\"" + hint.text + "\" from " + left + " to " + (left + hint.implicitWidth) + " in " + box.width)
+            var width = box.width
+            findChild(j, "journal_search_input").text = "lyon"
+            layouts.settle(j)
+            compare(box.width, width)
+        }
+
         function test_search_is_debounced() {
             var j = journal()
             var input = findChild(j, "journal_search_input")

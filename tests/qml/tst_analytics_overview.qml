@@ -281,6 +281,43 @@ Item {
             }
         }
 
+        // At any width the row may give a card, from its least width up, its
+        // texts stay inside its 138 px: a line after the change pill takes a
+        // second line only where the card's height holds it, and otherwise
+        // the card keeps it on one.
+        function test_every_text_stays_inside_the_card_at_any_width_data() {
+            return [
+                { tag: "Japanese time with a change", lang: "ja", lead: "1分28秒", trend: "+12 %",
+                  badge: "訪問者あたりのページ数： 2.3" },
+                { tag: "Japanese time alone", lang: "ja", lead: "1分28秒", trend: "", badge: "訪問者あたりのページ数： 2.3" },
+                { tag: "German time with a change", lang: "de", lead: "1 Min. 28 s", trend: "+12 %",
+                  badge: "Seiten pro Besucher: 2.3" },
+                { tag: "French time with a change", lang: "fr", lead: "1 min 28 s", trend: "+12 %",
+                  badge: "Pages par visiteur : 2,3" },
+                { tag: "Hebrew time with a change", lang: "he", lead: "1 דק׳ 28 שנ׳", trend: "+12 %",
+                  badge: "דפים למבקר: 2.3" },
+            ]
+        }
+        function test_every_text_stays_inside_the_card_at_any_width(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
+            var tile = make(tile_component, { title_text: Tr.t("Temps moyen / page"), icon: Icons.timer,
+                                              lead_text: row.lead, trend_text: row.trend, trend_rating: "bon",
+                                              trend_up: true, badge_text: row.badge, help_text: "?" })
+            var faults = []
+            for (var width = Math.ceil(tile.least_width); width <= tile.natural_width + 20; width += 4) {
+                tile.width = width
+                layouts.settle(tile)
+                var texts = [findChild(tile, "stat_label"), findChild(tile, "tile_lead").item]
+                              .concat(finder.all(tile, "tile_caption"))
+                for (const text of texts) {
+                    var top = text.mapToItem(tile, 0, (text.height - text.contentHeight) / 2).y
+                    if (top < 0 || top + text.contentHeight > tile.height + 0.5)
+                        faults.push(width + " px: \"" + text.text + "\" from " + top + " to " + (top + text.contentHeight))
+                }
+            }
+            compare(faults, [])
+        }
 
         // Cards share the row within their limits: while the loading bar
         // shows none grows past its least width (its head's), the

@@ -34,19 +34,26 @@ Item {
             return loader && loader.active ? loader.item : null
         }
 
+        // Alone a chip is as wide as its text; in a path row it takes its
+        // 22 or 48 px cell, or its text's width where that is longer, the
+        // text at the cell's start (its right end in Hebrew).
         function test_chip_data() {
             return [
-                { tag: "AI, French", contact: false, lang: "fr", width: 22, colour: "#7c3aed", text: "IA" },
-                { tag: "AI, Spanish", contact: false, lang: "es", width: 22, colour: "#7c3aed", text: "IA" },
-                { tag: "AI, German", contact: false, lang: "de", width: 22, colour: "#7c3aed", text: "IA" },
-                { tag: "AI, Hebrew", contact: false, lang: "he", width: 22, colour: "#7c3aed", text: "IA" },
-                { tag: "contact, French", contact: true, lang: "fr", width: 48, colour: "#16a34a", text: "contact" },
-                { tag: "contact, Spanish", contact: true, lang: "es", width: 48, colour: "#16a34a", text: "contacto" },
-                { tag: "contact, Japanese", contact: true, lang: "ja", width: 48, colour: "#16a34a", text: "お問い合わせ" },
+                { tag: "AI, French", contact: false, lang: "fr", cell: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "AI, Spanish", contact: false, lang: "es", cell: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "AI, German", contact: false, lang: "de", cell: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "AI, Hebrew", contact: false, lang: "he", cell: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "contact, French", contact: true, lang: "fr", cell: 48, colour: "#16a34a", text: "contact" },
+                { tag: "contact, Spanish", contact: true, lang: "es", cell: 48, colour: "#16a34a", text: "contacto" },
+                { tag: "contact, Hebrew", contact: true, lang: "he", cell: 48, colour: "#16a34a", text: "יצירת קשר" },
+                // Longer than 48 px: the cell takes the text's width.
+                { tag: "contact, Japanese", contact: true, lang: "ja", cell: 48, longer: true, colour: "#16a34a",
+                  text: "お問い合わせ" },
             ]
         }
         function test_chip(row) {
             UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
             for (var dark = 0; dark < 2; ++dark) {
                 UiState.dark = dark === 1
                 var chip = createTemporaryObject(chip_component, root, { contact: row.contact })
@@ -55,21 +62,21 @@ Item {
                 var text = findChild(chip, "chip_text")
                 compare(text.text, row.text)
                 compare(text.px, 10)
-                // The chip itself is of its fixed size, whatever its text
-                // measures, so any layout keeps it so.
-                compare(chip.implicitWidth, row.width)
+                var text_width = Math.ceil(text.implicitWidth)
+                compare(chip.implicitWidth, text_width)
                 compare(chip.implicitHeight, 15)
+                if (row.longer) verify(text_width > row.cell, "a text longer than its cell")
 
-                // In a path row it takes its fixed cell whatever its text
-                // measures, the text centred in it.
                 var path = createTemporaryObject(row_component, root,
                                                  { row: row.contact ? { title: "/", contact: true } : { title: "/", ia: true } })
                 waitForRendering(path)
                 var cell = loaded(loaded(path, "caption_line"), row.contact ? "contact_chip" : "ai_chip")
-                compare(cell.width, row.width)
+                compare(cell.width, Math.max(row.cell, text_width))
                 compare(cell.height, 15)
                 var cell_text = findChild(cell, "chip_text")
-                fuzzyCompare(cell_text.x + cell_text.width / 2, cell.width / 2, 0.5)
+                compare(cell_text.width, text.implicitWidth)
+                if (row.lang === "he") compare(cell_text.x + cell_text.width, cell.width)
+                else compare(cell_text.x, 0)
             }
         }
 

@@ -78,6 +78,36 @@ Item {
             compare(counter.x + counter.width, findChild(p, "assistant_input_box").width - 14)
         }
 
+        // The typed text and the hint stop where the counter begins, in both
+        // directions: 256 px of the 326 px box while the counter needs no
+        // more than its 40 px, less once its number is longer.
+        function test_the_draft_ends_where_the_counter_begins_data() {
+            var long_text = ""
+            for (var i = 0; i < 1999; ++i) long_text += "a"
+            return [
+                { tag: "empty", input: "", rtl: false, width: 256 },
+                { tag: "empty, Hebrew", input: "", rtl: true, width: 256 },
+                { tag: "a question, Hebrew", input: "מה לעשות כדי להופיע בגוגל?!!", rtl: true },
+                { tag: "a question", input: "How do I show up on Google?!!", rtl: false },
+                { tag: "four figures", input: long_text, rtl: true },
+            ]
+        }
+        function test_the_draft_ends_where_the_counter_begins(row) {
+            UiState.right_to_left = row.rtl
+            UiState.ui_lang = row.rtl ? "he" : "en"
+            UiState.assistant_input = row.input
+            var p = make()
+            var counter = findChild(p, "assistant_counter")
+            var input = findChild(p, "assistant_input")
+            compare(findChild(p, "assistant_input_box").width, 326)
+            verify(input.x + input.width <= counter.x + 0.01,
+                   "the text ends at " + (input.x + input.width) + ", the counter begins at " + counter.x)
+            if (row.width !== undefined) {
+                compare(input.width, row.width)
+                compare(findChild(p, "assistant_placeholder_slot").width, row.width)
+            }
+        }
+
         function test_send_rules_data() {
             return [
                 { tag: "empty", input: "", busy: false, opacity: 0.5, sends: 0 },

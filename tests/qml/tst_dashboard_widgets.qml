@@ -536,7 +536,7 @@ Item {
         // 1024 px window give the banner.
         function test_discovery_texts_stack_data() {
             var rows = []
-            for (var lang of ["en", "fr", "de"])
+            for (var lang of ["en", "fr", "de", "es", "it", "pt", "ja", "he"])
                 for (var width of [967, 1100])
                     rows.push({ tag: lang + " " + width, lang: lang, width: width })
             return rows

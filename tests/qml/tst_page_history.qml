@@ -20,6 +20,7 @@ Item {
         HistoryJobCard { width: 700 }
     }
 
+    LayoutSettle { id: layouts }
     SignalSpy { id: filters_spy; target: UiState; signalName: "apply_history_filters" }
     SignalSpy { id: export_spy; target: UiState; signalName: "export_job_history_csv" }
 
@@ -186,6 +187,39 @@ Item {
             // 112 px under the footnote, the launcher's lane included.
             var footnote = findChild(page, "history_footnote")
             compare(page.contentHeight, Math.max(page.height, footnote.mapToItem(page.contentItem, 0, 0).y + footnote.height + 112))
+            UiState.ui_lang = "fr"
+        }
+
+        // The count line ends inside the filter card, 16 px from its edge,
+        // however wide the page and its labels: the card is never narrower
+        // than the result bar beside the count line's ellipsis.
+        function test_count_line_stays_inside_the_card_data() {
+            var rows = []
+            for (const lang of ["fr", "de", "es", "ja"])
+                for (const width of [500, 776, 1032])
+                    rows.push({ tag: lang + " " + width, lang: lang, width: width })
+            return rows
+        }
+        function test_count_line_stays_inside_the_card(row) {
+            UiState.ui_lang = row.lang
+            UiState.history_total = 7
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = row.width
+            var card = findChild(page, "history_filters")
+            var count = findChild(page, "history_count")
+            var results = findChild(page, "history_result_tabs")
+            function fault() {
+                var line = count.mapToItem(card, count.width - count.contentWidth, 0)
+                if (line.x < results.mapToItem(card, results.width, 0).x + 10 - 0.5) return "over the result bar"
+                if (line.x + count.contentWidth > card.width - 16 + 0.5)
+                    return "ends at " + (line.x + count.contentWidth) + " in a card of " + card.width
+                return ""
+            }
+            waitForRendering(page)
+            tryVerify(function() { return results.width > 0 })
+            layouts.settle(page)
+            compare(fault(), "")
             UiState.ui_lang = "fr"
         }
 

@@ -266,12 +266,15 @@ Item {
                 border.width: 1
                 border.color: input.activeFocus ? Theme.primary : Theme.border
                 color: Theme.surface_subtle
+                // The input and its hint end where the counter begins: 40 px
+                // are left for it, or its width when its number is longer.
+                readonly property real text_width: width - 16 - 14 - Math.max(40, counter.width)
                 Loader {
                     objectName: "assistant_placeholder_slot"
                     active: UiState.assistant_input === ""
                     visible: active
                     x: 16
-                    width: input_box.width - 70
+                    width: input_box.text_width
                     height: parent.height
                     sourceComponent: Component {
                         TextLabel {
@@ -289,7 +292,7 @@ Item {
                     id: input
                     objectName: "assistant_input"
                     x: 16
-                    width: input_box.width - 70
+                    width: input_box.text_width
                     height: 42
                     verticalAlignment: TextInput.AlignVCenter
                     font.pointSize: 13.5 * 72 / 96
@@ -303,6 +306,7 @@ Item {
                     onAccepted: if (UiState.assistant_input !== "") UiState.send_assistant_message()
                 }
                 TextLabel {
+                    id: counter
                     objectName: "assistant_counter"
                     x: input_box.width - width - 14
                     height: parent.height

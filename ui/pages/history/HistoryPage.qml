@@ -16,11 +16,12 @@ PageScrollView {
     readonly property bool has_rows: row_count > 0
 
     content_height: column.y + column.height + bottom_space
-    // The footnote on its one line; the tab rows at their labels' widths,
-    // the count line down to its ellipsis.
+    // The footnote on its one line; the tab rows at the widths their bars
+    // take (their labels' widths, or their shares of the visible width when
+    // wider), the count line down to its ellipsis.
     content_min_width: Math.max(footnote.implicitWidth,
-                                32 + Math.max(kind_tabs.implicitWidth + 10 + period_tabs.implicitWidth,
-                                              result_tabs.implicitWidth + 10
+                                32 + Math.max(kind_tabs.width + 10 + period_tabs.width,
+                                              result_tabs.Layout.preferredWidth + 10
                                               + count_min_width)) + 2 * side
     // The count line's narrowest: its ellipsis, or its whole text when shorter.
     readonly property real count_min_width: Math.min(Math.ceil(count_line.implicitWidth), Math.ceil(ellipsis.advanceWidth))

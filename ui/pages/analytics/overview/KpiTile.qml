@@ -24,10 +24,15 @@ DashboardCard {
     // whole title (clear of the help tip's corner), its figure and its line
     // under the figure (alone or after the change pill) each on one line;
     // it needs at least the figure and the title and the line each on at
-    // most two lines, so that no text of the card is cut; never narrower
-    // than 154 either. While the 90 px loading bar shows, no wider than its
-    // least, so the cards widen only once the figures are in.
+    // most two lines, so that no text of the card is cut, and the line on
+    // one where two would run past the card's height (a tall figure's
+    // script); never narrower than 154 either. While the 90 px loading bar
+    // shows, no wider than its least, so the cards widen only once the
+    // figures are in.
     readonly property real tip_room: help.active ? 6 : 0
+    // The height the card leaves its line under the figure: the card less
+    // the top padding, the head, the figure and the gaps between them.
+    readonly property real line_room: implicitHeight - 16 - 36 - 8 - (lead.item ? lead.item.implicitHeight + 8 : 0)
     readonly property real least_width: 36 + Math.max(
         118, 46 + Math.max(72, RowWidths.two_lines(head.title_width, head.title_word_width)) + tip_room,
         lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
@@ -51,9 +56,11 @@ DashboardCard {
         id: line
         // The line's width on one line, measured by a copy apart from the
         // width the layout gives the line, and the least width that keeps
-        // it on two.
+        // it on two where the card holds two lines, else on one.
         readonly property real natural_width: Math.ceil(probe.implicitWidth)
-        readonly property real least_width: RowWidths.two_lines(natural_width, Math.ceil(word.advanceWidth))
+        readonly property real least_width: 2 * probe.implicitHeight <= tile.line_room
+                                            ? RowWidths.two_lines(natural_width, Math.ceil(word.advanceWidth))
+                                            : natural_width
         objectName: "tile_caption"
         Layout.fillWidth: true
         text: tile.badge_text

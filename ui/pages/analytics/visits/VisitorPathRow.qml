@@ -38,11 +38,13 @@ ColumnLayout {
                 Layout.preferredWidth: Math.ceil(implicitWidth)
                 Layout.alignment: Qt.AlignTop
             }
+            // Each chip in its 22 or 48 px cell, or at its text's width
+            // where that is longer.
             Loader {
                 objectName: "ai_chip"
-                Layout.minimumWidth: 22
-                Layout.maximumWidth: 22
-                Layout.preferredWidth: 22
+                Layout.minimumWidth: item ? Math.max(22, item.implicitWidth) : 0
+                Layout.maximumWidth: Layout.minimumWidth
+                Layout.preferredWidth: Layout.minimumWidth
                 Layout.minimumHeight: 15
                 Layout.maximumHeight: 15
                 Layout.preferredHeight: 15
@@ -53,9 +55,9 @@ ColumnLayout {
             }
             Loader {
                 objectName: "contact_chip"
-                Layout.minimumWidth: 48
-                Layout.maximumWidth: 48
-                Layout.preferredWidth: 48
+                Layout.minimumWidth: item ? Math.max(48, item.implicitWidth) : 0
+                Layout.maximumWidth: Layout.minimumWidth
+                Layout.preferredWidth: Layout.minimumWidth
                 Layout.minimumHeight: 15
                 Layout.maximumHeight: 15
                 Layout.preferredHeight: 15
