@@ -1,7 +1,8 @@
 // A change of language rewrites at once every text on screen that the
 // program built from the data a page holds, without asking for it again:
-// the pages of a window started in French and then switched read exactly as
-// the same pages of a window started in that language. The switch is the
+// every page of a window started in French and then switched reads exactly
+// as the same page of a window started in that language, while it is open
+// and again once the user left it and came back. The switch is the
 // language menu's, or a discovery scene's language step.
 #include <gtest/gtest.h>
 
@@ -9,11 +10,16 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QtTest/QTest>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "api/demo_hook.h"
+#include "demo/demo_files.h"
+#include "demo/demo_router.h"
 #include "discovery_window_support.h"
 #include "offline_window.h"
 #include "screenshot_support.h"
@@ -70,12 +76,68 @@ void collect_texts(const QQuickItem* item, QStringList& out) {
     for (const QQuickItem* child : item->childItems()) collect_texts(child, out);
 }
 
-// The texts of the side menu, the header and the page.
+// The texts of the side menu, the header and the page. The toast, which
+// goes after a while, is compared on its own.
 QStringList screen_texts(AppWindow& window) {
     QStringList texts;
     if (const QQuickItem* app = find_item(window.window()->contentItem(), QStringLiteral("layer_app")))
         collect_texts(app, texts);
     return texts;
+}
+
+// The sample data's requests being answered at the moment.
+std::atomic<int> requests_in_flight{0};
+
+// The sample data answers as discovery mode answers, each request counted
+// while it is answered.
+void count_sample_requests() {
+    set_demo_answerer([](std::string_view method, std::string_view path, const nlohmann::json& body) {
+        ++requests_in_flight;
+        DemoAnswer answer = [&] {
+            if (std::optional<DemoAnswer> file = demo_file_reply(method, path)) return std::move(*file);
+            return demo_respond(process_demo_state(), method, path, body);
+        }();
+        --requests_in_flight;
+        return answer;
+    });
+}
+
+// The texts on screen once no request is being answered and they no longer
+// change from one frame at rest to the next: a page's blocks come in one by
+// one, each from its own request.
+QStringList settled_texts(AppWindow& window) {
+    QStringList before, now = screen_texts(window);
+    QTest::qWaitFor(
+        [&] {
+            const bool answered = requests_in_flight == 0;
+            wait_until_at_rest(window.window());
+            before = std::exchange(now, screen_texts(window));
+            return answered && requests_in_flight == 0 && before == now;
+        },
+        20000);
+    return now;
+}
+
+// Waits until the screen shows `expected`, and says what differs if it
+// never does.
+::testing::AssertionResult shows(AppWindow& window, const QStringList& expected) {
+    QStringList shown;
+    QTest::qWaitFor(
+        [&] {
+            wait_until_at_rest(window.window());
+            return (shown = screen_texts(window)) == expected;
+        },
+        10000);
+    if (shown == expected) return ::testing::AssertionSuccess();
+    QStringList left, missing;
+    for (const QString& text : shown)
+        if (!expected.contains(text)) left.append(text);
+    for (const QString& text : expected)
+        if (!shown.contains(text)) missing.append(text);
+    return ::testing::AssertionFailure() << "shown but not at a start in that language:\n  "
+                                         << left.join("\n  ").toStdString() << "\nshown at the start only:\n  "
+                                         << missing.join("\n  ").toStdString()
+                                         << (left.isEmpty() && missing.isEmpty() ? "\n(the same texts in another order)" : "");
 }
 
 class LanguageSwitch : public ::testing::TestWithParam<SwitchCase> {
@@ -93,15 +155,23 @@ protected:
         auto opened = open_discovery_window(*engine, ctx, QSize(1280, 800), lang);
         if (auto* problem = std::get_if<std::string>(&opened)) return ::testing::AssertionFailure() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        count_sample_requests();
         UiState& ui = window->ui();
         // The start's own dashboard first, as a user finds it.
         if (!QTest::qWaitFor([&] { return !ui.activity_feed_list().rows().empty() && !ui.dashboard_loading(); }, 30000))
             return ::testing::AssertionFailure() << "the dashboard never came";
         const PageCase& page = GetParam().page;
         page.show(*window, ctx);
-        if (!QTest::qWaitFor([&] { return page.ready(ui); }, 30000))
+        return ready();
+    }
+
+    // The case's page shown, holding its data, its texts settled.
+    ::testing::AssertionResult ready() {
+        const PageCase& page = GetParam().page;
+        UiState& ui = window->ui();
+        if (!QTest::qWaitFor([&] { return current_page_built(*window) && (!page.ready || page.ready(ui)); }, 30000))
             return ::testing::AssertionFailure() << page.name << " never held its data";
-        wait_until_at_rest(window->window());
+        settled_texts(*window);
         return ::testing::AssertionSuccess();
     }
 
@@ -123,31 +193,32 @@ protected:
 TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
     const SwitchCase& c = GetParam();
     ASSERT_TRUE(start(c.lang));
-    const QStringList expected = screen_texts(*window);
+    const QStringList expected = settled_texts(*window);
     ASSERT_GT(expected.size(), 20) << "the page shows too few texts to compare";
+    // The start's welcome toast, or the last one the page showed.
+    const QString expected_toast = window->ui().toast_message();
 
     ASSERT_TRUE(start("fr"));
     UiState& ui = window->ui();
+    const QString page_id = ui.current_page();
     if (c.page.by_scene)
         schedule_demo_scene(*window, ctx, std::string(c.lang) + ":admin");
     else
         emit ui.set_language(QString::fromLatin1(c.lang));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.lang_code() == QLatin1String(c.lang) && c.page.ready(ui); }, 30000));
-    QStringList shown;
-    QTest::qWaitFor(
-        [&] {
-            wait_until_at_rest(window->window());
-            return (shown = screen_texts(*window)) == expected;
-        },
-        10000);
-    QStringList left, missing;
-    for (const QString& text : shown)
-        if (!expected.contains(text)) left.append(text);
-    for (const QString& text : expected)
-        if (!shown.contains(text)) missing.append(text);
-    EXPECT_TRUE(shown == expected) << "shown after the change but not at a start in " << c.lang << ":\n  "
-                               << left.join("\n  ").toStdString() << "\nshown at the start only:\n  "
-                               << missing.join("\n  ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.lang_code() == QLatin1String(c.lang); }, 30000));
+    ASSERT_TRUE(ready());
+    EXPECT_TRUE(shows(*window, expected)) << "while the page is open";
+    EXPECT_EQ(compared_text(ui.toast_message()).toStdString(), compared_text(expected_toast).toStdString()) << "the toast";
+
+    // Away to another page of the menu, and back.
+    const QString away = page_id == QLatin1String("sites") ? QStringLiteral("dashboard") : QStringLiteral("sites");
+    emit ui.open_page(away);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.current_page() == away && current_page_built(*window); }, 30000));
+    wait_until_at_rest(window->window());
+    emit ui.open_page(page_id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.current_page() == page_id; }, 30000));
+    ASSERT_TRUE(ready());
+    EXPECT_TRUE(shows(*window, expected)) << "after leaving the page and coming back";
 }
 
 bool rows_in(QAbstractItemModel& model) { return model.rowCount() > 0; }
@@ -176,12 +247,23 @@ const PageCase PAGES[] = {
      [](AppWindow&, const HandlerContext&) {},
      [](UiState& ui) { return ui.current_page() == QLatin1String("dashboard") && rows_in(ui.activity_feed_list()); },
      true},
+    {"analytics",
+     [](AppWindow& w, const HandlerContext& ctx) { open_page(w, ctx, "analytics"); },
+     [](UiState& ui) { return ui.stats_loaded(); }},
 };
+
+// The other pages of the side menu, opened from it.
+constexpr const char* MENU_PAGES[] = {"sites",    "add",      "update",  "majauto", "progress",  "ping",
+                                      "sitemap",  "invoices", "history", "prefs",   "account",   "support",
+                                      "faq",      "changelog", "expert"};
 
 std::vector<SwitchCase> switch_cases() {
     std::vector<SwitchCase> cases;
+    std::vector<PageCase> pages(std::begin(PAGES), std::end(PAGES));
+    for (const char* id : MENU_PAGES)
+        pages.push_back({id, [id](AppWindow& w, const HandlerContext& ctx) { open_page(w, ctx, id); }, nullptr});
     for (const char* lang : {"de", "he", "ja"})
-        for (const PageCase& page : PAGES) cases.push_back({page, lang});
+        for (const PageCase& page : pages) cases.push_back({page, lang});
     return cases;
 }
 
