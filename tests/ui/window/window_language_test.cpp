@@ -21,10 +21,12 @@
 #include "demo/demo_files.h"
 #include "demo/demo_router.h"
 #include "discovery_window_support.h"
+#include "help/help.h"
 #include "offline_window.h"
 #include "screenshot_support.h"
 #include "test_support.h"
 #include "text/text.h"
+#include "text/translate.h"
 #include "ui/admin/admin_results.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/nav/nav_hooks.h"
@@ -45,6 +47,12 @@ struct PageCase {
     bool by_scene = false;
 };
 
+// A page as a discovery scene leaves it: a sub-page, a tab, an item open.
+PageCase scene_case(const char* scene, std::function<bool(UiState&)> ready) {
+    return {scene, [scene](AppWindow& w, const HandlerContext& ctx) { schedule_demo_scene(w, ctx, scene); },
+            std::move(ready)};
+}
+
 struct SwitchCase {
     PageCase page;
     const char* lang;
@@ -52,11 +60,31 @@ struct SwitchCase {
 
 void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.lang << ":" << c.page.name; }
 
+// What a scene types in, in French or in the language of the start: the
+// user's own words, which a change of language leaves as they were typed.
+constexpr const char* TYPED_BY_SCENES[] = {
+    "Quels mots-clés choisir pour mon site de yoga ?",  // the question asked to the assistant
+};
+
+bool typed_by_a_scene(const QString& text) {
+    for (const char* french : TYPED_BY_SCENES) {
+        if (text == QString::fromUtf8(french)) return true;
+        for (const char* lang : {"de", "he", "ja"})
+            if (const TranslationTable* table = translation_table(lang))
+                if (auto found = table->exact.find(french); found != table->exact.end() &&
+                                                            text == QString::fromStdString(found->second))
+                    return true;
+    }
+    return false;
+}
+
 // A text as the comparison reads it: its figures replaced by "#", since the
-// clock may turn between the two windows, and each sample site's domain,
-// which discovery mode gives in the language of the start, by the site's
-// trade. Neither is the French a language change leaves behind.
+// clock may turn between the two windows, each sample site's domain, which
+// discovery mode gives in the language of the start, by the site's trade,
+// and what a scene typed by a mark. None is the French a language change
+// leaves behind.
 QString compared_text(QString text) {
+    if (typed_by_a_scene(text)) return QStringLiteral("[typed by the scene]");
     static const QRegularExpression figures(QStringLiteral("\\d+"));
     for (size_t trade = 0; trade < DEMO_DOMAINS.size(); ++trade)
         for (std::string_view domain : DEMO_DOMAINS[trade])
@@ -76,12 +104,14 @@ void collect_texts(const QQuickItem* item, QStringList& out) {
     for (const QQuickItem* child : item->childItems()) collect_texts(child, out);
 }
 
-// The texts of the side menu, the header and the page. The toast, which
-// goes after a while, is compared on its own.
+// The texts of the side menu, the header, the page and the panels and
+// dialogs open over it. The toast, which goes after a while, is compared on
+// its own.
 QStringList screen_texts(AppWindow& window) {
     QStringList texts;
-    if (const QQuickItem* app = find_item(window.window()->contentItem(), QStringLiteral("layer_app")))
-        collect_texts(app, texts);
+    if (const QQuickItem* root = find_item(window.window()->contentItem(), QStringLiteral("key_root")))
+        for (const QQuickItem* layer : root->childItems())
+            if (layer->objectName() != QLatin1String("toast_panel")) collect_texts(layer, texts);
     return texts;
 }
 
@@ -165,6 +195,23 @@ protected:
         return ready();
     }
 
+    // Away to another page of the menu, and back to this one, its texts
+    // settled.
+    ::testing::AssertionResult leave_and_come_back() {
+        UiState& ui = window->ui();
+        const QString page = ui.current_page();
+        const QString away = page == QLatin1String("sites") ? QStringLiteral("dashboard") : QStringLiteral("sites");
+        emit ui.open_page(away);
+        if (!QTest::qWaitFor([&] { return ui.current_page() == away && current_page_built(*window); }, 30000))
+            return ::testing::AssertionFailure() << "the window never showed " << away.toStdString();
+        wait_until_at_rest(window->window());
+        emit ui.open_page(page);
+        if (!QTest::qWaitFor([&] { return ui.current_page() == page && current_page_built(*window); }, 30000))
+            return ::testing::AssertionFailure() << "the window never came back to " << page.toStdString();
+        settled_texts(*window);
+        return ::testing::AssertionSuccess();
+    }
+
     // The case's page shown, holding its data, its texts settled.
     ::testing::AssertionResult ready() {
         const PageCase& page = GetParam().page;
@@ -197,10 +244,12 @@ TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
     ASSERT_GT(expected.size(), 20) << "the page shows too few texts to compare";
     // The start's welcome toast, or the last one the page showed.
     const QString expected_toast = window->ui().toast_message();
+    // The same page once the user left it and came back to it.
+    ASSERT_TRUE(leave_and_come_back());
+    const QStringList expected_back = screen_texts(*window);
 
     ASSERT_TRUE(start("fr"));
     UiState& ui = window->ui();
-    const QString page_id = ui.current_page();
     if (c.page.by_scene)
         schedule_demo_scene(*window, ctx, std::string(c.lang) + ":admin");
     else
@@ -210,15 +259,8 @@ TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
     EXPECT_TRUE(shows(*window, expected)) << "while the page is open";
     EXPECT_EQ(compared_text(ui.toast_message()).toStdString(), compared_text(expected_toast).toStdString()) << "the toast";
 
-    // Away to another page of the menu, and back.
-    const QString away = page_id == QLatin1String("sites") ? QStringLiteral("dashboard") : QStringLiteral("sites");
-    emit ui.open_page(away);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.current_page() == away && current_page_built(*window); }, 30000));
-    wait_until_at_rest(window->window());
-    emit ui.open_page(page_id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.current_page() == page_id; }, 30000));
-    ASSERT_TRUE(ready());
-    EXPECT_TRUE(shows(*window, expected)) << "after leaving the page and coming back";
+    ASSERT_TRUE(leave_and_come_back());
+    EXPECT_TRUE(shows(*window, expected_back)) << "after leaving the page and coming back";
 }
 
 bool rows_in(QAbstractItemModel& model) { return model.rowCount() > 0; }
@@ -252,6 +294,24 @@ const PageCase PAGES[] = {
      [](UiState& ui) { return ui.stats_loaded(); }},
 };
 
+// The pages as the discovery scenes leave them.
+const PageCase SCENE_PAGES[] = {
+    scene_case("update-form", [](UiState& ui) { return ui.update_site_id() == 102 && !ui.update_url().isEmpty(); }),
+    scene_case("majauto-config", [](UiState& ui) { return ui.current_subpage() == QLatin1String("config"); }),
+    scene_case("ping-form", [](UiState& ui) { return ui.ping_valid_count() == 6; }),
+    scene_case("emails-open", [](UiState& ui) { return ui.open_mail_id() == 1 && !ui.mail_view_subject().isEmpty(); }),
+    scene_case("history-filtered", [](UiState& ui) { return ui.history_kind_filter() == QLatin1String("update"); }),
+    scene_case("faq-open", [](UiState&) { return help_state().open; }),
+    scene_case("account-securite", [](UiState& ui) { return ui.account_tab() == QLatin1String("securite"); }),
+    scene_case("seostats-text", [](UiState& ui) { return ui.seo_tab() == QLatin1String("text") && ui.seo_has_analysis(); }),
+    scene_case("seostats-perf", [](UiState& ui) { return ui.seo_tab() == QLatin1String("perf") && ui.seo_has_analysis(); }),
+    scene_case("seostats-structure",
+               [](UiState& ui) { return ui.seo_tab() == QLatin1String("structure") && ui.seo_has_analysis(); }),
+    scene_case("analytics-script", [](UiState& ui) { return ui.analytics_script_open() && ui.stats_loaded(); }),
+    scene_case("admin-fiche", [](UiState& ui) { return ui.client_card_open(); }),
+    scene_case("chat", [](UiState& ui) { return ui.assistant_open() && ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
+};
+
 // The other pages of the side menu, opened from it.
 constexpr const char* MENU_PAGES[] = {"sites",    "add",      "update",  "majauto", "progress",  "ping",
                                       "sitemap",  "invoices", "history", "prefs",   "account",   "support",
@@ -260,6 +320,7 @@ constexpr const char* MENU_PAGES[] = {"sites",    "add",      "update",  "majaut
 std::vector<SwitchCase> switch_cases() {
     std::vector<SwitchCase> cases;
     std::vector<PageCase> pages(std::begin(PAGES), std::end(PAGES));
+    pages.insert(pages.end(), std::begin(SCENE_PAGES), std::end(SCENE_PAGES));
     for (const char* id : MENU_PAGES)
         pages.push_back({id, [id](AppWindow& w, const HandlerContext& ctx) { open_page(w, ctx, id); }, nullptr});
     for (const char* lang : {"de", "he", "ja"})
