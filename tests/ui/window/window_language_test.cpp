@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -93,15 +94,19 @@ QString compared_text(QString text) {
     return text.replace(figures, QStringLiteral("#"));
 }
 
-// The texts of the visible text items under `item`, in the order of the
-// tree, as the comparison reads them.
-void collect_texts(const QQuickItem* item, QStringList& out) {
+// The texts of the visible text items under `item` that reach into the
+// window, in the order of the tree, as the comparison reads them. A page
+// makes its blocks as they come into view: one made below the window is
+// not on screen.
+void collect_texts(const QQuickItem* item, const QRectF& window, QStringList& out) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
         const QString text = item->property("text").toString();
-        if (!text.trimmed().isEmpty()) out.append(compared_text(text));
+        const QRectF area = item->mapRectToScene(
+            QRectF(0, 0, std::max<qreal>(item->width(), 1), std::max<qreal>(item->height(), 1)));
+        if (!text.trimmed().isEmpty() && area.intersects(window)) out.append(compared_text(text));
     }
-    for (const QQuickItem* child : item->childItems()) collect_texts(child, out);
+    for (const QQuickItem* child : item->childItems()) collect_texts(child, window, out);
 }
 
 // The texts of the side menu, the header, the page and the panels and
@@ -111,7 +116,8 @@ QStringList screen_texts(AppWindow& window) {
     QStringList texts;
     if (const QQuickItem* root = find_item(window.window()->contentItem(), QStringLiteral("key_root")))
         for (const QQuickItem* layer : root->childItems())
-            if (layer->objectName() != QLatin1String("toast_panel")) collect_texts(layer, texts);
+            if (layer->objectName() != QLatin1String("toast_panel"))
+                collect_texts(layer, QRectF(0, 0, window.window()->width(), window.window()->height()), texts);
     return texts;
 }
 
