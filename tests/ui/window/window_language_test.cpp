@@ -315,6 +315,7 @@ const PageCase SCENE_PAGES[] = {
                [](UiState& ui) { return ui.seo_tab() == QLatin1String("structure") && ui.seo_has_analysis(); }),
     scene_case("analytics-script", [](UiState& ui) { return ui.analytics_script_open() && ui.stats_loaded(); }),
     scene_case("admin-fiche", [](UiState& ui) { return ui.client_card_open(); }),
+    scene_case("search", [](UiState& ui) { return ui.search_palette_open() && ui.search_results_list().rowCount() > 0; }),
     scene_case("chat", [](UiState& ui) { return ui.assistant_open() && ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
 };
 
