@@ -64,7 +64,12 @@ void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.lang << ":" << 
 // What a scene types in, in French or in the language of the start: the
 // user's own words, which a change of language leaves as they were typed.
 constexpr const char* TYPED_BY_SCENES[] = {
-    "Quels mots-clés choisir pour mon site de yoga ?",  // the question asked to the assistant
+    // The questions asked to the assistant, as the user's own messages, and
+    // the one whose answer was lost, offered to be asked again.
+    "Quels mots-clés choisir pour mon site de yoga ?",
+    "Comment passer à 100/100 ?",
+    "🚀 Optimise tout mon formulaire",
+    "Combien de temps pour être visible sur Google ?",
 };
 
 bool typed_by_a_scene(const QString& text) {
@@ -316,6 +321,11 @@ const PageCase SCENE_PAGES[] = {
     scene_case("analytics-script", [](UiState& ui) { return ui.analytics_script_open() && ui.stats_loaded(); }),
     scene_case("admin-fiche", [](UiState& ui) { return ui.client_card_open(); }),
     scene_case("search", [](UiState& ui) { return ui.search_palette_open() && ui.search_results_list().rowCount() > 0; }),
+    scene_case("search-site", [](UiState& ui) { return ui.search_palette_open() && ui.search_query() == QLatin1String("plomb"); }),
+    scene_case("admin-banner", [](UiState& ui) { return ui.admin_acting_as_client(); }),
+    scene_case("chat-seo", [](UiState& ui) { return ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
+    scene_case("chat-form", [](UiState& ui) { return ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
+    scene_case("chat-retry", [](UiState& ui) { return !ui.assistant_failed_question().isEmpty(); }),
     scene_case("chat", [](UiState& ui) { return ui.assistant_open() && ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
 };
 
