@@ -91,10 +91,9 @@ int run_startup(int argc, char** argv) {
         delete_stored_session();
     }
 
-    // 8: language: the preferences', then --lang.
+    // 8: language: the preferences', --lang or the scene's.
     const Prefs startup_prefs = load_prefs();
-    set_current_lang(startup_prefs.lang);
-    if (args.lang) set_current_lang(*args.lang);
+    set_current_lang(startup_language(startup_prefs.lang, args));
     // The credential store answers while the window is built when a saved
     // login is to fill the form; otherwise it is first asked, its libraries
     // loaded and its D-Bus calls made, once the first frame is on screen.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <functional>
 #include <memory>
 
 #include "demo/demo_router.h"
@@ -15,7 +16,9 @@
 #include "ui/jobs/tools_handlers.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/window/app_window.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 
@@ -92,6 +95,38 @@ TEST_F(NewSiteDiscovery, TheExampleAddressIsRefusedAsTheSiteAlreadyThere) {
     EXPECT_GT(ui().new_site_duplicate_id(), 0) << ui().new_site_problems().join(" | ").toStdString();
     EXPECT_FALSE(ui().job_running());
     EXPECT_FALSE(ui().new_site_preparing());
+}
+
+// The example's texts filled into the form follow a change of language
+// while the form holds them as they came; an edit of any of them keeps what
+// the form holds.
+TEST_F(NewSiteDiscovery, TheExampleFollowsTheLanguageUntilTheUserChangesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(UiState&)> edit;
+        bool follows;  // the texts become the German example's
+    };
+    const Case cases[] = {
+        {"untouched", [](UiState&) {}, true},
+        {"title edited", [](UiState& u) { u.set_new_site_title(u.new_site_title() + " Paris"); }, false},
+        {"keywords edited", [](UiState& u) { u.set_new_site_keywords(u.new_site_keywords() + ", avocat"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget_language_rebuilds();
+        switch_ui_language(*window, "fr");
+        const SiteFormInput french = site_form_example();
+        fill_site_form_example(*window);
+        c.edit(ui());
+        const QString title = ui().new_site_title(), keywords = ui().new_site_keywords();
+        switch_ui_language(*window, "de");
+        const SiteFormInput german = site_form_example();
+        ASSERT_NE(german.title, french.title);
+        EXPECT_EQ(ss(ui().new_site_title()), c.follows ? german.title : ss(title));
+        EXPECT_EQ(ss(ui().new_site_description()), c.follows ? german.description : french.description);
+        EXPECT_EQ(ss(ui().new_site_keywords()), c.follows ? german.keywords : ss(keywords));
+    }
+    forget_language_rebuilds();
 }
 
 }  // namespace

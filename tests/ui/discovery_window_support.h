@@ -133,3 +133,10 @@ inline const QQuickItem* find_item(const QQuickItem* root, const QString& name) 
         if (const QQuickItem* found = find_item(child, name)) return found;
     return nullptr;
 }
+
+// Whether the page area shows the current page, built.
+inline bool current_page_built(pm::AppWindow& window) {
+    const QQuickItem* slot =
+        find_item(window.window()->contentItem(), QStringLiteral("page_slot_") + window.ui().current_page());
+    return slot && slot->property("item").value<QQuickItem*>();
+}

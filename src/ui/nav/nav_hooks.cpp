@@ -233,7 +233,14 @@ void leave_sub_page(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {
+    // The page is asked for again, not the user's place in it: the update
+    // page's automatic-update settings and the open e-mail stay open.
+    UiState& ui = window.ui();
+    const QString subpage = ui.current_subpage();
+    const int mail = ui.open_mail_id();
     open_page(window, ctx, page);
+    ui.set_current_subpage(subpage);
+    if (page == "emails" && mail > 0) emit ui.open_mail(mail);
 }
 
 std::string nav_current_key(AppWindow& window) {

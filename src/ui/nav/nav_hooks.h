@@ -23,7 +23,8 @@ void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::str
 // its client card (any other page has nothing of its own to close); then
 // records the page in the history, which empties the sub-view title.
 void leave_sub_page(AppWindow& window, const HandlerContext& ctx);
-// Opens the current page again so that its hand-built texts are rebuilt.
+// Opens the current page again so that its hand-built texts are rebuilt,
+// with its sub-page and its open e-mail kept open.
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
 
 // Records what is on screen in the history (every 120 ms, and right after a

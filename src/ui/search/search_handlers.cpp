@@ -9,6 +9,7 @@
 #include "text/translate.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/app_window.h"
+#include "ui/window/language_texts.h"
 #include "ui/pages/pages_handlers.h"
 #include "ui/window/ui_state.h"
 
@@ -48,9 +49,9 @@ const char* group_key(SearchGroup g) {
     return "";
 }
 
-}  // namespace
-
-void run_palette_search(AppWindow& window, const HandlerContext&, const QString& query) {
+// The results for `query` among the pages, sites and help articles in the
+// UI language; a change of language searches them again in the new one.
+void show_palette_results(AppWindow& window, const QString& query) {
     UiState& ui = window.ui();
     std::vector<SearchResult> rows;
     for (const SearchCandidate& c : palette_search(query.toStdString(), palette_candidates(ui)))
@@ -58,6 +59,13 @@ void run_palette_search(AppWindow& window, const HandlerContext&, const QString&
     const int count = static_cast<int>(rows.size());
     ui.search_results_list().replace(std::move(rows));
     if (ui.search_selected() >= count) ui.set_search_selected(0);
+    keep_language_rebuild("search-palette", [query](AppWindow& w) { show_palette_results(w, query); });
+}
+
+}  // namespace
+
+void run_palette_search(AppWindow& window, const HandlerContext&, const QString& query) {
+    show_palette_results(window, query);
 }
 
 void open_search_result(AppWindow& window, const HandlerContext&, const QString& target) {

@@ -9,6 +9,7 @@
 #include "api/workers_sites.h"
 #include "api/workers_tools.h"
 #include "ui/window/failure_results.h"
+#include "ui/window/language_texts.h"
 #include "ui/jobs/jobs_results.h"
 #include "app/logger.h"
 #include "files/images.h"
@@ -426,13 +427,22 @@ void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, co
 
 namespace {
 
-// The example's title, description and keywords in the form, counted.
+// The example's title, description and keywords in the form, counted. A
+// change of language shows the example's texts of the new language in
+// their place, as long as the user has not changed any of them.
 void show_example_texts(AppWindow& window, const SiteFormInput& example) {
     UiState& ui = window.ui();
     ui.set_new_site_title(qs(example.title));
     ui.set_new_site_description(qs(example.description));
     ui.set_new_site_keywords(qs(example.keywords));
     check_new_site_keywords(window);
+    keep_language_rebuild("site-form-example", [example](AppWindow& w) {
+        UiState& form = w.ui();
+        if (form.new_site_title() != qs(example.title) || form.new_site_description() != qs(example.description) ||
+            form.new_site_keywords() != qs(example.keywords))
+            return;
+        show_example_texts(w, site_form_example());
+    });
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "text/brand.h"
 #include "demo/demo_account.h"
 #include "demo/demo_router.h"
+#include "demo/demo_scene_words.h"
 #include "ui/session/discovery_results.h"
 #include "text/i18n.h"
 #include "text/sample_domains.h"
@@ -48,6 +49,12 @@ void install_catalogue_switch() {
 HandlerContext make_startup_context() {
     std::string base = startup_api_base();
     return make_handler_context(base, new_api_client(base));
+}
+
+std::string startup_language(const std::string& prefs_lang, const StartupArgs& args) {
+    if (args.demo && args.page)
+        if (const auto scene = scene_language_prefix(*args.page)) return scene->first;
+    return args.lang ? *args.lang : prefs_lang;
 }
 
 void apply_startup_prefs(UiState& ui, Prefs prefs, const StartupArgs& args) {

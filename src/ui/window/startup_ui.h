@@ -19,6 +19,11 @@ void install_catalogue_switch();
 // every handler shares.
 HandlerContext make_startup_context();
 
+// The UI language a start opens in: with --demo, that of a --page scene
+// that names its language ("de:sites"), so that no frame shows in another
+// first; else --lang's; else the preferences'.
+std::string startup_language(const std::string& prefs_lang, const StartupArgs& args);
+
 // Applies the stored preferences and the display words of the command line
 // to the UI state (before the window is built), then keeps the preferences
 // as the UI thread's own.

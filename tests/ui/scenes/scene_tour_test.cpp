@@ -29,6 +29,7 @@
 #include "app/handler_context.h"
 #include "app/logger.h"
 #include "demo/demo_scene_plan.h"
+#include "demo/demo_scene_words.h"
 #include "demo/demo_sites.h"
 #include "demo/demo_state.h"
 #include "cut_text_support.h"
@@ -285,7 +286,12 @@ protected:
         // the page, forms and flags it left would greet this one.
         restore_sample_account();
         restore_ui_state();
-        auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
+        // The language the program starts in for `--demo --page SCENE`
+        // with this language in its preferences.
+        StartupArgs args;
+        args.demo = true;
+        args.page = GetParam().scene.scene;
+        auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), startup_language(GetParam().lang, args));
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
         // The new-site form's engine choice lives beside UiState: as a new
@@ -299,13 +305,6 @@ protected:
         if (window) window->ui().set_dark(false);
         window.reset();
         qInstallMessageHandler(qml_warnings().previous);
-    }
-
-    // Whether the page area shows the current page, built.
-    bool page_shown() {
-        const QQuickItem* slot =
-            find_item(window->window()->contentItem(), QStringLiteral("page_slot_") + window->ui().current_page());
-        return slot && slot->property("item").value<QQuickItem*>();
     }
 
     PrivateHome home;
@@ -341,7 +340,7 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
         << c.what << " (page " << ss(ui.current_page()) << ", toast \"" << ss(ui.toast_message()) << "\", form problems: "
         << ss(ui.new_site_problems().join(" | ")) << ")";
     if (ui.app_state() == QLatin1String("app") && c.page_built) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page_shown(); }, 90000)) << "the page area shows "
+        EXPECT_TRUE(QTest::qWaitFor([&] { return current_page_built(*window); }, 90000)) << "the page area shows "
                                                                          << ss(ui.current_page());
     }
     // No label of the screen it shows is cut short (a layout still settling
@@ -365,6 +364,37 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
         ADD_FAILURE() << "shown in French: " << shown;
     std::lock_guard lock(qml_warnings().mutex);
     EXPECT_TRUE(qml_warnings().lines.empty()) << qml_warnings().lines.front();
+}
+
+// A scene that names its language shows its screens in that language from
+// the window's first frame, and so does the first frame that shows the
+// page it names: no frame in French first, its toasts included.
+class SceneFirstFrame : public SceneTour {};
+
+TEST_P(SceneFirstFrame, ShowsItsLanguageFromTheFirstFrame) {
+    const SceneCase& c = GetParam().scene;
+    ASSERT_TRUE(window);
+    const std::string lang = scene_language_prefix(c.scene)->first;
+    UiState& ui = window->ui();
+    // The window is exposed: what it shows now is its first frame.
+    EXPECT_EQ(ss(ui.lang_code()), lang) << "at the first frame";
+    for (const std::string& shown : french_texts_shown(window->window()->contentItem(), lang))
+        ADD_FAILURE() << "the first frame shows in French: " << shown;
+    // The first frame that shows what the scene prepares.
+    std::vector<std::string> french;
+    QString lang_then;
+    bool seen = false;
+    const auto connection = QObject::connect(window->window(), &QQuickWindow::afterAnimating, [&] {
+        if (seen || !c.shown(ui)) return;
+        seen = true;
+        lang_then = ui.lang_code();
+        french = french_texts_shown(window->window()->contentItem(), lang);
+    });
+    schedule_demo_scene(*window, ctx, c.scene);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 90000)) << c.what;
+    QObject::disconnect(connection);
+    EXPECT_EQ(ss(lang_then), lang) << "at the scene's first frame";
+    for (const std::string& shown : french) ADD_FAILURE() << "the scene's first frame shows in French: " << shown;
 }
 
 const SceneCase SCENES[] = {
@@ -494,7 +524,30 @@ std::string case_name(const ::testing::TestParamInfo<TourCase>& info) {
     return name;
 }
 
+// Scenes that name their language, from a start in French: the language's
+// own scenes of the table and one page of the menu in each language that
+// the menu's pages do not otherwise open in.
+std::vector<TourCase> language_scenes() {
+    std::vector<TourCase> cases;
+    for (const SceneCase& scene : SCENES)
+        if (scene_language_prefix(scene.scene)) cases.push_back({scene, "fr"});
+    static const SceneCase MORE[] = {
+        {"de:sites", page("sites", {is("lang_code", "de")}), "the sites list in German"},
+        {"ja:analytics", page("analytics", {is("lang_code", "ja"), is("stats_loaded", true)}),
+         "the statistics in Japanese"},
+        {"he:seostats", page("seostats", {is("lang_code", "he")}), "the SEO audit in Hebrew"},
+        {"es:invoices", page("invoices", {is("lang_code", "es")}), "the invoices in Spanish"},
+        {"it:support", page("support", {is("lang_code", "it")}), "the support chat in Italian"},
+        {"pt:add", page("add", {is("lang_code", "pt"), filled("new_site_title")}), "the new-site form in Portuguese"},
+        {"en:analytics-outils:pays:a", page("analytics", {is("lang_code", "en"), is("search_block_key", "pays")}),
+         "the statistics' list searched, in English"},
+    };
+    for (const SceneCase& scene : MORE) cases.push_back({scene, "fr"});
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTour, ::testing::ValuesIn(tour_in("fr")), case_name);
+INSTANTIATE_TEST_SUITE_P(LanguageScenes, SceneFirstFrame, ::testing::ValuesIn(language_scenes()), case_name);
 INSTANTIATE_TEST_SUITE_P(en, SceneTour, ::testing::ValuesIn(tour_in("en")), case_name);
 INSTANTIATE_TEST_SUITE_P(de, SceneTour, ::testing::ValuesIn(tour_in("de")), case_name);
 INSTANTIATE_TEST_SUITE_P(es, SceneTour, ::testing::ValuesIn(tour_in("es")), case_name);
