@@ -59,8 +59,10 @@ const ClearCase CASES[] = {
     // counts each line at its natural height, but nothing meets.
     {"two lines set a fixed height apart above another line",
      "Column { width: 150; spacing: 2;"
-     "  Text { width: 150; font.pixelSize: 22; wrapMode: Text.Wrap; maximumLineCount: 2; text: 'Générateur de Sitemap';"
-     "         lineHeightMode: Text.FixedHeight; lineHeight: 23 }"
+     "  Text { width: 150; font.pixelSize: 22; font.bold: true; wrapMode: Text.Wrap; maximumLineCount: 2;"
+     "         elide: Text.ElideRight; text: 'Générateur de Sitemap';"
+     "         lineHeightMode: lineCount > 1 ? Text.FixedHeight : Text.ProportionalHeight;"
+     "         lineHeight: lineCount > 1 ? 23 : 1 }"
      "  Text { font.pixelSize: 12; text: 'Générez un fichier sitemap.xml' } }",
      ""},
 };
