@@ -74,14 +74,16 @@ inline bool scrolls_y(const QQuickItem* item) {
     return item->inherits("QQuickFlickable") && item->property("contentHeight").toReal() > item->height() + 0.5;
 }
 
-// Something that stands over the page: a layer of the window, a popup, a
-// dialog, a toast, a panel, a tooltip. Texts are compared within one only.
+// Something that stands over the page: a layer of the window (the
+// assistant's panel, a dialog, a confirmation), the toast, a popup, a
+// tooltip, a drop-down menu. Texts are compared within one only.
 inline bool stands_over(const QQuickItem* item) {
     if (item->objectName().startsWith(QStringLiteral("layer_")) || item->inherits("QQuickPopupItem") ||
         item->inherits("QQuickOverlay"))
         return true;
     const std::string name = cut_text_detail::component_of(item);
-    for (std::string_view word : {"Panel", "Dialog", "Toast", "Popup", "Tooltip", "ToolTip", "Confirm"})
+    if (name == "SideMenu") return false;
+    for (std::string_view word : {"ToastPanel", "Dialog", "Popup", "Tooltip", "ToolTip", "Bubble", "Confirm", "Menu"})
         if (name.ends_with(word)) return true;
     return false;
 }
