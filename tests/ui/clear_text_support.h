@@ -164,9 +164,10 @@ inline void walk(const QQuickItem* item, Frame f, Walk& w) {
         if (seen.width() > 0.5 && seen.height() > 0.5) {
             w.shown.push_back({item, shows, seen, f.layer, f.view});
         }
-        // The user's own text in a field or an editor is compared with the
-        // others; where it runs is the editor's to scroll.
-        if (!item->inherits("QQuickText")) seen = QRectF();
+        // The text a user types in a field or an editor is compared with the
+        // others; where it runs is the editor's to scroll. A read-only text
+        // the user can only select is held in its place as a label is.
+        if (!item->inherits("QQuickText") && !item->property("readOnly").toBool()) seen = QRectF();
         if (seen.width() > 0.5 && seen.height() > 0.5) {
             const Bound own{box, item, true, true};
             std::string fault;
@@ -251,8 +252,9 @@ inline ClearTexts unclear_texts(const QQuickItem* root) {
 
 // The side menu and the page views of the window not at their start: the
 // menu scrolled or its first entry cut at the top, a page scrolled down or
-// away from its reading start (its right edge in right to left).
-inline std::vector<std::string> not_at_start(QQuickItem* root, bool right_to_left) {
+// away from its reading start (its right edge in right to left). Where the
+// page is scrolled on purpose, only the menu is held at its start.
+inline std::vector<std::string> not_at_start(QQuickItem* root, bool right_to_left, bool page_scrolled) {
     std::vector<std::string> out;
     if (!root) return out;
     std::vector<QQuickItem*> menus;
@@ -273,6 +275,7 @@ inline std::vector<std::string> not_at_start(QQuickItem* root, bool right_to_lef
                     break;
                 }
     }
+    if (page_scrolled) return out;
     std::vector<const QQuickItem*> views;
     std::function<void(const QQuickItem*)> find = [&](const QQuickItem* item) {
         if (!item->isVisible()) return;

@@ -278,7 +278,8 @@ void collect_warning(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 // The scenes that scroll their page on purpose: to the field the cursor is
-// in, to the question they open, or down by the pixels they name.
+// in, to the question they open, or down by the pixels they name. Their
+// side menu stays at its start.
 const std::set<std::string_view> SCROLLED_SCENES = {"add2", "add3", "lesgard-add2", "lesgard-add3", "faq-open",
                                                    "analytics-outils::x:y:400"};
 
@@ -325,8 +326,8 @@ protected:
             found = unclear_texts(root);
         } while (!found.faults.empty() && settling.elapsed() < 2000);
         for (const std::string& fault : found.faults) ADD_FAILURE() << size << ": " << fault;
-        if (SCROLLED_SCENES.count(GetParam().scene.scene)) return;
-        for (const std::string& fault : not_at_start(root, std::string_view(GetParam().lang) == "he"))
+        for (const std::string& fault : not_at_start(root, std::string_view(GetParam().lang) == "he",
+                                                     SCROLLED_SCENES.count(GetParam().scene.scene) > 0))
             ADD_FAILURE() << size << ": " << fault;
     }
 
@@ -390,7 +391,8 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     if (!GetParam().dark) {
         expect_clear("1280x800");
         window->window()->resize(1024, 680);
-        (void)QTest::qWaitFor([&] { return window->window()->contentItem()->width() == 1024; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->window()->contentItem()->width() == 1024; }, 5000))
+            << "the window takes 1024x680";
         wait_until_at_rest(window->window());
         (void)QTest::qWaitFor([&] { return (cut = cut_texts(window->window()->contentItem())).empty(); }, 5000);
         for (const std::string& text : cut) ADD_FAILURE() << "1024x680: " << text;
@@ -510,6 +512,8 @@ const SceneCase SCENES[] = {
      page("analytics", {[](UiState& ui) { return !ui.analytics_filter_chips().isEmpty(); }}), "filtered on Google"},
     {"lesgard-antab:pages", page("analytics", {is("analytics_active_tab", "pages")}), "the law firm's pages tab"},
     {"lesgard-antab:carte", page("analytics", {is("analytics_active_tab", "carte")}), "the law firm's live map"},
+    {"lesgard-antab:sources", page("analytics", {is("analytics_active_tab", "sources")}),
+     "the law firm's sources tab"},
     {"lesgard-antab:visiteurs", page("analytics", {is("analytics_active_tab", "visiteurs")}),
      "the law firm's visitors tab"},
     {"lesgard-antab:ip", page("analytics", {is("analytics_active_tab", "ip")}), "the law firm's visit journal"},
