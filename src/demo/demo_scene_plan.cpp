@@ -166,9 +166,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.open("history").set("history_kind_filter", "update").set("history_period_filter", "30");
         plan.call("refresh_job_history");
     } else if (scene == "faq-open") {
-        // The open question lies below the first sections: scrolled to it, as
-        // the user would.
-        plan.open("faq").add(act(SceneOp::help_entry, {}, "2", 0, false, "0")).set_number("page_scroll_y", -1250);
+        plan.open("faq").add(act(SceneOp::help_entry, {}, "2", 0, false, "0"));
     } else if (scene == "faq-search") {
         plan.open("faq").call("set_help_query", "sitemap", true);
         plan.add(act(SceneOp::help_entry, {}, "3", 0, false, "1"));

@@ -106,6 +106,13 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // address takes a second line, and shortens after it in a narrower field,
     // showing whole in a tooltip.
     {"SeoPageField", "seo_page_placeholder"},
+    // A job's log line takes the width its row leaves beside its tag, its
+    // check mark and its time, and is elided when it does not fit; the
+    // time stays whole.
+    {"LogConsole", "row_text"},
+    // A job's status badge gives way when the title line is too narrow,
+    // down to 60 px, its label ending in "…"; the title keeps its width.
+    {"JobRunPanel", "badge_label"},
 };
 
 inline bool may_be_cut(const QQuickItem* text) {

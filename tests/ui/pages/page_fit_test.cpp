@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "demo/demo_scene_plan.h"
+#include "clear_text_support.h"
 #include "cut_text_support.h"
 #include "screenshot_support.h"
 #include "text/i18n.h"
@@ -88,16 +89,7 @@ std::string describe(const QQuickItem* item) {
     return out;
 }
 
-// The part of a text item that holds its letters, in its own coordinates.
-QRectF painted_rect(const QQuickItem* text) {
-    const qreal w = text->property("contentWidth").toReal();
-    const qreal h = text->property("contentHeight").toReal();
-    const int align = text->property("effectiveHorizontalAlignment").toInt();
-    const qreal x = align & Qt::AlignRight ? text->width() - w : align & Qt::AlignHCenter ? (text->width() - w) / 2 : 0;
-    const int valign = text->property("verticalAlignment").toInt();
-    const qreal y = valign & Qt::AlignBottom ? text->height() - h : valign & Qt::AlignVCenter ? (text->height() - h) / 2 : 0;
-    return QRectF(x, y, w, h);
-}
+using clear_text_detail::painted_rect;
 
 bool is_text(const QQuickItem* item) { return item->inherits("QQuickText"); }
 

@@ -8,11 +8,15 @@
 // dark, with untranslated texts reported: any text the report names fails
 // the run, but the sample account's data named below, and so does any text
 // the screen shows that is a French text of the catalogue with a
-// translation in that language.
+// translation in that language. In the light theme the screen's texts are
+// then walked at 1280 x 800 and again at 1024 x 680: none over another, past
+// its card, its clip or the window, and the side menu and the page at their
+// start.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +36,7 @@
 #include "demo/demo_scene_words.h"
 #include "demo/demo_sites.h"
 #include "demo/demo_state.h"
+#include "clear_text_support.h"
 #include "cut_text_support.h"
 #include "discovery_window_support.h"
 #include "help/help.h"
@@ -273,6 +278,11 @@ void collect_warning(QtMsgType type, const QMessageLogContext& context, const QS
     if (qml_warnings().previous) qml_warnings().previous(type, context, message);
 }
 
+// The scenes that scroll their page on purpose: to the field the cursor is
+// in, or down by the pixels they name. Their side menu stays at its start.
+const std::set<std::string_view> SCROLLED_SCENES = {"add2", "add3", "lesgard-add2", "lesgard-add3",
+                                                   "analytics-outils::x:y:400"};
+
 class SceneTour : public ::testing::TestWithParam<TourCase> {
 protected:
     void SetUp() override {
@@ -305,6 +315,25 @@ protected:
         if (window) window->ui().set_dark(false);
         window.reset();
         qInstallMessageHandler(qml_warnings().previous);
+    }
+
+    // The window's texts clear to read and its views at their start, each
+    // fault named with the window's size.
+    void expect_clear(const char* size) {
+        QQuickItem* root = window->window()->contentItem();
+        // A layout still settling on a busy machine, or a toast coming in,
+        // gets its while.
+        ClearTexts found;
+        QElapsedTimer settling;
+        settling.start();
+        do {
+            wait_until_at_rest(window->window());
+            found = unclear_texts(root);
+        } while (!found.faults.empty() && settling.elapsed() < 2000);
+        for (const std::string& fault : found.faults) ADD_FAILURE() << size << ": " << fault;
+        for (const std::string& fault : not_at_start(root, std::string_view(GetParam().lang) == "he",
+                                                     SCROLLED_SCENES.count(GetParam().scene.scene) > 0))
+            ADD_FAILURE() << size << ": " << fault;
     }
 
     PrivateHome home;
@@ -353,6 +382,19 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     if (std::string_view lang = GetParam().lang; lang == "fr" || lang == "en") {
         wait_until_at_rest(window->window());  // the page's blocks come in one by one
         for (const std::string& page : wider_than_window(window->window()->contentItem())) ADD_FAILURE() << page;
+    }
+    // In the light theme every text of the screen is clear to read, at the
+    // usual window size and again at the smallest, and the side menu and the
+    // page are at their start unless the scene scrolls them.
+    if (!GetParam().dark) {
+        expect_clear("1280x800");
+        window->window()->resize(1024, 680);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->window()->contentItem()->width() == 1024; }, 5000))
+            << "the window takes 1024x680";
+        wait_until_at_rest(window->window());
+        (void)QTest::qWaitFor([&] { return (cut = cut_texts(window->window()->contentItem())).empty(); }, 5000);
+        for (const std::string& text : cut) ADD_FAILURE() << "1024x680: " << text;
+        expect_clear("1024x680");
     }
     EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
         << log.lines_starting("INFO scène : étape non disponible").front();
@@ -469,6 +511,7 @@ const SceneCase SCENES[] = {
     {"expert", page("expert"), "the expert page"},
     {"changelog", page("changelog"), "the release notes"},
     {"prefs", page("prefs"), "the settings"},
+    {"account", page("account"), "the account"},
     {"invoices", page("invoices"), "the invoices"},
     {"support", page("support"), "the support chat"},
     {"sitemap", page("sitemap"), "the sitemap page"},
@@ -498,6 +541,15 @@ const SceneCase SCENES[] = {
      page("analytics", {[](UiState& ui) { return !ui.analytics_filter_chips().isEmpty(); }}), "filtered on Google"},
     {"lesgard-antab:pages", page("analytics", {is("analytics_active_tab", "pages")}), "the law firm's pages tab"},
     {"lesgard-antab:carte", page("analytics", {is("analytics_active_tab", "carte")}), "the law firm's live map"},
+    {"lesgard-antab:sources", page("analytics", {is("analytics_active_tab", "sources")}),
+     "the law firm's sources tab"},
+    {"lesgard-antab:visiteurs", page("analytics", {is("analytics_active_tab", "visiteurs")}),
+     "the law firm's visitors tab"},
+    {"lesgard-antab:ip", page("analytics", {is("analytics_active_tab", "ip")}), "the law firm's visit journal"},
+    {"lesgard-antab:croisements", page("analytics", {is("analytics_active_tab", "croisements")}),
+     "the law firm's cross-analysis tab"},
+    {"lesgard-antab:gardien", page("analytics", {is("analytics_active_tab", "gardien")}),
+     "the law firm's site guardian tab"},
     {"analytics-outils:a:b", page("analytics", {is("search_block_key", "a"), is("search_block_text", "b"),
                                                is("export_menu_block_key", "")}),
      "the three selections"},
