@@ -15,6 +15,7 @@
 #include "ui/analytics/analytics_handlers.h"
 #include "ui/analytics/analytics_results.h"
 #include "app/logger.h"
+#include "api/endpoints_analytics.h"
 #include "api/errors.h"
 #include "files/export_folder.h"
 #include "ui/window/app_window.h"
@@ -295,6 +296,22 @@ TEST_F(AnalyticsExports, AFinishedDownloadOpensTheFileOrTheFolderItAskedFor) {
         EXPECT_EQ(asked_to_open(), c.opened) << c.open_folder;
     }
     qInstallMessageHandler(previous);
+}
+
+// The refusal discovery mode gives for the extension is the program's own
+// text: its toast reads in the UI language, not in French.
+TEST_F(AnalyticsExports, TheDiscoveryRefusalOfTheExtensionReadsInTheUiLanguage) {
+    ApiContext demo;
+    demo.demo = true;
+    const ApiResult<std::string> refused = download_wordpress_extension(demo, "t", "boulangerie");
+    ASSERT_FALSE(refused);
+    const ApiResult<FileSaved> failed = refused.error();
+    for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"}) {
+        const test::ScopedLang shown(lang);
+        ui().set_toast_message("");
+        finish_analytics_download(*window, ctx, {"", [](AppWindow&) {}, "", false}, failed, true);
+        EXPECT_EQ(toast().find("démonstration"), std::string::npos) << lang << ": " << toast();
+    }
 }
 
 TEST(AnalyticsFileNames, TheSiteIsOneComponentOfTheName) {
