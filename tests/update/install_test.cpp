@@ -87,15 +87,16 @@ TEST(PendingRecord, CompactWithSortedKeys) {
               R"({"from":"14.0.6","notes":"","notes_i18n":{},"tries":0,"version":"15"})");
 }
 
-TEST(UpdateFileNames, BuiltFromTheRealProgramFile) {
+TEST(UpdateFileNames, BuiltFromTheProgramPathAsLaunched) {
     TempDir dir;
     const std::string real = write_script(dir, "app/pivomark.AppImage", OLD_PROGRAM);
-    ::symlink(real.c_str(), dir.file("launcher").c_str());
-    const UpdateFiles files = update_files_for(dir.file("launcher"));
-    EXPECT_EQ(files.program, real);
-    EXPECT_EQ(files.download, dir.file("app/pivomark.new"));
-    EXPECT_EQ(files.previous, dir.file("app/pivomark.old"));
-    EXPECT_EQ(files.failed, dir.file("app/pivomark.bad"));
+    ::symlink(real.c_str(), dir.file("launcher.AppImage").c_str());
+    // A link the program was launched through is not followed.
+    const UpdateFiles files = update_files_for(dir.file("launcher.AppImage"));
+    EXPECT_EQ(files.program, dir.file("launcher.AppImage"));
+    EXPECT_EQ(files.download, dir.file("launcher.new"));
+    EXPECT_EQ(files.previous, dir.file("launcher.old"));
+    EXPECT_EQ(files.failed, dir.file("launcher.bad"));
     EXPECT_EQ(with_extension("/opt/x/pivomark", "new"), "/opt/x/pivomark.new");
     EXPECT_EQ(with_extension("/opt/x.d/.pivomark", "old"), "/opt/x.d/.pivomark.old");
     EXPECT_EQ(update_files_for(dir.file("missing")).program, dir.file("missing"));
