@@ -7,6 +7,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_resources.h"
@@ -63,6 +64,23 @@ public:
     }
 };
 
+// Fills the window's typed lists from the tests' own rows.
+class RowFiller : public QObject {
+    Q_OBJECT
+public:
+    // Sections given as {title, description, icon, number, articles}.
+    Q_INVOKABLE void help_sections(const QVariantList& sections) {
+        std::vector<HelpSectionItem> rows;
+        for (const QVariant& section : sections) {
+            const QVariantMap m = section.toMap();
+            rows.push_back(HelpSectionItem{m.value("title").toString(), m.value("description").toString(),
+                                               m.value("icon").toString(), m.value("number").toInt(),
+                                               m.value("articles").toList()});
+        }
+        UiState::instance()->help_sections_list().replace(std::move(rows));
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -79,11 +97,13 @@ public slots:
                                      : QString::fromLocal8Bit(folder_);
         engine->rootContext()->setContextProperty(QStringLiteral("picturesFolder"), pictures);
         engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), &screen_reader_);
+        engine->rootContext()->setContextProperty(QStringLiteral("rowFiller"), &row_filler_);
     }
 
 private:
     char folder_[32] = "/tmp/pm-qml-tests-XXXXXX";
     ScreenReader screen_reader_;
+    RowFiller row_filler_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pivomark, Setup)
