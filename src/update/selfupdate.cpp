@@ -1,5 +1,7 @@
 #include "update/selfupdate.h"
 
+#include <climits>
+#include <cstdlib>
 #include <limits>
 #include <ctime>
 #include <thread>
@@ -36,6 +38,17 @@ std::optional<UpdateFiles> update_files() {
     auto exe = executable_path();
     if (!exe) return std::nullopt;
     return update_files_for(*exe);
+}
+
+std::optional<UpdateFiles> replaced_program_files() {
+    auto exe = executable_path();
+    if (!exe) return std::nullopt;
+    std::string target = *exe;
+    if (char* real = ::realpath(exe->c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    return update_files_for(target);
 }
 
 std::string update_data_folder() {

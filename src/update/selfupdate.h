@@ -41,6 +41,11 @@ struct UpdateFiles {
 UpdateFiles update_files_for(const std::string& program_path);
 // The same for executable_path(); nothing when it is unknown.
 std::optional<UpdateFiles> update_files();
+// The files of the file an installation replaces: executable_path() resolved
+// to its canonical path (symbolic links followed; kept as it is when that
+// fails), so that a program launched through a link is updated in its real
+// file and the link stays a link. Nothing when the path is unknown.
+std::optional<UpdateFiles> replaced_program_files();
 
 // The folder "Pivomark" of the user's data directory (the temporary folder
 // when there is no home), created with its parents at every call.

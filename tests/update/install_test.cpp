@@ -206,6 +206,25 @@ TEST(StandaloneInstall, WholeTaskFromTheManifest) {
     ::unlink(pending_update_path().c_str());
 }
 
+TEST(StandaloneInstall, AProgramLaunchedThroughALinkIsUpdatedInTheFileItPointsTo) {
+    HttpsFileServer server;
+    Installation inst;
+    const std::string link = inst.dir.file("launcher.AppImage");
+    ASSERT_EQ(::symlink(inst.program.c_str(), link.c_str()), 0);
+    ScopedEnv appimage("APPIMAGE", link);
+    ::unlink(pending_update_path().c_str());
+    const std::string url = server.serve("pivomark-14.0.7", NEW_PROGRAM);
+    const UpdateOutcome got =
+        install_from_manifest(manifest_for(url, sha256_hex(NEW_PROGRAM)), PackageKind::standalone, test_download());
+    EXPECT_EQ(outcome_text(got), "installed 14.0.7 at " + inst.program);
+    EXPECT_EQ(read_file(inst.program), NEW_PROGRAM);
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    EXPECT_FALSE(exists(inst.dir.file("launcher.new")));
+    ::unlink(pending_update_path().c_str());
+}
+
 TEST(SystemPackage, SavedVerifiedAndHandedToTheOpener) {
     fakeapi::FakeApi service;
     const std::string package = "paquet debian";
