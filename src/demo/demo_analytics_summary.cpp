@@ -20,8 +20,8 @@ std::string demo_period_label(int64_t days) {
     return std::to_string(days) + " derniers jours";
 }
 
-std::string demo_analytics_summary(std::string_view site, int64_t days, Instant now, const DemoFilters& filters) {
-    return demo_summary_of(site, days, demo_la_stats(demo_visits(site, now), site, days, now, filters));
+std::string demo_analytics_summary(std::string_view site, int64_t days, Instant now) {
+    return demo_summary_of(site, days, demo_la_stats(demo_visits(site, now), site, days, now));
 }
 
 std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann::json& stats, SummaryLabels labels) {

@@ -16,11 +16,10 @@
 namespace pm {
 
 // "Zeza Vevivozar — <site> — 30 derniers jours", the figures of the
-// statistics of `days` days at `now` over the visits the click filters keep,
-// then Provenance, Intelligences artificielles, Pages les plus vues and
+// statistics of `days` days at `now` over all the site's visits, then
+// Provenance, Intelligences artificielles, Pages les plus vues and
 // Conversions when they have items.
-std::string demo_analytics_summary(std::string_view site, int64_t days, Instant now,
-                                   const DemoFilters& filters = {});
+std::string demo_analytics_summary(std::string_view site, int64_t days, Instant now);
 
 // How the labels of the top items are written: French, as the statistics
 // hold them, or in the UI language, for a text that its reader translates

@@ -30,13 +30,13 @@ std::optional<std::int32_t> invoice_of(std::string_view route) {
     return id;
 }
 
-// The summary of the last 30 days of the report query's site, over the
-// visits its click filters keep, as the statistics reply sums them up.
+// The summary of the last 30 days of the report query's site, over all its
+// visits: the report follows neither the screen's period nor its filters.
 std::string analytics_report(std::string_view query) {
     DemoState& demo = process_demo_state();
     const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(query_param(query, "site")));
     return pdf_finish_document(draw_demo_analytics_report(
-        demo_analytics_summary(site.url, 30, demo.clock.now(), demo_click_filters(query))));
+        demo_analytics_summary(site.url, 30, demo.clock.now())));
 }
 
 }  // namespace

@@ -140,13 +140,12 @@ inline constexpr std::size_t MAX_CAPTURE_BYTES = std::size_t{8} << 20;
 
 // GET of the address with the agent and no API header: the body, or nothing
 // on a transport failure, an error status, a "text/" content type (a reply
-// without one counts as "text/plain") or a body over MAX_CAPTURE_BYTES.
+// that names no type is kept) or a body over MAX_CAPTURE_BYTES.
 std::optional<std::string> download_bytes(const HttpAgent& agent, std::string_view address);
 
 // Bytes of an "https://" address through the disk cache: a fresh copy as it
 // is, else a download with a new picture agent (its User-Agent replaced when
-// one is given), saved to the cache. A "text/" reply (or one without a
-// content type) only with accept_text;
+// one is given), saved to the cache. A "text/" reply only with accept_text;
 // a transport failure, an error status or a body over MAX_CAPTURE_BYTES gives
 // nothing, and a stale copy is never used.
 std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,

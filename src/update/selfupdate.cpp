@@ -1,8 +1,8 @@
 #include "update/selfupdate.h"
 
 #include <climits>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 #include <ctime>
 #include <thread>
 #include <unistd.h>
@@ -30,19 +30,25 @@ std::string with_extension(const std::string& path, std::string_view ext) {
 }
 
 UpdateFiles update_files_for(const std::string& program_path) {
-    std::string program = program_path;
-    if (char* real = ::realpath(program_path.c_str(), nullptr)) {
-        program = real;
-        std::free(real);
-    }
-    return UpdateFiles{program, with_extension(program, "new"), with_extension(program, "old"),
-                       with_extension(program, "bad")};
+    return UpdateFiles{program_path, with_extension(program_path, "new"), with_extension(program_path, "old"),
+                       with_extension(program_path, "bad")};
 }
 
 std::optional<UpdateFiles> update_files() {
     auto exe = executable_path();
     if (!exe) return std::nullopt;
     return update_files_for(*exe);
+}
+
+std::optional<UpdateFiles> replaced_program_files() {
+    auto exe = executable_path();
+    if (!exe) return std::nullopt;
+    std::string target = *exe;
+    if (char* real = ::realpath(exe->c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    return update_files_for(target);
 }
 
 std::string update_data_folder() {

@@ -30,18 +30,22 @@ std::string with_extension(const std::string& path, std::string_view ext);
 
 // The program's file and the update files next to it.
 struct UpdateFiles {
-    std::string program;   // the executable (or AppImage), canonical
+    std::string program;   // the executable (or AppImage), as launched
     std::string download;  // extension "new"
     std::string previous;  // extension "old": the version before the update
     std::string failed;    // extension "bad": a version that failed to start
 };
 
-// The files of the program at `program_path`, resolved to its canonical path
-// (symbolic links followed; kept unchanged when that fails), so that every
-// name lies next to the real file.
+// The files of the program at `program_path`, taken as it is given (a
+// symbolic link is not followed): every name lies next to that path.
 UpdateFiles update_files_for(const std::string& program_path);
 // The same for executable_path(); nothing when it is unknown.
 std::optional<UpdateFiles> update_files();
+// The files of the file an installation replaces: executable_path() resolved
+// to its canonical path (symbolic links followed; kept as it is when that
+// fails), so that a program launched through a link is updated in its real
+// file and the link stays a link. Nothing when the path is unknown.
+std::optional<UpdateFiles> replaced_program_files();
 
 // The folder "Pivomark" of the user's data directory (the temporary folder
 // when there is no home), created with its parents at every call.

@@ -232,7 +232,7 @@ UpdateOutcome install_from_manifest(const nlohmann::json& manifest, PackageKind 
     const std::string digest = ascii_lowercase_copy(entry->sha256);
     if (kind == PackageKind::system_package)
         return download_system_package(system_package_folder(), entry->url, digest, *version, download);
-    auto files = update_files();
+    auto files = replaced_program_files();
     if (!files) return outcome::Failed{"chemin du programme introuvable"};
     return replace_program(*files, entry->url, digest, manifest, *version, download);
 }

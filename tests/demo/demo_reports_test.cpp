@@ -109,33 +109,23 @@ TEST_F(DemoReports, JapaneseAndHebrewSiteTitlesSurviveInFrench) {
     }
 }
 
-// The report sums up the last 30 days of the statistics the screen shows,
-// over the same click filters as the statistics reply, whatever period the
-// screen shows. Both are answered from the program's own sample data, as the
+// The report sums up the site's last 30 days over all its visits, whatever
+// period and click filters the screen shows. The statistics reply it is
+// compared with is answered from the program's own sample data, as the
 // report is.
-TEST_F(DemoReports, TheStatisticsReportFollowsTheClickFiltersOverThirtyDays) {
+TEST_F(DemoReports, TheStatisticsReportSumsUpTheLastThirtyDaysOfAllVisits) {
     ScopedLang french{"fr"};
     const auto summary_of = [](const std::string& query) {
         const DemoAnswer answer = demo_respond(process_demo_state(), "GET", "/analytics?" + query, nullptr);
         const nlohmann::json* reply = std::get_if<nlohmann::json>(&answer);
         return reply ? read_record<AnalyticsInfo>(*reply).la_resume : std::string();
     };
-    const std::string unfiltered = summary_of("jours=30");
-    ASSERT_FALSE(unfiltered.empty());
-    const struct {
-        const char* report;  // the report's query
-        const char* reply;   // the statistics reply it sums up
-    } cases[] = {
-        {"jours=30", "jours=30"},
-        {"jours=7", "jours=30"},
-        {"jours=30&f%5Bsource%5D=google", "jours=30&f%5Bsource%5D=google"},
-        {"jours=90&f%5Bappareil%5D=2&f%5Bpays%5D=FR", "jours=30&f%5Bappareil%5D=2&f%5Bpays%5D=FR"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.report);
-        const std::string summary = summary_of(c.reply);
-        if (std::string_view(c.reply) != "jours=30") EXPECT_NE(summary, unfiltered);
-        const std::string report = statistics_report_text(c.report);
+    const std::string summary = summary_of("jours=30");
+    ASSERT_FALSE(summary.empty());
+    for (const std::string report_query :
+         {"jours=30", "jours=7", "jours=30&f%5Bsource%5D=google", "jours=90&f%5Bappareil%5D=2&f%5Bpays%5D=FR"}) {
+        SCOPED_TRACE(report_query);
+        const std::string report = statistics_report_text(report_query);
         // Its heading and its first line of figures.
         std::size_t from = 0;
         for (int line = 0; line < 2; ++line) {

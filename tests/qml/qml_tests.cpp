@@ -8,6 +8,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ui/mail/invoice_groups.h"
 #include "ui/window/qml_modules.h"
@@ -65,6 +66,7 @@ public:
     }
 };
 
+<<<<<<< HEAD
 // Lists invoices as the reply's handler does, from rows written as maps
 // with the fields of an invoice row; a group is open when the `year_open`
 // or `month_open` of its first row says so.
@@ -96,6 +98,22 @@ public:
             rows.push_back(std::move(row));
         }
         pm::show_invoice_groups(*UiState::instance(), std::move(rows), open);
+=======
+// Fills the window's typed lists from the tests' own rows.
+class RowFiller : public QObject {
+    Q_OBJECT
+public:
+    // Sections given as {title, description, icon, number, articles}.
+    Q_INVOKABLE void help_sections(const QVariantList& sections) {
+        std::vector<HelpSectionItem> rows;
+        for (const QVariant& section : sections) {
+            const QVariantMap m = section.toMap();
+            rows.push_back(HelpSectionItem{m.value("title").toString(), m.value("description").toString(),
+                                               m.value("icon").toString(), m.value("number").toInt(),
+                                               m.value("articles").toList()});
+        }
+        UiState::instance()->help_sections_list().replace(std::move(rows));
+>>>>>>> auditA
     }
 };
 
@@ -115,13 +133,21 @@ public slots:
                                      : QString::fromLocal8Bit(folder_);
         engine->rootContext()->setContextProperty(QStringLiteral("picturesFolder"), pictures);
         engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), &screen_reader_);
+<<<<<<< HEAD
         engine->rootContext()->setContextProperty(QStringLiteral("invoiceLists"), &invoice_lists_);
+=======
+        engine->rootContext()->setContextProperty(QStringLiteral("rowFiller"), &row_filler_);
+>>>>>>> auditA
     }
 
 private:
     char folder_[32] = "/tmp/pm-qml-tests-XXXXXX";
     ScreenReader screen_reader_;
+<<<<<<< HEAD
     InvoiceLists invoice_lists_;
+=======
+    RowFiller row_filler_;
+>>>>>>> auditA
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pivomark, Setup)

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import QtTest
 import Pivomark
 
-// The help centre's sections: their titles and questions from
+// The help centre's sections: their titles and questions from the list
 // UiState.help_sections, a click on a question raising toggle_help_article
 // with its id, the open article's blocks, and the state shown when the
 // search lists nothing.
@@ -33,7 +33,7 @@ Item {
         when: windowShown
 
         function fill(open, tone, second_tag) {
-            UiState.help_sections = [{
+            rowFiller.help_sections([{
                 title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: tone === undefined ? 1 : tone,
                 articles: [
                     root.article("0:0", "Comment ajouter un site ?", open, open ? [
@@ -44,11 +44,11 @@ Item {
                     ] : []),
                     root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, [], second_tag),
                 ]
-            }]
+            }])
             UiState.help_result_count = 2
         }
         function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
-        function cleanup() { UiState.help_sections = []; UiState.help_result_count = 0; root.height = 900; UiState.page_scroll_y = 0 }
+        function cleanup() { rowFiller.help_sections([]); UiState.help_result_count = 0; root.height = 900; UiState.page_scroll_y = 0 }
         function cleanupTestCase() { UiState.app_state = "login" }
         // The page once laid out: before its first pass the banner's chips
         // have no place yet, and neither has what lies below them.
@@ -162,11 +162,11 @@ Item {
                 return [{ title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: 1, articles: questions }]
             }
             UiState.page_scroll_y = 0
-            UiState.help_sections = section(false)
+            rowFiller.help_sections(section(false))
             UiState.help_result_count = 14
             var page = make()
             verify(page.contentHeight > page.height + 200, "the last question lies below the first screen")
-            UiState.help_sections = section(true)
+            rowFiller.help_sections(section(true))
             waitForRendering(page)
             verify(findChild(page, "help_answer"))
             compare(page.contentY, 0)

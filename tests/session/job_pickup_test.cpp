@@ -10,6 +10,7 @@
 
 #include "api/records_dashboard.h"
 #include "api/session.h"
+#include "desktop/audio.h"
 #include "jobs/process_step.h"
 #include "session_support.h"
 #include "test_support.h"
@@ -141,6 +142,56 @@ TEST_F(JobPickup, ASessionThatEndsLeavesNoJob) {
         EXPECT_TRUE(ui().job_kind().isEmpty());
     }
 }
+
+// What the sound does when a job ends or its session does: the chime only
+// for a finished job that was marked running with the sound on, and at the
+// end of a session the stop comes before anything of the job is taken down.
+TEST_F(JobPickup, TheSoundAtTheEndOfAJobAndOfItsSession) {
+    std::vector<MusicCommand> told;
+    bool running_at_stop = false;
+    watch_music_commands([&](const MusicCommand& c) {
+        // Whether the job was still marked running when the first command came.
+        if (told.empty()) running_at_stop = ui().job_running();
+        told.push_back(c);
+    });
+    struct Unwatch {
+        ~Unwatch() { watch_music_commands({}); }
+    } unwatch;
+    const struct {
+        const char* name;
+        bool running, muted, finished;
+        MusicTag sent;
+    } cases[] = {
+        {"finished, running, sound on", true, false, true, MusicTag::Chime},
+        {"finished, running, muted", true, true, true, MusicTag::Stop},
+        {"finished, not marked running", false, false, true, MusicTag::Stop},
+        {"stopped before its end", true, false, false, MusicTag::Stop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().set_job_running(c.running);
+        ui().set_job_kind("update");
+        ui().set_sound_muted(c.muted);
+        told.clear();
+        ProcessDto p;
+        p.process_type = "update";
+        p.process_url = "https://boulangerie.fr";
+        p.finished = c.finished;
+        apply_step_reply(*window, ctx, ctx.session_generation->load(),
+                         StepOutcome{ProcessResponse{false, p}, std::nullopt}, true);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front().tag, c.sent);
+    }
+    ui().set_sound_muted(false);
+    ui().set_job_running(true);
+    told.clear();
+    reset_session_ui(*window);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front().tag, MusicTag::Stop);
+    EXPECT_TRUE(running_at_stop) << "the stop comes first";
+    EXPECT_FALSE(ui().job_running());
+}
+
 
 TEST_F(JobPickup, AJobAlreadyFollowedIsNotTakenUpAgainByASecondCheck) {
     // The sign-in check and the dashboard's both find the same job.

@@ -227,10 +227,10 @@ TEST_F(PageOpener, AnOpenEmailIsAPlaceOfItsOwn) {
 // Opening the help centre again while it is shown builds its rows again.
 TEST_F(PageOpener, TheHelpCentreIsRebuiltEachTimeItOpens) {
     open_page(*window, ctx, "faq");
-    ASSERT_FALSE(ui().help_sections().isEmpty());
-    ui().set_help_sections({});
+    ASSERT_FALSE(ui().help_sections_list().rows().empty());
+    ui().help_sections_list().replace({});
     open_page(*window, ctx, "faq");
-    EXPECT_FALSE(ui().help_sections().isEmpty());
+    EXPECT_FALSE(ui().help_sections_list().rows().empty());
 }
 
 // The sub-page's title is the subject as the e-mail view shows it (already

@@ -97,8 +97,8 @@ TEST_F(PagesFixture, InvoiceYearsAndMonthsOpenOneAtATime) {
 TEST_F(PagesFixture, HelpQuestionsOpenAndCloseInTheRows) {
     auto open_ids = [this]() {
         QStringList ids;
-        for (const QVariant& section : ui.help_sections())
-            for (const QVariant& article : section.toMap().value("articles").toList()) {
+        for (const HelpSectionItem& section : ui.help_sections_list().rows())
+            for (const QVariant& article : section.articles) {
                 const QVariantMap a = article.toMap();
                 if (a.value("open").toBool()) {
                     ids << a.value("id").toString();

@@ -386,6 +386,38 @@ TEST_F(SessionUi, SignOutDropsTheTokensAndTellsTheService) {
     EXPECT_EQ(requests[1].header("X-PM-Token"), "adm-a");
 }
 
+// At start, a complete stored session is deleted as the login screen is set
+// up when a saved login fills the form; without one it waits for the screen's
+// first frame (never drawn here), so the credential store is not reached before.
+TEST_F(SessionUi, TheOldStoredSessionAtStartIsDeletedWithTheLoginScreenWhenALoginIsSaved) {
+    const StoredSession old{"old-a", "old-r", "lea@exemple.fr", "Léa", "Pro"};
+    const struct {
+        const char* name;
+        bool remember;
+        const char* last_email;
+        bool deleted_at_once;
+    } cases[] = {
+        {"saved login to fill the form", true, "lea@exemple.fr", true},
+        {"remember on, no e-mail kept", true, "", false},
+        {"remember off", false, "lea@exemple.fr", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::reset_vault();
+        test::vault_store().put(VAULT_SERVICE, "session_v1", stored_session_json(old));
+        ui_thread_state().prefs.remember = c.remember;
+        ui_thread_state().prefs.last_email = c.last_email;
+        test::LogWatch log;
+        show_login_screen(*window);
+        EXPECT_EQ(ui().app_state(), "login");
+        EXPECT_EQ(!test::stored("session_v1"), c.deleted_at_once);
+        EXPECT_EQ(log.lines_starting("INFO démarrage: ancienne session mémorisée supprimée").size(),
+                  c.deleted_at_once ? 1u : 0u);
+        wait_for_session_vault_work();
+        test::drain_events();
+    }
+}
+
 TEST_F(SessionUi, SignOutWithRememberOffForgetsTheSavedLogin) {
     ui_thread_state().prefs.remember = false;
     test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"lea@exemple.fr", "pw"}));

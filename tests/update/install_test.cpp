@@ -87,15 +87,16 @@ TEST(PendingRecord, CompactWithSortedKeys) {
               R"({"from":"14.0.6","notes":"","notes_i18n":{},"tries":0,"version":"15"})");
 }
 
-TEST(UpdateFileNames, BuiltFromTheRealProgramFile) {
+TEST(UpdateFileNames, BuiltFromTheProgramPathAsLaunched) {
     TempDir dir;
     const std::string real = write_script(dir, "app/pivomark.AppImage", OLD_PROGRAM);
-    ::symlink(real.c_str(), dir.file("launcher").c_str());
-    const UpdateFiles files = update_files_for(dir.file("launcher"));
-    EXPECT_EQ(files.program, real);
-    EXPECT_EQ(files.download, dir.file("app/pivomark.new"));
-    EXPECT_EQ(files.previous, dir.file("app/pivomark.old"));
-    EXPECT_EQ(files.failed, dir.file("app/pivomark.bad"));
+    ::symlink(real.c_str(), dir.file("launcher.AppImage").c_str());
+    // A link the program was launched through is not followed.
+    const UpdateFiles files = update_files_for(dir.file("launcher.AppImage"));
+    EXPECT_EQ(files.program, dir.file("launcher.AppImage"));
+    EXPECT_EQ(files.download, dir.file("launcher.new"));
+    EXPECT_EQ(files.previous, dir.file("launcher.old"));
+    EXPECT_EQ(files.failed, dir.file("launcher.bad"));
     EXPECT_EQ(with_extension("/opt/x/pivomark", "new"), "/opt/x/pivomark.new");
     EXPECT_EQ(with_extension("/opt/x.d/.pivomark", "old"), "/opt/x.d/.pivomark.old");
     EXPECT_EQ(update_files_for(dir.file("missing")).program, dir.file("missing"));
@@ -202,6 +203,25 @@ TEST(StandaloneInstall, WholeTaskFromTheManifest) {
     EXPECT_NE(log.find("[INFO] mise à jour : tentative depuis 14.0.6"), std::string::npos);
     EXPECT_NE(log.find("[INFO] mise à jour : version 14.0.7 disponible ; programme : " + inst.program), std::string::npos);
     EXPECT_EQ(read_file(inst.program), NEW_PROGRAM);
+    ::unlink(pending_update_path().c_str());
+}
+
+TEST(StandaloneInstall, AProgramLaunchedThroughALinkIsUpdatedInTheFileItPointsTo) {
+    HttpsFileServer server;
+    Installation inst;
+    const std::string link = inst.dir.file("launcher.AppImage");
+    ASSERT_EQ(::symlink(inst.program.c_str(), link.c_str()), 0);
+    ScopedEnv appimage("APPIMAGE", link);
+    ::unlink(pending_update_path().c_str());
+    const std::string url = server.serve("pivomark-14.0.7", NEW_PROGRAM);
+    const UpdateOutcome got =
+        install_from_manifest(manifest_for(url, sha256_hex(NEW_PROGRAM)), PackageKind::standalone, test_download());
+    EXPECT_EQ(outcome_text(got), "installed 14.0.7 at " + inst.program);
+    EXPECT_EQ(read_file(inst.program), NEW_PROGRAM);
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    EXPECT_FALSE(exists(inst.dir.file("launcher.new")));
     ::unlink(pending_update_path().c_str());
 }
 

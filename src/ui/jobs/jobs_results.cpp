@@ -117,6 +117,7 @@ void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOu
     const std::string kind = ss(ui.job_kind()).empty() ? job_kind(process.process_type) : ss(ui.job_kind());
     const std::string site = !process.process_url.empty() ? process.process_url : followed().site;
     const bool finished = step_finished(outcome);
+    const bool was_running = ui.job_running();
     ui.set_job_running(false);
     ui.set_job_finished(finished);
     ui.set_job_paused(false);
@@ -136,7 +137,8 @@ void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOu
         record_finished_process(window, kind, site, "arrete", "Le traitement s'est arrêté avant la fin.");
         show_toast(window, "Le traitement s'est arrêté avant la fin.", "warning");
     } else {
-        send_music_command(ui.sound_muted() ? MusicCommand::stop() : MusicCommand::chime());
+        // Only a job marked running ends with the chime.
+        send_music_command(was_running && !ui.sound_muted() ? MusicCommand::chime() : MusicCommand::stop());
         const int steps = tool_step(outcome) ? tool_step(outcome)->total_steps : process.total_steps;
         record_finished_process(window, kind, site, "ok", std::to_string(steps) + " étapes réalisées.");
         if (kind == "sitemap")

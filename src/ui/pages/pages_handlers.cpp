@@ -37,17 +37,15 @@ QVariantMap help_article_map(const HelpArticleRow& a) {
 
 void render_help_centre(UiState& ui) {
     const HelpRows rows = build_help_rows(help_state());
-    QVariantList sections;
+    std::vector<HelpSectionItem> sections;
     for (const HelpSectionRow& section : rows.sections) {
         QVariantList articles;
         for (const HelpArticleRow& a : section.articles) articles.append(help_article_map(a));
-        sections.append(QVariantMap{{QStringLiteral("title"), qs(section.title)},
-                                    {QStringLiteral("description"), qs(section.description)},
-                                    {QStringLiteral("icon"), qs(section.icon)},
-                                    {QStringLiteral("number"), section.number},
-                                    {QStringLiteral("articles"), articles}});
+        sections.push_back(HelpSectionItem{qs(section.title), qs(section.description), qs(section.icon),
+                                           section.number, std::move(articles)});
     }
-    ui.set_help_sections(sections);
+    // A section whose rows did not change keeps its card.
+    ui.help_sections_list().replace(std::move(sections));
     ui.set_help_result_count(rows.count);
 }
 

@@ -221,11 +221,14 @@ void show_login_result(AppWindow& window, const HandlerContext& ctx, const Login
 
 void reset_session_ui(AppWindow& window) {
     UiState& ui = window.ui();
+    // The sound of the session that ends stops before anything of it is
+    // taken down.
+    send_music_command(MusicCommand::stop());
     // Nothing the account's pages were given stays for the next one; the
     // resets below then put each screen's own starting state back, and end
     // what the ended session still runs.
     forget_account_state(ui);
-    // The job of the session that ends is no longer followed: its music stops.
+    // The job of the session that ends is no longer followed.
     ui.set_job_running(false);
     ui.set_job_finished(false);
     ui.set_job_paused(false);
@@ -233,7 +236,6 @@ void reset_session_ui(AppWindow& window) {
     // A pause, resume or cancel request still out belongs to the session
     // that ends: the next session's job controls start usable.
     ui.set_process_action_busy(false);
-    send_music_command(MusicCommand::stop());
     reset_account_lists(ui);
     reset_sites_list(window);
     reset_update_form(window);

@@ -112,14 +112,20 @@ void delete_old_session() {
 bool saved_login_expected(const Prefs& prefs) { return prefs.remember && !prefs.last_email.empty(); }
 
 void show_login_screen(AppWindow& window) {
-    // The credential store is first opened once the screen shows (the probe
-    // started before the window has its answer ready by then): on this
-    // thread, before any input, so no sign-in can store a session first.
-    after_first_frame(delete_old_session);
+    // The old stored session goes on this thread, before any input, so no
+    // sign-in can store a session first: at once when a saved login is to
+    // fill the form (the credential store, probed while the window was
+    // built, answers already), otherwise once the screen shows, so that
+    // the store is first reached after the first frame.
+    const bool saved_login = saved_login_expected(ui_thread_state().prefs);
+    if (saved_login)
+        delete_old_session();
+    else
+        after_first_frame(delete_old_session);
     UiState& ui = window.ui();
     ui.set_app_state(QStringLiteral("login"));
     ui.set_login_message(QString());
-    if (saved_login_expected(ui_thread_state().prefs))
+    if (saved_login)
         prefill_login_form(window);
     else
         after_first_frame([weak = WeakWindow(&window)] {

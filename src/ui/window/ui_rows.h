@@ -217,6 +217,23 @@ public:
     bool operator==(const ReleaseItemRow&) const = default;
 };
 
+// One section of the help centre; `articles` holds one map per listed
+// question: {id "s:a", section, article, tag, question, open, blocks: [{kind,
+// number, text, text2, title, title2}]}.
+struct HelpSectionItem {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(int number MEMBER number)
+    Q_PROPERTY(QVariantList articles MEMBER articles)
+public:
+    QString title, description, icon;
+    int number = 0;
+    QVariantList articles;
+    bool operator==(const HelpSectionItem&) const = default;
+};
+
 // One section of the release notes; `items` holds ReleaseItemRow values.
 struct ReleaseSectionRow {
     Q_GADGET

@@ -657,11 +657,9 @@ public:
     PM_PROPERTY(int, auto_update_keyword_count, 0)
     PM_PROPERTY(QString, sitemap_search, "")
 
-    // --- pages (session 3): the help centre's listed sections as maps
-    // {title, description, icon, number, articles: [{id "s:a", tag,
-    // question, open, blocks: [{kind, title, text, position, extra, number}]}]}
-    // and the number of listed articles
-    PM_PROPERTY(QVariantList, help_sections, {})
+    // --- pages (session 3): the help centre's listed sections and the
+    // number of listed articles
+    PM_LIST(HelpSectionItem, help_sections)
     PM_PROPERTY(int, help_result_count, 0)
 
     // --- SEO audit: the request's state and failure, the site list and the

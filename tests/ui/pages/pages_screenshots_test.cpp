@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -21,6 +23,7 @@
 #include "ui/admin/admin_results.h"
 #include "ui/help/release_notes.h"
 #include "ui/mail/invoice_groups.h"
+#include "ui/pages/pages_handlers.h"
 #include "ui/window/ui_resources.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/message_blocks.h"
@@ -281,6 +284,39 @@ TEST_F(PagesScreenshots, WhatsNewPageMakesEverySectionWithThePage) {
     };
     EXPECT_EQ(count_cards(qobject_cast<QQuickItem*>(root.get())), 4);
     ui.release_notes_list().replace({});
+}
+
+// Opening a question of the help centre changes only its own section: the
+// cards of the other sections stay the same items, with what they show.
+TEST_F(PagesScreenshots, OpeningAHelpQuestionKeepsTheOtherSectionsCards) {
+    ui.set_ui_lang("fr");
+    pm::render_help_centre(ui);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pivomark\nHelpCenterPage { width: 1032; height: 700 }\n",
+                      QUrl("qrc:/help_sections_kept.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    const auto cards = [&] {
+        std::vector<QPointer<QQuickItem>> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("help_section")) found.emplace_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(qobject_cast<QQuickItem*>(root.get()));
+        return found;
+    };
+    const std::vector<QPointer<QQuickItem>> before = cards();
+    ASSERT_GE(before.size(), 2u);
+    pm::toggle_help_question(ui, 0, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<QPointer<QQuickItem>> after = cards();
+    pm::toggle_help_question(ui, 0, 0);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 1; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(before[i]);
+        EXPECT_EQ(after[i].data(), before[i].data());
+    }
 }
 
 // A release-notes card holding a word wider than a narrow page leaves it:

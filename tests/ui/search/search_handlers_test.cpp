@@ -144,8 +144,8 @@ TEST_F(PaletteFixture, HelpRoutesKeepTheQueryConsistent) {
     };
     auto open_ids = [&] {
         QStringList ids;
-        for (const QVariant& section : ui.help_sections())
-            for (const QVariant& article : section.toMap()[QStringLiteral("articles")].toList())
+        for (const HelpSectionItem& section : ui.help_sections_list().rows())
+            for (const QVariant& article : section.articles)
                 if (article.toMap()[QStringLiteral("open")].toBool())
                     ids << article.toMap()[QStringLiteral("id")].toString();
         return ids;
@@ -180,8 +180,8 @@ TEST_F(PaletteFixture, TheHelpFieldKeepsWhatWasTypedAndAClickOpensByPlace) {
 
     auto open_ids = [&] {
         QStringList ids;
-        for (const QVariant& section : ui.help_sections())
-            for (const QVariant& article : section.toMap()[QStringLiteral("articles")].toList())
+        for (const HelpSectionItem& section : ui.help_sections_list().rows())
+            for (const QVariant& article : section.articles)
                 if (article.toMap()[QStringLiteral("open")].toBool())
                     ids << QString::number(article.toMap()[QStringLiteral("section")].toInt()) + ":" +
                                QString::number(article.toMap()[QStringLiteral("article")].toInt());

@@ -197,10 +197,11 @@ PageScrollView {
         Repeater {
             model: UiState.help_sections
             delegate: HelpSectionCard {
-                required property var modelData
+                required property var model
                 width: sections.width
                 height: implicitHeight
-                section: modelData
+                section: ({ title: model.title, description: model.description, icon: model.icon,
+                            number: model.number, articles: model.articles })
             }
         }
     }
