@@ -31,6 +31,28 @@ QtObject {
         }
         return Array.from(rows, text)
     }
+    // The measures of every row (`TextWidths.widest_rows`), of the state's
+    // list model or of a QML ListModel or a plain array: one list of
+    // numbers a row, in the order of `measures`, only the rows that no
+    // other row matches or passes in every measure. A binding that calls it
+    // runs again when a row of the state's model changes; `widest` takes
+    // the largest of a least width over them.
+    function widest_rows(rows, measures) {
+        if (!rows) return []
+        if (rows.texts !== undefined) return rows.revision >= 0 ? TextWidths.widest_rows(rows, measures) : []
+        if (rows.get !== undefined && rows.count !== undefined) {
+            const out = []
+            for (let i = 0; i < rows.count; ++i) out.push(rows.get(i))
+            return TextWidths.widest_rows(out, measures)
+        }
+        return TextWidths.widest_rows(rows, measures)
+    }
+    // The largest of `least(widths)` over the rows' measures, 0 for none.
+    function widest(rows, measures, least) {
+        let w = 0
+        for (const widths of widest_rows(rows, measures)) w = Math.max(w, least(widths))
+        return w
+    }
     function shared(preferred, minimum, room) {
         var n = preferred.length
         var pinned = []

@@ -3,13 +3,19 @@
 // rows' texts, so that a column keeps its width while the page scrolls:
 // `TextWidths.widest_on_one_line(texts, font)`,
 // `TextWidths.widest_on_two_lines(texts, font)`; a row of them sums
-// `TextWidths.one_line_widths(texts, font)`.
+// `TextWidths.one_line_widths(texts, font)`. A row whose least width adds
+// several of its texts reads `RowWidths.widest_rows(rows, measures)`.
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+class GadgetListModel;
 
 namespace pm {
 
@@ -25,6 +31,24 @@ QList<qreal> one_line_widths(const QStringList& texts, const QFont& font);
 // The largest of the texts' two-line widths in `font`, each text and its
 // longest word measured in whole pixels; 0 for no text.
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
+
+// How a field of a row is measured, in whole pixels: its text on one line,
+// its longest stretch that a line cannot break, or 1 while it is set (a
+// text neither empty nor "false") and 0 otherwise. `empty` is the text
+// measured in place of an empty one (a row shows "—" for a missing date).
+enum class FieldMeasure { line, word, set };
+struct FieldWidth {
+    QFont font;
+    FieldMeasure measure = FieldMeasure::line;
+    QString empty;
+};
+
+// The measures of every row, one list a row in the order of `fields`
+// (`columns[k]` holds field k of every row), keeping only the rows that no
+// other row matches or passes in every measure: whatever least width grows
+// with each measure, its largest over all the rows is its largest over
+// these. Each text is measured once, however many rows hold it.
+QList<QList<qreal>> widest_rows(const QList<QStringList>& columns, const QList<FieldWidth>& fields);
 
 class TextWidths : public QObject {
     Q_OBJECT
@@ -43,6 +67,22 @@ public:
     Q_INVOKABLE qreal widest_on_two_lines(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_two_lines(texts, font);
     }
+    // `widest_rows` over a state list model or an array of rows (objects);
+    // each measure is { field, font, measure: "line", "word" or "set",
+    // empty: the text shown for an empty field (none by default) }.
+    // The answer is kept until the rows change (a list model's revision,
+    // another list), so that every binding that asks after a change shares
+    // one measure.
+    Q_INVOKABLE QVariantList widest_rows(const QVariant& rows, const QVariantList& measures);
+
+private:
+    struct Kept {
+        QPointer<GadgetListModel> model;
+        int revision = -1;
+        QVariantList rows;
+        QVariantList widths;
+    };
+    QHash<QString, Kept> kept_;
 };
 
 }  // namespace pm

@@ -1,0 +1,62 @@
+// The measures a list keeps of its rows for a least width over all of them:
+// only the rows that no other row matches or passes in every measure, each
+// text measured once, an empty text measured as the text shown for it.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/items/text_widths.h"
+
+namespace {
+
+using pm::FieldMeasure;
+using pm::FieldWidth;
+
+qreal line(const QString& text) { return std::ceil(QFontMetricsF(QFont()).horizontalAdvance(text)); }
+
+struct FrontCase {
+    const char* name;
+    QList<QStringList> columns;
+    QList<FieldWidth> fields;
+    QList<QList<qreal>> kept;
+};
+
+TEST(WidestRows, KeepsTheRowsNoOtherRowPasses) {
+    const QString wide = "Une alerte au titre bien plus long", narrow = "Alerte", action = "Voir les sites";
+    const FieldWidth text{QFont(), FieldMeasure::line, {}};
+    const FrontCase cases[] = {
+        {"no row", {{}, {}}, {text, text}, {}},
+        {"one row", {{narrow}, {action}}, {text, text}, {{line(narrow), line(action)}}},
+        // The wide title without an action and the narrow one with it: a
+        // least width that adds the button may come from either.
+        {"neither passes the other",
+         {{narrow, wide, narrow}, {action, "", action}},
+         {text, text},
+         {{line(narrow), line(action)}, {line(wide), 0}}},
+        {"a row passed in every measure is left out",
+         {{narrow, wide, narrow}, {"", action, action}},
+         {text, text},
+         {{line(wide), line(action)}}},
+        {"equal rows count once", {{narrow, narrow, narrow}, {action, action, action}}, {text, text},
+         {{line(narrow), line(action)}}},
+        {"an empty text is measured as the text shown for it",
+         {{"", "1/1/2027"}},
+         {{QFont(), FieldMeasure::line, "—"}},
+         {{std::max(line("—"), line("1/1/2027"))}}},
+        {"a word and a flag",
+         {{"/a › /pagedeservices"}, {"true"}, {"false"}},
+         {{QFont(), FieldMeasure::word, {}}, {QFont(), FieldMeasure::set, {}}, {QFont(), FieldMeasure::set, {}}},
+         {{line("pagedeservices"), 1, 0}}},
+    };
+    for (const FrontCase& c : cases) {
+        QList<QList<qreal>> kept = pm::widest_rows(c.columns, c.fields);
+        QList<QList<qreal>> expected = c.kept;
+        std::sort(kept.begin(), kept.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected) << c.name;
+    }
+}
+
+}  // namespace
