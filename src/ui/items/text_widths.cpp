@@ -14,16 +14,10 @@ qreal two_lines_width(qreal whole, qreal word) {
 }
 
 qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
-    const QList<qreal> widths = one_line_widths(texts, font);
-    return widths.isEmpty() ? 0 : *std::max_element(widths.begin(), widths.end());
-}
-
-QList<qreal> one_line_widths(const QStringList& texts, const QFont& font) {
     const QFontMetricsF metrics(font);
-    QList<qreal> widths;
-    widths.reserve(texts.size());
-    for (const QString& text : texts) widths.append(std::ceil(metrics.horizontalAdvance(text)));
-    return widths;
+    qreal widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, std::ceil(metrics.horizontalAdvance(text)));
+    return widest;
 }
 
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font) {
@@ -87,24 +81,39 @@ QString text_of(const QVariant& value) {
 
 }  // namespace
 
-QList<QList<qreal>> widest_rows(const QList<QStringList>& columns, const QList<FieldWidth>& fields) {
-    QList<QList<qreal>> front;
-    if (columns.size() != fields.size() || columns.isEmpty()) return front;
+QList<MeasuredRows> distinct_rows(const QList<QStringList>& columns, const QList<FieldWidth>& fields) {
+    QList<MeasuredRows> distinct;
+    if (columns.size() != fields.size() || columns.isEmpty()) return distinct;
     std::vector<FieldMeter> meters(fields.begin(), fields.end());
     qsizetype rows = columns[0].size();
     for (const QStringList& column : columns) rows = std::min(rows, column.size());
+    QHash<QList<qreal>, qsizetype> where;
     QList<qreal> widths(fields.size());
     for (qsizetype i = 0; i < rows; ++i) {
         for (qsizetype k = 0; k < fields.size(); ++k) widths[k] = meters[static_cast<size_t>(k)](columns[k][i]);
-        if (std::any_of(front.cbegin(), front.cend(), [&](const QList<qreal>& kept) { return reaches(kept, widths); }))
+        const auto found = where.constFind(widths);
+        if (found != where.cend()) {
+            ++distinct[*found].rows;
             continue;
-        front.removeIf([&](const QList<qreal>& kept) { return reaches(widths, kept); });
-        front.append(widths);
+        }
+        where.insert(widths, distinct.size());
+        distinct.append({widths, 1});
+    }
+    return distinct;
+}
+
+QList<QList<qreal>> widest_rows(const QList<MeasuredRows>& distinct) {
+    QList<QList<qreal>> front;
+    for (const MeasuredRows& row : distinct) {
+        if (std::any_of(front.cbegin(), front.cend(), [&](const QList<qreal>& kept) { return reaches(kept, row.widths); }))
+            continue;
+        front.removeIf([&](const QList<qreal>& kept) { return reaches(row.widths, kept); });
+        front.append(row.widths);
     }
     return front;
 }
 
-QVariantList TextWidths::widest_rows(const QVariant& rows, const QVariantList& measures) {
+const QList<MeasuredRows>& TextWidths::measured(const QVariant& rows, const QVariantList& measures) {
     QStringList names;
     QList<FieldWidth> fields;
     QString key;
@@ -116,8 +125,6 @@ QVariantList TextWidths::widest_rows(const QVariant& rows, const QVariantList& m
         key += names.last() + '\x1f' + fields.last().font.key() + '\x1f' + m.value("measure").toString() + '\x1f'
                + fields.last().empty + '\x1e';
     }
-    // The answer for these rows is kept until they change: a list model
-    // until its revision goes up, a list of rows while it is the same list.
     auto* model = qobject_cast<GadgetListModel*>(rows.value<QObject*>());
     const QVariantList list = model ? QVariantList() : rows.toList();
     key += QString::number(model ? reinterpret_cast<quintptr>(model) : reinterpret_cast<quintptr>(list.constData()));
@@ -125,39 +132,61 @@ QVariantList TextWidths::widest_rows(const QVariant& rows, const QVariantList& m
     if (found != kept_.cend() &&
         (model ? found->model == model && found->revision == model->revision()
                : found->rows.constData() == list.constData() && found->rows.size() == list.size()))
-        return found->widths;
+        return found->measured;
     QList<QStringList> columns(names.size());
     if (model) {
         for (qsizetype k = 0; k < names.size(); ++k) columns[k] = model->texts(names[k]);
     } else {
-        // A record that a row before shares (a list that repeats its rows)
-        // is read once: the last few records read are kept to compare.
-        QVariantMap recent[8];
+        // A row that shares its record with one of the last few read (a
+        // list that repeats its rows) takes that row's texts without
+        // looking its fields up again.
+        static const QVariantMap none;
+        struct Read {
+            QVariantMap fields;
+            qsizetype at = -1;
+        } recent[8];
         size_t next = 0;
-        const QVariantMap none;
         for (const QVariant& row : list) {
             const QVariantMap& fields = row.metaType() == QMetaType::fromType<QVariantMap>()
                                             ? *static_cast<const QVariantMap*>(row.constData())
                                             : none;
-            if (std::any_of(std::begin(recent), std::end(recent), [&](const QVariantMap& seen) {
-                    return !seen.isEmpty() && seen.isSharedWith(fields);
-                }))
-                continue;
-            recent[next++ % std::size(recent)] = fields;
+            const auto same = std::find_if(std::begin(recent), std::end(recent), [&](const Read& read) {
+                return read.at >= 0 && read.fields.isSharedWith(fields);
+            });
+            const qsizetype at = same == std::end(recent) ? -1 : same->at;
             for (qsizetype k = 0; k < names.size(); ++k) {
+                if (at >= 0) {
+                    columns[k].append(columns[k][at]);
+                    continue;
+                }
                 const auto value = fields.constFind(names[k]);
                 columns[k].append(value == fields.cend() ? QString() : text_of(*value));
             }
+            if (at < 0) recent[next++ % std::size(recent)] = {fields, columns.isEmpty() ? 0 : columns[0].size() - 1};
         }
     }
+    if (kept_.size() > 64) kept_.clear();
+    return kept_.insert(key, {model, model ? model->revision() : -1, list, pm::distinct_rows(columns, fields)})->measured;
+}
+
+QVariantList TextWidths::widest_rows(const QVariant& rows, const QVariantList& measures) {
     QVariantList out;
-    for (const QList<qreal>& widths : pm::widest_rows(columns, fields)) {
+    for (const QList<qreal>& widths : pm::widest_rows(measured(rows, measures))) {
         QVariantList row;
         for (const qreal w : widths) row.append(w);
         out.append(QVariant(row));
     }
-    if (kept_.size() > 64) kept_.clear();
-    kept_.insert(key, {model, model ? model->revision() : -1, list, out});
+    return out;
+}
+
+QVariantList TextWidths::distinct_rows(const QVariant& rows, const QVariantList& measures) {
+    QVariantList out;
+    for (const MeasuredRows& measured_rows : measured(rows, measures)) {
+        QVariantList row;
+        for (const qreal w : measured_rows.widths) row.append(w);
+        row.append(QVariant::fromValue(measured_rows.rows));
+        out.append(QVariant(row));
+    }
     return out;
 }
 

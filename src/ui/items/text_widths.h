@@ -2,9 +2,9 @@
 // the rows in view sizes its columns over every row with these, from the
 // rows' texts, so that a column keeps its width while the page scrolls:
 // `TextWidths.widest_on_one_line(texts, font)`,
-// `TextWidths.widest_on_two_lines(texts, font)`; a row of them sums
-// `TextWidths.one_line_widths(texts, font)`. A row whose least width adds
-// several of its texts reads `RowWidths.widest_rows(rows, measures)`.
+// `TextWidths.widest_on_two_lines(texts, font)`. A row whose width adds
+// several of its texts reads `RowWidths.widest(rows, measures, least)`, and
+// rows side by side `RowWidths.summed(rows, measures, width)`.
 #pragma once
 
 #include <QFont>
@@ -26,8 +26,6 @@ qreal two_lines_width(qreal whole, qreal word);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
 qreal widest_on_one_line(const QStringList& texts, const QFont& font);
-// Each text's width on one line in `font`, in whole pixels, in order.
-QList<qreal> one_line_widths(const QStringList& texts, const QFont& font);
 // The largest of the texts' two-line widths in `font`, each text and its
 // longest word measured in whole pixels; 0 for no text.
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
@@ -43,12 +41,21 @@ struct FieldWidth {
     QString empty;
 };
 
-// The measures of every row, one list a row in the order of `fields`
-// (`columns[k]` holds field k of every row), keeping only the rows that no
-// other row matches or passes in every measure: whatever least width grows
-// with each measure, its largest over all the rows is its largest over
-// these. Each text is measured once, however many rows hold it.
-QList<QList<qreal>> widest_rows(const QList<QStringList>& columns, const QList<FieldWidth>& fields);
+// Rows that measure the same, and how many there are of them.
+struct MeasuredRows {
+    QList<qreal> widths;
+    qsizetype rows = 0;
+    bool operator==(const MeasuredRows&) const = default;
+};
+// The measures of every row, in the order of `fields` (`columns[k]` holds
+// field k of every row), once for all the rows that measure the same, in
+// the order they first come. Each text is measured once, however many rows
+// hold it.
+QList<MeasuredRows> distinct_rows(const QList<QStringList>& columns, const QList<FieldWidth>& fields);
+// Of the rows' measures, only those that no other row matches or passes in
+// every measure: whatever least width grows with each measure, its largest
+// over all the rows is its largest over these.
+QList<QList<qreal>> widest_rows(const QList<MeasuredRows>& distinct);
 
 class TextWidths : public QObject {
     Q_OBJECT
@@ -61,26 +68,28 @@ public:
     Q_INVOKABLE qreal widest_on_one_line(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_one_line(texts, font);
     }
-    Q_INVOKABLE QList<qreal> one_line_widths(const QStringList& texts, const QFont& font) const {
-        return pm::one_line_widths(texts, font);
-    }
     Q_INVOKABLE qreal widest_on_two_lines(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_two_lines(texts, font);
     }
-    // `widest_rows` over a state list model or an array of rows (objects);
-    // each measure is { field, font, measure: "line", "word" or "set",
-    // empty: the text shown for an empty field (none by default) }.
-    // The answer is kept until the rows change (a list model's revision,
-    // another list), so that every binding that asks after a change shares
-    // one measure.
+    // `widest_rows` over a state list model or an array of rows (objects):
+    // a list of widths a row; each measure is { field, font, measure:
+    // "line", "word" or "set", empty: the text shown for an empty field
+    // (none by default) }.
     Q_INVOKABLE QVariantList widest_rows(const QVariant& rows, const QVariantList& measures);
+    // `distinct_rows` over the same: a list of widths a row, each followed
+    // by the number of rows that measure so.
+    Q_INVOKABLE QVariantList distinct_rows(const QVariant& rows, const QVariantList& measures);
 
 private:
+    // The rows' measures are kept until the rows change (a list model's
+    // revision, another list), so that every binding that asks after a
+    // change shares one measure.
+    const QList<MeasuredRows>& measured(const QVariant& rows, const QVariantList& measures);
     struct Kept {
         QPointer<GadgetListModel> model;
         int revision = -1;
         QVariantList rows;
-        QVariantList widths;
+        QList<MeasuredRows> measured;
     };
     QHash<QString, Kept> kept_;
 };

@@ -51,12 +51,22 @@ TEST(WidestRows, KeepsTheRowsNoOtherRowPasses) {
          {{line("pagedeservices"), 1, 0}}},
     };
     for (const FrontCase& c : cases) {
-        QList<QList<qreal>> kept = pm::widest_rows(c.columns, c.fields);
+        QList<QList<qreal>> kept = pm::widest_rows(pm::distinct_rows(c.columns, c.fields));
         QList<QList<qreal>> expected = c.kept;
         std::sort(kept.begin(), kept.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(kept, expected) << c.name;
     }
+}
+
+// A row of tiles sums every row: each way the rows measure comes once,
+// with the number of rows that measure so, in the order they first come.
+TEST(DistinctRows, CountsTheRowsThatMeasureTheSame) {
+    const FieldWidth text{QFont(), FieldMeasure::line, {}};
+    const QString a = "Mots", b = "Pages indexées";
+    const QList<pm::MeasuredRows> expected = {{{line(a), line("12")}, 2}, {{line(b), line("1 234")}, 1}};
+    EXPECT_EQ(pm::distinct_rows({{a, b, a}, {"12", "1 234", "12"}}, {text, text}), expected);
+    EXPECT_TRUE(pm::distinct_rows({{}, {}}, {text, text}).isEmpty());
 }
 
 }  // namespace
