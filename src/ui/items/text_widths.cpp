@@ -4,6 +4,7 @@
 #include "ui/window/row_model.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +12,23 @@ namespace pm {
 
 qreal two_lines_width(qreal whole, qreal word) {
     return whole <= word ? whole : std::ceil(std::max(word, (whole + word) / 2)) + 4;
+}
+
+qreal one_line_width(const QString& text, const QFont& font) {
+    // As a text item lays its line out: it rounds a point size to half a
+    // point (11.5 px, 8.625 pt, is drawn at 8.5 pt) and lays the line out
+    // with the font's design metrics.
+    QFont drawn(font);
+    if (drawn.pointSizeF() > 0) drawn.setPointSizeF(qRound(drawn.pointSizeF() * 2.0) / 2.0);
+    QTextLayout layout(text, drawn);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? std::ceil(line.naturalTextWidth()) : 0;
 }
 
 qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
@@ -39,39 +57,56 @@ namespace {
 // data before it is compared.
 class FieldMeter {
 public:
-    explicit FieldMeter(const FieldWidth& field) : metrics_(field.font), measure_(field.measure), empty_(field.empty) {}
+    explicit FieldMeter(const FieldWidth& field)
+        : font_(field.font), metrics_(field.font), measure_(field.measure), empty_(field.empty) {}
+
+    bool kind() const { return measure_ == FieldMeasure::kind; }
+    // The kind numbered `n` by what a kind field gave.
+    QString kind_named(qreal n) const { return kinds_.value(static_cast<qsizetype>(n)); }
 
     qreal operator()(const QString& given) {
         if (measure_ == FieldMeasure::set) return given.isEmpty() || given == QLatin1String("false") ? 0 : 1;
+        if (kind()) {
+            const auto found = kind_numbers_.constFind(given);
+            if (found != kind_numbers_.cend()) return *found;
+            kinds_.append(given);
+            return *kind_numbers_.insert(given, kinds_.size() - 1);
+        }
         const QString& text = given.isEmpty() ? empty_ : given;
         const auto key = std::make_pair(text.constData(), text.size());
         const auto seen = by_data_.constFind(key);
         if (seen != by_data_.cend()) return *seen;
         auto found = widths_.constFind(text);
         if (found == widths_.cend())
-            found = widths_.insert(text, std::ceil(metrics_.horizontalAdvance(
-                                             measure_ == FieldMeasure::word ? longest_unbreakable(text) : text)));
+            found = widths_.insert(text, measure_ == FieldMeasure::word
+                                             ? std::ceil(metrics_.horizontalAdvance(longest_unbreakable(text)))
+                                             : one_line_width(text, font_));
         by_data_.insert(key, *found);
         return *found;
     }
 
 private:
+    QFont font_;
     QFontMetricsF metrics_;
     FieldMeasure measure_;
     QString empty_;
     QHash<QString, qreal> widths_;
     QHash<std::pair<const QChar*, qsizetype>, qreal> by_data_;
+    QStringList kinds_;
+    QHash<QString, qreal> kind_numbers_;
 };
 
-bool reaches(const QList<qreal>& a, const QList<qreal>& b) {
-    for (qsizetype k = 0; k < a.size(); ++k)
-        if (a[k] < b[k]) return false;
+bool reaches(const MeasuredRows& a, const MeasuredRows& b) {
+    if (a.kinds != b.kinds) return false;
+    for (qsizetype k = 0; k < a.widths.size(); ++k)
+        if (a.widths[k] < b.widths[k]) return false;
     return true;
 }
 
 FieldMeasure measure_named(const QString& name) {
     if (name == QLatin1String("word")) return FieldMeasure::word;
     if (name == QLatin1String("set")) return FieldMeasure::set;
+    if (name == QLatin1String("kind")) return FieldMeasure::kind;
     return FieldMeasure::line;
 }
 
@@ -97,18 +132,25 @@ QList<MeasuredRows> distinct_rows(const QList<QStringList>& columns, const QList
             continue;
         }
         where.insert(widths, distinct.size());
-        distinct.append({widths, 1});
+        distinct.append({widths, 1, {}});
     }
+    // A kind field's number becomes its kind.
+    for (MeasuredRows& row : distinct)
+        for (qsizetype k = 0; k < fields.size(); ++k)
+            if (meters[static_cast<size_t>(k)].kind()) {
+                row.kinds.append(meters[static_cast<size_t>(k)].kind_named(row.widths[k]));
+                row.widths[k] = 0;
+            }
     return distinct;
 }
 
-QList<QList<qreal>> widest_rows(const QList<MeasuredRows>& distinct) {
-    QList<QList<qreal>> front;
+QList<MeasuredRows> widest_rows(const QList<MeasuredRows>& distinct) {
+    QList<MeasuredRows> front;
     for (const MeasuredRows& row : distinct) {
-        if (std::any_of(front.cbegin(), front.cend(), [&](const QList<qreal>& kept) { return reaches(kept, row.widths); }))
+        if (std::any_of(front.cbegin(), front.cend(), [&](const MeasuredRows& kept) { return reaches(kept, row); }))
             continue;
-        front.removeIf([&](const QList<qreal>& kept) { return reaches(row.widths, kept); });
-        front.append(row.widths);
+        front.removeIf([&](const MeasuredRows& kept) { return reaches(row, kept); });
+        front.append(row);
     }
     return front;
 }
@@ -169,24 +211,35 @@ const QList<MeasuredRows>& TextWidths::measured(const QVariant& rows, const QVar
     return kept_.insert(key, {model, model ? model->revision() : -1, list, pm::distinct_rows(columns, fields)})->measured;
 }
 
+namespace {
+
+// One row's measures for QML: its widths, a kind field's text in its place,
+// then, with `count`, the number of rows that measure so.
+QVariantList measures_for_qml(const MeasuredRows& measured, const QVariantList& measures, bool count) {
+    QVariantList row;
+    qsizetype kind = 0;
+    for (qsizetype k = 0; k < measured.widths.size(); ++k)
+        if (measures[k].toMap().value("measure").toString() == QLatin1String("kind"))
+            row.append(measured.kinds.value(kind++));
+        else
+            row.append(measured.widths[k]);
+    if (count) row.append(QVariant::fromValue(measured.rows));
+    return row;
+}
+
+}  // namespace
+
 QVariantList TextWidths::widest_rows(const QVariant& rows, const QVariantList& measures) {
     QVariantList out;
-    for (const QList<qreal>& widths : pm::widest_rows(measured(rows, measures))) {
-        QVariantList row;
-        for (const qreal w : widths) row.append(w);
-        out.append(QVariant(row));
-    }
+    for (const MeasuredRows& measured_rows : pm::widest_rows(measured(rows, measures)))
+        out.append(QVariant(measures_for_qml(measured_rows, measures, false)));
     return out;
 }
 
 QVariantList TextWidths::distinct_rows(const QVariant& rows, const QVariantList& measures) {
     QVariantList out;
-    for (const MeasuredRows& measured_rows : measured(rows, measures)) {
-        QVariantList row;
-        for (const qreal w : measured_rows.widths) row.append(w);
-        row.append(QVariant::fromValue(measured_rows.rows));
-        out.append(QVariant(row));
-    }
+    for (const MeasuredRows& measured_rows : measured(rows, measures))
+        out.append(QVariant(measures_for_qml(measured_rows, measures, true)));
     return out;
 }
 

@@ -23,6 +23,9 @@ namespace pm {
 // longest word is `word` px, breaks into at most two lines: the first line
 // then holds all but at most one word and one space.
 qreal two_lines_width(qreal whole, qreal word);
+// A text's width on one line in `font`, in whole pixels, as a text item
+// draws it.
+qreal one_line_width(const QString& text, const QFont& font);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
 qreal widest_on_one_line(const QStringList& texts, const QFont& font);
@@ -30,21 +33,26 @@ qreal widest_on_one_line(const QStringList& texts, const QFont& font);
 // longest word measured in whole pixels; 0 for no text.
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
 
-// How a field of a row is measured, in whole pixels: its text on one line,
-// its longest stretch that a line cannot break, or 1 while it is set (a
-// text neither empty nor "false") and 0 otherwise. `empty` is the text
-// measured in place of an empty one (a row shows "—" for a missing date).
-enum class FieldMeasure { line, word, set };
+// How a field of a row is measured, in whole pixels: its text on one line
+// (`one_line_width`), its longest stretch that a line cannot break (as a
+// TextMetrics measures it, at the font's own size), or 1 while it is set (a
+// text neither empty nor "false") and 0 otherwise; or, for a field that
+// picks how a row is drawn, its kind: the text itself, rows of two kinds
+// never being compared. `empty` is the text measured in place of an empty
+// one (a row shows "—" for a missing date).
+enum class FieldMeasure { line, word, set, kind };
 struct FieldWidth {
     QFont font;
     FieldMeasure measure = FieldMeasure::line;
     QString empty;
 };
 
-// Rows that measure the same, and how many there are of them.
+// Rows that measure the same, and how many there are of them: their kinds
+// in the order of the kind fields (whose widths are 0).
 struct MeasuredRows {
     QList<qreal> widths;
     qsizetype rows = 0;
+    QStringList kinds;
     bool operator==(const MeasuredRows&) const = default;
 };
 // The measures of every row, in the order of `fields` (`columns[k]` holds
@@ -52,10 +60,10 @@ struct MeasuredRows {
 // the order they first come. Each text is measured once, however many rows
 // hold it.
 QList<MeasuredRows> distinct_rows(const QList<QStringList>& columns, const QList<FieldWidth>& fields);
-// Of the rows' measures, only those that no other row matches or passes in
-// every measure: whatever least width grows with each measure, its largest
-// over all the rows is its largest over these.
-QList<QList<qreal>> widest_rows(const QList<MeasuredRows>& distinct);
+// Of the rows' measures, only those that no other row of their kinds
+// matches or passes in every measure: whatever least width grows with each
+// measure, its largest over all the rows is its largest over these.
+QList<MeasuredRows> widest_rows(const QList<MeasuredRows>& distinct);
 
 class TextWidths : public QObject {
     Q_OBJECT
@@ -73,8 +81,8 @@ public:
     }
     // `widest_rows` over a state list model or an array of rows (objects):
     // a list of widths a row; each measure is { field, font, measure:
-    // "line", "word" or "set", empty: the text shown for an empty field
-    // (none by default) }.
+    // "line", "word", "set" or "kind" (the text in place of a width),
+    // empty: the text shown for an empty field (none by default) }.
     Q_INVOKABLE QVariantList widest_rows(const QVariant& rows, const QVariantList& measures);
     // `distinct_rows` over the same: a list of widths a row, each followed
     // by the number of rows that measure so.

@@ -51,7 +51,9 @@ TEST(WidestRows, KeepsTheRowsNoOtherRowPasses) {
          {{line("pagedeservices"), 1, 0}}},
     };
     for (const FrontCase& c : cases) {
-        QList<QList<qreal>> kept = pm::widest_rows(pm::distinct_rows(c.columns, c.fields));
+        QList<QList<qreal>> kept;
+        for (const pm::MeasuredRows& row : pm::widest_rows(pm::distinct_rows(c.columns, c.fields)))
+            kept.append(row.widths);
         QList<QList<qreal>> expected = c.kept;
         std::sort(kept.begin(), kept.end());
         std::sort(expected.begin(), expected.end());
@@ -64,9 +66,22 @@ TEST(WidestRows, KeepsTheRowsNoOtherRowPasses) {
 TEST(DistinctRows, CountsTheRowsThatMeasureTheSame) {
     const FieldWidth text{QFont(), FieldMeasure::line, {}};
     const QString a = "Mots", b = "Pages indexées";
-    const QList<pm::MeasuredRows> expected = {{{line(a), line("12")}, 2}, {{line(b), line("1 234")}, 1}};
+    const QList<pm::MeasuredRows> expected = {{{line(a), line("12")}, 2, {}}, {{line(b), line("1 234")}, 1, {}}};
     EXPECT_EQ(pm::distinct_rows({{a, b, a}, {"12", "1 234", "12"}}, {text, text}), expected);
     EXPECT_TRUE(pm::distinct_rows({{}, {}}, {text, text}).isEmpty());
+}
+
+// A row of one kind is never left out for a wider row of another kind: a
+// least width may count their measures in other ways.
+TEST(WidestRows, ComparesRowsOfOneKindOnly) {
+    const FieldWidth text{QFont(), FieldMeasure::line, {}}, kind{QFont(), FieldMeasure::kind, {}};
+    const QString wide = "Temps de réponse sur 30 jours", narrow = "OK";
+    QList<QPair<QStringList, QList<qreal>>> kept;
+    for (const pm::MeasuredRows& row :
+         pm::widest_rows(pm::distinct_rows({{"courbe", "site", "courbe", "site"}, {narrow, wide, wide, narrow}}, {kind, text})))
+        kept.append({row.kinds, row.widths});
+    const QList<QPair<QStringList, QList<qreal>>> expected = {{{"site"}, {0, line(wide)}}, {{"courbe"}, {0, line(wide)}}};
+    EXPECT_EQ(kept, expected);
 }
 
 }  // namespace
