@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "screenshot_support.h"
+#include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;
@@ -111,12 +112,16 @@ const ListCase CASES[] = {
 };
 
 // A 1280 x 800 window signed in, every list loaded (so that none shows its
-// placeholder), at the top of `page`.
+// placeholder), at the top of `page`. The state is one per process: what
+// an earlier test left in it (its rows, the dashboard's own position) is
+// forgotten first, as a sign-out does.
 ScreenshotWindow open_loaded_page(QQmlEngine& engine, const char* folder, const char* page) {
     ScreenshotWindow shots = open_screenshot_window(engine, folder);
     if (!shots.problem.empty()) return shots;
     shots.window->resize(1280, 800);
     UiState& ui = shots.app->ui();
+    forget_account_state(ui);
+    reset_account_lists(ui);
     ui.set_app_state("app");
     ui.set_dashboard_loading(false);
     ui.set_sites_loading(false);
