@@ -207,6 +207,11 @@ const QList<MeasuredRows>& TextWidths::measured(const QVariant& rows, const QVar
             if (at < 0) recent[next++ % std::size(recent)] = {fields, columns.isEmpty() ? 0 : columns[0].size() - 1};
         }
     }
+    // Rows no one else holds any more (a list another took the place of, a
+    // model gone) are let go rather than kept alive here.
+    kept_.removeIf([](const auto& kept) {
+        return kept->model.isNull() && (kept->rows.isEmpty() || kept->rows.isDetached());
+    });
     if (kept_.size() > 64) kept_.clear();
     return kept_.insert(key, {model, model ? model->revision() : -1, list, pm::distinct_rows(columns, fields)})->measured;
 }

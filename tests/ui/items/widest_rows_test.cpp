@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QVariantList>
+#include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 
@@ -82,6 +84,19 @@ TEST(WidestRows, ComparesRowsOfOneKindOnly) {
         kept.append({row.kinds, row.widths});
     const QList<QPair<QStringList, QList<qreal>>> expected = {{{"site"}, {0, line(wide)}}, {{"courbe"}, {0, line(wide)}}};
     EXPECT_EQ(kept, expected);
+}
+
+// The measures kept for a list of rows let the list go once another list
+// takes its place: a list of sites replaced at every reply or filter is not
+// kept alive behind the page.
+TEST(TextWidths, LetsGoOfAListOnceAnotherTakesItsPlace) {
+    pm::TextWidths widths;
+    const QVariantList measures{QVariantMap{{"field", "title"}, {"font", QFont()}, {"measure", "line"}}};
+    const QVariantMap first_row{{"title", "Site 1"}};
+    widths.widest_rows(QVariant(QVariantList{first_row}), measures);
+    ASSERT_FALSE(first_row.isDetached()) << "the list is kept while it may be asked again";
+    widths.widest_rows(QVariant(QVariantList{QVariantMap{{"title", "Site 2"}}}), measures);
+    EXPECT_TRUE(first_row.isDetached());
 }
 
 }  // namespace
