@@ -28,7 +28,7 @@ qreal one_line_width(const QString& text, const QFont& font) {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return line.isValid() ? std::ceil(line.naturalTextWidth()) : 0;
+    return line.isValid() ? line.naturalTextWidth() : 0;
 }
 
 qreal widest_on_one_line(const QStringList& texts, const QFont& font) {

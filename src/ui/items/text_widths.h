@@ -23,8 +23,8 @@ namespace pm {
 // longest word is `word` px, breaks into at most two lines: the first line
 // then holds all but at most one word and one space.
 qreal two_lines_width(qreal whole, qreal word);
-// A text's width on one line in `font`, in whole pixels, as a text item
-// draws it.
+// A text's width on one line in `font` as a text item draws it (its
+// implicit width, not rounded).
 qreal one_line_width(const QString& text, const QFont& font);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
@@ -33,9 +33,10 @@ qreal widest_on_one_line(const QStringList& texts, const QFont& font);
 // longest word measured in whole pixels; 0 for no text.
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
 
-// How a field of a row is measured, in whole pixels: its text on one line
-// (`one_line_width`), its longest stretch that a line cannot break (as a
-// TextMetrics measures it, at the font's own size), or 1 while it is set (a
+// How a field of a row is measured: its text on one line
+// (`one_line_width`, not rounded, as a row may add it to other widths
+// before rounding), its longest stretch that a line cannot break (as a
+// TextMetrics measures it, at the font's own size, in whole pixels), or 1 while it is set (a
 // text neither empty nor "false") and 0 otherwise; or, for a field that
 // picks how a row is drawn, its kind: the text itself, rows of two kinds
 // never being compared. `empty` is the text measured in place of an empty

@@ -16,7 +16,8 @@ namespace {
 using pm::FieldMeasure;
 using pm::FieldWidth;
 
-qreal line(const QString& text) { return std::ceil(QFontMetricsF(QFont()).horizontalAdvance(text)); }
+qreal line(const QString& text) { return pm::one_line_width(text, QFont()); }
+qreal word(const QString& text) { return std::ceil(QFontMetricsF(QFont()).horizontalAdvance(text)); }
 
 struct FrontCase {
     const char* name;
@@ -50,7 +51,7 @@ TEST(WidestRows, KeepsTheRowsNoOtherRowPasses) {
         {"a word and a flag",
          {{"/a › /pagedeservices"}, {"true"}, {"false"}},
          {{QFont(), FieldMeasure::word, {}}, {QFont(), FieldMeasure::set, {}}, {QFont(), FieldMeasure::set, {}}},
-         {{line("pagedeservices"), 1, 0}}},
+         {{word("pagedeservices"), 1, 0}}},
     };
     for (const FrontCase& c : cases) {
         QList<QList<qreal>> kept;

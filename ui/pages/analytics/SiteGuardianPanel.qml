@@ -48,10 +48,10 @@ DashboardCard {
         { field: "texte", font: detail_face.font, measure: "word" },
         { field: "aide", font: figures_face.font, measure: "set" }], w => {
             switch (w[0]) {
-            case "courbe": return w[1] + 6 + 16 + 6 + w[2]          // GuardianCurveRow
-            case "groupe": return w[3]                              // GuardianGroupHeading
+            case "courbe": return Math.ceil(w[1]) + 6 + 16 + 6 + Math.ceil(w[2])  // GuardianCurveRow
+            case "groupe": return Math.ceil(w[3])                    // GuardianGroupHeading
             case "chiffres": return w[4] + 6 + 16                   // GuardianFiguresRow
-            case "site": return w[5] + 8 + w[6]                     // GuardianCheckRow, a site
+            case "site": return Math.ceil(w[5]) + 8 + w[6]           // GuardianCheckRow, a site
             default: return 10 + 8 + 190 + (w[8] > 0 ? 8 + 16 : 0) + 8 + w[7]  // GuardianCheckRow
             }
         })

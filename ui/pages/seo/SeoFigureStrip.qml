@@ -19,7 +19,7 @@ InViewList {
         figures,
         [{ field: "label", font: name_face.font, measure: "line" },
          { field: "value", font: value_face.font, measure: "line" }],
-        widths => Math.max(widths[0], widths[1]) + 36) + spacing * Math.max(0, count - 1)
+        widths => Math.ceil(Math.max(widths[0], widths[1])) + 36) + spacing * Math.max(0, count - 1)
     delegate: SeoFigureTile {
         required property var model
         row: model.modelData !== undefined ? model.modelData : model

@@ -26,7 +26,7 @@ Item {
         list.rows,
         [{ field: "label", font: row_face.label_font, measure: "line" },
          { field: "value", font: row_face.count_font, measure: "line" }],
-        widths => row_face.asked_for(widths[0], widths[1]))
+        widths => row_face.asked_for(Math.ceil(widths[0]), Math.ceil(widths[1])))
     // Never shown: the rows' face, for their widths.
     DonutLegendRow { id: row_face; visible: false; room_width: Math.max(0, list.room_width - list.legend_x) }
 

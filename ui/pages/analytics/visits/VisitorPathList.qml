@@ -32,7 +32,7 @@ Column {
     function widest(least) {
         let widest = 0
         for (const w of row_widths)
-            widest = Math.max(widest, asked_width(w[0], w[1] > 0, w[2] > 0, least ? w[4] : w[3], w[5]))
+            widest = Math.max(widest, asked_width(Math.ceil(w[0]), w[1] > 0, w[2] > 0, least ? w[4] : w[3], Math.ceil(w[5])))
         return widest
     }
     readonly property real natural_width: Math.max(empty.item ? empty.item.implicitWidth : 0, widest(false))
