@@ -427,6 +427,28 @@ Item {
             }
         }
 
+        // The legend asks for the width of its widest row among all its
+        // slices, one far below the window included, so that its block
+        // keeps its width while the page scrolls.
+        function test_legend_width_counts_the_rows_out_of_view_data() {
+            return [
+                { tag: "label", far: { label: "Une origine au libellé nettement plus long", value: 3 } },
+                { tag: "count", far: { label: "Autre", value: 1234567890 } },
+                { tag: "label cut at its room", far: { label: "Une origine au libellé bien trop long pour la place qu'une légende lui donne", value: 3 } },
+            ]
+        }
+        function test_legend_width_counts_the_rows_out_of_view(data) {
+            var rows = slices(300).map(s => Object.assign(s, { label: "Origine " + (s.value % 3), value: 7 }))
+            var far = Object.assign(slices(1)[0], data.far)
+            var ordinary = make(legend_component, { rows: rows })
+            var alone = make(legend_component, { rows: [far] })
+            var list = make(legend_component, { rows: rows.concat([far]) })
+            verify(all(list, "legend_row").length < 300, "the fixture leaves rows out of view")
+            verify(alone.whole_width > ordinary.whole_width + 20, "the far row is wider")
+            compare(list.whole_width, alone.whole_width)
+            compare(alone.whole_width, 132 + all(alone, "legend_row")[0].asked_width)
+        }
+
         function test_legend_row_click_data() {
             return [
                 { tag: "both keys", block: "origines", key: "google", clickable: true },

@@ -14,6 +14,8 @@ Item {
     Component { id: chip_component; VisitMarkerChip { } }
     Component { id: row_component; VisitorPathRow { width: 400 } }
     Component { id: word_metrics; TextMetrics { } }
+    Component { id: list_component; VisitorPathList { width: 400 } }
+    ItemFinder { id: finder }
     Component { id: panel_component; VisitorPathsPanel { width: 1000 } }
 
     TestCase {
@@ -146,6 +148,36 @@ Item {
                         "the caption text and its chips, 6 apart")
             verify(data.wider === "path" ? path_least > caption_least : caption_least > path_least)
             compare(row.least_width, Math.max(path_least, caption_least))
+        }
+
+        // A list asks for the widths of its widest row among all its rows,
+        // one far below the window included, so that its card keeps its
+        // width while the page scrolls: on one line, and at its least.
+        function test_list_widths_count_the_rows_out_of_view_data() {
+            return [
+                { tag: "path", far: { title: "/a › /unepagedontlenomestvraimenttreslong", figure: "3" } },
+                { tag: "figure", far: { title: "/a", figure: "123 456 789 visites · 99 %" } },
+                { tag: "caption and chips", far: { title: "/a", subtitle: "dimanche 23:59 · Google · Saint-Rémy-de-Provence",
+                                                    ia: true, contact: true } },
+            ]
+        }
+        function test_list_widths_count_the_rows_out_of_view(data) {
+            var path_row = i => ({ title: "/p" + (i % 3), subtitle: "lun.", figure: "1", ia: false, contact: false })
+            var rows = Array.from({ length: 300 }, (_, i) => path_row(i))
+            var far = Object.assign(path_row(0), data.far)
+            var ordinary = createTemporaryObject(list_component, root, { rows: rows })
+            var alone = createTemporaryObject(list_component, root, { rows: [far] })
+            var list = createTemporaryObject(list_component, root, { rows: rows.concat([far]) })
+            waitForRendering(list)
+            verify(finder.all(list, "path_label").length < 300, "the fixture leaves rows out of view")
+            verify(alone.least_width > ordinary.least_width + 20, "the far row is wider at its least")
+            verify(alone.natural_width > ordinary.natural_width + 20, "the far row is wider on one line")
+            compare(list.least_width, alone.least_width)
+            compare(list.natural_width, alone.natural_width)
+            // The one row made: its path's line holds the path label.
+            var made = findChild(alone, "path_label").parent.parent
+            fuzzyCompare(alone.least_width, made.least_width, 1)
+            fuzzyCompare(alone.natural_width, made.implicitWidth, 1)
         }
 
         function test_row_wraps_and_keeps_its_figure() {

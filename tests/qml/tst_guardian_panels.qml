@@ -328,6 +328,28 @@ Item {
             }
         }
 
+        // The card's least width counts a line far below the window, out of
+        // view, as it counts the same line alone, so that the card keeps
+        // its width while the page scrolls.
+        function test_least_width_counts_the_lines_out_of_view_data() {
+            return [
+                { tag: "check line", far: status("attention", "SSL", "Expire: certificatrenouvelableaveclongnom", "Aide") },
+                { tag: "site line", far: status("site", "boulangerie-du-quartier-de-la-gare.fr", "Vérifiée") },
+                { tag: "curve", far: status("courbe", "Temps de réponse des trente derniers jours", "au plus 1,9 s", "Aide") },
+                { tag: "heading", far: status("groupe", "Pannes des trente derniers jours, toutes comprises") },
+            ]
+        }
+        function test_least_width_counts_the_lines_out_of_view(data) {
+            var rows = []
+            for (var i = 0; i < 200; ++i) rows.push(status("ok", "En ligne", "Oui"))
+            var ordinary = guardian(rows, [])
+            var alone = guardian([data.far], [])
+            var panel = guardian(rows.concat([data.far]), [])
+            verify(all(panel, "guardian_status_row").length < 200, "the fixture leaves lines out of view")
+            verify(alone.minimum_width > ordinary.minimum_width + 20, "the far line is wider")
+            compare(panel.minimum_width, alone.minimum_width)
+        }
+
         // Without lines, the header (icon, title down to "…", intro
         // button) or the status line's longest word sets the least width.
         function test_least_width_of_an_empty_card() {

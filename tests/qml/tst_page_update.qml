@@ -321,6 +321,28 @@ Item {
             compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
         }
 
+        // The list is exactly as narrow as its widest card may be, with or
+        // without the badges: dates of many lengths, every card in view.
+        function test_the_list_least_width_is_its_widest_card_minimum_data() {
+            return [{ tag: "narrow, no badge", width: 700 }, { tag: "wide, with badges", width: 1400 }]
+        }
+        function test_the_list_least_width_is_its_widest_card_minimum(row) {
+            const dates = ["02/11/2026", "1/1/2027", "28/12/2026 à 09:00", "", "11/11/2111", "30/09/2026 à 17:45:10"]
+            const rows = []
+            for (let i = 0; i < dates.length; ++i)
+                rows.push(site(i + 1, "site" + i + ".fr", { updated_label: dates[i], next_update_label: dates[(i + 2) % dates.length],
+                                                             status_label: i % 2 ? "Mise à jour manuelle" : "MAJ auto" }))
+            UiState.sites_total = rows.length
+            UiState.visible_sites = rows
+            const page = settled(createTemporaryObject(sized_component, root, { width: row.width }))
+            const cards = children_named(page, "update_site_card")
+            compare(cards.length, rows.length)
+            let widest = 0
+            for (const card of cards) widest = Math.max(widest, card.min_width)
+            // The list's card adds its 16 px margins.
+            compare(findChild(page, "update_site_list").item.min_width, widest + 32)
+        }
+
         // With a site chosen, a page narrower than the way back scrolls
         // sideways rather than cut the button's label.
         function test_a_narrow_page_keeps_the_way_back_whole() {

@@ -34,6 +34,9 @@ Item {
     Layout.maximumWidth: implicitWidth
     Layout.minimumWidth: Math.max(content_minimum, Math.min(implicitWidth, 60))
 
+    // The label's font, for a list that measures labels of badges not made.
+    readonly property font label_font: label_text.font
+
     TextMetrics { id: ellipsis; text: "…"; font: label_text.font }
 
     Rectangle {

@@ -21,6 +21,12 @@ Item {
     // The narrowest it may be: the whole line.
     readonly property real min_width: implicitWidth
     implicitWidth: Math.ceil(last_part.implicitWidth + lines.spacing + next_part.implicitWidth)
+    // The line without its two dates (icons, captions, separator and gaps,
+    // the same for every site), and the dates' font: a list measures its
+    // sites' dates with them, those of the blocks not made included.
+    readonly property real frame_width: last_part.implicitWidth + lines.spacing + next_part.implicitWidth
+                                        - last_date.implicitWidth - next_date.implicitWidth
+    readonly property font date_font: last_date.font
     implicitHeight: lines.implicitHeight
 
     function shown(date) { return date === "" ? "—" : date }
@@ -48,7 +54,7 @@ Item {
             spacing: 5
             DateIcon { objectName: "last_icon"; source: Icons.clock; color: Theme.text_tertiary }
             Caption { objectName: "last_caption"; text: Tr.t("Dernière MAJ :") }
-            Date { objectName: "last_date"; text: dates.shown(dates.last_update) }
+            Date { id: last_date; objectName: "last_date"; text: dates.shown(dates.last_update) }
             Caption {
                 objectName: "dates_separator"
                 text: "·"
@@ -64,7 +70,7 @@ Item {
                 color: dates.automatic ? Theme.success_text : Theme.text_tertiary
             }
             Caption { objectName: "next_caption"; text: Tr.t("Prochaine MAJ :") }
-            Date { objectName: "next_date"; text: dates.shown(dates.next_update); color: dates.next_color }
+            Date { id: next_date; objectName: "next_date"; text: dates.shown(dates.next_update); color: dates.next_color }
         }
     }
 }

@@ -27,7 +27,21 @@ Rectangle {
     readonly property real fixed_width: 36 + 30 + 12 + (action.item ? 12 + action.item.implicitWidth : 0)
     implicitWidth: fixed_width + texts.implicitWidth
     implicitHeight: 28 + Math.max(36, texts.implicitHeight, action.active ? 32 : 0)
-    Layout.minimumWidth: fixed_width + Math.ceil(title.implicitWidth)
+    Layout.minimumWidth: least_width(title.implicitWidth, action.item ? action.item.text_width : 0)
+    // The title's and the action label's fonts, for a list that measures
+    // alerts whose cards are not made.
+    readonly property font title_font: title.font
+    readonly property font action_font: action_face.font
+    // The least width of an alert whose title is `title_width` px long and
+    // whose action label `action_width` px (0: no action): the tile, the
+    // whole title and the button, with the paddings and gaps.
+    function least_width(title_width, action_width) {
+        return 36 + 30 + 12 + Math.ceil(title_width)
+               + (action_width <= 0 ? 0 : 12 + 2 * action_padding + action_icon + action_gap + Math.ceil(action_width))
+    }
+    readonly property real action_padding: 12
+    readonly property real action_icon: 15
+    readonly property real action_gap: 8
     radius: 14
     color: Theme.kind_background_color(level)
     border.width: 1
@@ -91,14 +105,17 @@ Rectangle {
             Layout.preferredWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 32
             sourceComponent: ContentButton {
+                readonly property real text_width: content_width - icon_room
                 objectName: "alert_action_button"
                 text: card.alert.action
                 icon: Icons.chevron_right
                 icon_after: true
-                icon_size: 15
-                padding: 12
+                icon_size: card.action_icon
+                spacing: card.action_gap
+                padding: card.action_padding
                 height: 32
-                label_px: Theme.type_sm
+                label_px: action_face.px
+                label_weight: action_face.font.weight
                 radius: 9
                 face_color: Theme.surface_raised
                 hover_color: Theme.surface_muted
@@ -107,4 +124,5 @@ Rectangle {
             }
         }
     }
+    TextLabel { id: action_face; visible: false; px: Theme.type_sm; font.weight: Font.DemiBold }
 }

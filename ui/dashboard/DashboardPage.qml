@@ -36,16 +36,17 @@ PageScrollView {
     readonly property real bottom_margin: 112
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
     // The least width of the blocks that hold whole parts: the banner's
-    // buttons, each alert's tile and button, and the tour's tiles.
-    function alerts_minimum() {
-        var w = 0
-        for (var i = 0; i < alert_cards.made.length; ++i) {
-            var card = alert_cards.made[i]
-            if (card.objectName === "alert_card") w = Math.max(w, card.Layout.minimumWidth)
-        }
-        return w
-    }
-    content_min_width: Math.max(banner.minimum_width, alerts_minimum(),
+    // buttons, each alert's tile, title and button, and the tour's tiles.
+    // Every alert counts, those whose cards are out of view too, so the
+    // page keeps its width while it scrolls.
+    readonly property real alerts_minimum: RowWidths.widest(
+        UiState.dashboard_alerts,
+        [{ field: "title", font: alert_face.title_font, measure: "line" },
+         { field: "action", font: alert_face.action_font, measure: "line" }],
+        widths => alert_face.least_width(widths[0], widths[1]))
+    // Never shown: the alerts' faces, for their least width.
+    AlertCard { id: alert_face; visible: false }
+    content_min_width: Math.max(banner.minimum_width, alerts_minimum,
                                 tour.item ? tour.item.minimum_width : 0) + 2 * side_padding
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y,

@@ -31,6 +31,36 @@ QtObject {
         }
         return Array.from(rows, text)
     }
+    // The rows as TextWidths measures them: the state's list model (a
+    // binding that calls this reads the model's revision, so that it runs
+    // again when a row changes), or an array of the rows of a QML ListModel
+    // or of a plain array.
+    function measured_rows(rows) {
+        if (rows.texts !== undefined) return rows.revision >= 0 ? rows : []
+        if (rows.get === undefined || rows.count === undefined) return rows
+        const out = []
+        for (let i = 0; i < rows.count; ++i) out.push(rows.get(i))
+        return out
+    }
+    // The measures of every row (`TextWidths.widest_rows`): one list of
+    // numbers a row, in the order of `measures`, only the rows that no
+    // other row matches or passes in every measure.
+    function widest_rows(rows, measures) {
+        return rows ? TextWidths.widest_rows(measured_rows(rows), measures) : []
+    }
+    // The largest of `least(widths)` over the rows' measures, 0 for none.
+    function widest(rows, measures, least) {
+        let w = 0
+        for (const widths of widest_rows(rows, measures)) w = Math.max(w, least(widths))
+        return w
+    }
+    // The sum of `width(widths)` over every row, for rows side by side.
+    function summed(rows, measures, width) {
+        let w = 0
+        for (const measured of rows ? TextWidths.distinct_rows(measured_rows(rows), measures) : [])
+            w += width(measured) * measured[measured.length - 1]
+        return w
+    }
     function shared(preferred, minimum, room) {
         var n = preferred.length
         var pinned = []

@@ -2,14 +2,20 @@
 // the rows in view sizes its columns over every row with these, from the
 // rows' texts, so that a column keeps its width while the page scrolls:
 // `TextWidths.widest_on_one_line(texts, font)`,
-// `TextWidths.widest_on_two_lines(texts, font)`; a row of them sums
-// `TextWidths.one_line_widths(texts, font)`.
+// `TextWidths.widest_on_two_lines(texts, font)`. A row whose width adds
+// several of its texts reads `RowWidths.widest(rows, measures, least)`, and
+// rows side by side `RowWidths.summed(rows, measures, width)`.
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+class GadgetListModel;
 
 namespace pm {
 
@@ -17,14 +23,48 @@ namespace pm {
 // longest word is `word` px, breaks into at most two lines: the first line
 // then holds all but at most one word and one space.
 qreal two_lines_width(qreal whole, qreal word);
+// A text's width on one line in `font` as a text item draws it (its
+// implicit width, not rounded).
+qreal one_line_width(const QString& text, const QFont& font);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
 qreal widest_on_one_line(const QStringList& texts, const QFont& font);
-// Each text's width on one line in `font`, in whole pixels, in order.
-QList<qreal> one_line_widths(const QStringList& texts, const QFont& font);
 // The largest of the texts' two-line widths in `font`, each text and its
 // longest word measured in whole pixels; 0 for no text.
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
+
+// How a field of a row is measured: its text on one line
+// (`one_line_width`, not rounded, as a row may add it to other widths
+// before rounding), its longest stretch that a line cannot break (as a
+// TextMetrics measures it, at the font's own size, in whole pixels), or 1 while it is set (a
+// text neither empty nor "false") and 0 otherwise; or, for a field that
+// picks how a row is drawn, its kind: the text itself, rows of two kinds
+// never being compared. `empty` is the text measured in place of an empty
+// one (a row shows "—" for a missing date).
+enum class FieldMeasure { line, word, set, kind };
+struct FieldWidth {
+    QFont font;
+    FieldMeasure measure = FieldMeasure::line;
+    QString empty;
+};
+
+// Rows that measure the same, and how many there are of them: their kinds
+// in the order of the kind fields (whose widths are 0).
+struct MeasuredRows {
+    QList<qreal> widths;
+    qsizetype rows = 0;
+    QStringList kinds;
+    bool operator==(const MeasuredRows&) const = default;
+};
+// The measures of every row, in the order of `fields` (`columns[k]` holds
+// field k of every row), once for all the rows that measure the same, in
+// the order they first come. Each text is measured once, however many rows
+// hold it.
+QList<MeasuredRows> distinct_rows(const QList<QStringList>& columns, const QList<FieldWidth>& fields);
+// Of the rows' measures, only those that no other row of their kinds
+// matches or passes in every measure: whatever least width grows with each
+// measure, its largest over all the rows is its largest over these.
+QList<MeasuredRows> widest_rows(const QList<MeasuredRows>& distinct);
 
 class TextWidths : public QObject {
     Q_OBJECT
@@ -37,12 +77,30 @@ public:
     Q_INVOKABLE qreal widest_on_one_line(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_one_line(texts, font);
     }
-    Q_INVOKABLE QList<qreal> one_line_widths(const QStringList& texts, const QFont& font) const {
-        return pm::one_line_widths(texts, font);
-    }
     Q_INVOKABLE qreal widest_on_two_lines(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_two_lines(texts, font);
     }
+    // `widest_rows` over a state list model or an array of rows (objects):
+    // a list of widths a row; each measure is { field, font, measure:
+    // "line", "word", "set" or "kind" (the text in place of a width),
+    // empty: the text shown for an empty field (none by default) }.
+    Q_INVOKABLE QVariantList widest_rows(const QVariant& rows, const QVariantList& measures);
+    // `distinct_rows` over the same: a list of widths a row, each followed
+    // by the number of rows that measure so.
+    Q_INVOKABLE QVariantList distinct_rows(const QVariant& rows, const QVariantList& measures);
+
+private:
+    // The rows' measures are kept until the rows change (a list model's
+    // revision, another list), so that every binding that asks after a
+    // change shares one measure.
+    const QList<MeasuredRows>& measured(const QVariant& rows, const QVariantList& measures);
+    struct Kept {
+        QPointer<GadgetListModel> model;
+        int revision = -1;
+        QVariantList rows;
+        QList<MeasuredRows> measured;
+    };
+    QHash<QString, Kept> kept_;
 };
 
 }  // namespace pm

@@ -43,6 +43,20 @@ QStringList GadgetListModel::texts(const QString& field) const {
     if (index < 0) return out;
     const QMetaProperty property = row_type_.property(index);
     out.reserve(row_count());
+    if (property.metaType() == QMetaType::fromType<QString>()) {
+        // A text field is read straight into the list, without a QVariant
+        // between (as QMetaProperty::readOnGadget calls the row type):
+        // a long list is read in a few milliseconds.
+        const int local = index - row_type_.propertyOffset();
+        for (int i = 0; i < row_count(); ++i) {
+            QString text;
+            void* argv[] = {&text};
+            row_type_.d.static_metacall(reinterpret_cast<QObject*>(const_cast<void*>(row_at(i))),
+                                        QMetaObject::ReadProperty, local, argv);
+            out.append(std::move(text));
+        }
+        return out;
+    }
     for (int i = 0; i < row_count(); ++i) out.append(property.readOnGadget(row_at(i)).toString());
     return out;
 }

@@ -309,14 +309,17 @@ const ListCase CASES[] = {
      [](QQuickItem* row) { return text_named(row, "seo_figure_name") == "Figure " + number(ROWS); }},
 };
 
-// The page opened in the window, then its rows: a few dozen made at its
-// top, halfway down and at its end.
-void check_on_page(const ListCase& c) {
-    QQmlEngine engine;
-    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-long-lists-XXXXXX");
-    ASSERT_EQ(shots.problem, "");
+// A 1280 x 800 window signed in, every list loaded (so that none shows its
+// placeholder), at the top of `page`. The state is one per process: what
+// an earlier test left in it (its rows, the dashboard's own position) is
+// forgotten first, as a sign-out does.
+ScreenshotWindow open_loaded_page(QQmlEngine& engine, const char* folder, const char* page) {
+    ScreenshotWindow shots = open_screenshot_window(engine, folder);
+    if (!shots.problem.empty()) return shots;
     shots.window->resize(1280, 800);
     UiState& ui = shots.app->ui();
+    forget_account_state(ui);
+    reset_account_lists(ui);
     ui.set_app_state("app");
     ui.set_dashboard_loading(false);
     ui.set_sites_loading(false);
@@ -324,7 +327,17 @@ void check_on_page(const ListCase& c) {
     ui.set_history_loading(false);
     ui.set_support_loading(false);
     ui.set_page_scroll_y(0);
-    ui.set_current_page(c.where);
+    ui.set_current_page(page);
+    return shots;
+}
+
+// The page opened in the window, then its rows: a few dozen made at its
+// top, halfway down and at its end.
+void check_on_page(const ListCase& c) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_loaded_page(engine, "/tmp/pm-long-lists-XXXXXX", c.where);
+    ASSERT_EQ(shots.problem, "");
+    UiState& ui = shots.app->ui();
     ASSERT_TRUE(wait_until_at_rest(shots.window));
     // The rows come once the page is open, as a reply's do.
     c.fill(ui, ROWS);
@@ -434,5 +447,81 @@ TEST_P(LongList, MakesOnlyTheRowsInView) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, LongList, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// A page whose least width is that of its widest row: a row far down the
+// list, out of view, that is wider than those in view sets it as well, so
+// the page keeps its width while it scrolls. `fill` puts `n` ordinary rows,
+// then the wide one while `wide`.
+struct WidestCase {
+    const char* name;
+    const char* page;
+    std::function<void(UiState&, int, bool)> fill;
+};
+
+const WidestCase WIDEST[] = {
+    {"alert_title", "dashboard",
+     [](UiState& ui, int n, bool wide) {
+         std::vector<AlertRow> rows(static_cast<size_t>(n), AlertRow{"Alerte", "Texte", "warning", "Gérer", "page:majauto"});
+         if (wide)
+             rows.push_back({"Une alerte dont le titre est bien plus long que ceux des autres alertes", "Texte", "warning",
+                             "Gérer", "page:majauto"});
+         ui.dashboard_alerts_list().replace(std::move(rows));
+     }},
+    {"alert_action", "dashboard",
+     [](UiState& ui, int n, bool wide) {
+         std::vector<AlertRow> rows(static_cast<size_t>(n), AlertRow{"Alerte", "Texte", "warning", "", ""});
+         if (wide)
+             rows.push_back({"Alerte", "Texte", "warning", "Voir tous les sites dont les certificats expirent bientôt",
+                             "page:sites"});
+         ui.dashboard_alerts_list().replace(std::move(rows));
+     }},
+    {"update_dates", "update",
+     [](UiState& ui, int n, bool wide) {
+         QVariantList rows = site_rows(n + (wide ? 1 : 0));
+         if (wide) {
+             QVariantMap last = rows.last().toMap();
+             last["updated_label"] = "28/12/2026 à 09:00:00, heure de Paris";
+             last["next_update_label"] = "27/01/2027 à 18:30:00, heure de Paris";
+             rows.last() = last;
+         }
+         ui.set_sites_total(rows.size());
+         ui.set_visible_sites(rows);
+     }},
+};
+
+class WidestRow : public testing::TestWithParam<WidestCase> {};
+
+TEST_P(WidestRow, RowsOutOfViewCountInThePageLeastWidth) {
+    const WidestCase& c = GetParam();
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_loaded_page(engine, "/tmp/pm-widest-row-XXXXXX", c.page);
+    ASSERT_EQ(shots.problem, "");
+    UiState& ui = shots.app->ui();
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    QQuickItem* root = shots.window->contentItem();
+    auto least_width = [&] {
+        auto* page = QQmlProperty::read(items_named(root, QString("page_slot_") + c.page).at(0), "item").value<QQuickItem*>();
+        return page ? page->property("content_min_width").toDouble() : -1.0;
+    };
+    c.fill(ui, 400, false);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const double ordinary = least_width();
+    c.fill(ui, 400, true);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const double far_down = least_width();
+    c.fill(ui, 0, true);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const double alone = least_width();
+    EXPECT_GT(alone, ordinary + 20) << "the wide row widens the page";
+    EXPECT_NEAR(far_down, alone, 1) << "at the top of the list, the wide row out of view";
+
+    ui.set_page_scroll_y(0);
+    ui.set_current_page("prefs");
+    ui.set_app_state("login");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, WidestRow, testing::ValuesIn(WIDEST), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 }  // namespace

@@ -26,14 +26,49 @@ DashboardCard {
     readonly property real minimum_width: 32 + Math.max(header_minimum, body_minimum)
     readonly property real header_minimum: 16 + 8 + title_text.Layout.minimumWidth
                                            + (intro_text !== "" ? 8 + 16 + 8 : 0)
+    // Every row counts, those out of view included, so that the card keeps
+    // its width while the page scrolls.
     readonly property real body_minimum: {
         let widest = Math.ceil(status_word.advanceWidth)
         if (first_check_note.item) widest = Math.max(widest, first_check_note.item.minimum_width)
         if (reactivation_note.item) widest = Math.max(widest, reactivation_note.item.minimum_width)
-        for (const list of [reactivation_rows, status_lines])
-            for (let i = 0; i < list.made.length; ++i)
-                widest = Math.max(widest, list.made[i].minimum_width)
-        return widest
+        if (reactivable_count > 0) widest = Math.max(widest, reactivation_face.minimum_width)
+        return Math.max(widest, status_minimum)
+    }
+    // The widest least width of the status lines, from their texts: each
+    // kind's own (GuardianStatusRowView and the line it shows).
+    readonly property real status_minimum: RowWidths.widest(status_rows, [
+        { field: "etat", font: curve_title_face.font, measure: "kind" },
+        { field: "libelle", font: curve_title_face.font, measure: "line" },
+        { field: "texte", font: curve_value_face.font, measure: "line" },
+        { field: "libelle", font: heading_face.font, measure: "line" },
+        { field: "libelle", font: figures_face.font, measure: "word" },
+        { field: "libelle", font: site_face.font, measure: "line" },
+        { field: "texte", font: curve_value_face.font, measure: "word" },
+        { field: "texte", font: detail_face.font, measure: "word" },
+        { field: "aide", font: figures_face.font, measure: "set" }], w => {
+            switch (w[0]) {
+            case "courbe": return Math.ceil(w[1]) + 6 + 16 + 6 + Math.ceil(w[2])  // GuardianCurveRow
+            case "groupe": return Math.ceil(w[3])                    // GuardianGroupHeading
+            case "chiffres": return w[4] + 6 + 16                   // GuardianFiguresRow
+            case "site": return Math.ceil(w[5]) + 8 + w[6]           // GuardianCheckRow, a site
+            default: return 10 + 8 + 190 + (w[8] > 0 ? 8 + 16 : 0) + 8 + w[7]  // GuardianCheckRow
+            }
+        })
+    // Never shown: the faces of the lines' texts, and a re-activation row
+    // (every row asks for the same width, but for the one whose button
+    // turns).
+    TextLabel { id: curve_title_face; visible: false; px: 12; font.weight: Font.DemiBold }
+    TextLabel { id: curve_value_face; visible: false; px: 11.5 }
+    TextLabel { id: heading_face; visible: false; px: 11; font.weight: Font.Bold; font.letterSpacing: 0.4 }
+    TextLabel { id: figures_face; visible: false; px: 12.5; font.weight: Font.DemiBold }
+    TextLabel { id: site_face; visible: false; px: 13.5; font.weight: Font.Bold }
+    TextLabel { id: detail_face; visible: false; px: 12.5 }
+    GuardianReactivationRow {
+        id: reactivation_face
+        visible: false
+        // The site being re-activated, whose button turns, while one is.
+        row: ({ site: "", site_ref: UiState.guardian_reactivating_site === "" ? "-" : UiState.guardian_reactivating_site })
     }
 
     // A body note: its longest word is the least width it takes.

@@ -13,14 +13,13 @@ InViewList {
     spacing: 10
     model: strip.figures
     implicitHeight: count > 0 ? 52 : 0
-    // Each tile is its wider line + 36 (see SeoFigureTile).
-    implicitWidth: {
-        const names = TextWidths.one_line_widths(RowWidths.texts(figures, "label"), name_face.font)
-        const values = TextWidths.one_line_widths(RowWidths.texts(figures, "value"), value_face.font)
-        let whole = 0
-        for (let i = 0; i < names.length; ++i) whole += Math.ceil(Math.max(names[i], values[i])) + 36
-        return whole + spacing * Math.max(0, names.length - 1)
-    }
+    // Each tile is its wider line + 36 (see SeoFigureTile), measured once
+    // for all the figures that read the same.
+    implicitWidth: RowWidths.summed(
+        figures,
+        [{ field: "label", font: name_face.font, measure: "line" },
+         { field: "value", font: value_face.font, measure: "line" }],
+        widths => Math.ceil(Math.max(widths[0], widths[1])) + 36) + spacing * Math.max(0, count - 1)
     delegate: SeoFigureTile {
         required property var model
         row: model.modelData !== undefined ? model.modelData : model

@@ -22,6 +22,11 @@ PageCard {
 
     height: stack.implicitHeight
 
+    // Never shown: what every card's dates line and badge take besides
+    // their texts, for the list's least width.
+    UpdateDatesBlock { id: dates_frame; visible: false }
+    Badge { id: badge_frame; visible: false; show_dot: true }
+
     StackedBlocks {
         id: stack
         width: parent.width
@@ -141,14 +146,16 @@ PageCard {
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: InViewList {
                 id: cards
-                // The widest card minimum among the cards made: how narrow
-                // the list may become.
-                readonly property real min_width: {
-                    var widest = 0
-                    for (var i = 0; i < cards.made.length; ++i)
-                        if (cards.made[i].objectName === "update_site_card") widest = Math.max(widest, cards.made[i].min_width)
-                    return widest
-                }
+                // The widest card minimum over all the sites, the cards out
+                // of view included (UpdateSiteCard.min_width): how narrow the
+                // list may become. It stays the same while the page scrolls.
+                readonly property real min_width: RowWidths.widest(
+                    card.sites,
+                    [{ field: "updated_label", font: dates_frame.date_font, measure: "line", empty: "—" },
+                     { field: "next_update_label", font: dates_frame.date_font, measure: "line", empty: "—" },
+                     { field: "status_label", font: badge_frame.label_font, measure: "line" }],
+                    widths => 20 + 104 + 12 + Math.ceil(dates_frame.frame_width + widths[0] + widths[1]) + 12 + 140
+                              + (card.content_width > 760 ? Math.min(60, Math.ceil(badge_frame.frame_width + widths[2])) + 12 : 0))
                 spacing: 2
                 model: card.sites
                 delegate: UpdateSiteCard {

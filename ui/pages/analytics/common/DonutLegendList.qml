@@ -20,12 +20,15 @@ Item {
     readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
     readonly property real legend_x: 132
     readonly property real legend_width: Math.max(0, width - legend_x)
-    readonly property real whole_width: {
-        let widest = 0
-        for (let i = 0; i < legend_rows.made.length; ++i)
-            widest = Math.max(widest, Math.ceil(legend_rows.made[i].asked_width))
-        return legend_x + widest
-    }
+    // Over all the rows, those out of view included, so that the block
+    // keeps its width while the page scrolls.
+    readonly property real whole_width: legend_x + RowWidths.widest(
+        list.rows,
+        [{ field: "label", font: row_face.label_font, measure: "line" },
+         { field: "value", font: row_face.count_font, measure: "line" }],
+        widths => row_face.asked_for(Math.ceil(widths[0]), Math.ceil(widths[1])))
+    // Never shown: the rows' face, for their widths.
+    DonutLegendRow { id: row_face; visible: false; room_width: Math.max(0, list.room_width - list.legend_x) }
 
     implicitWidth: legend_x + legend.implicitWidth
     implicitHeight: Math.max(120, legend.implicitHeight)

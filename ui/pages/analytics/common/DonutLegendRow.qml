@@ -26,7 +26,17 @@ Rectangle {
     implicitHeight: Math.max(10, label.implicitHeight, count.implicitHeight)
     implicitWidth: 10 + 8 + label.implicitWidth + 8 + count.implicitWidth
     readonly property real label_room: Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count.width))
-    readonly property real asked_width: 10 + 8 + Math.min(Math.ceil(label.implicitWidth), label_room) + 8 + count.width
+    readonly property real asked_width: asked_for(Math.ceil(label.implicitWidth), count.width)
+    // The width a row asks for whose label is `label_width` px long and
+    // whose count `count_width` px, in whole pixels.
+    function asked_for(label_width, count_width) {
+        return 10 + 8 + Math.min(label_width, Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count_width)))
+               + 8 + count_width
+    }
+    // The label's and the count's fonts, for a list that measures rows not
+    // made.
+    readonly property font label_font: label.font
+    readonly property font count_font: count.font
     radius: 4
     color: clickable && touch.containsMouse ? Theme.surface_subtle : "transparent"
 

@@ -10,21 +10,37 @@ Column {
     property var rows: []
     property string empty_text: ""
     readonly property int count: rows ? (rows.count !== undefined ? rows.count : rows.length) : 0
-    // What its present parts ask for on one line: its widest row made, or
-    // the empty text while it is shown.
-    readonly property real natural_width: {
-        let widest = empty.item ? empty.item.implicitWidth : 0
-        for (let i = 0; i < path_rows.made.length; ++i)
-            widest = Math.max(widest, path_rows.made[i].implicitWidth)
+    // What its rows ask for over all of them, those out of view included
+    // (`asked_width`), so that its card keeps its width while
+    // the page scrolls: on one line, or the empty text while it is shown;
+    // and at its narrowest, each path down to its longest word.
+    readonly property var row_widths: RowWidths.widest_rows(list.rows, [
+        { field: "subtitle", font: caption_face.font, measure: "line" },
+        { field: "ia", font: caption_face.font, measure: "set" },
+        { field: "contact", font: caption_face.font, measure: "set" },
+        { field: "title", font: path_face.font, measure: "line" },
+        { field: "title", font: path_face.font, measure: "word" },
+        { field: "figure", font: figure_face.font, measure: "line" }])
+    // The width a row asks for (VisitorPathRow.least_width) whose caption is
+    // `caption` px long, with the chips it shows, whose path is `path` px
+    // (its longest word for its least width) and whose figure `figure` px
+    // (0: no figure).
+    function asked_width(caption, ia, contact, path, figure) {
+        const caption_line = caption > 0 || ia || contact ? caption + (ia ? 6 + 22 : 0) + (contact ? 6 + 48 : 0) : 0
+        return Math.max(caption_line, path + (figure > 0 ? 8 + figure : 0))
+    }
+    function widest(least) {
+        let widest = 0
+        for (const w of row_widths)
+            widest = Math.max(widest, asked_width(Math.ceil(w[0]), w[1] > 0, w[2] > 0, least ? w[4] : w[3], Math.ceil(w[5])))
         return widest
     }
-    // The narrowest its rows made can be.
-    readonly property real least_width: {
-        let least = 0
-        for (let i = 0; i < path_rows.made.length; ++i)
-            least = Math.max(least, path_rows.made[i].least_width)
-        return least
-    }
+    readonly property real natural_width: Math.max(empty.item ? empty.item.implicitWidth : 0, widest(false))
+    readonly property real least_width: widest(true)
+    // Never shown: the faces of a row's caption, path and figure.
+    TextLabel { id: caption_face; visible: false; px: 11 }
+    TextLabel { id: path_face; visible: false; px: 12 }
+    TextLabel { id: figure_face; visible: false; px: 12; font.weight: Font.Bold }
     spacing: 8
 
     InViewList {
