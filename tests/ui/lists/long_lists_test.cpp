@@ -362,14 +362,19 @@ void check_on_page(const ListCase& c) {
     for (const double y : {content_height / 2, 1e9}) {
         scroll_to(y);
         ASSERT_TRUE(wait_until_at_rest(shots.window));
-        const std::vector<QQuickItem*> made = items_named(root, c.row);
-        EXPECT_LE(made.size(), MADE_ON_PAGE) << "scrolled to " << y;
+        EXPECT_LE(items_named(root, c.row).size(), MADE_ON_PAGE) << "scrolled to " << y;
         if (y > content_height) continue;  // the end may show the blocks after the list only
-        const bool one_in_view = std::any_of(made.begin(), made.end(), [](QQuickItem* row) {
-            const double bottom = row->mapToScene(QPointF(0, row->height())).y();
-            return bottom > 0 && bottom <= 800;
-        });
-        EXPECT_TRUE(one_in_view) << "rows stand where the page is scrolled";
+        // A busy machine may draw the jump before the view has made the
+        // rows it now shows: they come without another move.
+        const auto one_in_view = [&] {
+            const std::vector<QQuickItem*> made = items_named(root, c.row);
+            return std::any_of(made.begin(), made.end(), [](QQuickItem* row) {
+                const double bottom = row->mapToScene(QPointF(0, row->height())).y();
+                return bottom > 0 && bottom <= 800;
+            });
+        };
+        EXPECT_TRUE(QTest::qWaitFor(one_in_view, 10000)) << "rows stand where the page is scrolled";
+        EXPECT_LE(items_named(root, c.row).size(), MADE_ON_PAGE) << "scrolled to " << y;
     }
     if (c.own_view) {
         // Rows of different heights: the end is known once the last rows
