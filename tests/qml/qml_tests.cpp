@@ -66,15 +66,14 @@ public:
     }
 };
 
-<<<<<<< HEAD
-// Lists invoices as the reply's handler does, from rows written as maps
-// with the fields of an invoice row; a group is open when the `year_open`
-// or `month_open` of its first row says so.
-class InvoiceLists : public QObject {
+// Fills the window's typed lists from the tests' own rows.
+class RowFiller : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
-    Q_INVOKABLE void show(const QVariantList& maps) {
+    // Invoices as the reply's handler lists them, from rows written as maps
+    // with the fields of an invoice row; a group is open when the `year_open`
+    // or `month_open` of its first row says so.
+    Q_INVOKABLE void invoices(const QVariantList& maps) {
         std::vector<InvoiceRow> rows;
         pm::ShownInvoiceGroups open;
         QSet<QString> years, months;
@@ -98,11 +97,7 @@ public:
             rows.push_back(std::move(row));
         }
         pm::show_invoice_groups(*UiState::instance(), std::move(rows), open);
-=======
-// Fills the window's typed lists from the tests' own rows.
-class RowFiller : public QObject {
-    Q_OBJECT
-public:
+    }
     // Sections given as {title, description, icon, number, articles}.
     Q_INVOKABLE void help_sections(const QVariantList& sections) {
         std::vector<HelpSectionItem> rows;
@@ -113,7 +108,6 @@ public:
                                                m.value("articles").toList()});
         }
         UiState::instance()->help_sections_list().replace(std::move(rows));
->>>>>>> auditA
     }
 };
 
@@ -133,21 +127,13 @@ public slots:
                                      : QString::fromLocal8Bit(folder_);
         engine->rootContext()->setContextProperty(QStringLiteral("picturesFolder"), pictures);
         engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), &screen_reader_);
-<<<<<<< HEAD
-        engine->rootContext()->setContextProperty(QStringLiteral("invoiceLists"), &invoice_lists_);
-=======
         engine->rootContext()->setContextProperty(QStringLiteral("rowFiller"), &row_filler_);
->>>>>>> auditA
     }
 
 private:
     char folder_[32] = "/tmp/pm-qml-tests-XXXXXX";
     ScreenReader screen_reader_;
-<<<<<<< HEAD
-    InvoiceLists invoice_lists_;
-=======
     RowFiller row_filler_;
->>>>>>> auditA
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pivomark, Setup)

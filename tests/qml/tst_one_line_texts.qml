@@ -52,7 +52,7 @@ Item {
             UiState.new_site_preparing = false
             UiState.preparation_status = ""
             UiState.open_mail_id = 0
-            invoiceLists.show([])
+            rowFiller.invoices([])
             UiState.new_site_keyword_count = 0
             UiState.update_site_id = 0
             UiState.update_site = {}
@@ -267,7 +267,7 @@ Item {
                 for (var state of row.states ? row.states() : [{}]) {
                     // Invoices are listed as the reply's handler lists them.
                     for (var key in state)
-                        if (key === "invoices") invoiceLists.show(state[key])
+                        if (key === "invoices") rowFiller.invoices(state[key])
                         else if (key !== "then") UiState[key] = state[key]
                     var page = createTemporaryObject(row.component, root, row.size)
                     if (state.then) {

@@ -43,7 +43,7 @@ Item {
             UiState.brand_name = "Pivomark"
             UiState.dark = false
             UiState.right_to_left = false
-            invoiceLists.show([])
+            rowFiller.invoices([])
             UiState.invoices_loading = false
             UiState.invoices_error = ""
             UiState.account_tab = ""
@@ -71,7 +71,7 @@ Item {
         }
         function test_count_line(row) {
             UiState.ui_lang = row.lang
-            invoiceLists.show(invoices(row.n))
+            rowFiller.invoices(invoices(row.n))
             var page = make()
             compare(findChild(page, "invoices_count_line").text, row.text)
         }
@@ -79,9 +79,9 @@ Item {
         function test_count_line_follows_the_rows() {
             var page = make()
             var line = findChild(page, "invoices_count_line")
-            invoiceLists.show(invoices(2))
+            rowFiller.invoices(invoices(2))
             compare(line.text, "2 factures au total")
-            invoiceLists.show(invoices(1))
+            rowFiller.invoices(invoices(1))
             compare(line.text, "1 facture au total")
         }
 
@@ -172,7 +172,7 @@ Item {
         // A page longer than the window scrolls with a drag as well as with
         // the wheel and the scroll bars.
         function test_a_drag_scrolls_a_long_page() {
-            invoiceLists.show(invoices(3))
+            rowFiller.invoices(invoices(3))
             root.height = 200
             var page = make()
             tryVerify(function() { return page.contentHeight > page.height + 100 })
@@ -247,7 +247,7 @@ Item {
         // The count circle: 14 px under the card's top, the brand gradient,
         // the number in white; the two lines centred in the 68 px beside it.
         function test_count_circle() {
-            invoiceLists.show(invoices(3))
+            rowFiller.invoices(invoices(3))
             var page = make()
             var card = findChild(page, "invoices_summary_card")
             var circle = findChild(page, "invoices_count_circle")
@@ -295,7 +295,7 @@ Item {
         function test_list_states(row) {
             UiState.invoices_loading = row.loading
             UiState.invoices_error = row.error
-            invoiceLists.show(row.rows ? grouped_rows() : [])
+            rowFiller.invoices(row.rows ? grouped_rows() : [])
             var page = make()
             compare(["invoices_error", "invoices_placeholder", "invoices_empty", "invoices_years"].map(function(name) {
                 return findChild(page, name).active
@@ -303,7 +303,7 @@ Item {
         }
 
         function test_years_and_months_follow_the_rows() {
-            invoiceLists.show(grouped_rows())
+            rowFiller.invoices(grouped_rows())
             var page = make()
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
@@ -336,7 +336,7 @@ Item {
         // year, month and line follow their row; a group opened or closed is
         // built again.
         function test_download_state_updates_the_lines_in_place() {
-            invoiceLists.show(grouped_rows())
+            rowFiller.invoices(grouped_rows())
             var page = make()
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
@@ -348,15 +348,15 @@ Item {
                     return row.id === 1 ? Object.assign({}, row, change) : row
                 })
             }
-            invoiceLists.show(with_row({ downloading: true }))
+            rowFiller.invoices(with_row({ downloading: true }))
             compare(findChild(list.item, "year_header"), year)
             compare(findChild(list.item, "invoice_name").parent.parent.parent, line)
             compare(findChild(line, "invoice_spinner").active, true)
-            invoiceLists.show(with_row({ saved: true }))
+            rowFiller.invoices(with_row({ saved: true }))
             compare(findChild(list.item, "invoice_name").parent.parent.parent, line)
             compare(findChild(line, "invoice_button_label").text, "Ouvrir")
             compare(findChild(line, "invoice_saved_badge").active, true)
-            invoiceLists.show(with_row({ saved: true, month_open: false }))
+            rowFiller.invoices(with_row({ saved: true, month_open: false }))
             tryVerify(function() { return findChild(list.item, "invoice_name") === null })
         }
 
@@ -374,7 +374,7 @@ Item {
         // The year and month headers' cells, the months box inside an open
         // year, and the rounded corners over the first and last groups.
         function test_group_geometry() {
-            invoiceLists.show(grouped_rows())
+            rowFiller.invoices(grouped_rows())
             var page = make()
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
