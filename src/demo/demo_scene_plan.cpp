@@ -186,7 +186,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "chat-retry") {
         plan.call("open_assistant_panel").at(1200).add(act(SceneOp::chat_lost_answer));
     } else if (scene == "chat-teaser") {
-        plan.set("assistant_teaser", std::string(TEASER), true);
+        plan.add(act(SceneOp::chat_teaser, {}, std::string(TEASER)));
     } else if (scene == "search" || scene == "search-site") {
         const std::string query = scene == "search" ? "lesgard" : "plomb";
         plan.set("search_query", query, true).call("update_search_results", query, true);

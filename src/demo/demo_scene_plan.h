@@ -30,6 +30,7 @@ enum class SceneOp {
     admin_card_sample,      // the admin screen's sample with one client's card open
     chat_lost_answer,       // a question whose answer was lost, offered for asking again
     show_conversation,      // the assistant's conversation shown again as it stands
+    chat_teaser,            // text: the teaser bubble's text, shown in the UI language
 };
 
 struct SceneAction {

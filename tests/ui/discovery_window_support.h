@@ -47,10 +47,12 @@ inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
     pm::install_catalogue_switch();  // as the program does: the QML texts follow the language
+    // The start's language is set before the window is built, as the
+    // program sets it: every binding is first evaluated in that language.
+    pm::apply_ui_language(*UiState::instance(), pm::set_current_lang(lang));
     auto created = pm::create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));
-    pm::apply_ui_language(window->ui(), pm::set_current_lang(lang));
     window->window()->resize(size);
     pm::wire_window_callbacks(*window, ctx);
     pm::open_ui_dispatch();

@@ -8,6 +8,7 @@
 #include "chat/chat_actions.h"
 #include "chat/chat_teaser.h"
 #include "text/translate.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 
@@ -48,6 +49,14 @@ void start_chat_teaser_timer(AppWindow& window) {
 
 void suppress_chat_teaser() { teaser_slot().suppressed = true; }
 
+void show_teaser_text(AppWindow& window, std::string_view french) {
+    const QString shown = qs(translate(french));
+    window.ui().set_assistant_teaser(shown);
+    keep_language_rebuild("chat-teaser", [french = std::string(french), shown](AppWindow& w) {
+        if (w.ui().assistant_teaser() == shown) show_teaser_text(w, french);
+    });
+}
+
 void reset_chat_teaser() {
     TeaserSlot& slot = teaser_slot();
     delete slot.timer.data();
@@ -59,7 +68,7 @@ void show_chat_teaser(AppWindow& window) {
     if (teaser_slot().suppressed || user_has_asked(chat_state()) || ui.assistant_open()) return;
     if (ui.app_state() != QLatin1String("app") || chat_teaser_page_busy(ss(ui.current_page()))) return;
     const std::string_view word = chat_page_word(ss(ui.current_page()), ss(ui.current_subpage()));
-    ui.set_assistant_teaser(qs(translate(chat_teaser_text(word))));
+    show_teaser_text(window, chat_teaser_text(word));
     // Emptied when it fires, even after a question or the panel emptied or
     // replaced the text earlier.
     QTimer::singleShot(CHAT_TEASER_SHOWN_MS, &window, [weak = WeakWindow(&window)]() {

@@ -4,6 +4,8 @@
 // talked to the assistant.
 #pragma once
 
+#include <string_view>
+
 #include "ui/window/app_window.h"
 
 namespace pm {
@@ -15,6 +17,10 @@ void start_chat_teaser_timer(AppWindow& window);
 // A start-up page given on the command line opens instead: no teaser in
 // this sign-in.
 void suppress_chat_teaser();
+
+// The teaser bubble shows `french` in the UI language, and in the new one
+// after a change of language while it still shows.
+void show_teaser_text(AppWindow& window, std::string_view french);
 
 // The session reset: the timer stopped and the slot emptied, the
 // suppression lifted, so the next sign-in offers the teaser again.

@@ -15,6 +15,7 @@
 #include "text/i18n.h"
 #include "app/logger.h"
 #include "ui/chat/assistant_results.h"
+#include "ui/chat/teaser_results.h"
 #include "ui/pages/pages_handlers.h"
 #include "app/paths.h"
 #include "ui/seo/seo_handlers.h"
@@ -34,7 +35,7 @@ namespace {
 void log_skipped(const SceneAction& action) {
     static const char* const SPECIAL[] = {"law_firm_statistics", "clear_engine_choices", "edit_last_question",
                                           "help_entry", "seo_report", "admin_sample", "admin_card_sample",
-                                          "chat_lost_answer", "show_conversation"};
+                                          "chat_lost_answer", "show_conversation", "chat_teaser"};
     const int special = static_cast<int>(action.op) - static_cast<int>(SceneOp::law_firm_statistics);
     const std::string what = special >= 0 ? SPECIAL[special] : action.name;
     log_line("INFO", "scène : étape non disponible pour l'instant : " + what);
@@ -183,6 +184,9 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return true;
     case SceneOp::show_conversation:
         render_conversation(ui, chat_state());
+        return true;
+    case SceneOp::chat_teaser:
+        show_teaser_text(window, action.text);
         return true;
     }
     return false;

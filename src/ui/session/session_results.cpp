@@ -256,8 +256,9 @@ void reset_session_ui(AppWindow& window) {
     stop_admin_live_timer();
     reset_admin_screen(ui);
     reset_seo_audit(window);
-    // The texts kept for a change of language are the ended session's.
-    forget_language_rebuilds();
+    // The texts kept for a change of language are the ended session's; the
+    // toast on screen stays until it hides, in the language chosen meanwhile.
+    forget_language_rebuilds("toast");
 }
 
 void load_process_state(AppWindow& window, const HandlerContext& ctx) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
+#include <functional>
 #include <ctime>
 
 #include "api/workers_sites.h"
@@ -292,6 +293,20 @@ void toggle_update_engine(AppWindow& window, const std::string& key) {
     show_update_engines(window.ui());
 }
 
+namespace {
+
+// The form's problems; a change of language makes them again in the new
+// language while the form still shows them.
+void show_new_site_problems(AppWindow& window, std::function<QStringList()> lines) {
+    const QStringList shown = lines();
+    window.ui().set_new_site_problems(shown);
+    keep_language_rebuild("site-form-problems", [lines = std::move(lines), shown](AppWindow& w) {
+        if (w.ui().new_site_problems() == shown) show_new_site_problems(w, lines);
+    });
+}
+
+}  // namespace
+
 void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     if (ui.new_site_preparing()) return;
@@ -300,12 +315,12 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
     show_new_site_errors(ui, errors);
     ui.set_new_site_duplicate_id(0);
     if (!errors.ok()) {
-        ui.set_new_site_problems(translated_lines(errors));
+        show_new_site_problems(window, [errors] { return translated_lines(errors); });
         return;
     }
     const std::vector<std::string> engines = new_site_engines_state().selected;
     if (engines.empty()) {
-        ui.set_new_site_problems({tr_qs("Sélectionnez au moins un moteur de recherche.")});
+        show_new_site_problems(window, [] { return QStringList{tr_qs("Sélectionnez au moins un moteur de recherche.")}; });
         return;
     }
     ui.set_new_site_problems({});
@@ -323,7 +338,7 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
             if (!current) return;
             if (!result) {
                 if (handle_session_expiry(w, c, result.error())) return;
-                state.set_new_site_problems(failure_lines(result.error()));
+                show_new_site_problems(w, [error = result.error()] { return failure_lines(error); });
                 const ApiHttpError* http = http_error(result.error());
                 state.set_new_site_duplicate_id(http ? http->duplicate_site_id : 0);
                 return;

@@ -17,7 +17,9 @@ std::map<std::string, TextRebuild>& rebuilds() {
 
 void keep_language_rebuild(const std::string& key, TextRebuild rebuild) { rebuilds()[key] = std::move(rebuild); }
 
-void forget_language_rebuilds() { rebuilds().clear(); }
+void forget_language_rebuilds(const std::string& kept) {
+    std::erase_if(rebuilds(), [&kept](const auto& entry) { return entry.first != kept; });
+}
 
 std::string switch_ui_language(AppWindow& window, const std::string& code) {
     const std::string lang = set_current_lang(code);

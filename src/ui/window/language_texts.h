@@ -19,8 +19,9 @@ using TextRebuild = std::function<void(AppWindow&)>;
 // the one kept before under that key.
 void keep_language_rebuild(const std::string& key, TextRebuild rebuild);
 
-// Forgets them all: the data they hold belongs to a session that ended.
-void forget_language_rebuilds();
+// Forgets them all but the one kept under `kept`: the data they hold
+// belongs to a session that ended.
+void forget_language_rebuilds(const std::string& kept = {});
 
 // The UI language switched to `code` (as set_current_lang takes it) with its
 // direction and brand, then every kept rebuild run. Returns the language set.

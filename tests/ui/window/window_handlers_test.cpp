@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <functional>
 
@@ -143,5 +145,35 @@ TEST(StartupPrefs, AppliedWithTheCommandLineWords) {
         EXPECT_EQ(window.ui().app_version(), "14.0.6");
         const float kept = ui_thread_state().prefs.sound_volume;
         EXPECT_TRUE(kept == c.volume || (std::isnan(kept) && std::isnan(c.volume))) << "the record stays as read";
+    }
+}
+
+// The language a start opens in: a discovery scene that names its own,
+// else --lang, else the preferences' (French on a first run).
+TEST(StartupLanguage, TheScenesThenTheCommandLinesThenThePreferences) {
+    struct Case {
+        const char* prefs;
+        std::optional<std::string> lang;
+        bool demo;
+        std::optional<std::string> page;
+        const char* expected;
+    } cases[] = {
+        {"fr", std::nullopt, false, std::nullopt, "fr"},
+        {"it", std::nullopt, true, std::nullopt, "it"},
+        {"it", "de", false, std::nullopt, "de"},
+        {"fr", "de", true, "sites", "de"},
+        {"fr", std::nullopt, true, "ja:analytics", "ja"},
+        {"fr", "de", true, "he:login", "he"},
+        {"it", std::nullopt, true, "fr:dashboard", "it"},
+        // Without --demo no scene is played, nor its language taken.
+        {"it", std::nullopt, false, "ja:analytics", "it"},
+    };
+    for (const Case& c : cases) {
+        StartupArgs args;
+        args.lang = c.lang;
+        args.demo = c.demo;
+        args.page = c.page;
+        EXPECT_EQ(startup_language(c.prefs, args), c.expected)
+            << c.prefs << " " << c.lang.value_or("-") << " " << c.demo << " " << c.page.value_or("-");
     }
 }

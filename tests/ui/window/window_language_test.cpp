@@ -14,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "ui/admin/admin_results.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/nav/nav_hooks.h"
+#include "ui/sites/site_form_results.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
@@ -46,12 +48,29 @@ struct PageCase {
     std::function<bool(UiState&)> ready;
     // The language comes from a discovery scene's step rather than the menu.
     bool by_scene = false;
+    // Played in the sample law firm's story (PM_DEMO_LESGARD).
+    bool law_firm = false;
+    // The screen is one of the menu's pages, left and come back to; the
+    // login screens have no menu.
+    bool in_menu = true;
 };
 
 // A page as a discovery scene leaves it: a sub-page, a tab, an item open.
 PageCase scene_case(const char* scene, std::function<bool(UiState&)> ready) {
     return {scene, [scene](AppWindow& w, const HandlerContext& ctx) { schedule_demo_scene(w, ctx, scene); },
             std::move(ready)};
+}
+
+PageCase law_firm_case(const char* scene, std::function<bool(UiState&)> ready) {
+    PageCase c = scene_case(scene, std::move(ready));
+    c.law_firm = true;
+    return c;
+}
+
+PageCase login_case(const char* scene, std::function<bool(UiState&)> ready) {
+    PageCase c = scene_case(scene, std::move(ready));
+    c.in_menu = false;
+    return c;
 }
 
 struct SwitchCase {
@@ -70,6 +89,9 @@ constexpr const char* TYPED_BY_SCENES[] = {
     "Comment passer à 100/100 ?",
     "🚀 Optimise tout mon formulaire",
     "Combien de temps pour être visible sur Google ?",
+    // The first question of a new conversation, and the same question put
+    // back into the input for correcting.
+    "Comment choisir mes mots-clés ?",
 };
 
 bool typed_by_a_scene(const QString& text) {
@@ -196,6 +218,9 @@ protected:
         auto opened = open_discovery_window(*engine, ctx, QSize(1280, 800), lang);
         if (auto* problem = std::get_if<std::string>(&opened)) return ::testing::AssertionFailure() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        // The new-site form's engine choice lives beside UiState: none
+        // chosen, as a new process finds it (a scene toggles one).
+        clear_new_site_engines(*window);
         count_sample_requests();
         UiState& ui = window->ui();
         // The start's own dashboard first, as a user finds it.
@@ -227,7 +252,8 @@ protected:
     ::testing::AssertionResult ready() {
         const PageCase& page = GetParam().page;
         UiState& ui = window->ui();
-        if (!QTest::qWaitFor([&] { return current_page_built(*window) && (!page.ready || page.ready(ui)); }, 30000))
+        if (!QTest::qWaitFor(
+                [&] { return (!page.in_menu || current_page_built(*window)) && (!page.ready || page.ready(ui)); }, 30000))
             return ::testing::AssertionFailure() << page.name << " never held its data";
         settled_texts(*window);
         return ::testing::AssertionSuccess();
@@ -250,14 +276,20 @@ protected:
 
 TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
     const SwitchCase& c = GetParam();
+    std::optional<test::ScopedEnv> law_firm;
+    if (c.page.law_firm) law_firm.emplace("PM_DEMO_LESGARD", "1");
     ASSERT_TRUE(start(c.lang));
     const QStringList expected = settled_texts(*window);
-    ASSERT_GT(expected.size(), 20) << "the page shows too few texts to compare";
+    // The login screens hold a form and little more.
+    ASSERT_GT(expected.size(), c.page.in_menu ? 20 : 10) << "the page shows too few texts to compare";
     // The start's welcome toast, or the last one the page showed.
     const QString expected_toast = window->ui().toast_message();
     // The same page once the user left it and came back to it.
-    ASSERT_TRUE(leave_and_come_back());
-    const QStringList expected_back = screen_texts(*window);
+    QStringList expected_back;
+    if (c.page.in_menu) {
+        ASSERT_TRUE(leave_and_come_back());
+        expected_back = screen_texts(*window);
+    }
 
     ASSERT_TRUE(start("fr"));
     UiState& ui = window->ui();
@@ -270,6 +302,7 @@ TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
     EXPECT_TRUE(shows(*window, expected)) << "while the page is open";
     EXPECT_EQ(compared_text(ui.toast_message()).toStdString(), compared_text(expected_toast).toStdString()) << "the toast";
 
+    if (!c.page.in_menu) return;
     ASSERT_TRUE(leave_and_come_back());
     EXPECT_TRUE(shows(*window, expected_back)) << "after leaving the page and coming back";
 }
@@ -327,6 +360,26 @@ const PageCase SCENE_PAGES[] = {
     scene_case("chat-form", [](UiState& ui) { return ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
     scene_case("chat-retry", [](UiState& ui) { return !ui.assistant_failed_question().isEmpty(); }),
     scene_case("chat", [](UiState& ui) { return ui.assistant_open() && ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
+    scene_case("chat-new", [](UiState& ui) { return ui.assistant_open() && ui.assistant_messages_list().rowCount() >= 2 && !ui.assistant_busy(); }),
+    scene_case("chat-edit", [](UiState& ui) { return ui.assistant_open() && ui.assistant_edit_message_id() > 0; }),
+    scene_case("chat-teaser", [](UiState& ui) { return !ui.assistant_teaser().isEmpty(); }),
+    scene_case("add2", [](UiState& ui) { return ui.new_site_current_step() == 2 && !ui.new_site_title().isEmpty(); }),
+    scene_case("add3", [](UiState& ui) { return ui.new_site_current_step() == 3 && !ui.new_site_title().isEmpty(); }),
+    // The sample law firm is a site of the account: the service refuses it.
+    scene_case("add-submit",
+               [](UiState& ui) {
+                   return ui.new_site_problems().join("").contains(QString::fromStdString(translate(
+                       "Ce nom de domaine est déjà dans votre compte. Vous pouvez mettre à jour le référencement existant.")));
+               }),
+    scene_case("faq-search", [](UiState& ui) { return !ui.help_search_text().isEmpty() && help_state().open; }),
+    scene_case("majauto-cancel", [](UiState& ui) { return !ui.cancel_subscription_site().isEmpty(); }),
+    scene_case("analytics-search", [](UiState& ui) { return !ui.analytics_visit_search().isEmpty() && ui.stats_loaded(); }),
+    law_firm_case("lesgard-add", [](UiState& ui) { return !ui.new_site_url().isEmpty(); }),
+    law_firm_case("lesgard-update-form", [](UiState& ui) { return ui.update_site_id() == 103 && !ui.update_url().isEmpty(); }),
+    law_firm_case("lesgard-majauto", [](UiState& ui) { return ui.current_subpage() == QLatin1String("config") && ui.update_site_id() == 103; }),
+    law_firm_case("lesgard-analytics", [](UiState& ui) { return ui.stats_loaded() && !ui.analytics_compare_to().isEmpty(); }),
+    login_case("login", [](UiState& ui) { return ui.app_state() == QLatin1String("login") && !ui.login_email().isEmpty(); }),
+    login_case("forgot", [](UiState& ui) { return ui.app_state() == QLatin1String("login") && ui.login_view() == QLatin1String("forgot"); }),
 };
 
 // The other pages of the side menu, opened from it.
