@@ -13,14 +13,12 @@
 
 namespace pm {
 
-// brand.json and its entries are read like the service's records: exact
-// keys, other keys skipped, a key given twice, null or a value of another
-// kind refused. The file may be an object or an array of its two entries;
-// an entry is an object only.
+// brand.json and its entries are read like the service's records: object
+// or array form, exact keys, other keys skipped, a key given twice, null or
+// a value of another kind refused.
 template <>
 struct RecordDecl<BrandEntry> {
     static constexpr std::string_view name = "BrandEntry";
-    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"name", &BrandEntry::name},
         Field{"short", &BrandEntry::short_name},

@@ -37,9 +37,9 @@ struct BrandFile {
 };
 
 // Reads one brand: an object with the keys "name", "short", "site" and
-// "api" (each a JSON string, absent ones empty, other keys skipped). Fails
-// with a message on malformed JSON, null, an array or a value of another
-// type, or a key given twice
+// "api" (each a JSON string, absent ones empty, other keys skipped), or an
+// array of at most four strings in that order. Fails with a message on
+// malformed JSON, null or a value of another type, or a key given twice
 // ("duplicate field `name` at line 1 column 20").
 std::variant<BrandEntry, std::string> read_brand_entry_json(std::string_view json);
 

@@ -63,7 +63,10 @@ TEST(Brand, FileOverridesPerLanguage) {
         {"array form, fr first", R"([{"name": "A"}, {"name": "B"}])",
          with(FRENCH, [](BrandEntry& e) { e.name = "A"; }), with(OTHER, [](BrandEntry& e) { e.name = "B"; })},
         {"array of one", R"( [ {"name": "A"} ] )", with(FRENCH, [](BrandEntry& e) { e.name = "A"; }), OTHER},
-        {"entry in array form spoils the file", R"({"fr": {"name": "A"}, "default": ["Q", "Q2"]})", FRENCH, OTHER},
+        {"entry in array form", R"({"default": ["Q", "Q2"]})", FRENCH, with(OTHER, [](BrandEntry& e) {
+             e.name = "Q";
+             e.short_name = "Q2";
+         })},
         {"other keys ignored at both levels",
          R"({"FR": {"name": "X"}, "x": [1, {"a": null}], "fr": {"logo": {"k": [true]}, "name": "N"}})",
          with(FRENCH, [](BrandEntry& e) { e.name = "N"; }), OTHER},
@@ -151,10 +154,20 @@ TEST(Brand, EntryReaderReportsItsFailures) {
         EXPECT_TRUE(std::holds_alternative<std::string>(read_brand_entry_json(bad))) << bad;
 }
 
-TEST(Brand, AnEntryIsAnObjectOnlyAndItsKeysMatchInTheirOrder) {
-    // The file may list its two entries as an array; an entry may not be one.
-    for (const char* array : {R"([])", R"(["A", "B"])", R"(["N", "S", "https://s", "https://api"])"})
-        EXPECT_TRUE(std::holds_alternative<std::string>(read_brand_entry_json(array))) << array;
+TEST(Brand, EntryInArrayFormTakesTheFieldsInTheirOrder) {
+    const struct {
+        const char* json;
+        BrandEntry expected;  // site, name, short, api
+    } cases[] = {
+        {R"([])", {}},
+        {R"(["A", "B"])", {"", "A", "B", ""}},
+        {R"(["N", "S", "https://s", "https://api"])", {"https://s", "N", "S", "https://api"}},
+    };
+    for (const auto& c : cases) {
+        auto entry = read_brand_entry_json(c.json);
+        ASSERT_TRUE(std::holds_alternative<BrandEntry>(entry)) << c.json << ": " << std::get<std::string>(entry);
+        EXPECT_EQ(std::get<BrandEntry>(entry), c.expected) << c.json;
+    }
     const std::pair<const char*, std::size_t> keys[] = {{"name", 0}, {"short", 1}, {"site", 2},
                                                         {"api", 3},  {"Name", 4},  {"short_name", 4}};
     for (const auto& [key, index] : keys) EXPECT_EQ(match_brand_entry_field(key), index) << key;
