@@ -318,8 +318,8 @@ ScreenshotWindow open_loaded_page(QQmlEngine& engine, const char* folder, const 
     if (!shots.problem.empty()) return shots;
     shots.window->resize(1280, 800);
     UiState& ui = shots.app->ui();
-    forget_account_state(ui);
-    reset_account_lists(ui);
+    pm::forget_account_state(ui);
+    pm::reset_account_lists(ui);
     ui.set_app_state("app");
     ui.set_dashboard_loading(false);
     ui.set_sites_loading(false);
