@@ -26,6 +26,8 @@ qreal two_lines_width(qreal whole, qreal word);
 // A text's width on one line in `font`, in whole pixels, as a text item
 // draws it.
 qreal one_line_width(const QString& text, const QFont& font);
+// The same to the fraction of a pixel, as a text item reports it.
+qreal drawn_width(const QString& text, const QFont& font);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
 qreal widest_on_one_line(const QStringList& texts, const QFont& font);
@@ -34,13 +36,15 @@ qreal widest_on_one_line(const QStringList& texts, const QFont& font);
 qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
 
 // How a field of a row is measured, in whole pixels: its text on one line
-// (`one_line_width`), its longest stretch that a line cannot break (as a
-// TextMetrics measures it, at the font's own size), or 1 while it is set (a
-// text neither empty nor "false") and 0 otherwise; or, for a field that
-// picks how a row is drawn, its kind: the text itself, rows of two kinds
-// never being compared. `empty` is the text measured in place of an empty
-// one (a row shows "—" for a missing date).
-enum class FieldMeasure { line, word, set, kind };
+// (`one_line_width`, or `drawn_width` to the fraction), its longest stretch that a line cannot break or its
+// whole advance (both as a TextMetrics measures them, at the font's own
+// size), or 1 while it is set (a text neither empty nor "false") and 0
+// otherwise; or, for a field that picks how a row is drawn, its kind: the
+// text itself, rows of two kinds never being compared. A field that holds
+// a list of rows is a kind too: rows that hold the same list (its data)
+// are of one kind. `empty` is the text measured in place of an empty one
+// (a row shows "—" for a missing date).
+enum class FieldMeasure { line, drawn, word, advance, set, kind };
 struct FieldWidth {
     QFont font;
     FieldMeasure measure = FieldMeasure::line;
@@ -79,9 +83,10 @@ public:
     Q_INVOKABLE qreal widest_on_two_lines(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_two_lines(texts, font);
     }
-    // `widest_rows` over a state list model or an array of rows (objects):
-    // a list of widths a row; each measure is { field, font, measure:
-    // "line", "word", "set" or "kind" (the text in place of a width),
+    // `widest_rows` over a state list model or an array of rows (objects
+    // or gadgets): a list of widths a row; each measure is { field, font,
+    // measure: "line", "drawn", "word", "advance", "set", "kind" (the text in place
+    // of a width) or "rows" (the field's list of rows in place of a width),
     // empty: the text shown for an empty field (none by default) }.
     Q_INVOKABLE QVariantList widest_rows(const QVariant& rows, const QVariantList& measures);
     // `distinct_rows` over the same: a list of widths a row, each followed
@@ -92,13 +97,15 @@ private:
     // The rows' measures are kept until the rows change (a list model's
     // revision, another list), so that every binding that asks after a
     // change shares one measure.
-    const QList<MeasuredRows>& measured(const QVariant& rows, const QVariantList& measures);
     struct Kept {
         QPointer<GadgetListModel> model;
         int revision = -1;
         QVariantList rows;
         QList<MeasuredRows> measured;
+        // The lists of rows that "rows" fields hold, by the kind they give.
+        QHash<QString, QVariant> lists;
     };
+    const Kept& measured(const QVariant& rows, const QVariantList& measures);
     QHash<QString, Kept> kept_;
 };
 
