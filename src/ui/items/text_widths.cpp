@@ -70,10 +70,13 @@ public:
     qreal operator()(const QString& given) {
         if (measure_ == FieldMeasure::set) return given.isEmpty() || given == QLatin1String("false") ? 0 : 1;
         if (kind()) {
+            const auto key = std::make_pair(given.constData(), given.size());
+            const auto seen = by_data_.constFind(key);
+            if (seen != by_data_.cend()) return *seen;
             const auto found = kind_numbers_.constFind(given);
-            if (found != kind_numbers_.cend()) return *found;
+            if (found != kind_numbers_.cend()) return *by_data_.insert(key, *found);
             kinds_.append(given);
-            return *kind_numbers_.insert(given, kinds_.size() - 1);
+            return *by_data_.insert(key, *kind_numbers_.insert(given, kinds_.size() - 1));
         }
         const QString& text = given.isEmpty() ? empty_ : given;
         const auto key = std::make_pair(text.constData(), text.size());
@@ -206,12 +209,24 @@ const TextWidths::Kept& TextWidths::measured(const QVariant& rows, const QVarian
     QList<QStringList> columns(names.size());
     QHash<QString, QVariant> held;
     // A "rows" field's column holds each row's list as its kind.
+    // Rows that share a list share its kind's text, found by the list's
+    // data without naming it again.
     const auto list_column = [&](const QVariantList& values) {
         QStringList kinds;
         kinds.reserve(values.size());
+        QHash<std::pair<const void*, qsizetype>, QString> named;
         for (const QVariant& value : values) {
-            kinds.append(list_kind(value));
-            if (!held.contains(kinds.last())) held.insert(kinds.last(), value);
+            const QVariantList* list = value.metaType() == QMetaType::fromType<QVariantList>()
+                                           ? static_cast<const QVariantList*>(value.constData())
+                                           : nullptr;
+            const auto key = list ? std::make_pair(static_cast<const void*>(list->constData()), list->size())
+                                  : std::make_pair(static_cast<const void*>(nullptr), qsizetype(-1));
+            auto found = named.constFind(key);
+            if (found == named.cend()) {
+                found = named.insert(key, list_kind(value));
+                if (!held.contains(*found)) held.insert(*found, value);
+            }
+            kinds.append(*found);
         }
         return kinds;
     };
@@ -249,7 +264,9 @@ const TextWidths::Kept& TextWidths::measured(const QVariant& rows, const QVarian
         for (qsizetype k = 0; k < names.size(); ++k)
             if (lists[k]) columns[k] = list_column(held_lists[k]);
     }
-    if (kept_.size() > 64) kept_.clear();
+    // The state's models are few; lists come and go (a card's rows each
+    // time a binding hands them over), so that they alone make room.
+    if (kept_.size() > 64) kept_.removeIf([](const auto& kept) { return kept->model.isNull(); });
     return *kept_.insert(key, {model, model ? model->revision() : -1, list, pm::distinct_rows(columns, fields), held});
 }
 

@@ -10,6 +10,8 @@ PageCard {
     objectName: "seo_detail_block"
     // A SeoBlock: body, kind, subtitle, title and items (SeoRow values).
     property var block: ({})
+    // The rows' measures its column shares (`SeoRowWidths`), if any.
+    property var row_widths: null
     readonly property real inner_width: width - 32
     readonly property var renderers: ({
         kv: kv_block, bars: bars_block, hn: hn_block, list: list_block, code: code_block, links: links_block
@@ -50,10 +52,10 @@ PageCard {
         }
     }
 
-    Component { id: kv_block; SeoKvBlock { block: card.block } }
-    Component { id: bars_block; SeoBarsBlock { block: card.block } }
-    Component { id: hn_block; SeoHnBlock { block: card.block } }
-    Component { id: list_block; SeoListBlock { block: card.block } }
+    Component { id: kv_block; SeoKvBlock { block: card.block; shared_widths: card.row_widths } }
+    Component { id: bars_block; SeoBarsBlock { block: card.block; shared_widths: card.row_widths } }
+    Component { id: hn_block; SeoHnBlock { block: card.block; shared_widths: card.row_widths } }
+    Component { id: list_block; SeoListBlock { block: card.block; shared_widths: card.row_widths } }
     Component { id: code_block; SeoCodeBlock { block: card.block } }
-    Component { id: links_block; SeoLinksBlock { block: card.block } }
+    Component { id: links_block; SeoLinksBlock { block: card.block; shared_widths: card.row_widths } }
 }

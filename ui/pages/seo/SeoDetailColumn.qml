@@ -33,8 +33,11 @@ Column {
     }
     // The least width of every card (SeoDetailBlock): its heading's wider
     // line or its rows' least width, plus its 16 px insets; measured once a
-    // list of rows, however many cards hold it.
-    readonly property var block_widths: RowWidths.widest_rows(column.blocks, [
+    // list of rows, however many cards hold it, once the faces have their
+    // fonts.
+    property bool faces_set: false
+    Component.onCompleted: faces_set = true
+    readonly property var block_widths: !faces_set ? [] : RowWidths.widest_rows(column.blocks, [
         { field: "title", font: title_face.font, measure: "advance" },
         { field: "subtitle", font: subtitle_face.font, measure: "advance" },
         { field: "kind", font: title_face.font, measure: "kind" },
@@ -42,7 +45,7 @@ Column {
     readonly property real least_width: {
         let w = 0
         for (const b of block_widths)
-            w = Math.max(w, Math.max(b[0], b[1], row_widths.widest(b[2], b[3], true)) + 32)
+            w = Math.max(w, Math.max(b[0], b[1], measures.widest(b[2], b[3], true)) + 32)
         return w
     }
     readonly property var widths: {
@@ -61,7 +64,7 @@ Column {
     // Never shown: the faces of a card's heading, and its rows' measures.
     TextLabel { id: title_face; visible: false; px: Theme.type_md; font.weight: Font.Bold }
     TextLabel { id: subtitle_face; visible: false; px: Theme.type_sm }
-    SeoRowWidths { id: row_widths }
+    SeoRowWidths { id: measures }
     InViewList {
         id: cards
         width: column.width
@@ -70,6 +73,7 @@ Column {
         delegate: SeoDetailBlock {
             required property var model
             block: model.modelData !== undefined ? model.modelData : model
+            row_widths: measures
             width: column.width
         }
     }

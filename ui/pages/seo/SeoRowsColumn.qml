@@ -16,12 +16,20 @@ Column {
     // How its rows are drawn (`SeoRowWidths`).
     property string kind: ""
     readonly property var items: block.items || []
-    readonly property string empty_text: row_widths.empty_text(kind)
+    // The measures its card's column shares (`SeoRowWidths`); without
+    // them, its own.
+    property var shared_widths: null
+    readonly property var row_widths: shared_widths ? shared_widths : own_widths.item
+    readonly property string empty_text: row_widths ? row_widths.empty_text(kind) : ""
     property Component row_delegate
-    Layout.minimumWidth: row_widths.widest(kind, items, true)
-    Layout.preferredWidth: row_widths.widest(kind, items, false)
+    Layout.minimumWidth: row_widths ? row_widths.widest(kind, items, true) : 0
+    Layout.preferredWidth: row_widths ? row_widths.widest(kind, items, false) : 0
 
-    SeoRowWidths { id: row_widths }
+    Loader {
+        id: own_widths
+        active: column.shared_widths === null
+        sourceComponent: SeoRowWidths {}
+    }
     Loader {
         id: empty
         active: column.items.length === 0 && column.empty_text !== ""
