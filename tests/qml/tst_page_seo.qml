@@ -912,6 +912,24 @@ Item {
             verify(line.contentWidth < line.width / 2, "the block is wider than its text")
         }
 
+        // A language change measures an empty block's line again: the block
+        // and its column ask for the width of the new text.
+        function test_empty_blocks_follow_the_language_data() {
+            return [{ tag: "bars", kind: "bars" }, { tag: "hn", kind: "hn" }, { tag: "list", kind: "list" }]
+        }
+        function test_empty_blocks_follow_the_language(data) {
+            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", items: [] }])
+            var before = findChild(c, "seo_block_empty").implicitWidth
+            UiState.ui_lang = "ja"
+            var line = findChild(c, "seo_block_empty")
+            tryVerify(function() { return line.implicitWidth !== before }, 2000, "the line takes the new text")
+            var card = findChild(c, "seo_detail_block")
+            tryCompare(findChild(c, "seo_block_body").item.Layout, "minimumWidth", line.implicitWidth)
+            tryCompare(c.Layout, "minimumWidth", card.Layout.minimumWidth)
+            compare(card.Layout.minimumWidth, Math.max(findChild(c, "seo_block_heading").Layout.minimumWidth,
+                                                       line.implicitWidth) + 32)
+        }
+
         function test_code_block_is_monospace_and_as_high_as_its_text() {
             var body = "{\n  \"@type\": \"LocalBusiness\",\n  \"name\": \"" + "x".repeat(400) + "\"\n}"
             var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])

@@ -24,7 +24,7 @@ PageCard {
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
     // As narrow as its widest cell allows, plus the 16 px insets.
-    Layout.minimumWidth: Math.max(heading.Layout.minimumWidth, body.item ? body.item.Layout.minimumWidth : 0) + 32
+    Layout.minimumWidth: SeoRowSizes.card_least(heading.Layout.minimumWidth, body.item ? body.item.Layout.minimumWidth : 0)
 
     // The heading, then 10 px below it the body of a known kind, even when
     // that body is empty and 0 px high.

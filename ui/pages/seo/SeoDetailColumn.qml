@@ -45,7 +45,7 @@ Column {
     readonly property real least_width: {
         let w = 0
         for (const b of block_widths)
-            w = Math.max(w, Math.max(b[0], b[1], measures.widest(b[2], b[3], true)) + 32)
+            w = Math.max(w, SeoRowSizes.card_least(Math.max(b[0], b[1]), measures.widest(b[2], b[3], true)))
         return w
     }
     readonly property var widths: {

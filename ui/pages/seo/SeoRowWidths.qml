@@ -22,49 +22,40 @@ Item {
         if (!rows.hasOwnProperty(kind)) return 0
         return RowWidths.widest(items, rows[kind].measures, least ? rows[kind].least : rows[kind].natural)
     }
-    // A badge asks for its frame and its label, a layout squeezes it to
-    // 60 px at the most.
-    function badge(label) { return Math.ceil(badge_face.frame_width + label) }
-    // Per kind: the fields measured and the widths a row asks for from them,
-    // as the row itself lays them out.
+    // Per kind: the fields measured and the widths a row asks for from
+    // them (`SeoRowSizes`, as the row itself lays them out).
     readonly property var rows: ({
-        // SeoKvRow: the key's 220 px and gap, then the pill at its least;
-        // the value gives way down to nothing, so the row has no natural
-        // width of its own.
         kv: {
             measures: [{ field: "badge", font: badge_face.label_font, measure: "drawn" },
                        { field: "badge", font: badge_face.label_font, measure: "set" }],
-            least: w => 220 + 12 + (w[1] > 0 ? 12 + Math.min(badge(w[0]), 60) : 0),
+            least: w => SeoRowSizes.kv_least(w[1] > 0, badge_face.natural_width(w[0])),
+            // The value gives way down to nothing: no natural width of its own.
             natural: w => 0
         },
-        // SeoBarRow: its fixed cells and gaps, whatever its texts.
         bars: {
             measures: [{ field: "label", font: name_face.font, measure: "set" }],
-            least: w => 22 + 200 + 48 + 3 * 10,
-            natural: w => 22 + 200 + 48 + 3 * 10
+            least: w => SeoRowSizes.bar_row,
+            natural: w => SeoRowSizes.bar_row
         },
-        // SeoHnRow: the indent, the tag and its gap, then the heading.
         hn: {
             measures: [{ field: "level", font: heading_face.font, measure: "kind" },
                        { field: "value", font: heading_face.font, measure: "drawn" }],
-            least: w => (Number(w[0]) || 0) * 22 + 34 + 8 + Math.min(w[1], heading_dots.advanceWidth),
-            natural: w => (Number(w[0]) || 0) * 22 + 34 + 8 + w[1]
+            least: w => SeoRowSizes.heading_least(w[0], w[1], heading_dots.advanceWidth),
+            natural: w => SeoRowSizes.heading_natural(w[0], w[1])
         },
-        // SeoListRow: the wider of its two lines, then the pill.
         list: {
             measures: [{ field: "label", font: name_face.font, measure: "drawn" },
                        { field: "value", font: detail_face.font, measure: "drawn" },
                        { field: "badge", font: badge_face.label_font, measure: "drawn" },
                        { field: "badge", font: badge_face.label_font, measure: "set" }],
-            least: w => Math.max(Math.min(w[0], name_dots.advanceWidth), Math.min(w[1], detail_dots.advanceWidth))
-                        + (w[3] > 0 ? 12 + Math.min(badge(w[2]), 60) : 0),
-            natural: w => Math.max(w[0], w[1]) + (w[3] > 0 ? 12 + badge(w[2]) : 0)
+            least: w => SeoRowSizes.list_least(w[0], name_dots.advanceWidth, w[1], detail_dots.advanceWidth,
+                                               w[3] > 0, badge_face.natural_width(w[2])),
+            natural: w => SeoRowSizes.list_natural(w[0], w[1], w[3] > 0, badge_face.natural_width(w[2]))
         },
-        // SeoLinkRow: the icon and its gaps, then the anchor text.
         links: {
             measures: [{ field: "label", font: name_face.font, measure: "drawn" }],
-            least: w => 40 + Math.min(w[0], name_dots.advanceWidth),
-            natural: w => 40 + w[0]
+            least: w => SeoRowSizes.link_least(w[0], name_dots.advanceWidth),
+            natural: w => SeoRowSizes.link_natural(w[0])
         }
     })
     readonly property var empty_faces: ({ hn: hn_empty, bars: bars_empty, list: list_empty })
