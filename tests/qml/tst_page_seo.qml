@@ -912,6 +912,24 @@ Item {
             verify(line.contentWidth < line.width / 2, "the block is wider than its text")
         }
 
+        // A language change measures an empty block's line again: the block
+        // and its column ask for the width of the new text.
+        function test_empty_blocks_follow_the_language_data() {
+            return [{ tag: "bars", kind: "bars" }, { tag: "hn", kind: "hn" }, { tag: "list", kind: "list" }]
+        }
+        function test_empty_blocks_follow_the_language(data) {
+            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", items: [] }])
+            var before = findChild(c, "seo_block_empty").implicitWidth
+            UiState.ui_lang = "ja"
+            var line = findChild(c, "seo_block_empty")
+            tryVerify(function() { return line.implicitWidth !== before }, 2000, "the line takes the new text")
+            var card = findChild(c, "seo_detail_block")
+            tryCompare(findChild(c, "seo_block_body").item.Layout, "minimumWidth", line.implicitWidth)
+            tryCompare(c.Layout, "minimumWidth", card.Layout.minimumWidth)
+            compare(card.Layout.minimumWidth, Math.max(findChild(c, "seo_block_heading").Layout.minimumWidth,
+                                                       line.implicitWidth) + 32)
+        }
+
         function test_code_block_is_monospace_and_as_high_as_its_text() {
             var body = "{\n  \"@type\": \"LocalBusiness\",\n  \"name\": \"" + "x".repeat(400) + "\"\n}"
             var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])
@@ -1085,6 +1103,73 @@ Item {
             compare(block.Layout.preferredWidth, r.implicitWidth)
         }
         TextMetrics { id: metrics; text: "…" }
+
+        // A block asks for the widths of its widest row among all its rows,
+        // one far below the window included, so that its card keeps its
+        // width while the page scrolls: at its least and on one line, as
+        // that row made alone asks.
+        function test_block_widths_count_the_rows_out_of_view_data() {
+            var long_text = "Une ligne de texte bien plus large que les autres"
+            return [
+                { tag: "kv pill", kind: "kv", name: "seo_detail_row", near: row({ label: "a", value: "b" }),
+                  far: row({ label: "a", value: "b", badge: "Un badge de plusieurs mots", tone: "warning" }) },
+                { tag: "heading level", kind: "hn", name: "seo_heading_row", near: row({ label: "H1", value: "a" }),
+                  far: row({ label: "H6", value: "a", level: 5 }) },
+                { tag: "heading text", kind: "hn", name: "seo_heading_row", near: row({ label: "H1", value: "a" }),
+                  far: row({ label: "H2", value: long_text, level: 1 }) },
+                { tag: "list name and pill", kind: "list", name: "seo_list_row", near: row({ label: "a", value: "b" }),
+                  far: row({ label: long_text, value: "b", badge: "Sans alt", tone: "warning" }) },
+                { tag: "list detail", kind: "list", name: "seo_list_row", near: row({ label: "a", value: "b" }),
+                  far: row({ label: "a", value: "/" + long_text }) },
+                { tag: "link", kind: "links", name: "seo_link_row", near: row({ label: "a", note: "https://a.fr/" }),
+                  far: row({ label: long_text, note: "https://b.fr/" }) }
+            ]
+        }
+        function test_block_widths_count_the_rows_out_of_view(data) {
+            var block = items => ({ kind: data.kind, title: "T", subtitle: "", body: "", items: items })
+            var near = Array.from({ length: 300 }, () => data.near)
+            var body = c => findChild(c, "seo_block_body").item
+            var ordinary = body(column([block(near)]))
+            var alone_column = column([block([data.far])])
+            var alone = body(alone_column)
+            var list = body(column([block(near.concat([data.far]))]))
+            verify(all(list, data.name).length < 300, "the fixture leaves rows out of view")
+            verify(alone.Layout.minimumWidth > ordinary.Layout.minimumWidth + 20
+                   || alone.Layout.preferredWidth > ordinary.Layout.preferredWidth + 20, "the far row is wider")
+            compare(list.Layout.minimumWidth, alone.Layout.minimumWidth)
+            compare(list.Layout.preferredWidth, alone.Layout.preferredWidth)
+            var made = all(alone_column, data.name)[0]
+            fuzzyCompare(alone.Layout.minimumWidth, made.Layout.minimumWidth, 1)
+            fuzzyCompare(alone.Layout.preferredWidth, made.implicitWidth, 1)
+        }
+
+        // The column asks for the least width of its widest card among all
+        // its cards, one far below the window included, as that card made
+        // alone asks: its heading, its rows, or the muted line of a block
+        // without rows.
+        function test_column_least_width_counts_the_cards_out_of_view_data() {
+            var wide = "Un titre de bloc bien plus large que toutes les cellules de son contenu"
+            return [
+                { tag: "title", far: { kind: "kv", title: wide, subtitle: "", items: [row({ label: "a" })] } },
+                { tag: "subtitle", far: { kind: "kv", title: "T", subtitle: wide, items: [row({ label: "a" })] } },
+                { tag: "pill", far: { kind: "kv", title: "T", subtitle: "", items: [row({ label: "a", badge: "Un badge de plusieurs mots" })] } },
+                { tag: "heading level", far: { kind: "hn", title: "T", subtitle: "", items: [row({ label: "H6", value: "a", level: 10 })] } },
+                { tag: "list pill", far: { kind: "list", title: "T", subtitle: "", items: [row({ label: "a", badge: "Sans alt" })] } },
+                { tag: "outline without headings", far: { kind: "hn", title: "T", subtitle: "", items: [] } }
+            ]
+        }
+        function test_column_least_width_counts_the_cards_out_of_view(data) {
+            var near = Array.from({ length: 300 }, () => ({ kind: "links", title: "T", subtitle: "", body: "",
+                                                           items: [row({ label: "a" })] }))
+            var far = Object.assign({ body: "" }, data.far)
+            var ordinary = column(near)
+            var alone = column([far])
+            var list = column(near.concat([far]))
+            verify(all(list, "seo_detail_block").length < 300, "the fixture leaves cards out of view")
+            verify(alone.Layout.minimumWidth > ordinary.Layout.minimumWidth + 20, "the far card is wider")
+            compare(list.Layout.minimumWidth, alone.Layout.minimumWidth)
+            compare(alone.Layout.minimumWidth, all(alone, "seo_detail_block")[0].Layout.minimumWidth)
+        }
 
         // The panel is exactly as high as its wrapped text plus 20 px, and a
         // pill takes the row's tone word as it is, an empty one too.

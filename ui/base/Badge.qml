@@ -26,7 +26,9 @@ Item {
     implicitHeight: 24
     // Whole pixels: a layout rounds a fractional width down, which would cut
     // the label to "…" by a fraction of a pixel.
-    implicitWidth: Math.ceil(frame_width + label_text.implicitWidth)
+    implicitWidth: natural_width(label_text.implicitWidth)
+    // The natural width of a badge whose label is `label` px wide.
+    function natural_width(label) { return Math.ceil(frame_width + label) }
     // Shrinkable in a layout (Qt's layouts hold an item that does not fill
     // at its preferred width), but never beyond its natural width.
     Layout.fillWidth: true

@@ -4,6 +4,7 @@
 #include "ui/window/row_model.h"
 
 #include <QFontMetricsF>
+#include <QMetaProperty>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -67,10 +68,13 @@ public:
     qreal operator()(const QString& given) {
         if (measure_ == FieldMeasure::set) return given.isEmpty() || given == QLatin1String("false") ? 0 : 1;
         if (kind()) {
+            const auto key = std::make_pair(given.constData(), given.size());
+            const auto seen = by_data_.constFind(key);
+            if (seen != by_data_.cend()) return *seen;
             const auto found = kind_numbers_.constFind(given);
-            if (found != kind_numbers_.cend()) return *found;
+            if (found != kind_numbers_.cend()) return *by_data_.insert(key, *found);
             kinds_.append(given);
-            return *kind_numbers_.insert(given, kinds_.size() - 1);
+            return *by_data_.insert(key, *kind_numbers_.insert(given, kinds_.size() - 1));
         }
         const QString& text = given.isEmpty() ? empty_ : given;
         const auto key = std::make_pair(text.constData(), text.size());
@@ -80,7 +84,8 @@ public:
         if (found == widths_.cend())
             found = widths_.insert(text, measure_ == FieldMeasure::word
                                              ? std::ceil(metrics_.horizontalAdvance(longest_unbreakable(text)))
-                                             : one_line_width(text, font_));
+                                         : measure_ == FieldMeasure::advance ? std::ceil(metrics_.horizontalAdvance(text))
+                                                                             : one_line_width(text, font_));
         by_data_.insert(key, *found);
         return *found;
     }
@@ -105,13 +110,33 @@ bool reaches(const MeasuredRows& a, const MeasuredRows& b) {
 
 FieldMeasure measure_named(const QString& name) {
     if (name == QLatin1String("word")) return FieldMeasure::word;
+    if (name == QLatin1String("advance")) return FieldMeasure::advance;
     if (name == QLatin1String("set")) return FieldMeasure::set;
-    if (name == QLatin1String("kind")) return FieldMeasure::kind;
+    if (name == QLatin1String("kind") || name == QLatin1String("rows")) return FieldMeasure::kind;
     return FieldMeasure::line;
 }
 
 QString text_of(const QVariant& value) {
     return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+// The kind a list of rows gives: lists that share their data are of one
+// kind, as are all empty lists.
+QString list_kind(const QVariant& value) {
+    const QVariantList list = value.toList();
+    return list.isEmpty() ? QString()
+                          : QString::number(reinterpret_cast<quintptr>(list.constData()), 16) + '/' +
+                                QString::number(list.size());
+}
+
+// A field of a row that is a record or a gadget; invalid for another value.
+QVariant field_of(const QVariant& row, const QString& name) {
+    if (row.metaType() == QMetaType::fromType<QVariantMap>())
+        return static_cast<const QVariantMap*>(row.constData())->value(name);
+    const QMetaObject* type = row.metaType().metaObject();
+    if (!type || !(row.metaType().flags() & QMetaType::IsGadget)) return {};
+    const int index = type->indexOfProperty(name.toUtf8().constData());
+    return index < 0 ? QVariant() : type->property(index).readOnGadget(row.constData());
 }
 
 }  // namespace
@@ -155,15 +180,17 @@ QList<MeasuredRows> widest_rows(const QList<MeasuredRows>& distinct) {
     return front;
 }
 
-const QList<MeasuredRows>& TextWidths::measured(const QVariant& rows, const QVariantList& measures) {
+const TextWidths::Kept& TextWidths::measured(const QVariant& rows, const QVariantList& measures) {
     QStringList names;
     QList<FieldWidth> fields;
+    QList<bool> lists;
     QString key;
     for (const QVariant& measure : measures) {
         const QVariantMap m = measure.toMap();
         names.append(m.value("field").toString());
         fields.append({m.value("font").value<QFont>(), measure_named(m.value("measure").toString()),
                        text_of(m.value("empty"))});
+        lists.append(m.value("measure").toString() == QLatin1String("rows"));
         key += names.last() + '\x1f' + fields.last().font.key() + '\x1f' + m.value("measure").toString() + '\x1f'
                + fields.last().empty + '\x1e';
     }
@@ -174,10 +201,34 @@ const QList<MeasuredRows>& TextWidths::measured(const QVariant& rows, const QVar
     if (found != kept_.cend() &&
         (model ? found->model == model && found->revision == model->revision()
                : found->rows.constData() == list.constData() && found->rows.size() == list.size()))
-        return found->measured;
+        return *found;
     QList<QStringList> columns(names.size());
+    QHash<QString, QVariant> held;
+    // A "rows" field's column holds each row's list as its kind.
+    // Rows that share a list share its kind's text, found by the list's
+    // data without naming it again.
+    const auto list_column = [&](const QVariantList& values) {
+        QStringList kinds;
+        kinds.reserve(values.size());
+        QHash<std::pair<const void*, qsizetype>, QString> named;
+        for (const QVariant& value : values) {
+            const QVariantList* list = value.metaType() == QMetaType::fromType<QVariantList>()
+                                           ? static_cast<const QVariantList*>(value.constData())
+                                           : nullptr;
+            const auto key = list ? std::make_pair(static_cast<const void*>(list->constData()), list->size())
+                                  : std::make_pair(static_cast<const void*>(nullptr), qsizetype(-1));
+            auto found = named.constFind(key);
+            if (found == named.cend()) {
+                found = named.insert(key, list_kind(value));
+                if (!held.contains(*found)) held.insert(*found, value);
+            }
+            kinds.append(*found);
+        }
+        return kinds;
+    };
     if (model) {
-        for (qsizetype k = 0; k < names.size(); ++k) columns[k] = model->texts(names[k]);
+        for (qsizetype k = 0; k < names.size(); ++k)
+            columns[k] = lists[k] ? list_column(model->values(names[k])) : model->texts(names[k]);
     } else {
         // A row that shares its record with one of the last few read (a
         // list that repeats its rows) takes that row's texts without
@@ -188,24 +239,26 @@ const QList<MeasuredRows>& TextWidths::measured(const QVariant& rows, const QVar
             qsizetype at = -1;
         } recent[8];
         size_t next = 0;
+        QList<QVariantList> held_lists(names.size());
+        qsizetype read = 0;
         for (const QVariant& row : list) {
-            const QVariantMap& fields = row.metaType() == QMetaType::fromType<QVariantMap>()
-                                            ? *static_cast<const QVariantMap*>(row.constData())
-                                            : none;
-            const auto same = std::find_if(std::begin(recent), std::end(recent), [&](const Read& read) {
+            const bool record = row.metaType() == QMetaType::fromType<QVariantMap>();
+            const QVariantMap& fields = record ? *static_cast<const QVariantMap*>(row.constData()) : none;
+            const auto same = !record ? std::end(recent) : std::find_if(std::begin(recent), std::end(recent), [&](const Read& read) {
                 return read.at >= 0 && read.fields.isSharedWith(fields);
             });
             const qsizetype at = same == std::end(recent) ? -1 : same->at;
             for (qsizetype k = 0; k < names.size(); ++k) {
-                if (at >= 0) {
-                    columns[k].append(columns[k][at]);
-                    continue;
-                }
-                const auto value = fields.constFind(names[k]);
-                columns[k].append(value == fields.cend() ? QString() : text_of(*value));
+                if (lists[k])
+                    held_lists[k].append(at >= 0 ? held_lists[k][at] : field_of(row, names[k]));
+                else
+                    columns[k].append(at >= 0 ? columns[k][at] : text_of(field_of(row, names[k])));
             }
-            if (at < 0) recent[next++ % std::size(recent)] = {fields, columns.isEmpty() ? 0 : columns[0].size() - 1};
+            if (at < 0 && record) recent[next++ % std::size(recent)] = {fields, read};
+            ++read;
         }
+        for (qsizetype k = 0; k < names.size(); ++k)
+            if (lists[k]) columns[k] = list_column(held_lists[k]);
     }
     // Rows no one else holds any more (a list another took the place of, a
     // model gone) are let go rather than kept alive here.
@@ -213,21 +266,27 @@ const QList<MeasuredRows>& TextWidths::measured(const QVariant& rows, const QVar
         return kept->model.isNull() && (kept->rows.isEmpty() || kept->rows.isDetached());
     });
     if (kept_.size() > 64) kept_.clear();
-    return kept_.insert(key, {model, model ? model->revision() : -1, list, pm::distinct_rows(columns, fields)})->measured;
+    return *kept_.insert(key, {model, model ? model->revision() : -1, list, pm::distinct_rows(columns, fields), held});
 }
 
 namespace {
 
-// One row's measures for QML: its widths, a kind field's text in its place,
-// then, with `count`, the number of rows that measure so.
-QVariantList measures_for_qml(const MeasuredRows& measured, const QVariantList& measures, bool count) {
+// One row's measures for QML: its widths, a kind field's text in its place
+// and a "rows" field's list (of `lists`), then, with `count`, the number of
+// rows that measure so.
+QVariantList measures_for_qml(const MeasuredRows& measured, const QVariantList& measures,
+                              const QHash<QString, QVariant>& lists, bool count) {
     QVariantList row;
     qsizetype kind = 0;
-    for (qsizetype k = 0; k < measured.widths.size(); ++k)
-        if (measures[k].toMap().value("measure").toString() == QLatin1String("kind"))
+    for (qsizetype k = 0; k < measured.widths.size(); ++k) {
+        const QString measure = measures[k].toMap().value("measure").toString();
+        if (measure == QLatin1String("kind"))
             row.append(measured.kinds.value(kind++));
+        else if (measure == QLatin1String("rows"))
+            row.append(lists.value(measured.kinds.value(kind++), QVariantList()));
         else
             row.append(measured.widths[k]);
+    }
     if (count) row.append(QVariant::fromValue(measured.rows));
     return row;
 }
@@ -236,15 +295,17 @@ QVariantList measures_for_qml(const MeasuredRows& measured, const QVariantList& 
 
 QVariantList TextWidths::widest_rows(const QVariant& rows, const QVariantList& measures) {
     QVariantList out;
-    for (const MeasuredRows& measured_rows : pm::widest_rows(measured(rows, measures)))
-        out.append(QVariant(measures_for_qml(measured_rows, measures, false)));
+    const Kept& kept = measured(rows, measures);
+    for (const MeasuredRows& measured_rows : pm::widest_rows(kept.measured))
+        out.append(QVariant(measures_for_qml(measured_rows, measures, kept.lists, false)));
     return out;
 }
 
 QVariantList TextWidths::distinct_rows(const QVariant& rows, const QVariantList& measures) {
     QVariantList out;
-    for (const MeasuredRows& measured_rows : measured(rows, measures))
-        out.append(QVariant(measures_for_qml(measured_rows, measures, true)));
+    const Kept& kept = measured(rows, measures);
+    for (const MeasuredRows& measured_rows : kept.measured)
+        out.append(QVariant(measures_for_qml(measured_rows, measures, kept.lists, true)));
     return out;
 }
 

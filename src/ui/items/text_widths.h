@@ -35,13 +35,15 @@ qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
 
 // How a field of a row is measured: its text on one line
 // (`one_line_width`, not rounded, as a row may add it to other widths
-// before rounding), its longest stretch that a line cannot break (as a
-// TextMetrics measures it, at the font's own size, in whole pixels), or 1 while it is set (a
-// text neither empty nor "false") and 0 otherwise; or, for a field that
-// picks how a row is drawn, its kind: the text itself, rows of two kinds
-// never being compared. `empty` is the text measured in place of an empty
-// one (a row shows "—" for a missing date).
-enum class FieldMeasure { line, word, set, kind };
+// before rounding), its longest stretch that a line cannot break or its
+// whole advance (both as a TextMetrics measures them, at the font's own
+// size, in whole pixels), or 1 while it is set (a text neither empty nor
+// "false") and 0 otherwise; or, for a field that picks how a row is drawn,
+// its kind: the text itself, rows of two kinds never being compared. A
+// field that holds a list of rows is a kind too: rows that hold the same
+// list (its data) are of one kind. `empty` is the text measured in place
+// of an empty one (a row shows "—" for a missing date).
+enum class FieldMeasure { line, word, advance, set, kind };
 struct FieldWidth {
     QFont font;
     FieldMeasure measure = FieldMeasure::line;
@@ -80,9 +82,10 @@ public:
     Q_INVOKABLE qreal widest_on_two_lines(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_two_lines(texts, font);
     }
-    // `widest_rows` over a state list model or an array of rows (objects):
-    // a list of widths a row; each measure is { field, font, measure:
-    // "line", "word", "set" or "kind" (the text in place of a width),
+    // `widest_rows` over a state list model or an array of rows (objects
+    // or gadgets): a list of widths a row; each measure is { field, font,
+    // measure: "line", "word", "advance", "set", "kind" (the text in place
+    // of a width) or "rows" (the field's list of rows in place of a width),
     // empty: the text shown for an empty field (none by default) }.
     Q_INVOKABLE QVariantList widest_rows(const QVariant& rows, const QVariantList& measures);
     // `distinct_rows` over the same: a list of widths a row, each followed
@@ -93,13 +96,15 @@ private:
     // The rows' measures are kept until the rows change (a list model's
     // revision, another list), so that every binding that asks after a
     // change shares one measure.
-    const QList<MeasuredRows>& measured(const QVariant& rows, const QVariantList& measures);
     struct Kept {
         QPointer<GadgetListModel> model;
         int revision = -1;
         QVariantList rows;
         QList<MeasuredRows> measured;
+        // The lists of rows that "rows" fields hold, by the kind they give.
+        QHash<QString, QVariant> lists;
     };
+    const Kept& measured(const QVariant& rows, const QVariantList& measures);
     QHash<QString, Kept> kept_;
 };
 

@@ -60,3 +60,13 @@ QStringList GadgetListModel::texts(const QString& field) const {
     for (int i = 0; i < row_count(); ++i) out.append(property.readOnGadget(row_at(i)).toString());
     return out;
 }
+
+QVariantList GadgetListModel::values(const QString& field) const {
+    QVariantList out;
+    const int index = row_type_.indexOfProperty(field.toUtf8().constData());
+    if (index < 0) return out;
+    const QMetaProperty property = row_type_.property(index);
+    out.reserve(row_count());
+    for (int i = 0; i < row_count(); ++i) out.append(property.readOnGadget(row_at(i)));
+    return out;
+}

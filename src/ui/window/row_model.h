@@ -33,6 +33,9 @@ public:
     // One field of every row, as texts in row order (a column measured
     // without making its rows' items); empty for a field the rows lack.
     Q_INVOKABLE QStringList texts(const QString& field) const;
+    // One field of every row as it is held, in row order; empty for a field
+    // the rows lack.
+    QVariantList values(const QString& field) const;
     // Empties the list, whatever its row type.
     virtual void clear() = 0;
     Q_SIGNAL void count_changed();

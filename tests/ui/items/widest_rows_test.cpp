@@ -100,4 +100,23 @@ TEST(TextWidths, LetsGoOfAListOnceAnotherTakesItsPlace) {
     EXPECT_TRUE(first_row.isDetached());
 }
 
+// Cards that nest rows: the cards that hold one list of rows (its data)
+// measure as one and give that list back, to be measured once; a card of
+// another list is never left out for them. The rows may be gadgets.
+TEST(TextWidths, CardsHoldingOneListOfRowsMeasureAsOne) {
+    pm::TextWidths widths;
+    const QVariantList one{QVariantMap{{"label", "a"}}};
+    const QVariantList other{QVariantMap{{"label", "b"}}, QVariantMap{{"label", "c"}}};
+    const QVariantList cards{QVariantMap{{"title", "Mots"}, {"items", one}}, QVariantMap{{"title", "Mots"}, {"items", one}},
+                             QVariantMap{{"title", "Mots"}, {"items", other}}};
+    const QVariantList measures{QVariantMap{{"field", "title"}, {"font", QFont()}, {"measure", "advance"}},
+                                QVariantMap{{"field", "items"}, {"font", QFont()}, {"measure", "rows"}}};
+    const QVariantList measured = widths.distinct_rows(QVariant(cards), measures);
+    ASSERT_EQ(measured.size(), 2);
+    const QVariantList first = measured[0].toList(), second = measured[1].toList();
+    EXPECT_EQ(first, (QVariantList{word("Mots"), one, 2}));  // one word: its whole advance
+    EXPECT_EQ(second, (QVariantList{word("Mots"), other, 1}));
+    EXPECT_EQ(widths.widest_rows(QVariant(cards), measures).size(), 2);
+}
+
 }  // namespace

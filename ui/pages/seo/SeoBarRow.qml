@@ -11,13 +11,13 @@ RowLayout {
     // A SeoRow: label, value and ratio.
     property var row: ({})
     property int rank: 1
-    spacing: 10
+    spacing: SeoRowSizes.bar_spacing
     // Its fixed cells and gaps: the track alone gives way.
-    Layout.minimumWidth: implicitWidth
+    Layout.minimumWidth: SeoRowSizes.bar_row
 
     TextLabel {
         objectName: "seo_bar_rank"
-        Layout.preferredWidth: 22
+        Layout.preferredWidth: SeoRowSizes.bar_rank
         Layout.fillHeight: true
         text: line.rank + "."
         px: 12
@@ -27,7 +27,7 @@ RowLayout {
     }
     TextLabel {
         objectName: "seo_bar_label"
-        Layout.preferredWidth: 200
+        Layout.preferredWidth: SeoRowSizes.bar_label
         Layout.fillHeight: true
         text: line.row.label || ""
         px: 13
@@ -54,7 +54,7 @@ RowLayout {
     }
     TextLabel {
         objectName: "seo_bar_value"
-        Layout.preferredWidth: 48
+        Layout.preferredWidth: SeoRowSizes.bar_value
         Layout.fillHeight: true
         text: line.row.value || ""
         px: Theme.type_sm

@@ -5,8 +5,8 @@ import Pivomark
 // has none.
 SeoRowsColumn {
     id: bars
+    kind: "bars"
     spacing: 8
-    empty_text: Tr.t("Aucune donnée.")
     row_delegate: Component {
         SeoBarRow {
             required property var modelData

@@ -10,6 +10,8 @@ PageCard {
     objectName: "seo_detail_block"
     // A SeoBlock: body, kind, subtitle, title and items (SeoRow values).
     property var block: ({})
+    // The rows' measures its column shares (`SeoRowWidths`), if any.
+    property var row_widths: null
     readonly property real inner_width: width - 32
     readonly property var renderers: ({
         kv: kv_block, bars: bars_block, hn: hn_block, list: list_block, code: code_block, links: links_block
@@ -22,7 +24,7 @@ PageCard {
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
     // As narrow as its widest cell allows, plus the 16 px insets.
-    Layout.minimumWidth: Math.max(heading.Layout.minimumWidth, body.item ? body.item.Layout.minimumWidth : 0) + 32
+    Layout.minimumWidth: SeoRowSizes.card_least(heading.Layout.minimumWidth, body.item ? body.item.Layout.minimumWidth : 0)
 
     // The heading, then 10 px below it the body of a known kind, even when
     // that body is empty and 0 px high.
@@ -50,10 +52,10 @@ PageCard {
         }
     }
 
-    Component { id: kv_block; SeoKvBlock { block: card.block } }
-    Component { id: bars_block; SeoBarsBlock { block: card.block } }
-    Component { id: hn_block; SeoHnBlock { block: card.block } }
-    Component { id: list_block; SeoListBlock { block: card.block } }
+    Component { id: kv_block; SeoKvBlock { block: card.block; shared_widths: card.row_widths } }
+    Component { id: bars_block; SeoBarsBlock { block: card.block; shared_widths: card.row_widths } }
+    Component { id: hn_block; SeoHnBlock { block: card.block; shared_widths: card.row_widths } }
+    Component { id: list_block; SeoListBlock { block: card.block; shared_widths: card.row_widths } }
     Component { id: code_block; SeoCodeBlock { block: card.block } }
-    Component { id: links_block; SeoLinksBlock { block: card.block } }
+    Component { id: links_block; SeoLinksBlock { block: card.block; shared_widths: card.row_widths } }
 }

@@ -5,7 +5,9 @@ import Pivomark
 // The chosen tab's criteria: one card per block, 12 px apart, each as high
 // as its content, made while the page shows it. It reports the widths of
 // the cards made merged as one stack: the largest of their least widths and
-// of their wishes, the smallest of their largest widths.
+// of their wishes, the smallest of their largest widths; its least width
+// counts every card, those not made included (`least_width`), so that the
+// page keeps its width while it scrolls.
 Column {
     id: column
     objectName: "seo_detail_column"
@@ -29,8 +31,25 @@ Column {
         const maximum = Math.max(most, least)
         return { minimum: least, preferred: Math.min(Math.max(wish, least), maximum), maximum: maximum }
     }
+    // The least width of every card (SeoDetailBlock): its heading's wider
+    // line or its rows' least width, plus its 16 px insets; measured once a
+    // list of rows, however many cards hold it, once the faces have their
+    // fonts.
+    property bool faces_set: false
+    Component.onCompleted: faces_set = true
+    readonly property var block_widths: !faces_set ? [] : RowWidths.widest_rows(column.blocks, [
+        { field: "title", font: title_face.font, measure: "advance" },
+        { field: "subtitle", font: subtitle_face.font, measure: "advance" },
+        { field: "kind", font: title_face.font, measure: "kind" },
+        { field: "items", font: title_face.font, measure: "rows" }])
+    readonly property real least_width: {
+        let w = 0
+        for (const b of block_widths)
+            w = Math.max(w, SeoRowSizes.card_least(Math.max(b[0], b[1]), measures.widest(b[2], b[3], true)))
+        return w
+    }
     readonly property var widths: {
-        const cells = []
+        const cells = [{ minimum: least_width, preferred: 0, maximum: largest_length }]
         for (let i = 0; i < cards.made.length; ++i) {
             const card = cards.made[i]
             cells.push({ minimum: card.Layout.minimumWidth, preferred: card.implicitWidth,
@@ -42,6 +61,10 @@ Column {
     Layout.preferredWidth: widths.preferred
     Layout.maximumWidth: widths.maximum
     Layout.fillWidth: true
+    // Never shown: the faces of a card's heading, and its rows' measures.
+    TextLabel { id: title_face; visible: false; px: Theme.type_md; font.weight: Font.Bold }
+    TextLabel { id: subtitle_face; visible: false; px: Theme.type_sm }
+    SeoRowWidths { id: measures }
     InViewList {
         id: cards
         width: column.width
@@ -50,6 +73,7 @@ Column {
         delegate: SeoDetailBlock {
             required property var model
             block: model.modelData !== undefined ? model.modelData : model
+            row_widths: measures
             width: column.width
         }
     }

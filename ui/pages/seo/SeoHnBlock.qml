@@ -5,8 +5,8 @@ import Pivomark
 // muted line when the page has none.
 SeoRowsColumn {
     id: outline
+    kind: "hn"
     spacing: 4
-    empty_text: Tr.t("Aucun titre Hn détecté.")
     row_delegate: Component {
         SeoHnRow {
             required property var modelData

@@ -11,12 +11,11 @@ Item {
     // A SeoRow: label (the tag), value (the heading), level and tone.
     property var row: ({})
     readonly property bool primary: row.tone === "primary"
-    readonly property real indent: (row.level || 0) * 22
+    readonly property real indent: SeoRowSizes.heading_indent(row.level)
     // The heading gives way down to "…" (or its whole text when shorter).
-    readonly property real heading_least: Math.min(heading.implicitWidth, ellipsis.advanceWidth)
-    implicitWidth: indent + 34 + 8 + heading.implicitWidth
+    implicitWidth: SeoRowSizes.heading_natural(row.level, heading.implicitWidth)
     implicitHeight: Math.max(22, heading.implicitHeight)
-    Layout.minimumWidth: indent + 34 + 8 + heading_least
+    Layout.minimumWidth: SeoRowSizes.heading_least(row.level, heading.implicitWidth, ellipsis.advanceWidth)
     Layout.preferredWidth: implicitWidth
     height: implicitHeight
 
@@ -40,9 +39,9 @@ Item {
     TextLabel {
         id: heading
         objectName: "seo_heading_text"
-        x: line.indent + 34 + 8
+        x: SeoRowSizes.heading_start(line.row.level)
         // However narrow the block, the text keeps room for its "…".
-        width: Math.max(line.heading_least, line.width - x)
+        width: Math.max(line.Layout.minimumWidth, line.width) - x
         height: line.height
         text: line.row.value || ""
         px: 13

@@ -5,6 +5,7 @@ import Pivomark
 // without rows.
 SeoRowsColumn {
     id: pairs
+    kind: "kv"
     row_delegate: Component {
         SeoKvRow {
             required property var modelData

@@ -18,7 +18,7 @@ Item {
     property real row_width: 0
     readonly property bool has_badge: (row.badge || "") !== ""
     // The key's 220 px, the value down to nothing and the pill's least.
-    Layout.minimumWidth: 220 + 12 + (has_badge ? 12 + badge.Layout.minimumWidth : 0)
+    Layout.minimumWidth: SeoRowSizes.kv_least(has_badge, badge.item ? badge.item.implicitWidth : 0)
     width: row_width
     implicitHeight: Math.max(40, Math.ceil(Math.max(key.implicitHeight, value.implicitHeight, has_badge ? 24 : 0)) + 18)
     height: implicitHeight
@@ -62,7 +62,7 @@ Item {
             active: line.has_badge
             visible: active
             Layout.preferredWidth: item ? item.implicitWidth : 0
-            Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
+            Layout.minimumWidth: item ? SeoRowSizes.pill_least(item.implicitWidth) : 0
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignTop

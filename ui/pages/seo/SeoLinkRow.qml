@@ -12,8 +12,8 @@ Rectangle {
     property var row: ({})
     // The icon and its gaps (40 px), then the text, which gives way down to
     // "…" (or its whole text when shorter).
-    implicitWidth: 40 + link_text.implicitWidth
-    Layout.minimumWidth: 40 + Math.min(link_text.implicitWidth, dots.advanceWidth)
+    implicitWidth: SeoRowSizes.link_natural(link_text.implicitWidth)
+    Layout.minimumWidth: SeoRowSizes.link_least(link_text.implicitWidth, dots.advanceWidth)
     Layout.preferredWidth: implicitWidth
     height: 38
     radius: 8

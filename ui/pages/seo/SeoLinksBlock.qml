@@ -5,6 +5,7 @@ import Pivomark
 // without rows.
 SeoRowsColumn {
     id: links
+    kind: "links"
     spacing: 2
     row_delegate: Component {
         SeoLinkRow {

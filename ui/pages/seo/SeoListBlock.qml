@@ -5,7 +5,7 @@ import Pivomark
 // when it has none.
 SeoRowsColumn {
     id: list
-    empty_text: Tr.t("Aucun élément.")
+    kind: "list"
     row_delegate: Component {
         SeoListRow {
             required property var modelData

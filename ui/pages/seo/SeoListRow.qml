@@ -15,11 +15,9 @@ Item {
     // Each line gives way down to "…" (or its whole text when shorter); the
     // pill to 60 px, never beyond its natural width.
     readonly property real pill_natural: pill.item ? pill.item.implicitWidth : 0
-    implicitWidth: Math.max(name.implicitWidth, detail.implicitWidth)
-                   + (has_pill ? 12 + pill_natural : 0)
-    Layout.minimumWidth: Math.max(Math.min(name.implicitWidth, name_dots.advanceWidth),
-                                  Math.min(detail.implicitWidth, detail_dots.advanceWidth))
-                         + (has_pill ? 12 + Math.min(pill_natural, 60) : 0)
+    implicitWidth: SeoRowSizes.list_natural(name.implicitWidth, detail.implicitWidth, has_pill, pill_natural)
+    Layout.minimumWidth: SeoRowSizes.list_least(name.implicitWidth, name_dots.advanceWidth,
+                                                detail.implicitWidth, detail_dots.advanceWidth, has_pill, pill_natural)
     Layout.preferredWidth: implicitWidth
     height: 46
 
@@ -58,7 +56,7 @@ Item {
             active: line.has_pill
             visible: active
             Layout.preferredWidth: item ? item.implicitWidth : 0
-            Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
+            Layout.minimumWidth: item ? SeoRowSizes.pill_least(item.implicitWidth) : 0
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignVCenter

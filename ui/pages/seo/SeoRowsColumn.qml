@@ -4,29 +4,32 @@ import Pivomark
 
 // The column of a detail block drawn row by row: one `row_delegate` per
 // row of the block, `spacing` apart, made while the page shows it, or,
-// when it has none, a muted line (none when `empty_text` is empty). It asks
-// its card for the widest natural width of its line or of the rows made,
-// and no less than the largest of their least widths.
+// when it has none, the muted line of its kind (none for a kind without
+// one). It asks its card for the widest natural width of its line or of
+// its rows, and no less than the largest of their least widths, over every
+// row, those not made included, so that its card keeps its width while the
+// page scrolls.
 Column {
     id: column
     // A SeoBlock.
     property var block: ({})
+    // How its rows are drawn (`SeoRowWidths`).
+    property string kind: ""
     readonly property var items: block.items || []
-    property string empty_text: ""
+    // The measures its card's column shares (`SeoRowWidths`); without
+    // them, its own.
+    property var shared_widths: null
+    readonly property var row_widths: shared_widths ? shared_widths : own_widths.item
+    readonly property string empty_text: row_widths ? row_widths.empty_text(kind) : ""
     property Component row_delegate
-    Layout.minimumWidth: widest(true)
-    Layout.preferredWidth: widest(false)
+    Layout.minimumWidth: row_widths ? row_widths.widest(kind, items, true) : 0
+    Layout.preferredWidth: row_widths ? row_widths.widest(kind, items, false) : 0
 
-    function widest(least) {
-        if (empty.item) return empty.item.implicitWidth
-        var w = 0
-        for (var i = 0; i < rows.made.length; ++i) {
-            var r = rows.made[i]
-            w = Math.max(w, least ? r.Layout.minimumWidth : r.implicitWidth)
-        }
-        return w
+    Loader {
+        id: own_widths
+        active: column.shared_widths === null
+        sourceComponent: SeoRowWidths {}
     }
-
     Loader {
         id: empty
         active: column.items.length === 0 && column.empty_text !== ""
