@@ -139,19 +139,19 @@ TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
     ui().set_user_is_admin(false);
 }
 
-// The dashboard's request leaves before the shell is built, so that the
-// build is done while its answer is on the way; the other first loads are
-// asked for once the shell shows the dashboard (results come back through
-// the event loop, on the page already shown).
-TEST_F(EnterApp, TheDashboardIsAskedForBeforeTheShellIsBuiltAndTheOtherLoadsAfter) {
+// The shell shows the dashboard before the first loads are asked for, so
+// their results land on the page already shown; the loads leave in their
+// order, the dashboard's before the site list's.
+TEST_F(EnterApp, TheDashboardIsShownBeforeTheFirstLoads) {
     std::vector<std::string> seen;
     QObject guard;
     QObject::connect(&ui(), &UiState::app_state_changed, &guard, [&] { seen.push_back(ss(ui().app_state())); });
     QObject::connect(&ui(), &UiState::refresh_dashboard, &guard, [&] { seen.push_back("refresh_dashboard"); });
+    QObject::connect(&ui(), &UiState::refresh_sites_list, &guard, [&] { seen.push_back("refresh_sites_list"); });
     QObject::connect(&ui(), &UiState::refresh_job_history, &guard, [&] { seen.push_back("refresh_job_history"); });
     ui().set_current_page("sites");
     sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
-    EXPECT_EQ(seen, (std::vector<std::string>{"refresh_dashboard", "app", "refresh_job_history"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"app", "refresh_dashboard", "refresh_sites_list", "refresh_job_history"}));
     EXPECT_EQ(ui().current_page(), "dashboard");
 }
 

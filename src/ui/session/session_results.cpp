@@ -298,10 +298,6 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     ui.set_login_password(QString());
     show_user_identity(ui, session.prenom, session.email);
     ui.set_dashboard_date_text(qs(long_date_text()));
-    // The dashboard's request leaves before the signed-in screen is built
-    // (the state "app" builds it): the build is done while the answer is on
-    // its way.
-    emit ui.refresh_dashboard();
     ui.set_app_state(QStringLiteral("app"));
     ui.set_current_page(QStringLiteral("dashboard"));
     start_chat_teaser_timer(window);
@@ -312,6 +308,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
                            [ctx](AppWindow& w) { send_presence(w, ctx); });
 
     reload_user_profile(window, ctx);
+    emit ui.refresh_dashboard();
     emit ui.refresh_sites_list();
     load_new_site_engines(window, ctx);
     load_process_state(window, ctx);
