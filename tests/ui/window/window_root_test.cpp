@@ -15,7 +15,9 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/window/app_window.h"
 #include "ui/window/ui_rows.h"
@@ -77,10 +79,36 @@ TEST_F(WindowRoot, TheScreenReadAheadIsTheOneItsLayerLoads) {
         ui.set_app_state(QString::fromLatin1(state));
         auto* layer = window_->window()->findChild<QQuickItem*>(QString::fromLatin1(layer_name));
         ASSERT_TRUE(layer) << layer_name;
-        ASSERT_TRUE(layer->property("item").value<QObject*>()) << layer_name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layer->property("item").value<QObject*>() != nullptr; }))
+            << layer_name;
         const QUrl source = qmlContext(layer)->resolvedUrl(layer->property("source").toUrl());
         EXPECT_EQ(source, first_screen_url(ui.app_state())) << layer_name;
     }
+}
+
+// Signing in, the shell is made at the window's next update: the first
+// loads, asked for after the state turns "app" in the same handler, have
+// left before it exists, and the next frame, even one drawn before any
+// queued call runs, already holds it.
+TEST_F(WindowRoot, TheShellIsMadeAfterTheFirstLoadsLeaveAndBeforeTheNextFrame) {
+    UiState& ui = *UiState::instance();
+    QQuickWindow* win = window_->window();
+    auto* layer = win->findChild<QQuickItem*>(QStringLiteral("layer_app"));
+    ASSERT_TRUE(layer);
+    auto shell = [&] { return layer->property("item").value<QObject*>(); };
+    ASSERT_FALSE(shell());
+    std::vector<std::pair<std::string, bool>> loads;
+    QObject guard;
+    QObject::connect(&ui, &UiState::refresh_dashboard, &guard, [&] { loads.emplace_back("dashboard", shell()); });
+    QObject::connect(&ui, &UiState::refresh_job_history, &guard, [&] { loads.emplace_back("history", shell()); });
+    ui.set_app_state("app");
+    emit ui.refresh_dashboard();
+    emit ui.refresh_job_history();
+    EXPECT_EQ(loads, (std::vector<std::pair<std::string, bool>>{{"dashboard", false}, {"history", false}}));
+    EXPECT_FALSE(shell());
+    win->grabWindow();  // a frame drawn now, no queued call run yet
+    EXPECT_TRUE(shell());
+    EXPECT_EQ(win->property("shown_state").toString(), QStringLiteral("app"));
 }
 
 TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
