@@ -111,6 +111,34 @@ TEST_F(WindowRoot, TheShellIsMadeAfterTheFirstLoadsLeaveAndBeforeTheNextFrame) {
     EXPECT_EQ(win->property("shown_state").toString(), QStringLiteral("app"));
 }
 
+// A window that draws no frame (hidden, minimised) still takes a new state
+// by its queued call: signing in or out there is not left waiting for a
+// frame that may never come, and the window shown again holds the right one.
+TEST_F(WindowRoot, AWindowThatDrawsNoFrameStillTakesTheState) {
+    UiState& ui = *UiState::instance();
+    QQuickWindow* win = window_->window();
+    auto made = [&](const char* layer_name) {
+        auto* layer = win->findChild<QQuickItem*>(QString::fromLatin1(layer_name));
+        return layer && layer->property("item").value<QObject*>() != nullptr;
+    };
+    struct Case {
+        const char* what;
+        void (QWindow::*hide)();
+        const char* state;
+        const char* shown;
+        const char* dropped;
+    };
+    for (const Case& c : {Case{"hidden", &QWindow::hide, "app", "layer_app", "layer_login"},
+                          Case{"minimised", &QWindow::showMinimized, "login", "layer_login", "layer_app"}}) {
+        (win->*c.hide)();
+        ui.set_app_state(QString::fromLatin1(c.state));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return made(c.shown) && !made(c.dropped); })) << c.what;
+        win->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win)) << c.what;
+        EXPECT_TRUE(made(c.shown) && !made(c.dropped)) << c.what << ", shown again";
+    }
+}
+
 TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
     UiState& ui = window_->ui();
     ui.set_app_state("app");
