@@ -140,17 +140,18 @@ TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
 }
 
 // The shell shows the dashboard before the first loads are asked for, so
-// their results land on the page already shown.
+// their results land on the page already shown; the loads leave in their
+// order, the dashboard's before the site list's.
 TEST_F(EnterApp, TheDashboardIsShownBeforeTheFirstLoads) {
     std::vector<std::string> seen;
     QObject guard;
     QObject::connect(&ui(), &UiState::app_state_changed, &guard, [&] { seen.push_back(ss(ui().app_state())); });
     QObject::connect(&ui(), &UiState::refresh_dashboard, &guard, [&] { seen.push_back("refresh_dashboard"); });
+    QObject::connect(&ui(), &UiState::refresh_sites_list, &guard, [&] { seen.push_back("refresh_sites_list"); });
     QObject::connect(&ui(), &UiState::refresh_job_history, &guard, [&] { seen.push_back("refresh_job_history"); });
     ui().set_current_page("sites");
     sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), "app");
+    EXPECT_EQ(seen, (std::vector<std::string>{"app", "refresh_dashboard", "refresh_sites_list", "refresh_job_history"}));
     EXPECT_EQ(ui().current_page(), "dashboard");
 }
 

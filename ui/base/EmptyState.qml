@@ -88,12 +88,14 @@ Item {
             height: childrenRect.height
             implicitWidth: {
                 var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
+                var cells = children
+                for (var i = 0; i < cells.length; ++i) w = Math.max(w, cells[i].implicitWidth)
                 return w
             }
             Layout.minimumWidth: {
                 var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].Layout.minimumWidth)
+                var cells = children
+                for (var i = 0; i < cells.length; ++i) w = Math.max(w, cells[i].Layout.minimumWidth)
                 return w
             }
             // Items that hold nothing (an inactive Loader) take no room.

@@ -27,8 +27,9 @@ Item {
         // hold nothing are left out, as the layout itself leaves them out.
         readonly property int visible_count: {
             var n = 0
-            for (var i = 0; i < children.length; ++i)
-                if (children[i].visible) ++n
+            var cells = children
+            for (var i = 0; i < cells.length; ++i)
+                if (cells[i].visible) ++n
             return n
         }
         x: stack.side_padding

@@ -17,18 +17,23 @@ Window {
     color: Theme.bg_app
     title: UiState.window_title !== "" ? UiState.window_title : UiState.brand_name
 
-    // The state the login screen and the signed-in shell show. The shell is
-    // built as soon as the state is "app", so a first frame already holds
-    // it; any other state is taken at the window's next update, once the
-    // handler that wrote it is done: a session left and come back to before
+    // The state the login screen and the signed-in shell show, taken at the
+    // window's next update, once the handler that wrote it is done (so the
+    // first loads of a sign-in have left before the shell is built) and
+    // before the next frame is drawn: whichever of the queued call and that
+    // frame's polish comes first. A session left and come back to before
     // then keeps its shell, with the page on show and its state.
     property string shown_state: ""
     function follow_app_state() { shown_state = UiState.app_state }
+    NextUpdate {
+        id: next_update
+        onReached: root.follow_app_state()
+    }
     Connections {
         target: UiState
         function onApp_stateChanged() {
-            if (UiState.app_state === "app") root.follow_app_state()
-            else Qt.callLater(root.follow_app_state)
+            Qt.callLater(root.follow_app_state)
+            next_update.request()
         }
     }
     readonly property bool in_app: shown_state === "app"

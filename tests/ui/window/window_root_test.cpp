@@ -15,7 +15,9 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/window/app_window.h"
 #include "ui/window/ui_rows.h"
@@ -77,9 +79,63 @@ TEST_F(WindowRoot, TheScreenReadAheadIsTheOneItsLayerLoads) {
         ui.set_app_state(QString::fromLatin1(state));
         auto* layer = window_->window()->findChild<QQuickItem*>(QString::fromLatin1(layer_name));
         ASSERT_TRUE(layer) << layer_name;
-        ASSERT_TRUE(layer->property("item").value<QObject*>()) << layer_name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layer->property("item").value<QObject*>() != nullptr; }))
+            << layer_name;
         const QUrl source = qmlContext(layer)->resolvedUrl(layer->property("source").toUrl());
         EXPECT_EQ(source, first_screen_url(ui.app_state())) << layer_name;
+    }
+}
+
+// Signing in, the shell is made at the window's next update: the first
+// loads, asked for after the state turns "app" in the same handler, have
+// left before it exists, and the next frame, even one drawn before any
+// queued call runs, already holds it.
+TEST_F(WindowRoot, TheShellIsMadeAfterTheFirstLoadsLeaveAndBeforeTheNextFrame) {
+    UiState& ui = *UiState::instance();
+    QQuickWindow* win = window_->window();
+    auto* layer = win->findChild<QQuickItem*>(QStringLiteral("layer_app"));
+    ASSERT_TRUE(layer);
+    auto shell = [&] { return layer->property("item").value<QObject*>(); };
+    ASSERT_FALSE(shell());
+    std::vector<std::pair<std::string, bool>> loads;
+    QObject guard;
+    QObject::connect(&ui, &UiState::refresh_dashboard, &guard, [&] { loads.emplace_back("dashboard", shell()); });
+    QObject::connect(&ui, &UiState::refresh_job_history, &guard, [&] { loads.emplace_back("history", shell()); });
+    ui.set_app_state("app");
+    emit ui.refresh_dashboard();
+    emit ui.refresh_job_history();
+    EXPECT_EQ(loads, (std::vector<std::pair<std::string, bool>>{{"dashboard", false}, {"history", false}}));
+    EXPECT_FALSE(shell());
+    win->grabWindow();  // a frame drawn now, no queued call run yet
+    EXPECT_TRUE(shell());
+    EXPECT_EQ(win->property("shown_state").toString(), QStringLiteral("app"));
+}
+
+// A window that draws no frame (hidden, minimised) still takes a new state
+// by its queued call: signing in or out there is not left waiting for a
+// frame that may never come, and the window shown again holds the right one.
+TEST_F(WindowRoot, AWindowThatDrawsNoFrameStillTakesTheState) {
+    UiState& ui = *UiState::instance();
+    QQuickWindow* win = window_->window();
+    auto made = [&](const char* layer_name) {
+        auto* layer = win->findChild<QQuickItem*>(QString::fromLatin1(layer_name));
+        return layer && layer->property("item").value<QObject*>() != nullptr;
+    };
+    struct Case {
+        const char* what;
+        void (QWindow::*hide)();
+        const char* state;
+        const char* shown;
+        const char* dropped;
+    };
+    for (const Case& c : {Case{"hidden", &QWindow::hide, "app", "layer_app", "layer_login"},
+                          Case{"minimised", &QWindow::showMinimized, "login", "layer_login", "layer_app"}}) {
+        (win->*c.hide)();
+        ui.set_app_state(QString::fromLatin1(c.state));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return made(c.shown) && !made(c.dropped); })) << c.what;
+        win->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win)) << c.what;
+        EXPECT_TRUE(made(c.shown) && !made(c.dropped)) << c.what << ", shown again";
     }
 }
 

@@ -32,8 +32,9 @@ Item {
     // The widest width an item of the content asks for.
     readonly property real content_width: {
         let widest = 0
-        for (let i = 0; i < body.children.length; ++i) {
-            const cell = body.children[i]
+        const cells = body.children
+        for (let i = 0; i < cells.length; ++i) {
+            const cell = cells[i]
             if (cell.visible) widest = Math.max(widest, cell.implicitWidth)
         }
         return widest

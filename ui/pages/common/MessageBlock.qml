@@ -25,8 +25,9 @@ Column {
     // bubble that fits its content is sized from.
     readonly property real preferred_width: {
         var widest = 0
-        for (var i = 0; i < children.length; ++i)
-            if (children[i].active) widest = Math.max(widest, children[i].implicitWidth)
+        var cells = children
+        for (var i = 0; i < cells.length; ++i)
+            if (cells[i].active) widest = Math.max(widest, cells[i].implicitWidth)
         return Math.ceil(widest)
     }
 

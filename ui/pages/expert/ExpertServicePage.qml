@@ -122,8 +122,9 @@ PageScrollView {
             objectName: "expert_lower_row"
             readonly property real offer_min_width: {
                 var widest = Math.ceil(offer_heading.implicitWidth)
-                for (var i = 0; i < offer_list.children.length; ++i)
-                    widest = Math.max(widest, offer_list.children[i].Layout.minimumWidth)
+                var offers = offer_list.children
+                for (var i = 0; i < offers.length; ++i)
+                    widest = Math.max(widest, offers[i].Layout.minimumWidth)
                 return widest + 56
             }
             readonly property real min_width: offer_min_width + 24 + call_to_action.min_width

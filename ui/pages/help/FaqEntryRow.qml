@@ -150,8 +150,9 @@ Item {
         Layout.minimumHeight: implicitHeight
         Layout.minimumWidth: {
             var widest = 0
-            for (var i = 0; i < blocks_column.children.length; ++i)
-                widest = Math.max(widest, blocks_column.children[i].Layout.minimumWidth)
+            var cells = blocks_column.children
+            for (var i = 0; i < cells.length; ++i)
+                widest = Math.max(widest, cells[i].Layout.minimumWidth)
             return widest + 52
         }
         Column {

@@ -183,8 +183,9 @@ PageScrollView {
         spacing: 22
         readonly property real min_width: {
             var widest = 0
-            for (var i = 0; i < children.length; ++i)
-                widest = Math.max(widest, children[i].Layout.minimumWidth)
+            var cells = children
+            for (var i = 0; i < cells.length; ++i)
+                widest = Math.max(widest, cells[i].Layout.minimumWidth)
             return widest
         }
         // Right under the banner while the search finds nothing.

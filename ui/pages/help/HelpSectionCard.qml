@@ -21,8 +21,9 @@ PageCard {
 
     function widest(kind) {
         var widest = 0
-        for (var i = 0; i < column.children.length; ++i) {
-            var cell = column.children[i]
+        var cells = column.children
+        for (var i = 0; i < cells.length; ++i) {
+            var cell = cells[i]
             widest = Math.max(widest, kind === "minimum" ? cell.Layout.minimumWidth : cell.implicitWidth)
         }
         return widest

@@ -22,8 +22,9 @@ Item {
 
     function widest_block(kind) {
         var widest = 0
-        for (var i = 0; i < blocks_column.children.length; ++i) {
-            var cell = blocks_column.children[i]
+        var cells = blocks_column.children
+        for (var i = 0; i < cells.length; ++i) {
+            var cell = cells[i]
             widest = Math.max(widest, kind === "minimum" ? cell.Layout.minimumWidth : cell.implicitWidth)
         }
         return widest

@@ -19,8 +19,9 @@ PageScrollView {
                                            sections_min_width)
     readonly property real sections_min_width: {
         var widest = 0
-        for (var i = 0; i < column.children.length; ++i) {
-            var card = column.children[i]
+        var cards = column.children
+        for (var i = 0; i < cards.length; ++i) {
+            var card = cards[i]
             if (card.objectName === "section_card") widest = Math.max(widest, card.Layout.minimumWidth)
         }
         return widest
