@@ -155,7 +155,7 @@ PageCard {
                      { field: "next_update_label", font: dates_frame.date_font, measure: "line", empty: "—" },
                      { field: "status_label", font: badge_frame.label_font, measure: "line" }],
                     widths => 20 + 104 + 12 + Math.ceil(dates_frame.frame_width + widths[0] + widths[1]) + 12 + 140
-                              + (card.content_width > 760 ? Math.min(60, Math.ceil(badge_frame.frame_width + widths[2])) + 12 : 0))
+                              + (card.content_width > 760 ? Math.min(60, badge_frame.natural_width(widths[2])) + 12 : 0))
                 spacing: 2
                 model: card.sites
                 delegate: UpdateSiteCard {
