@@ -56,6 +56,9 @@ HistorySyncOutcome sync_job_history_task(const HandlerContext& ctx, std::uint64_
     for (const Entry& entry : pending) {
         if (session_epoch(*ctx.session) != epoch) return {account, std::move(accepted), session_detail::session_gone()};
         const ApiResult<nlohmann::json> sent = call_with_session(ctx, epoch, post_history_entry, entry);
+        // A reply that comes back once the account has changed counts as cut,
+        // however quickly it came: its entry stays to be sent again.
+        if (session_epoch(*ctx.session) != epoch) return {account, std::move(accepted), session_detail::session_gone()};
         if (sent) accepted.push_back(entry);
     }
     ApiResult<HistoryResp> history = call_with_session(ctx, epoch, fetch_history);

@@ -349,7 +349,11 @@ Item {
                 return title.lineCount === 2
             }, 2000, "the title takes a second line")
             verify(!title.truncated, "the title is whole")
-            verify(title.mapToItem(header, 0, 0).y >= -0.5, "the title starts inside the bar")
+            // The bar lays the two lines out once they are counted.
+            tryVerify(function () {
+                settle(header)
+                return title.mapToItem(header, 0, 0).y >= -0.5
+            }, 2000, "the title starts inside the bar")
             verify(subtitle.mapToItem(header, 0, subtitle.height).y <= header.height + 0.5,
                    "the subtitle ends inside the bar")
             verify(title.width <= part("title_column").width + 0.5)
