@@ -117,6 +117,31 @@ TEST_F(EnterApp, TheReReadProfileRenamesTheUserAndAsksTheAdministratorStatusAgai
     ctx.session->value.admin_saved.reset();
 }
 
+// The session keeps no last name: the sign-in shows the first name's initial,
+// and the profile read again from the service adds the last name's.
+TEST_F(EnterApp, TheReReadProfileTakesTheLastNameIntoTheInitials) {
+    const struct {
+        const char* user;  // the "user" of GET /me
+        const char* initials;
+    } cases[] = {
+        {R"({"email":"elvane@exemple.fr","prenom":"Elvane","nom":"Tervac"})", "ET"},
+        {R"({"email":"elvane@exemple.fr","prenom":"","nom":" tervac "})", "T"},
+        {R"({"email":"elvane@exemple.fr","prenom":"Elvane","nom":""})", "E"},
+        {R"({"email":"elvane@exemple.fr","prenom":"","nom":""})", "E"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        server.on("GET", "/me", fakeapi::json(200, std::string(R"({"user":)") + c.user + "}"));
+        ui().set_app_state("login");
+        const std::size_t before = requests_to("GET", "/me");
+        sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+        EXPECT_EQ(ui().avatar_initials().toStdString(), "L");
+        ASSERT_TRUE(test::run_events_until([&] { return ui().user_email() == "elvane@exemple.fr"; }));
+        EXPECT_EQ(requests_to("GET", "/me") - before, 1u);
+        EXPECT_EQ(ui().avatar_initials().toStdString(), c.initials);
+    }
+}
+
 TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
     install_dialog_handlers(*window, ctx);  // the window's own handlers ask nothing more
     server.on("GET", "/account/numero", fakeapi::json(200, R"({"ok":true,"required":false})"));

@@ -285,11 +285,12 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
     begin_process_follow_up(window, ctx, static_cast<long long>(ctx.poll_interval_ms->load()));
 }
 
-void show_user_identity(UiState& ui, const std::string& first_name, const std::string& email) {
+void show_user_identity(UiState& ui, const std::string& first_name, const std::string& last_name,
+                        const std::string& email) {
     ui.set_user_email(qs(email));
     ui.set_user_first_name(qs(first_name));
     ui.set_user_display_name(qs(first_name.empty() ? email : first_name));
-    ui.set_avatar_initials(qs(user_initials(first_name, "", email)));
+    ui.set_avatar_initials(qs(user_initials(first_name, last_name, email)));
     ui.set_greeting(qs(greeting_for_hour(first_name)));
 }
 
@@ -299,7 +300,8 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     nav_clear(window);
     ui.set_login_message(QString());
     ui.set_login_password(QString());
-    show_user_identity(ui, session.prenom, session.email);
+    // The session keeps no last name: the profile read next brings it.
+    show_user_identity(ui, session.prenom, "", session.email);
     ui.set_dashboard_date_text(qs(long_date_text()));
     ui.set_app_state(QStringLiteral("app"));
     ui.set_current_page(QStringLiteral("dashboard"));
@@ -420,7 +422,7 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
                        bool current) {
     if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
-    show_user_identity(ui, result->user.prenom, result->user.email);
+    show_user_identity(ui, result->user.prenom, result->user.nom, result->user.email);
     // The account may have become an administrator's since the sign-in.
     if (!ui.user_is_admin() && !ui.admin_acting_as_client()) check_admin_status(window, ctx);
 }

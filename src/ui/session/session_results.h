@@ -101,8 +101,10 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx);
 void open_startup_target(AppWindow& window, const HandlerContext& ctx, const std::string& target);
 
 // The signed-in user's identity on screen: address, first name, the name
-// shown (the first name, else the address), the initials and the greeting.
-void show_user_identity(UiState& ui, const std::string& first_name, const std::string& email);
+// shown (the first name, else the address), the initials (of the first and
+// last names, else of the address) and the greeting.
+void show_user_identity(UiState& ui, const std::string& first_name, const std::string& last_name,
+                        const std::string& email);
 
 // Re-reads the signed-in user (GET /me) and shows it; the administrator
 // status is asked again unless the window already shows an administrator
