@@ -48,13 +48,13 @@ std::string brand_api_base() {
 
 }  // namespace
 
-ApiContext new_api_client(std::string_view api_base) {
-    while (!api_base.empty() && api_base.back() == '/') api_base.remove_suffix(1);
+ApiContext new_api_client(std::string_view base_url) {
+    while (!base_url.empty() && base_url.back() == '/') base_url.remove_suffix(1);
     auto agent = std::make_shared<HttpAgent>();
     agent->user_agent = std::string(API_USER_AGENT);
     agent->share = new_http_share();
     ApiContext ctx;
-    ctx.api_base = std::string(api_base);
+    ctx.base_url = std::string(base_url);
     ctx.user_agent = agent->user_agent;
     ctx.agent = std::move(agent);
     return ctx;

@@ -42,7 +42,7 @@ struct HttpAgent {
 };
 
 struct ApiContext {
-    std::string api_base;
+    std::string base_url;
     std::string user_agent;
     // Shared by every copy of the context.
     std::shared_ptr<const HttpAgent> agent;
@@ -53,8 +53,8 @@ struct ApiContext {
     RequestsEnded ended;
 };
 
-// A fresh client state for `api_base` (trailing "/" removed).
-ApiContext new_api_client(std::string_view api_base);
+// A fresh client state for `base_url` (trailing "/" removed).
+ApiContext new_api_client(std::string_view base_url);
 
 // True for an https address, or an http one to 127.0.0.1, localhost or
 // [::1]: passwords and tokens never travel in clear to another host.

@@ -46,7 +46,7 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
 
     HttpRequest http;
     http.method = "GET";
-    http.url = context.api_base + std::string(path);
+    http.url = context.base_url + std::string(path);
     http.headers = {{"Accept", std::string(accept)}};
     if (token_always || !access_token.empty()) {
         http.headers.push_back({"Authorization", "Bearer " + std::string(access_token)});
@@ -55,7 +55,7 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
     HttpOutcome outcome = context.agent ? http_send(*context.agent, std::move(http), context.ended)
                                         : HttpOutcome(HttpTransportFailure{"no HTTP agent"});
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome))
-        return ApiNetworkError{std::move(failure->text), url_host(context.api_base), failure->cause};
+        return ApiNetworkError{std::move(failure->text), url_host(context.base_url), failure->cause};
     HttpReply& reply = std::get<HttpReply>(outcome);
     const int status = reply.status();
     if (status >= 400) return http_error_from_body(static_cast<std::uint16_t>(status), read_api_error_body(reply.body()));
@@ -71,7 +71,7 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
     }
     CappedBody body = read_capped_body(reply, MAX_DOWNLOAD_BYTES);
     if (body.end == CappedBody::End::broken)
-        return ApiNetworkError{std::move(body.failure), url_host(context.api_base),
+        return ApiNetworkError{std::move(body.failure), url_host(context.base_url),
                                reply.body_timed_out() ? NetworkCause::no_answer : NetworkCause::unreachable};
     if (body.end == CappedBody::End::too_large)
         return ApiDecodeError{"réponse trop volumineuse (plus de " + std::to_string(MAX_DOWNLOAD_BYTES) + " octets)"};

@@ -48,7 +48,7 @@ HttpRequest make_request(const ApiContext& context, std::string_view method, std
                          std::string_view token, const JsonBody& body) {
     HttpRequest request;
     request.method = std::string(method);
-    request.url = context.api_base + std::string(path);
+    request.url = context.base_url + std::string(path);
     request.headers.push_back({"Accept", "application/json"});
     request.headers.push_back({"X-PM-Lang", current_lang()});
     if (!token.empty()) {
@@ -100,7 +100,7 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
     const std::string line = prefix(method, log_path);
 
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) {
-        ApiError error = ApiNetworkError{std::move(failure->text), url_host(context.api_base), failure->cause};
+        ApiError error = ApiNetworkError{std::move(failure->text), url_host(context.base_url), failure->cause};
         log_line(fault_level(context), line + " (" + std::to_string(ms) + " ms): " + describe_api_error(error));
         return error;
     }
@@ -116,7 +116,7 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
         ApiDecodeError decode{std::move(failure->text)};
         if (failure->kind == JsonBodyError::Kind::timed_out) {
             decode.timed_out = true;
-            decode.host = url_host(context.api_base);
+            decode.host = url_host(context.base_url);
         }
         ApiError error = std::move(decode);
         log_line(fault_level(context), line + ": " + describe_api_error(error));

@@ -444,7 +444,7 @@ TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
 
     EXPECT_FALSE(ctx.api->value.demo);
     EXPECT_NE(ctx.api->value.agent, old_agent) << "a fresh HTTP agent";
-    EXPECT_EQ(ctx.api->value.api_base, server.base_url());
+    EXPECT_EQ(ctx.api->value.base_url, server.base_url());
     EXPECT_EQ(ctx.session->value.current, StoredSession{});
     EXPECT_EQ(test::stored("session_v1"), "kept") << "the vault is not touched";
     EXPECT_FALSE(ui().demo_mode());

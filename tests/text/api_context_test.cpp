@@ -16,7 +16,7 @@ using test::ScopedEnv;
 
 TEST(ApiClient, AgentSettingsAndBase) {
     ApiContext ctx = new_api_client("https://api.example/v1///");
-    EXPECT_EQ(ctx.api_base, "https://api.example/v1");
+    EXPECT_EQ(ctx.base_url, "https://api.example/v1");
     EXPECT_EQ(ctx.user_agent, "PivomarkRerezez/14.0.6 (+linux; CLIENT)");
     EXPECT_FALSE(ctx.demo);
     ASSERT_TRUE(ctx.agent);
@@ -25,8 +25,8 @@ TEST(ApiClient, AgentSettingsAndBase) {
     EXPECT_EQ(ctx.agent->overall_timeout.count(), 100);
     EXPECT_TRUE(ctx.agent->verify_tls);
     EXPECT_TRUE(ctx.agent->accept_gzip);
-    EXPECT_EQ(new_api_client("").api_base, "");
-    EXPECT_EQ(new_api_client("///").api_base, "");
+    EXPECT_EQ(new_api_client("").base_url, "");
+    EXPECT_EQ(new_api_client("///").base_url, "");
 
     ApiContext copy = ctx;
     EXPECT_EQ(copy.agent, ctx.agent);  // copies share one agent

@@ -230,7 +230,7 @@ void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t
     // The mode and the API base as they are now, when the download is asked for.
     const ApiContext api = snapshot_api_context(ctx);
     run_session_worker(
-        window, ctx, bind_task(download_invoice_task, api.api_base, target, invoice_id, api.demo),
+        window, ctx, bind_task(download_invoice_task, api.base_url, target, invoice_id, api.demo),
         [invoice_id, target](AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
             show_invoice_download_result(w, c, invoice_id, target, result, current);
         });

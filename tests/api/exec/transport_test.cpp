@@ -343,7 +343,7 @@ TEST(Transport, TheJsonBodyReaderTellsUnreadableFromTimedOut) {
                                                 .stall_after_body = Millis(5000)});
     const ApiContext ctx = test::context_for(server, 0.4);
     auto read = [&](const char* path) {
-        HttpOutcome outcome = http_send(*ctx.agent, HttpRequest{"GET", ctx.api_base + path, {}, std::nullopt});
+        HttpOutcome outcome = http_send(*ctx.agent, HttpRequest{"GET", ctx.base_url + path, {}, std::nullopt});
         EXPECT_TRUE(std::holds_alternative<HttpReply>(outcome)) << path;
         return read_json_body(std::get<HttpReply>(outcome));
     };

@@ -42,7 +42,7 @@ public:
 // read when it is asked for.
 ApiResult<FileSaved> invoice_download(const HandlerContext& ctx, std::int32_t invoice_id, const std::string& target) {
     const ApiContext api = snapshot_api_context(ctx);
-    return download_invoice_task(ctx, session_epoch(*ctx.session), api.api_base, target, invoice_id, api.demo);
+    return download_invoice_task(ctx, session_epoch(*ctx.session), api.base_url, target, invoice_id, api.demo);
 }
 
 HandlerContext discovery_context(const FakeApi& server) {
