@@ -63,12 +63,6 @@ HttpRequest make_request(const ApiContext& context, std::string_view method, std
     return request;
 }
 
-// The log level of a request that broke off: a request that its session's
-// end stopped is no fault.
-const char* fault_level(const ApiContext& context) {
-    return context.ended && context.ended->load() ? "INFO" : "ERROR";
-}
-
 }  // namespace
 
 namespace api_detail {
@@ -101,7 +95,7 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
 
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) {
         ApiError error = ApiNetworkError{std::move(failure->text), url_host(context.base_url), failure->cause};
-        log_line(fault_level(context), line + " (" + std::to_string(ms) + " ms): " + describe_api_error(error));
+        log_line("ERROR", line + " (" + std::to_string(ms) + " ms): " + describe_api_error(error));
         return error;
     }
     HttpReply& reply = std::get<HttpReply>(outcome);
@@ -119,7 +113,7 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
             decode.host = url_host(context.base_url);
         }
         ApiError error = std::move(decode);
-        log_line(fault_level(context), line + ": " + describe_api_error(error));
+        log_line("ERROR", line + ": " + describe_api_error(error));
         return error;
     }
     return std::nullopt;

@@ -2,8 +2,12 @@
 // lines, the failure kinds and the discovery mode.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "api/demo_hook.h"
@@ -128,6 +132,44 @@ TEST(ApiRequest, LogsATransportFailureAsOneErrorLineWithItsDuration) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, "ERROR");
     EXPECT_EQ(without_millis(lines[0].message).rfind("GET /me (N ms): network: ", 0), 0u) << lines[0].message;
+}
+
+// A request that the end of its session stops fails like any other: its last
+// line is an ERROR, whether the reply head or the body was still to come.
+TEST(ApiRequest, ARequestStoppedByItsSessionsEndIsLoggedAsAFailure) {
+    FakeApi server;
+    server.on("GET", "/held", fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = fakeapi::Millis(20000)});
+    server.on("GET", "/dripping", fakeapi::Reply{.status = 200,
+                                                 .pieces = std::vector<std::string>(20, " "),
+                                                 .pause_between_pieces = fakeapi::Millis(1000)});
+    const struct {
+        const char* path;
+        std::size_t lines_before_the_end;  // the reply head's INFO line, once it came
+        const char* last_line;             // without its duration
+    } cases[] = {
+        {"/held", 0, "GET /held (N ms): network: request stopped: its session ended"},
+        {"/dripping", 1, "GET /dripping: decode: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        ApiContext ctx = test::context_for(server);
+        ctx.ended = ended;
+        LogTail log;
+        const std::size_t sent = server.request_count();
+        std::thread stopper([&] {
+            while (server.request_count() == sent || log.lines().size() < c.lines_before_the_end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ended->store(true);
+        });
+        ApiResult<OkResponse> r = request_ok(ctx, "GET", c.path, "t");
+        stopper.join();
+        ASSERT_FALSE(r);
+        const std::vector<LogEntry> lines = log.lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().level, "ERROR");
+        EXPECT_EQ(without_millis(lines.back().message).rfind(c.last_line, 0), 0u) << lines.back().message;
+    }
 }
 
 TEST(ApiRequest, MapsAnErrorReplyToItsHttpFailure) {
