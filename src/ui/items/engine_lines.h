@@ -3,13 +3,18 @@
 // for the engine grids: a line's `cells` holds its engines' rows (key,
 // label, geo, available, selected) in the order they came. A new list of
 // engines signals only the lines whose engines changed, so a toggle keeps
-// every card, and lines come and go at the end.
+// every card, and lines come and go at the end. The items given one list
+// (the same list, not an equal copy) read it once between them: the two
+// cards of a page that shows both families, and a card whose family is set
+// after its list.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
 
 #include "ui/window/row_model.h"
 
@@ -29,17 +34,28 @@ public:
     bool operator==(const EngineCell&) const = default;
 };
 
+// A line's engines; `cells` makes their values when a card reads them, so
+// that the lines out of view make none.
 struct EngineLineRow {
     Q_GADGET
-    Q_PROPERTY(QVariantList cells MEMBER cells)
+    Q_PROPERTY(QVariantList cells READ cells)
 public:
-    QVariantList cells;
+    std::vector<EngineCell> engines;
+    QVariantList cells() const;
     bool operator==(const EngineLineRow&) const = default;
 };
 
-// The lines of `engines` (rows as sent: key, label, geo, available,
-// selected) that belong to the family `geo`, `columns` (at least 1) a line.
-std::vector<EngineLineRow> engine_lines(const QVariantList& engines, bool geo, int columns);
+// The engines of `engines` (rows as sent: key, label, geo, available,
+// selected), each family's in the order they came.
+struct EngineFamilies {
+    QVariantList engines;  // the list read
+    std::vector<EngineCell> search, geo;
+    const std::vector<EngineCell>& cells(bool geo_family) const { return geo_family ? geo : search; }
+};
+EngineFamilies engine_families(const QVariantList& engines);
+
+// `cells`, `columns` (at least 1) a line.
+std::vector<EngineLineRow> engine_lines(const std::vector<EngineCell>& cells, int columns);
 
 class EngineLines : public QObject {
     Q_OBJECT
@@ -52,9 +68,9 @@ class EngineLines : public QObject {
     Q_PROPERTY(GadgetListModel* lines READ lines CONSTANT)
 
 public:
-    explicit EngineLines(QObject* parent = nullptr) : QObject(parent) {}
+    explicit EngineLines(QObject* parent = nullptr);
 
-    QVariantList engines() const { return engines_; }
+    QVariantList engines() const { return families_->engines; }
     bool geo() const { return geo_; }
     int columns() const { return columns_; }
     int count() const { return count_; }
@@ -72,7 +88,7 @@ public:
 private:
     void rebuild();
 
-    QVariantList engines_;
+    std::shared_ptr<const EngineFamilies> families_;
     bool geo_ = false;
     int columns_ = 2;
     int count_ = 0;

@@ -24,9 +24,23 @@ std::vector<std::vector<std::string>> keys_by_line(const std::vector<pm::EngineL
     std::vector<std::vector<std::string>> keys;
     for (const pm::EngineLineRow& line : lines) {
         keys.emplace_back();
-        for (const QVariant& cell : line.cells) keys.back().push_back(cell.value<pm::EngineCell>().key.toStdString());
+        for (const QVariant& cell : line.cells()) keys.back().push_back(cell.value<pm::EngineCell>().key.toStdString());
     }
     return keys;
+}
+
+// What an item shows: its lines' keys (a selected one marked "*"), lines
+// apart by " | ".
+std::string shown(pm::EngineLines& lines) {
+    std::string out;
+    for (int i = 0; i < lines.lines()->rowCount(); ++i) {
+        if (i > 0) out += " |";
+        for (const QVariant& value : lines.lines()->get(i).value<pm::EngineLineRow>().cells()) {
+            const auto cell = value.value<pm::EngineCell>();
+            out += " " + cell.key.toStdString() + (cell.selected ? "*" : "");
+        }
+    }
+    return out;
 }
 
 struct LinesCase {
@@ -46,8 +60,9 @@ TEST(EngineLines, TakeOneFamilyInOrderColumnsALine) {
         {false, 0, {{"google"}, {"bing"}, {"yandex"}}},  // never fewer than one a line
     };
     for (const LinesCase& c : cases)
-        EXPECT_EQ(keys_by_line(pm::engine_lines(engines, c.geo, c.columns)), c.lines) << c.geo << " " << c.columns;
-    EXPECT_TRUE(pm::engine_lines({}, false, 2).empty());
+        EXPECT_EQ(keys_by_line(pm::engine_lines(pm::engine_families(engines).cells(c.geo), c.columns)), c.lines)
+            << c.geo << " " << c.columns;
+    EXPECT_TRUE(pm::engine_lines({}, 2).empty());
 }
 
 TEST(EngineLines, AToggleAmongManyEnginesChangesOnlyItsLine) {
@@ -70,6 +85,27 @@ TEST(EngineLines, AToggleAmongManyEnginesChangesOnlyItsLine) {
     EXPECT_EQ(lines.count(), 5);
     EXPECT_EQ(lines.lines()->rowCount(), 3);
     EXPECT_EQ(reset.count(), 0);
+}
+
+// Items given one list read it once between them; none takes another's
+// reading for its own list, even one changed where it stands after it was
+// given, or another of the same length.
+TEST(EngineLines, EachItemShowsTheListItWasGiven) {
+    QVariantList engines = many_engines(6, 0);
+    pm::EngineLines first, answers, changed, other;
+    answers.set_geo(true);
+    first.set_engines(engines);
+    answers.set_engines(engines);
+    engines[2] = engine("bing", false, true);
+    changed.set_engines(engines);
+    other.set_engines(many_engines(6, 4));
+    const std::pair<pm::EngineLines*, const char*> cases[] = {
+        {&first, " google* google | google"},
+        {&answers, " chatgpt chatgpt | chatgpt"},
+        {&changed, " google* bing* | google"},
+        {&other, " google google | google*"},
+    };
+    for (const auto& [lines, expected] : cases) EXPECT_EQ(shown(*lines), expected);
 }
 
 }  // namespace

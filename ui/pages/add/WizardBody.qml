@@ -108,7 +108,9 @@ Item {
             subtitle: body.geo_engine_names
             geo: true
             width: body.launch_column_width
-            engine_lines: EngineLines { engines: UiState.new_site_engines }
+            // The lines know their family before their list, which they
+            // then lay out once.
+            engine_lines: EngineLines { geo: true; engines: UiState.new_site_engines }
             onEngine_toggled: key => UiState.toggle_new_site_engine(key)
         }
         GradientButton {
