@@ -166,4 +166,13 @@ void toggle_engine_choice(std::vector<std::string>& selection, std::string_view 
         selection.emplace_back(key);
 }
 
+std::vector<std::string> preselected_engines(const std::vector<std::string>& site_engines,
+                                             const std::vector<std::string>& offered,
+                                             const std::vector<std::string>& available) {
+    for (const std::string& key : site_engines)
+        if (std::any_of(offered.begin(), offered.end(), [&](const std::string& k) { return same_key(k, key); }))
+            return site_engines;
+    return available;
+}
+
 }  // namespace pm

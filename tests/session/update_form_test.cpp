@@ -107,6 +107,34 @@ TEST_F(UpdateForm, TheSettingsButtonOpensTheFormOnTheSiteInItsConfigMode) {
     EXPECT_EQ(test::requests_to(server, "/sites/7", "GET"), 1u);
 }
 
+// The form starts with the site's engines among those on offer, and with
+// every engine the user may choose when none of the site's is on offer.
+TEST_F(UpdateForm, TheFormStartsWithTheSitesEnginesOrEveryOneOnOffer) {
+    const struct {
+        const char* site_engines;
+        std::vector<std::string> selected;
+    } cases[] = {
+        {R"(["google"])", {"google"}},
+        {R"(["GOOGLE"])", {"google"}},
+        {R"(["google","bing"])", {"google", "bing"}},
+        {R"(["yandex"])", {"google", "bing"}},
+        {R"([])", {"google", "bing"}},  // never the locked one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site_engines);
+        server.on("GET", "/sites/7", fakeapi::json(200, std::string(R"({"site":{"id":7,"engines":)") + c.site_engines +
+            R"(},"engines":[{"key":"google","label":"Google","available":true},)"
+            R"({"key":"bing","label":"Bing","available":true},)"
+            R"({"key":"yahoo","label":"Yahoo","available":false,"locked_reason":"Pack Pro"}]})"));
+        open_on_site("manual");
+        std::vector<std::string> selected;
+        for (const QVariant& row : ui().update_engines())
+            if (row.toMap().value("selected").toBool()) selected.push_back(row.toMap().value("key").toString().toStdString());
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(ui().update_selected_engine_count(), static_cast<int>(c.selected.size()));
+    }
+}
+
 TEST_F(UpdateForm, ChoosingASiteSetsTheModeOrLeadsBackToTheSettingsPage) {
     const struct {
         const char* mode_before;
