@@ -46,6 +46,27 @@ TEST(PdfDocumentLayout, AFreshDocumentIsOneBlankPage) {
     EXPECT_EQ(checked_pdf_text(pdf), "\f");
 }
 
+// The file's information names the program as its producer, and nothing else.
+TEST(PdfDocumentLayout, TheFileNamesPivomarkAsItsProducer) {
+    test::TempDir dir;
+    const std::string file = dir.write("info.pdf", pdf_finish_document(PdfDocument{}));
+    ASSERT_EQ(test::run_tool({"qpdf", "--check", file}).status, 0);
+    const auto info = test::run_tool({"pdfinfo", file});
+    ASSERT_EQ(info.status, 0) << info.output;
+    std::map<std::string, std::string> entries;
+    std::istringstream lines(info.output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const size_t value = line.find_first_not_of(' ', colon + 1);
+        entries[line.substr(0, colon)] = value == std::string::npos ? "" : line.substr(value);
+    }
+    EXPECT_EQ(entries["Producer"], "Pivomark") << info.output;
+    for (const char* absent : {"Creator", "Title", "Author", "CreationDate", "ModDate"})
+        EXPECT_EQ(entries.count(absent), 0u) << absent << "\n" << info.output;
+    EXPECT_EQ(entries["PDF version"], "1.4");
+}
+
 TEST(PdfDocumentLayout, NewPageOnlyClosesPagesThatExist) {
     PdfDocument doc;
     pdf_new_page(doc);
