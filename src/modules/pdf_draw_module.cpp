@@ -223,6 +223,15 @@ void name_pivomark_as_producer(std::string& pdf) {
            std::to_string(*prev) + " >>\nstartxref\n" + std::to_string(xref_at) + "\n%%EOF\n";
 }
 
+// The header's second line, the comment of four bytes above 127 that tells
+// a file of binary data, written as "%âãÏÓ" in Windows-1252 in place of
+// Cairo's own four bytes: the same length, so no offset moves.
+void mark_binary_header(std::string& pdf) {
+    static constexpr std::string_view VERSION_LINE = "%PDF-1.4\n%";
+    if (pdf.size() > VERSION_LINE.size() + 4 && pdf.starts_with(VERSION_LINE) && pdf[VERSION_LINE.size() + 4] == '\n')
+        pdf.replace(VERSION_LINE.size(), 4, "\xE2\xE3\xCF\xD3");
+}
+
 std::string draw(const std::vector<PdfPage>& pages) {
     std::string out;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append_to_string, &out, PAGE_W_PT, PAGE_H_PT);
@@ -237,6 +246,7 @@ std::string draw(const std::vector<PdfPage>& pages) {
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
+    mark_binary_header(out);
     name_pivomark_as_producer(out);
     return out;
 }

@@ -41,7 +41,7 @@ std::string seen_left_to_right(const std::string& text) {
 
 TEST(PdfDocumentLayout, AFreshDocumentIsOneBlankPage) {
     const std::string pdf = pdf_finish_document(PdfDocument{});
-    EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n")) << pdf.substr(0, 16);
+    EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n")) << pdf.substr(0, 16);
     EXPECT_EQ(page_count(pdf), 1);
     EXPECT_EQ(checked_pdf_text(pdf), "\f");
 }
