@@ -293,6 +293,9 @@ TEST(PdfWrap, SplitsParagraphsAndWords) {
     EXPECT_EQ(wrap("  ab"), Lines{"ab"});
     EXPECT_EQ(wrap("a  b"), Lines{"a  b"});
     EXPECT_EQ(wrap("abc "), Lines{"abc "});
+    // A tab is no blank: it stays in its word, as it was given.
+    EXPECT_EQ(wrap("a\tb c"), (Lines{"a\tb", "c"}));
+    EXPECT_EQ(wrap("ab\tcd"), (Lines{"ab\tc", "d"}));
     // A long word at the start of a paragraph is broken into pieces that fit ...
     EXPECT_EQ(wrap("abcdefghij"), (Lines{"abcd", "efgh", "ij"}));
     EXPECT_EQ(wrap("ééééé"), (Lines{"éééé", "é"}));
@@ -333,9 +336,9 @@ TEST(PdfWrap, EveryLineFitsAndNothingIsLost) {
 }
 
 // A tab is as wide as the way to the next tab stop of its line, which is
-// not known before the line is cut: tabs are drawn as blanks, and a run of
-// them breaks like a run of blanks, so no line runs past its column.
-TEST(PdfWrap, TabsBreakAndFitLikeBlanks) {
+// not known before the line is cut: tabs are measured and drawn as blanks,
+// so no line runs past its column.
+TEST(PdfWrap, TabsFitLikeBlanks) {
     const struct {
         const char* text;
         float width;
