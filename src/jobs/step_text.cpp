@@ -247,9 +247,9 @@ int step_progress(int previous, std::optional<double> service_percent, std::int3
     if (finished)
         now = 100;
     else if (service_percent && std::isfinite(*service_percent))
-        now = static_cast<int>(std::clamp(*service_percent, 0.0, 100.0));
+        now = static_cast<int>(std::clamp(*service_percent, 0.0, 99.0));
     else if (total_steps > 0)
-        now = static_cast<int>(std::clamp<long long>(100LL * std::max(step, 0) / total_steps, 0, 100));
+        now = static_cast<int>(std::clamp<long long>(100LL * std::max(step, 0) / total_steps, 0, 99));
     else
         now = 0;
     return std::max(previous, now);

@@ -57,8 +57,8 @@ private:
 };
 
 // The percentage shown after a step: the service's when it gives one, else
-// the share of steps done, within 0 to 100, 100 once the job has finished,
-// and never below what was shown before.
+// the share of steps done, at most 99 until the job has finished, and never
+// below what was shown before.
 int step_progress(int previous, std::optional<double> service_percent, std::int32_t step, std::int32_t total_steps,
                   bool finished);
 

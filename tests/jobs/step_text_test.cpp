@@ -167,7 +167,7 @@ TEST(StepLogLine, EachLineListedOnceNewestThousandKept) {
     EXPECT_EQ(lines.lines().back(), "line 1199");
 }
 
-TEST(StepProgress, NeverGoesBackAndStaysWithin0To100) {
+TEST(StepProgress, NeverGoesBackAndStopsAt99UntilTheEnd) {
     struct Case {
         int previous;
         std::optional<double> service;
@@ -178,9 +178,10 @@ TEST(StepProgress, NeverGoesBackAndStaysWithin0To100) {
         {0, 42.7, 0, 0, false, 42},
         {50, 30.0, 0, 0, false, 50},    // the service went back: the bar does not
         {0, std::nullopt, 3, 4, false, 75},
-        {0, std::nullopt, 4, 4, false, 100},  // all steps done but not finished
-        {0, std::nullopt, 5, 4, false, 100},
-        {0, 150.0, 0, 0, false, 100},
+        {0, std::nullopt, 4, 4, false, 99},  // all steps done but not finished
+        {0, std::nullopt, 5, 4, false, 99},
+        {0, 100.0, 0, 0, false, 99},
+        {0, 150.0, 0, 0, false, 99},
         {0, -5.0, 0, 0, false, 0},
         {0, std::nullopt, 0, 0, false, 0},   // no total: no division
         {10, std::nullopt, 0, 0, true, 100},
