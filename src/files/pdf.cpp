@@ -33,15 +33,20 @@ const PdfDrawModule* drawing() {
 bool reads_right_to_left() { return is_right_to_left_lang(current_lang()); }
 
 // Pango reads UTF-8 only: malformed bytes become U+FFFD first; and it stops
-// at a NUL whatever length it is given, so NULs go. A tab reaches the next
-// tab stop of its line, so its width changes with where a wrapped line
-// starts: tabs become blanks, measured and drawn alike, and lines break at
-// them.
-std::string valid_text(std::string_view text) {
+// at a NUL whatever length it is given, so NULs go.
+std::string readable_text(std::string_view text) {
     std::string kept = without_nul(text);
-    std::replace(kept.begin(), kept.end(), '\t', ' ');
     return is_valid_utf8(kept) ? kept : utf8_lossy(kept);
 }
+
+// A tab reaches the next tab stop of its line, so its width would change with
+// where a wrapped line starts: it is measured and drawn as a blank.
+std::string with_tabs_as_blanks(std::string text) {
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    return text;
+}
+
+std::string valid_text(std::string_view text) { return with_tabs_as_blanks(readable_text(text)); }
 
 float units_to_mm(double units) { return static_cast<float>(units / PDF_UNITS_PER_POINT / MM); }
 
@@ -112,7 +117,8 @@ std::string fit_pdf_text(std::string_view raw, PdfFont font, float size, float m
 }
 
 std::vector<std::string> pdf_wrap_text(std::string_view raw, PdfFont font, float size, float max_width) {
-    const std::string text = valid_text(raw);
+    // Words end at blanks only: a tab stays in its word, measured as a blank.
+    const std::string text = readable_text(raw);
     const double max_units = mm_to_units(max_width);
     std::vector<std::string> out;
 
@@ -120,7 +126,7 @@ std::vector<std::string> pdf_wrap_text(std::string_view raw, PdfFont font, float
     while (true) {
         const size_t para_end = std::min(text.find('\n', para_start), text.size());
         const std::string para = text.substr(para_start, para_end - para_start);
-        const ShapedPieces pieces = shape_pieces(para, font, size);
+        const ShapedPieces pieces = shape_pieces(with_tabs_as_blanks(para), font, size);
         // The piece index at a byte offset of the paragraph (a word boundary
         // is always a piece boundary).
         const auto piece_at = [&](size_t byte) {

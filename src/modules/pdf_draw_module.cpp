@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "text/font_families.h"
@@ -183,11 +184,58 @@ cairo_status_t append_to_string(void* closure, const unsigned char* data, unsign
     return CAIRO_STATUS_SUCCESS;
 }
 
+// The decimal number that follows `key` between `from` and `to`, if any.
+std::optional<unsigned long long> number_after(const std::string& pdf, std::string_view key, size_t from, size_t to) {
+    const size_t at = pdf.find(key, from);
+    if (at == std::string::npos || at >= to) return std::nullopt;
+    size_t i = pdf.find_first_not_of(" \r\n", at + key.size());
+    if (i == std::string::npos || i >= to || pdf[i] < '0' || pdf[i] > '9') return std::nullopt;
+    unsigned long long n = 0;
+    for (; i < to && pdf[i] >= '0' && pdf[i] <= '9'; ++i) n = n * 10 + static_cast<unsigned>(pdf[i] - '0');
+    return n;
+}
+
+// Cairo names itself as the file's producer and has no way to set another:
+// an update appended to the file gives it an information dictionary of its
+// own, holding only the producer "Pivomark". A file whose trailer cannot be
+// read is left as Cairo wrote it.
+void name_pivomark_as_producer(std::string& pdf) {
+    const size_t trailer = pdf.rfind("trailer");
+    const size_t start = pdf.rfind("startxref");
+    if (trailer == std::string::npos || start == std::string::npos || start < trailer) return;
+    const std::optional<unsigned long long> size = number_after(pdf, "/Size", trailer, start);
+    const std::optional<unsigned long long> root = number_after(pdf, "/Root", trailer, start);
+    const std::optional<unsigned long long> prev = number_after(pdf, "startxref", start, pdf.size());
+    if (!size || !root || !prev) return;
+    const size_t root_at = pdf.find("/Root", trailer);
+    const size_t root_end = pdf.find('R', root_at + 5);
+    if (root_end == std::string::npos || root_end >= start) return;
+    const std::string root_ref = pdf.substr(root_at + 5, root_end + 1 - (root_at + 5));  // " 1 0 R"
+    if (pdf.back() != '\n') pdf += '\n';
+    const std::string object = std::to_string(*size);
+    const size_t info_at = pdf.size();
+    pdf += object + " 0 obj\n<< /Producer (Pivomark) >>\nendobj\n";
+    const size_t xref_at = pdf.size();
+    char entry[21];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", info_at);
+    pdf += "xref\n" + object + " 1\n" + entry;
+    pdf += "trailer\n<< /Size " + std::to_string(*size + 1) + " /Root" + root_ref + " /Info " + object + " 0 R /Prev " +
+           std::to_string(*prev) + " >>\nstartxref\n" + std::to_string(xref_at) + "\n%%EOF\n";
+}
+
+// The header's second line, the comment of four bytes above 127 that tells
+// a file of binary data, written as "%âãÏÓ" in Windows-1252 in place of
+// Cairo's own four bytes: the same length, so no offset moves.
+void mark_binary_header(std::string& pdf) {
+    static constexpr std::string_view VERSION_LINE = "%PDF-1.4\n%";
+    if (pdf.size() > VERSION_LINE.size() + 4 && pdf.starts_with(VERSION_LINE) && pdf[VERSION_LINE.size() + 4] == '\n')
+        pdf.replace(VERSION_LINE.size(), 4, "\xE2\xE3\xCF\xD3");
+}
+
 std::string draw(const std::vector<PdfPage>& pages) {
     std::string out;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append_to_string, &out, PAGE_W_PT, PAGE_H_PT);
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_4);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Pivomark");
     cairo_t* cr = cairo_create(surface);
     pango_cairo_update_context(cr, pango_state().context());
     const MarkPainter painter{cr};
@@ -198,6 +246,8 @@ std::string draw(const std::vector<PdfPage>& pages) {
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
+    mark_binary_header(out);
+    name_pivomark_as_producer(out);
     return out;
 }
 

@@ -166,4 +166,18 @@ void toggle_engine_choice(std::vector<std::string>& selection, std::string_view 
         selection.emplace_back(key);
 }
 
+std::vector<std::string> preselected_engines(const std::vector<std::string>& site_engines,
+                                             const std::vector<std::string>& offered,
+                                             const std::vector<std::string>& available) {
+    std::vector<std::string> matching;
+    for (const std::string& key : offered)
+        if (std::any_of(site_engines.begin(), site_engines.end(), [&](const std::string& k) { return same_key(k, key); }))
+            matching.push_back(key);
+    if (matching.empty()) return available;
+    std::erase_if(matching, [&](const std::string& key) {
+        return std::find(available.begin(), available.end(), key) == available.end();
+    });
+    return matching;
+}
+
 }  // namespace pm

@@ -67,4 +67,12 @@ std::vector<std::string> check_site_update(const SiteFormInput& input, bool engi
 void toggle_engine_choice(std::vector<std::string>& selection, std::string_view key,
                           const std::vector<std::string>& available);
 
+// The engines a site's update form starts with: the keys of `offered` that
+// one of the site's own engines names (ASCII case ignored), less those not in
+// `available`, the offered engines the user may choose; every engine of
+// `available` when none of `offered` is the site's.
+std::vector<std::string> preselected_engines(const std::vector<std::string>& site_engines,
+                                             const std::vector<std::string>& offered,
+                                             const std::vector<std::string>& available);
+
 }  // namespace pm

@@ -41,9 +41,30 @@ std::string seen_left_to_right(const std::string& text) {
 
 TEST(PdfDocumentLayout, AFreshDocumentIsOneBlankPage) {
     const std::string pdf = pdf_finish_document(PdfDocument{});
-    EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n")) << pdf.substr(0, 16);
+    EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n")) << pdf.substr(0, 16);
     EXPECT_EQ(page_count(pdf), 1);
     EXPECT_EQ(checked_pdf_text(pdf), "\f");
+}
+
+// The file's information names the program as its producer, and nothing else.
+TEST(PdfDocumentLayout, TheFileNamesPivomarkAsItsProducer) {
+    test::TempDir dir;
+    const std::string file = dir.write("info.pdf", pdf_finish_document(PdfDocument{}));
+    ASSERT_EQ(test::run_tool({"qpdf", "--check", file}).status, 0);
+    const auto info = test::run_tool({"pdfinfo", file});
+    ASSERT_EQ(info.status, 0) << info.output;
+    std::map<std::string, std::string> entries;
+    std::istringstream lines(info.output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const size_t value = line.find_first_not_of(' ', colon + 1);
+        entries[line.substr(0, colon)] = value == std::string::npos ? "" : line.substr(value);
+    }
+    EXPECT_EQ(entries["Producer"], "Pivomark") << info.output;
+    for (const char* absent : {"Creator", "Title", "Author", "CreationDate", "ModDate"})
+        EXPECT_EQ(entries.count(absent), 0u) << absent << "\n" << info.output;
+    EXPECT_EQ(entries["PDF version"], "1.4");
 }
 
 TEST(PdfDocumentLayout, NewPageOnlyClosesPagesThatExist) {
@@ -272,6 +293,9 @@ TEST(PdfWrap, SplitsParagraphsAndWords) {
     EXPECT_EQ(wrap("  ab"), Lines{"ab"});
     EXPECT_EQ(wrap("a  b"), Lines{"a  b"});
     EXPECT_EQ(wrap("abc "), Lines{"abc "});
+    // A tab is no blank: it stays in its word, as it was given.
+    EXPECT_EQ(wrap("a\tb c"), (Lines{"a\tb", "c"}));
+    EXPECT_EQ(wrap("ab\tcd"), (Lines{"ab\tc", "d"}));
     // A long word at the start of a paragraph is broken into pieces that fit ...
     EXPECT_EQ(wrap("abcdefghij"), (Lines{"abcd", "efgh", "ij"}));
     EXPECT_EQ(wrap("ééééé"), (Lines{"éééé", "é"}));
@@ -312,9 +336,9 @@ TEST(PdfWrap, EveryLineFitsAndNothingIsLost) {
 }
 
 // A tab is as wide as the way to the next tab stop of its line, which is
-// not known before the line is cut: tabs are drawn as blanks, and a run of
-// them breaks like a run of blanks, so no line runs past its column.
-TEST(PdfWrap, TabsBreakAndFitLikeBlanks) {
+// not known before the line is cut: tabs are measured and drawn as blanks,
+// so no line runs past its column.
+TEST(PdfWrap, TabsFitLikeBlanks) {
     const struct {
         const char* text;
         float width;

@@ -179,7 +179,10 @@ TEST(StepProgress, NeverGoesBackAndStopsAt99UntilTheEnd) {
         {50, 30.0, 0, 0, false, 50},    // the service went back: the bar does not
         {0, std::nullopt, 3, 4, false, 75},
         {0, std::nullopt, 4, 4, false, 99},  // all steps done but not finished
+        {0, std::nullopt, 5, 4, false, 99},
+        {0, 100.0, 0, 0, false, 99},
         {0, 150.0, 0, 0, false, 99},
+        {0, -5.0, 0, 0, false, 0},
         {0, std::nullopt, 0, 0, false, 0},   // no total: no division
         {10, std::nullopt, 0, 0, true, 100},
     };

@@ -107,6 +107,52 @@ TEST_F(UpdateForm, TheSettingsButtonOpensTheFormOnTheSiteInItsConfigMode) {
     EXPECT_EQ(test::requests_to(server, "/sites/7", "GET"), 1u);
 }
 
+// The form starts with the engines on offer that are the site's, as the
+// service names them, and with every engine the user may choose when none of
+// the site's is on offer. A site's engine that is not on offer, or locked, is
+// neither ticked nor counted.
+TEST_F(UpdateForm, TheFormStartsWithTheSitesEnginesOrEveryOneOnOffer) {
+    const struct {
+        const char* site_engines;
+        std::vector<std::string> selected;
+    } cases[] = {
+        {R"(["google"])", {"google"}},
+        {R"(["GOOGLE"])", {"google"}},
+        {R"(["google","bing"])", {"google", "bing"}},
+        {R"(["google","yandex"])", {"google"}},
+        {R"(["yahoo"])", {}},
+        {R"(["yahoo","bing"])", {"bing"}},
+        {R"(["yandex"])", {"google", "bing"}},
+        {R"([])", {"google", "bing"}},  // never the locked one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site_engines);
+        server.on("GET", "/sites/7", fakeapi::json(200, std::string(R"({"site":{"id":7,"engines":)") + c.site_engines +
+            R"(},"engines":[{"key":"google","label":"Google","available":true},)"
+            R"({"key":"bing","label":"Bing","available":true},)"
+            R"({"key":"yahoo","label":"Yahoo","available":false,"locked_reason":"Pack Pro"}]})"));
+        open_on_site("manual");
+        std::vector<std::string> selected;
+        for (const QVariant& row : ui().update_engines())
+            if (row.toMap().value("selected").toBool()) selected.push_back(row.toMap().value("key").toString().toStdString());
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(ui().update_selected_engine_count(), static_cast<int>(c.selected.size()));
+    }
+    // What the form starts with is what it sends.
+    server.on("GET", "/sites/7", fakeapi::json(200, R"({"site":{"id":7,"engines":["GOOGLE","yandex"]},)"
+                                                     R"("engines":[{"key":"google","available":true}]})"));
+    server.on("POST", "/majauto/config", fakeapi::json(200, R"({"title":"Configuration enregistrée."})"));
+    open_on_site("config");
+    fill("Boulangerie Martin", "Pains au levain.", kTenKeywords);
+    submit_site_update(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
+    ASSERT_EQ(requests_to("/majauto/config"), 1u) << ui().update_problems().join("|").toStdString();
+    nlohmann::json body;
+    for (const fakeapi::Request& r : server.requests())
+        if (r.path == "/majauto/config") body = nlohmann::json::parse(r.body);
+    EXPECT_EQ(body["moteurs"], nlohmann::json::array({"google"}));
+}
+
 TEST_F(UpdateForm, ChoosingASiteSetsTheModeOrLeadsBackToTheSettingsPage) {
     const struct {
         const char* mode_before;

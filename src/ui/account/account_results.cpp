@@ -351,12 +351,12 @@ void show_dashboard_texts(UiState& ui, const DashboardData& d) {
     ui.set_visits_total_text(qs(format_thousands(visits) + " " + translate(visits_word(visits)) + " " +
                                 translate("sur 14 jours")));
 
-    // The level and the target are keys: only the texts shown are translated.
-    // Each reply is a new list of alerts: the dashboard makes its alert cards
-    // again, those of alerts already shown too.
+    // Each of an alert's five texts goes through the catalogue, its level and
+    // its target too. Each reply is a new list of alerts: the dashboard makes
+    // its alert cards again, those of alerts already shown too.
     std::vector<AlertRow> alerts;
     for (const AlertDto& a : d.alerts)
-        alerts.push_back({tr_qs(a.title), tr_qs(a.text), qs(a.level), tr_qs(a.action), qs(a.target)});
+        alerts.push_back({tr_qs(a.title), tr_qs(a.text), tr_qs(a.level), tr_qs(a.action), tr_qs(a.target)});
     ui.dashboard_alerts_list().reset(std::move(alerts));
 
     // A row shows its site's screenshot once the store holds it, the logo
@@ -366,7 +366,7 @@ void show_dashboard_texts(UiState& ui, const DashboardData& d) {
         ActivityItem item;
         item.site_id = a.site_id;
         item.domain = tr_qs(a.domain.empty() ? a.url : a.domain);
-        item.kind = qs(a.kind);  // a key the row compares with "new"
+        item.kind = tr_qs(a.kind);
         item.picture = qs(a.screenshot_url);
         item.has_picture = !a.screenshot_url.empty() && find_cached_image(a.screenshot_url);
         item.label = tr_qs(a.label);

@@ -83,11 +83,16 @@ void show_update_engines(UiState& ui) {
     ui.set_update_selected_engine_count(static_cast<int>(choices.selected.size()));
 }
 
+// The keys of the engines on offer, or of those the user may choose.
+std::vector<std::string> engine_keys(const std::vector<EngineDto>& engines, bool available_only) {
+    std::vector<std::string> keys;
+    for (const EngineDto& engine : engines)
+        if (engine.available || !available_only) keys.push_back(engine.key);
+    return keys;
+}
+
 void toggle_choice(EngineChoices& choices, const std::string& key) {
-    std::vector<std::string> available;
-    for (const EngineDto& engine : choices.known)
-        if (engine.available) available.push_back(engine.key);
-    toggle_engine_choice(choices.selected, key, available);
+    toggle_engine_choice(choices.selected, key, engine_keys(choices.known, true));
 }
 
 // The keyword limits a reply carries, kept coherent: at least one keyword,
@@ -192,7 +197,8 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
             set_keyword_limits(ui, result->keywords_min, result->keywords_max);
             EngineChoices& choices = update_engines_state();
             choices.known = result->engines;
-            choices.selected = result->site.engines;
+            choices.selected = preselected_engines(result->site.engines, engine_keys(choices.known, false),
+                                                   engine_keys(choices.known, true));
             show_update_engines(ui);
         });
 }

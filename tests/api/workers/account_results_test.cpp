@@ -321,6 +321,28 @@ TEST_F(AccountResults, EachDashboardReplyMakesItsAlertCardsAgain) {
     QObject::disconnect(watch);
 }
 
+// Every text of an alert and of an activity entry goes through the
+// catalogue before the dashboard shows it, the alert's level and target and
+// the entry's kind among them: here each field holds a French text the
+// catalogue translates.
+TEST_F(AccountResults, DashboardAlertAndActivityTextsAreTranslated) {
+    server.on("GET", "/me/dashboard", fakeapi::json(200, R"({"dashboard":{
+        "alerts":[{"level":"Nouveau","title":"Nouveau","text":"Nouveau","action":"Nouveau","target":"Nouveau"}],
+        "activity":[{"domain":"Nouveau","kind":"Nouveau","label":"Nouveau","when":"Nouveau"}]}})"));
+    test::ScopedLang english("en");
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().activity_feed_list().rows().empty(); }));
+    ASSERT_EQ(ui().dashboard_alerts_list().rows().size(), 1u);
+    const AlertRow& alert = ui().dashboard_alerts_list().rows()[0];
+    const ActivityItem& entry = ui().activity_feed_list().rows()[0];
+    const std::pair<const char*, QString> shown[] = {
+        {"alert title", alert.title},   {"alert text", alert.text},     {"alert level", alert.level},
+        {"alert action", alert.action}, {"alert target", alert.target}, {"entry site", entry.domain},
+        {"entry kind", entry.kind},     {"entry caption", entry.label}, {"entry time", entry.when},
+    };
+    for (const auto& [field, text] : shown) EXPECT_EQ(text, "New") << field;
+}
+
 TEST_F(AccountResults, DashboardCaptionsWithoutAutomaticUpdates) {
     const struct {
         const char* record;

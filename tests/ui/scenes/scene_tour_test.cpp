@@ -165,6 +165,10 @@ bool is_user_data(const std::string& text, std::string_view lang) {
         // The engines' keys as the service names them: a job's engine rows
         // pass them through translate as they came, and no row holds one.
         "google", "bing", "yahoo", "yandex", "baidu", "chatgpt", "gemini", "perplexity",
+        // The dashboard alerts' levels and targets and the activity entries'
+        // kinds as the service sends them: the dashboard passes them through
+        // translate with the alerts' and entries' texts, and no row holds one.
+        "warning", "info", "page:majauto", "page:progress", "new", "update",
         // The visits' language and country codes.
         "fr", "fr-FR", "fr-CA", "fr-BE", "en-US", "FR", "CA", "CH",
         // The campaigns of the sample visits' links, and the sites that link to the samples.
