@@ -83,9 +83,13 @@ constexpr SiteRoute SITE_ROUTES[] = {
 constexpr std::string_view SITES_PREFIX = "/sites/";
 constexpr std::string_view EMAILS_PREFIX = "/emails/";
 
-// A signed 32-bit decimal with an optional sign; 0 for anything else.
+// A signed 32-bit decimal with an optional sign; 0 for anything else
+// ("+-101" included: one sign at most).
 std::int32_t site_id_of(std::string_view segment) {
-    if (segment.starts_with('+')) segment.remove_prefix(1);
+    if (segment.starts_with('+')) {
+        segment.remove_prefix(1);
+        if (segment.starts_with('-')) return 0;
+    }
     std::int32_t id = 0;
     const auto [end, error] = std::from_chars(segment.data(), segment.data() + segment.size(), id);
     return error == std::errc() && end == segment.data() + segment.size() ? id : 0;
