@@ -20,7 +20,7 @@ ApiResult<AdminClients> search_admin_clients_task(const HandlerContext& ctx, std
 ApiResult<AdminFicheResp> fetch_admin_fiche_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                  const std::string& email) {
     return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-        return fetch_admin_client_card(api, email, token);
+        return fetch_admin_fiche(api, email, token);
     });
 }
 
