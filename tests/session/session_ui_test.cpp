@@ -493,7 +493,7 @@ TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
     for (const auto& e : ends) {
         ui().set_app_state("app");
         const std::uint64_t followed = ctx.session_generation->load();
-        process_step_gate().reset();  // as a follow-up's start leaves it
+        process_step_gate().reset();  // no step of an earlier case still out
         start_process_polling(*window, ctx, 4321, followed);
         auto polling = [&] {
             for (const QTimer* t : ui().findChildren<QTimer*>())
