@@ -22,8 +22,8 @@ ApiResult<AdminClients> search_admin_clients(const ApiContext& context, std::str
     return api_request<AdminClients>(context, "GET", "/admin/clients?q=" + percent_encode(search), access_token);
 }
 
-ApiResult<AdminFicheResp> fetch_admin_client_card(const ApiContext& context, std::string_view email,
-                                                  std::string_view access_token) {
+ApiResult<AdminFicheResp> fetch_admin_fiche(const ApiContext& context, std::string_view email,
+                                            std::string_view access_token) {
     return api_request<AdminFicheResp>(context, "GET", "/admin/client?email=" + percent_encode(email), access_token);
 }
 

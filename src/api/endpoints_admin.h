@@ -153,8 +153,8 @@ ApiResult<AdminClients> search_admin_clients(const ApiContext& context, std::str
 
 // GET /admin/client?email=<address, percent-encoded>; the log shows
 // "/admin/client" only.
-ApiResult<AdminFicheResp> fetch_admin_client_card(const ApiContext& context, std::string_view email,
-                                                  std::string_view access_token);
+ApiResult<AdminFicheResp> fetch_admin_fiche(const ApiContext& context, std::string_view email,
+                                            std::string_view access_token);
 
 // POST /admin/resiliation/confirm with {"email": address}.
 ApiResult<AdminResilResp> confirm_admin_resiliation(const ApiContext& context, std::string_view email,

@@ -61,15 +61,15 @@ ApiResult<MeResponse> reload_user_task(const HandlerContext& ctx, std::uint64_t 
 void presence_task(const HandlerContext& ctx);
 
 // POST /admin/return {} with the client's token (reply dropped), then the
-// administrator's own session put back: the session as it is afterwards,
-// and the end flag of the client's requests, for the completion to raise.
-// Nothing, and the session left as it is, when no administrator's session
-// was kept aside.
+// administrator's own session put back when one was kept aside: the session
+// as it is afterwards, and the end flag of the client's requests for the
+// completion to raise (none when nothing was kept aside, the session then
+// left as it is: the client's end already put the administrator's back).
 struct ClientSessionLeft {
     SessionState session;
     std::shared_ptr<std::atomic<bool>> client_requests;
 };
-std::optional<ClientSessionLeft> admin_return_task(const HandlerContext& ctx);
+ClientSessionLeft admin_return_task(const HandlerContext& ctx);
 
 // POST /auth/logout {refresh_token} with the access token, once for the
 // session's tokens and once for the administrator's set-aside ones when

@@ -20,7 +20,7 @@ ApiResult<AdminClients> search_admin_clients_task(const HandlerContext& ctx, std
 ApiResult<AdminFicheResp> fetch_admin_fiche_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                  const std::string& email) {
     return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-        return fetch_admin_client_card(api, email, token);
+        return fetch_admin_fiche(api, email, token);
     });
 }
 
@@ -47,9 +47,7 @@ std::string client_display_name(const UserProfile& user) {
 
 ApiResult<ClientSessionEntered> impersonate_client_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                         const std::string& email) {
-    std::string used_token;
     ApiResult<LoginResponse> reply = call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-        used_token = token;
         // Runs to its end even once the session ends: a late reply's client
         // tokens are then signed out below, not left valid on the service.
         ApiContext to_the_end = api;
@@ -63,7 +61,9 @@ ApiResult<ClientSessionEntered> impersonate_client_task(const HandlerContext& ct
     {
         auto lock = lock_session(*ctx.session);
         SessionState& s = ctx.session->value;
-        const bool still_ours = s.epoch == epoch && !s.admin_saved && s.current.access_token == used_token;
+        // A renewal of the administrator's token meanwhile keeps the session
+        // theirs: the renewed tokens are the ones put aside.
+        const bool still_ours = s.epoch == epoch && !s.admin_saved;
         if (still_ours) {
             entered.admin_requests = enter_client_session(s, client);
             entered.session = s;

@@ -46,7 +46,7 @@ std::string client_display_name(const UserProfile& user);
 // administrator's five texts set aside, the client's in their place, a new
 // epoch. The swap is made only while the session is still the
 // administrator's own one that sent the request (same epoch, nothing set
-// aside, the token used still current); otherwise the client's new session
+// aside; a token renewed meanwhile is still theirs); otherwise the client's new session
 // is signed out at once and the result is a failure with its user text.
 ApiResult<ClientSessionEntered> impersonate_client_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                         const std::string& email);

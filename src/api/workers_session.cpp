@@ -72,13 +72,13 @@ void presence_task(const HandlerContext& ctx) {
     call_api_json(api, "GET", "/presence", token);
 }
 
-std::optional<ClientSessionLeft> admin_return_task(const HandlerContext& ctx) {
+ClientSessionLeft admin_return_task(const HandlerContext& ctx) {
     const auto [api, token] = session_request(ctx);
     call_api_json(api, "POST", "/admin/return", token, nlohmann::json::object());
     auto lock = lock_session(*ctx.session);
     SessionState& s = ctx.session->value;
-    if (!s.admin_saved) return std::nullopt;
-    std::shared_ptr<std::atomic<bool>> client_requests = leave_client_session(s);
+    std::shared_ptr<std::atomic<bool>> client_requests;
+    if (s.admin_saved) client_requests = leave_client_session(s);
     return ClientSessionLeft{s, std::move(client_requests)};
 }
 

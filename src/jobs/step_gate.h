@@ -17,7 +17,8 @@ public:
     // The reply of a tick of `generation`: frees the marker only when that
     // tick holds it. True when it did.
     bool release(std::uint64_t generation);
-    // A new follow-up starts: whatever was outstanding no longer counts.
+    // Frees the marker whatever holds it, for a fresh start of the program's
+    // state; a follow-up started again waits for the reply instead.
     void reset();
     bool busy() const { return held_.load() != 0; }
 

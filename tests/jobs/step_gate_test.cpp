@@ -20,7 +20,7 @@ TEST(StepGate, OneRequestOutstandingWhateverTheTicks) {
 TEST(StepGate, LateReplyOfAnEarlierGenerationDoesNotFreeTheNewRequest) {
     StepGate gate;
     ASSERT_TRUE(gate.try_take(1));
-    gate.reset();  // a new job's follow-up starts
+    gate.reset();  // freed whatever holds it
     ASSERT_TRUE(gate.try_take(2));
     EXPECT_FALSE(gate.release(1));  // the old reply arrives
     EXPECT_TRUE(gate.busy());

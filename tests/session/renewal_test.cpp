@@ -453,13 +453,13 @@ TEST_F(Renewal, LeavingAClientsAccountStopsItsRequestsOnceTheWindowSaysSo) {
     });
     while (server.request_count() == sent) std::this_thread::yield();
 
-    const std::optional<ClientSessionLeft> left = admin_return_task(ctx);
-    ASSERT_TRUE(left);
+    const ClientSessionLeft left = admin_return_task(ctx);
+    ASSERT_TRUE(left.client_requests);
     std::future<ApiResult<nlohmann::json>> result = done.get_future();
     // A stop takes at most a tenth of a second.
     EXPECT_EQ(result.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
         << "the client's request stopped before the window showed the administrator's account";
-    left->client_requests->store(true);
+    left.client_requests->store(true);
     EXPECT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the request outlived its session";
     worker.join();
     ApiResult<nlohmann::json> r = result.get();

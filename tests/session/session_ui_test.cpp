@@ -282,32 +282,48 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     EXPECT_EQ(ui().toast_kind(), "success");
     EXPECT_EQ(ui().toast_message(), "Vous êtes revenu sur votre compte administrateur.");
 
-    // Nothing to return to, whether the session has ended or a session is
-    // open with no administrator's kept aside: the login screen says the
-    // session has expired, and no success is shown.
-    for (const bool signed_in : {false, true}) {
-        {
-            auto lock = lock_session(*ctx.session);
-            if (signed_in)
-                begin_session(ctx.session->value, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""});
-            else
-                end_session(ctx.session->value);
-        }
-        ui().set_app_state("app");
-        ui().set_login_message("");
-        ui().set_toast_visible(false);
-        ui().set_admin_acting_as_client(true);
-        return_to_admin_account(*window, ctx);
-        // The message, the login screen and the flag arrive in separate
-        // steps: wait for all three.
-        ASSERT_TRUE(test::run_events_until([&] {
-            return ui().login_message() != "" && ui().app_state() == "login" && !ui().admin_acting_as_client();
-        })) << signed_in;
-        EXPECT_EQ(ui().app_state(), "login") << signed_in;
-        EXPECT_FALSE(ui().admin_acting_as_client()) << signed_in;
-        EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.") << signed_in;
-        EXPECT_FALSE(ui().toast_visible() && ui().toast_kind() == "success") << signed_in;
+    // The client's session ended meanwhile and put the administrator's back:
+    // nothing is kept aside any more, and the session as it is, the
+    // administrator's, is the one the window goes back to.
+    {
+        auto lock = lock_session(*ctx.session);
+        SessionState& s = ctx.session->value;
+        s.admin_saved = s.current;
+        s.current = {"client-a", "client-r", "lea@exemple.fr", "Léa", ""};
+        end_session(s);
     }
+    // The loads of the account shown so far are of an ended epoch now.
+    show_session_epoch(ctx, session_epoch(*ctx.session));
+    ui().set_app_state("app");
+    ui().set_toast_visible(false);
+    ui().set_toast_message("");
+    ui().set_admin_acting_as_client(true);
+    return_to_admin_account(*window, ctx);
+    ASSERT_TRUE(test::run_events_until(
+        [&] { return !ui().admin_acting_as_client() && !ui().client_session_returning(); }));
+    EXPECT_EQ(ui().app_state(), "app");
+    EXPECT_TRUE(ui().toast_visible());
+    EXPECT_EQ(ui().toast_message(), "Vous êtes revenu sur votre compte administrateur.");
+    EXPECT_EQ(ctx.session->value.current.access_token, "adm-a");
+
+    // Nothing to return to once the session has ended: the login screen says
+    // the session has expired, and no success is shown.
+    {
+        auto lock = lock_session(*ctx.session);
+        end_session(ctx.session->value);
+    }
+    ui().set_app_state("app");
+    ui().set_login_message("");
+    ui().set_toast_visible(false);
+    ui().set_admin_acting_as_client(true);
+    return_to_admin_account(*window, ctx);
+    // The message, the login screen and the flag arrive in separate steps:
+    // wait for all three.
+    ASSERT_TRUE(test::run_events_until([&] {
+        return ui().login_message() != "" && ui().app_state() == "login" && !ui().admin_acting_as_client();
+    }));
+    EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.");
+    EXPECT_FALSE(ui().toast_visible() && ui().toast_kind() == "success");
 }
 
 // A sign-out while the return to the administrator's account is on its way:
@@ -477,7 +493,7 @@ TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
     for (const auto& e : ends) {
         ui().set_app_state("app");
         const std::uint64_t followed = ctx.session_generation->load();
-        process_step_gate().reset();  // as a follow-up's start leaves it
+        process_step_gate().reset();  // no step of an earlier case still out
         start_process_polling(*window, ctx, 4321, followed);
         auto polling = [&] {
             for (const QTimer* t : ui().findChildren<QTimer*>())

@@ -185,19 +185,21 @@ TEST_F(SessionWorkers, ReturnFromAClientAccount) {
     HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
     ctx.session->value.admin_saved = admin;
 
-    const std::optional<ClientSessionLeft> after = admin_return_task(ctx);
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->session.current, admin) << "the reply's failure does not matter";
-    EXPECT_FALSE(after->session.admin_saved);
+    const ClientSessionLeft after = admin_return_task(ctx);
+    EXPECT_EQ(after.session.current, admin) << "the reply's failure does not matter";
+    EXPECT_FALSE(after.session.admin_saved);
+    EXPECT_TRUE(after.client_requests);
     const Request r = server.last_request();
     EXPECT_EQ(r.body, "{}");
     EXPECT_EQ(r.header("X-PM-Token"), "client-a");
 
-    // No administrator session kept aside, signed in or not: nothing comes
-    // back, and the session stays as it is.
-    for (const char* token : {"", "client-a"}) {
+    // No administrator session kept aside, signed in or not: the session
+    // comes back as it is, and nothing of it ends.
+    for (const char* token : {"", "adm-a"}) {
         HandlerContext plain = test::context_for_server(server, token, token);
-        EXPECT_FALSE(admin_return_task(plain)) << token;
+        const ClientSessionLeft left = admin_return_task(plain);
+        EXPECT_EQ(left.session.current.access_token, token);
+        EXPECT_FALSE(left.client_requests) << token;
         EXPECT_EQ(plain.session->value.current.access_token, token);
     }
 }

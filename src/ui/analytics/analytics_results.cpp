@@ -643,14 +643,11 @@ void finish_analytics_download(AppWindow& window, const HandlerContext& ctx, con
                                const ApiResult<FileSaved>& result, bool current) {
     record.done(window);
     if (!current) return;
-    // The export folder when the job asks for it (a folder that does not open
-    // is only logged), else the file, the folder standing in when it does
-    // not open.
+    // The export folder when the job asks for it, else the file; whichever
+    // does not open, the export folder is tried in its place.
     show_file_saved(window, ctx, result, record.success, "Téléchargement impossible : ", [&record] {
-        if (record.open_folder)
-            open_with_system(get_analytics_export_dir());
-        else
-            open_saved_file(record.path, get_analytics_export_dir(), "");
+        const std::string folder = get_analytics_export_dir();
+        open_saved_file(record.open_folder ? folder : record.path, folder, "");
     });
 }
 

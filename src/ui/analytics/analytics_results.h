@@ -196,7 +196,7 @@ struct AnalyticsDownloadRecord {
 };
 // The report's or the extension's end: the hook first, whatever the result;
 // then the success toast and the file (or the folder) opened, the export
-// folder when the file does not open; or "Téléchargement impossible : " and the
+// folder when that does not open; or "Téléchargement impossible : " and the
 // failure's text, unless the session-expiry handling takes it.
 void finish_analytics_download(AppWindow& window, const HandlerContext& ctx, const AnalyticsDownloadRecord& record,
                                const ApiResult<FileSaved>& result, bool current);

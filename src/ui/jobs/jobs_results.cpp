@@ -295,8 +295,8 @@ void show_process_started(AppWindow& window, const std::string& kind) {
 
 void begin_process_follow_up(AppWindow& window, const HandlerContext& ctx, long long service_interval_ms) {
     const std::uint64_t generation = ctx.session_generation->fetch_add(1) + 1;
-    process_step_gate().reset();
-    ctx.step_in_flight->store(false);
+    // A step of the last follow-up still out keeps the gate: its reply frees
+    // it, so no second step that advances the job goes beside it.
     ui_thread_state().failed_step_requests = 0;
     start_process_polling(window, ctx, poll_interval_ms(service_interval_ms), generation);
     poll_process_step(window, ctx, generation);

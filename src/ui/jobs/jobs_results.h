@@ -26,9 +26,10 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
 // shows the crawl).
 void show_process_started(AppWindow& window, const std::string& kind);
 
-// Starts following the running job: a new follow-up generation, no step
-// outstanding, the polling every max(service interval, 300) ms, and a first
-// step at once.
+// Starts following the running job: a new follow-up generation, the polling
+// every max(service interval, 300) ms, and a first step at once, unless a
+// step of the last follow-up is still out: that one's reply frees the way
+// for the next tick.
 void begin_process_follow_up(AppWindow& window, const HandlerContext& ctx, long long service_interval_ms);
 
 // (Re)starts the one polling timer; its ticks carry `generation`.

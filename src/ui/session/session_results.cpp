@@ -373,18 +373,17 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
     if (ui.client_session_returning()) return;
     ui.set_client_session_returning(true);
     start_worker([ctx, weak = WeakWindow(&window)]() {
-        std::optional<ClientSessionLeft> left = admin_return_task(ctx);
+        ClientSessionLeft left = admin_return_task(ctx);
         post_ui_update(weak, [ctx, left](AppWindow& w) {
             // The client's requests still out stop once their results are
             // no longer current, at the end of this completion.
             struct StopClientRequests {
-                const std::optional<ClientSessionLeft>& left;
+                const ClientSessionLeft& left;
                 ~StopClientRequests() {
-                    if (left) left->client_requests->store(true);
+                    if (left.client_requests) left.client_requests->store(true);
                 }
             } stop{left};
-            const std::optional<SessionState> after =
-                left ? std::optional<SessionState>(left->session) : std::nullopt;
+            const SessionState& after = left.session;
             UiState& u = w.ui();
             // A session ended meanwhile (its reset ends the return too): the
             // late reply opens no account.
@@ -393,12 +392,11 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
             u.set_admin_acting_as_client(false);
             u.set_client_session_name(QString());
             u.set_client_session_email(QString());
-            // No administrator's session to go back to: as when the session ends.
-            if (!after || after->current.access_token.empty()) {
+            if (after.current.access_token.empty()) {
                 handle_session_expiry(w, ctx, ApiSessionError{std::string(SESSION_EXPIRED_TEXT)});
                 return;
             }
-            switch_account_session(w, ctx, after->current, after->epoch);
+            switch_account_session(w, ctx, after.current, after.epoch);
             show_toast(w, "Vous êtes revenu sur votre compte administrateur.", "success");
         });
     });

@@ -25,12 +25,12 @@ TEST(AdminEndpoints, SendTheirMethodTargetAndBody) {
         server, test::context_for(server),
         {
             {"card, plus, at sign and blank",
-             [](auto& c) { return reply_read(fetch_admin_client_card(c, "léa+x y@b.fr", "t")); }, "GET",
+             [](auto& c) { return reply_read(fetch_admin_fiche(c, "léa+x y@b.fr", "t")); }, "GET",
              "/admin/client?email=l%C3%A9a%2Bx%20y%40b.fr", std::nullopt},
             {"card, unreserved marks kept",
-             [](auto& c) { return reply_read(fetch_admin_client_card(c, "a-b.c_d~e", "t")); }, "GET",
+             [](auto& c) { return reply_read(fetch_admin_fiche(c, "a-b.c_d~e", "t")); }, "GET",
              "/admin/client?email=a-b.c_d~e", std::nullopt},
-            {"card, empty address", [](auto& c) { return reply_read(fetch_admin_client_card(c, "", "t")); }, "GET",
+            {"card, empty address", [](auto& c) { return reply_read(fetch_admin_fiche(c, "", "t")); }, "GET",
              "/admin/client?email=", std::nullopt},
             {"search", [](auto& c) { return reply_read(search_admin_clients(c, "site & co", "t")); }, "GET",
              "/admin/clients?q=site%20%26%20co", std::nullopt},
@@ -48,7 +48,7 @@ TEST(AdminEndpoints, TheCardsAddressNeverReachesTheLog) {
     FakeApi server;
     server.on("GET", "/admin/client", fakeapi::json(404, R"({"code":"not_found","message":""})"));
     test::LogTail log;
-    const ApiResult<AdminFicheResp> card = fetch_admin_client_card(test::context_for(server), "secret@client.fr", "");
+    const ApiResult<AdminFicheResp> card = fetch_admin_fiche(test::context_for(server), "secret@client.fr", "");
     ASSERT_FALSE(card);
     EXPECT_EQ(http_error(card.error())->status, 404);
     const fakeapi::Request r = server.last_request();
@@ -81,7 +81,7 @@ TEST(AdminEndpoints, CardReplyShapes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         server.on("GET", "/admin/client", fakeapi::json(200, c.reply));
-        const ApiResult<AdminFicheResp> card = fetch_admin_client_card(ctx, "a@b.fr", "t");
+        const ApiResult<AdminFicheResp> card = fetch_admin_fiche(ctx, "a@b.fr", "t");
         ASSERT_EQ(card.ok(), c.ok) << (card ? "" : describe_api_error(card.error()));
         if (c.ok) EXPECT_EQ(card->client.email, c.email);
         else EXPECT_TRUE(std::holds_alternative<ApiDecodeError>(card.error()));
@@ -114,7 +114,7 @@ TEST(AdminEndpoints, DiscoveryModeAsksTheAnswererWithTheWholePathAndLogsNothing)
     ApiContext demo = new_api_client("http://127.0.0.1:1");
     demo.demo = true;
     test::LogTail log;
-    const ApiResult<AdminFicheResp> card = fetch_admin_client_card(demo, "a b@c.fr", "t");
+    const ApiResult<AdminFicheResp> card = fetch_admin_fiche(demo, "a b@c.fr", "t");
     set_demo_answerer({});
     EXPECT_EQ(asked, "GET /admin/client?email=a%20b%40c.fr");
     ASSERT_FALSE(card);

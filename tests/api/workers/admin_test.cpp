@@ -66,7 +66,6 @@ TEST(Impersonation, ALateReplyIsSignedOutInsteadOfSwappedIn) {
              s.current = {"first-client-a", "first-client-r", "first@b.fr", "", ""};
          }},
         {"signed out meanwhile", [](SessionState& s) { end_session(s); }},
-        {"token renewed meanwhile", [](SessionState& s) { s.current.access_token = "admin-a2"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,6 +90,28 @@ TEST(Impersonation, ALateReplyIsSignedOutInsteadOfSwappedIn) {
         EXPECT_EQ(logout.header("X-PM-Token"), "client-a");
         EXPECT_EQ(logout.body, R"({"refresh_token":"client-r"})");
     }
+}
+
+// Another worker renewing the administrator's token while the entry travels
+// leaves the session the administrator's own: the entry goes through, with
+// the renewed tokens kept aside for the return.
+TEST(Impersonation, ARenewalMeanwhileStillEntersTheClientsAccount) {
+    FakeApi server;
+    HandlerContext ctx = test::context_for_server(server);
+    ctx.session->value.current = admin_texts();
+    const std::uint64_t epoch = session_epoch(*ctx.session);
+    server.on("POST", "/admin/impersonate", [session = ctx.session](const fakeapi::Request&) {
+        auto lock = lock_session(*session);
+        session->value.current.access_token = "admin-a2";
+        return fakeapi::json(200, kClientReply);
+    });
+
+    const ApiResult<ClientSessionEntered> entered = impersonate_client_task(ctx, epoch, "client@b.fr");
+    ASSERT_TRUE(entered) << describe_api_error(entered.error());
+    EXPECT_EQ(ctx.session->value.current.access_token, "client-a");
+    ASSERT_TRUE(ctx.session->value.admin_saved);
+    EXPECT_EQ(ctx.session->value.admin_saved->access_token, "admin-a2");
+    EXPECT_EQ(test::requests_to(server, "/auth/logout"), 0u);
 }
 
 TEST(Impersonation, DisplayName) {

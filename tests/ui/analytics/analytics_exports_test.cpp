@@ -256,8 +256,8 @@ void note_open_request(QtMsgType, const QMessageLogContext&, const QString& mess
 }
 
 // Nothing opens offscreen, so each opening fails: the file, then the export
-// folder in its place; the folder the job asked for, once and alone. The
-// job's hook runs first, whatever the result.
+// folder in its place; the folder the job asked for, then the same folder
+// once more. The job's hook runs first, whatever the result.
 TEST_F(AnalyticsExports, AFinishedDownloadOpensTheFileOrTheFolderItAskedFor) {
     test::TempDir home;
     test::ScopedEnv home_env("HOME", home.path());
@@ -276,7 +276,7 @@ TEST_F(AnalyticsExports, AFinishedDownloadOpensTheFileOrTheFolderItAskedFor) {
         std::vector<std::string> opened;
     } cases[] = {
         {false, &saved, "Rapport enregistré. [success]", {warn + file}, {file, folder}},
-        {true, &saved, "Rapport enregistré. [success]", {warn + folder}, {folder}},
+        {true, &saved, "Rapport enregistré. [success]", {warn + folder}, {folder, folder}},
         {true, &failed, "Téléchargement impossible : " + user_message_for_api_error(ApiDecodeError{"x"}) + " [error]",
          {}, {}},
     };

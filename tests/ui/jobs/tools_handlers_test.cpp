@@ -456,6 +456,24 @@ TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) 
     EXPECT_TRUE(process_step_gate().release(generation));
 }
 
+// A follow-up started again (a refused cancellation, a job taken up anew)
+// while a step of the last one is still out sends no step beside it: that
+// step's reply, dropped for its generation, frees the way for the next tick.
+TEST_F(ToolsUi, ANewFollowUpWaitsForTheStepStillOut) {
+    const std::uint64_t earlier = ctx.session_generation->load();
+    ASSERT_TRUE(process_step_gate().try_take(earlier));
+    ctx.step_in_flight->store(true);
+
+    begin_process_follow_up(*window, ctx, 1000);
+    ASSERT_NE(ctx.session_generation->load(), earlier);
+    EXPECT_TRUE(ctx.step_in_flight->load());
+
+    apply_step_reply(*window, ctx, earlier, running(80), true);
+    EXPECT_EQ(ui().job_progress(), 0);
+    EXPECT_FALSE(ctx.step_in_flight->load());
+    EXPECT_FALSE(process_step_gate().busy()) << "the step out was the only one";
+}
+
 TEST_F(ToolsUi, TheFifthFailureInARowWarnsOnce) {
     const ApiResult<StepOutcome> failure{ApiNetworkError{"délai dépassé"}};
     for (int i = 1; i <= 4; ++i) reply(failure);
