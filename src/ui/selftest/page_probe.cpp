@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlIncubationController>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <atomic>
@@ -52,18 +53,39 @@ struct Probe {
     std::atomic<qint64> frame_at{-1};
     QTimer tick;
     qint64 last_tick = 0, longest_gap = 0, watch_end = 0;
-    qint64 busy_at = -1;  // the last tick that found items still being made between frames
+    qint64 busy_at = -1;  // the last tick that found items still being made between frames, or the last
+                          // frame that showed items made (or dropped) since the frame before
+    int items = 0;        // the window's items at the frame before
     int held_rows = 0;    // PM_PROBE_ROWS: the rows every list holds, 0 for the lists as they come
     long resident_before = 0, resident_most = 0;  // KiB, before the change and at most during the watch
 };
 
 void visit_next(const std::shared_ptr<Probe>& p);
 
+// How many items stand under `item`, itself included.
+int item_count(const QQuickItem* item) {
+    int n = 1;
+    for (const QQuickItem* child : item->childItems()) n += item_count(child);
+    return n;
+}
+
+// At a frame during the watch: a page that makes its items at once when
+// its data comes (no asynchronous loader) is still being made up to the
+// frame whose item count changed last.
+void on_frame(const std::shared_ptr<Probe>& p) {
+    if (!p->tick.isActive()) return;
+    const int items = item_count(p->window->contentItem());
+    if (items == p->items) return;
+    p->items = items;
+    p->busy_at = p->clock.elapsed();
+}
+
 // After the frame: the longest gap between the timer's ticks for a second.
 void watch_blocks(const std::shared_ptr<Probe>& p) {
     p->last_tick = p->clock.elapsed();
     p->longest_gap = 0;
     p->busy_at = -1;
+    p->items = item_count(p->window->contentItem());
     p->watch_end = p->last_tick + WATCH_MS;
     p->tick.start();
 }
@@ -129,7 +151,10 @@ void start(const std::shared_ptr<Probe>& p, const QString& only) {
         if (p->waiting.exchange(false)) p->synced = true;
     }, Qt::DirectConnection);
     QObject::connect(p->window, &QQuickWindow::frameSwapped, p->window, [p] {
-        if (!p->synced.exchange(false)) return;
+        if (!p->synced.exchange(false)) {
+            QMetaObject::invokeMethod(p->window, [p] { on_frame(p); }, Qt::QueuedConnection);
+            return;
+        }
         p->frame_at = p->clock.nsecsElapsed();
         QMetaObject::invokeMethod(p->window, [p] { watch_blocks(p); }, Qt::QueuedConnection);
     }, Qt::DirectConnection);
