@@ -228,8 +228,9 @@ void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
         show_stats(ui, *view.stats);
         fill_cross_tables(ui, view.cross_tables);
         // Last, so that the blocks made for the statistics are made with
-        // every figure of the reply in place, each once.
-        ui.set_stats_loaded(true);
+        // every figure of the reply in place, each once; a fetch of the
+        // whole screen ends with it.
+        ui.set_stats_loaded_with_fetch_over();
         return;
     }
     ui.set_stats_loaded(false);

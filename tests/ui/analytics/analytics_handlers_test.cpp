@@ -568,7 +568,9 @@ TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
 
 // The blocks that need statistics are made when they come in: by then
 // every figure of the reply is in place, so that none is made with the
-// figures of no reply and then made again.
+// figures of no reply and then made again. The fetch ends with them: the
+// blocks shown without statistics never see it over, and those made for
+// the statistics never see it running.
 TEST_F(AnalyticsUi, TheStatisticsComeInWithEveryFigureOfTheReply) {
     AnalyticsInfo info = compared_reply();
     info.la->croisements.blocs = nlohmann::json::array(
@@ -576,19 +578,30 @@ TEST_F(AnalyticsUi, TheStatisticsComeInWithEveryFigureOfTheReply) {
     struct Seen {
         QString mode, period, views;
         TrendBadgeValue trend;
-        bool comparison = false, crossings = false;
+        bool comparison = false, crossings = false, loading = true;
         qsizetype sentences = 0;
     };
     std::optional<Seen> seen;
+    std::optional<bool> loaded_when_over;
     const QMetaObject::Connection watch = QObject::connect(&ui(), &UiState::stats_loaded_changed, [&] {
         if (ui().stats_loaded())
             seen = Seen{ui().analytics_script_mode(), ui().period_label(), ui().views_text(), ui().views_trend(),
-                        ui().comparison_shown(), ui().cross_tables_shown(), ui().summary_sentences().size()};
+                        ui().comparison_shown(), ui().cross_tables_shown(), ui().analytics_loading(),
+                        ui().summary_sentences().size()};
+    });
+    const QMetaObject::Connection over = QObject::connect(&ui(), &UiState::analytics_loading_changed, [&] {
+        if (!ui().analytics_loading()) loaded_when_over = ui().stats_loaded();
     });
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(two_sites_reply()), true);
+    ui().set_analytics_loading(true);
+    loaded_when_over.reset();
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     QObject::disconnect(watch);
+    QObject::disconnect(over);
+    EXPECT_FALSE(ui().analytics_loading());
+    EXPECT_EQ(loaded_when_over, std::optional<bool>(true));
     ASSERT_TRUE(seen.has_value());
+    EXPECT_FALSE(seen->loading);
     EXPECT_EQ(seen->mode, ui().analytics_script_mode());
     EXPECT_FALSE(seen->period.isEmpty());
     EXPECT_EQ(seen->period, ui().period_label());
