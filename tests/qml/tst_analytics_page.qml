@@ -127,6 +127,41 @@ Item {
             compare(page.preview_all_tabs, !row.loaded || row.mode === "aucun")
         }
 
+        // Every section whose condition holds, and every block of the tab
+        // contents shown, exists in the page as created, and a section whose
+        // condition becomes true exists once the change is made: none waits
+        // for the frames after it.
+        function test_sections_are_made_with_the_page_data() { return test_sections_data() }
+        function test_sections_are_made_with_the_page(row) {
+            UiState.no_site = row.no_site
+            UiState.stats_loaded = row.loaded
+            UiState.analytics_script_mode = row.mode
+            UiState.analytics_error = row.error
+            UiState.analytics_script_open = row.panel
+            UiState.analytics_visit_search = row.search
+            UiState.analytics_loading = row.loading
+            var visits = []
+            for (var i = 0; i < row.rows; ++i) visits.push({ date: "" })
+            var page = createTemporaryObject(page_component, root, { journal_rows: visits })
+            var made = []
+            for (const name of sections)
+                if (findChild(page, "analytics_section_" + name).item !== null) made.push(name)
+            compare(made, row.shown)
+            var tabs = findChild(page, "analytics_section_tabs").item
+            if (!tabs) return
+            var blocks = 0
+            var slots = tabs.children[0].children
+            for (var j = 0; j < slots.length; ++j) {
+                var slot = slots[j]
+                compare(slot.item !== null, slot.shown, slot.objectName)
+                if (slot.item) ++blocks
+            }
+            verify(blocks > 0)
+            UiState.analytics_script_open = !row.panel
+            verify(findChild(page, "analytics_section_script_panel").item !== null
+                   === findChild(page, "analytics_section_script_panel").active)
+        }
+
         function test_sections_follow_the_state_and_stack_in_order() {
             UiState.stats_loaded = true
             UiState.analytics_script_mode = "nouveau"

@@ -236,6 +236,21 @@ Item {
             tryVerify(function() { return !tip.bubble_open })
         }
 
+        // The tip makes its bubble when clicked, a fresh one at each click,
+        // and drops it once it closes.
+        function test_help_tip_makes_a_bubble_at_each_click() {
+            var tip = make(tip_component)
+            compare(findChild(tip, "help_bubble_box"), null, "no bubble before a click")
+            mouseClick(tip, 7, 7)
+            tryVerify(function() { return tip.bubble_open })
+            var first = tip.bubble
+            mouseClick(tip, 7, 7)
+            tryVerify(function() { return tip.bubble_open && tip.bubble !== first })
+            mouseClick(root, 20, 650)
+            tryVerify(function() { return !tip.bubble_open })
+            tryVerify(function() { return findChild(tip, "help_bubble_box") === null })
+        }
+
         // The bubble is the page's inverse in either theme; it holds its
         // text's lines and 10 px above and below them, and nothing but those
         // margins for an empty text.

@@ -12,8 +12,9 @@ Rectangle {
     height: 600
     color: "white"
 
-    // Rows made at this moment, counted by the rows themselves.
+    // Rows made at this moment, and made in all, counted by the rows themselves.
     property int made: 0
+    property int created: 0
 
     Component {
         id: row_component
@@ -22,7 +23,7 @@ Rectangle {
             width: ListView.view.width
             height: 40
             color: "#4f46e5"
-            Component.onCompleted: ++root.made
+            Component.onCompleted: { ++root.made; ++root.created }
             Component.onDestruction: --root.made
         }
     }
@@ -50,6 +51,43 @@ Rectangle {
                     delegate: row_component
                 }
                 Rectangle { id: footer; width: parent.width; height: 50 }
+            }
+        }
+    }
+
+    // The same page with the list of `dropped_rows` in a block its loader
+    // may drop, and a second column lower down the block may move to.
+    ListModel { id: dropped_rows }
+    Component {
+        id: dropped_page_component
+        Flickable {
+            property alias heading: heading
+            property alias block: block
+            property alias lower: lower
+            width: 400
+            height: 300
+            contentHeight: 20000
+            interactive: false
+            Column {
+                width: parent.width
+                spacing: 10
+                Rectangle { id: heading; width: parent.width; height: 200 }
+                Loader {
+                    id: block
+                    width: parent.width
+                    sourceComponent: Column {
+                        property alias list: list
+                        width: parent ? parent.width : 400
+                        InViewList {
+                            id: list
+                            width: parent.width
+                            spacing: 8
+                            model: dropped_rows
+                            delegate: row_component
+                        }
+                    }
+                }
+                Column { id: lower; width: parent.width }
             }
         }
     }
@@ -159,6 +197,30 @@ Rectangle {
                 widest = Math.max(widest, page.list.made[i].width)
             }
             compare(widest, page.list.width)
+        }
+
+        // A block its loader drops is deleted only later: until then, what
+        // moves in the page makes none of its rows. A block moved within the
+        // page keeps making the rows the page shows of it.
+        function test_a_list_taken_out_of_the_page() {
+            dropped_rows.clear()
+            var page = make(dropped_page_component)
+            page.block.active = false
+            for (var i = 0; i < 200; ++i) dropped_rows.append({ n: i })
+            var created = root.created
+            page.block.y += 100
+            compare(root.created, created, "rows made for a dropped block")
+
+            page.block.active = true
+            waitForRendering(page)
+            var block = page.block.item
+            var list = block.list
+            block.parent = page.lower
+            waitForRendering(page)
+            var top = list.mapToItem(page.contentItem, 0, 0).y
+            page.contentY = top + 50 * 48
+            tryVerify(() => list.item_at(50) !== null)
+            compare(list.item_at(50).mapToItem(page.contentItem, 0, 0).y, top + 50 * 48)
         }
 
         function test_without_a_page() {

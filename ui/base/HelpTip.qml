@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Pivomark
 
 // The question mark beside a heading: indigo under the pointer; a click
-// opens its bubble (closing the one it opened before), which closes again on
-// a press outside it. The bubble opens below the icon, towards the
-// left (`open_leftward`) or the right.
+// makes a fresh bubble and opens it (closing the one it opened before),
+// which closes again on a press outside it and is then dropped. The bubble
+// opens below the icon, towards the left (`open_leftward`) or the right.
 Item {
     id: tip
     property string text: ""
@@ -13,7 +13,9 @@ Item {
     // Room round the 15 px icon that still takes the pointer (the key-figure
     // cards' tip is 16 px square).
     property real inset: 0
-    readonly property bool bubble_open: bubble.opened
+    // The bubble this tip opened last, while it is shown.
+    property HelpTipPopup bubble: null
+    readonly property bool bubble_open: bubble !== null && bubble.opened
     implicitWidth: 15 + 2 * inset
     implicitHeight: 15 + 2 * inset
 
@@ -35,15 +37,20 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            bubble.close()
-            bubble.open()
-        }
+        onClicked: tip.open_bubble()
     }
-    HelpTipPopup {
-        id: bubble
-        text: tip.text
-        x: tip.open_leftward ? -256 : -8
-        y: 22
+    function open_bubble() {
+        if (bubble) bubble.close()
+        bubble = bubble_component.createObject(tip)
+        bubble.open()
+    }
+    Component {
+        id: bubble_component
+        HelpTipPopup {
+            text: tip.text
+            x: tip.open_leftward ? -256 : -8
+            y: 22
+            onClosed: destroy()
+        }
     }
 }

@@ -75,6 +75,13 @@ Item {
     function place() {
         // Nothing to place while the view goes to a row, or once it is gone.
         if (bringing || !rows) return
+        // An ancestor taken out: a block dropped by its loader, which deletes
+        // it only later, makes no rows; one moved within the window is
+        // followed again from where it stands now.
+        if (!in_page()) {
+            if (list.Window.window) follow_ancestors()
+            return
+        }
         if (across) return place_across()
         var top = 0
         var bottom = height
@@ -94,6 +101,14 @@ Item {
         // The rows of the new part are made now, not at the next frame, as
         // a column makes its rows with itself.
         rows.forceLayout()
+    }
+
+    // The list still stands where its ancestors were followed from: no item
+    // between it and the page's content has been taken out since.
+    function in_page() {
+        for (let i = 1; i < followed.length; ++i)
+            if (followed[i - 1].parent !== followed[i]) return false
+        return followed.length === 0 || followed[followed.length - 1].parent === followed_from
     }
 
     // Where the part shown starts, and the view's origin the rows were
@@ -138,6 +153,7 @@ Item {
     // The list moves within the page when anything between it and the
     // page's content moves: each of those items is followed.
     property var followed: []
+    property Item followed_from: null  // the parent of the farthest one
     function follow_ancestors() {
         for (var i = 0; i < followed.length; ++i) {
             followed[i].yChanged.disconnect(list, place)
@@ -151,6 +167,7 @@ Item {
             chain.push(p)
         }
         followed = chain
+        followed_from = chain[chain.length - 1].parent
         place()
     }
     Component.onCompleted: follow_ancestors()

@@ -85,7 +85,6 @@ void show_figures(UiState& ui, const KeyFiguresView& f) {
 // The figures of the chosen period; the chart and the ring blocks replace
 // those of the plain reply.
 void show_stats(UiState& ui, const StatsView& v) {
-    ui.set_stats_loaded(true);
     ui.set_analytics_script_mode(qs(v.mode_text));
     ui.set_old_script_stats(v.old_script);
     ui.set_conversions_unavailable(v.conversions_unavailable);
@@ -228,6 +227,10 @@ void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
     if (view.stats) {
         show_stats(ui, *view.stats);
         fill_cross_tables(ui, view.cross_tables);
+        // Last, so that the blocks made for the statistics are made with
+        // every figure of the reply in place, each once; a fetch of the
+        // whole screen ends with it.
+        ui.set_stats_loaded_with_fetch_over();
         return;
     }
     ui.set_stats_loaded(false);

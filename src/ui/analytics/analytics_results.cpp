@@ -495,7 +495,9 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
     AnalyticsState& screen = analytics_state();
     if (generation != screen.generation) return;  // a newer fetch answers for the screen
     UiState& ui = window.ui();
-    ui.set_analytics_loading(false);
+    // A reply with statistics ends the fetch as they come in (see
+    // publish_reply_header).
+    if (!current || !result || !result->stats) ui.set_analytics_loading(false);
     ui.set_analytics_refreshing(false);
     if (!current) return;
     if (!result) {

@@ -424,6 +424,18 @@ public:
     PM_LIST(PathRow, path_rows)
     PM_LIST(PathRow, goal_path_rows)
     PM_LIST(PathRow, recent_visit_rows)
+public:
+    // The statistics in, and the fetch that brought them over, as one
+    // change: both are stored before either is signalled, so that no binding
+    // sees the fetch over while the statistics are still out (the blocks
+    // shown without statistics would fill themselves just before they go).
+    void set_stats_loaded_with_fetch_over() {
+        const bool was_loaded = m_stats_loaded, was_loading = m_analytics_loading;
+        m_stats_loaded = true;
+        m_analytics_loading = false;
+        if (!was_loaded) emit stats_loaded_changed();
+        if (was_loading) emit analytics_loading_changed();
+    }
 
     // --- Support conversation: its messages, oldest first
     PM_LIST(SupportMessageRow, support_messages)

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <memory>
+#include <optional>
 
 #include "demo/demo_analytics.h"
 #include "demo/demo_sites.h"
@@ -273,6 +274,18 @@ protected:
         return info;
     }
 
+    // Statistics of 30 days, 50 views against 40 the period before.
+    static AnalyticsInfo compared_reply() {
+        AnalyticsInfo info = two_sites_reply();
+        info.la = LaStats{};
+        info.la->colonnes = true;
+        info.la->jours = 30;
+        info.la->resume.vues = 50;
+        info.la->precedent = LaPrecedent{};
+        info.la->precedent->resume.vues = 40;
+        return info;
+    }
+
     test::ScopedLang french{"fr"};
     HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
@@ -533,13 +546,7 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
 }
 
 TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
-    AnalyticsInfo info = two_sites_reply();
-    info.la = LaStats{};
-    info.la->colonnes = true;
-    info.la->jours = 30;
-    info.la->resume.vues = 50;
-    info.la->precedent = LaPrecedent{};
-    info.la->precedent->resume.vues = 40;
+    AnalyticsInfo info = compared_reply();
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     EXPECT_TRUE(ui().stats_loaded());
     EXPECT_EQ(ui().views_trend().kind, "bon");
@@ -557,6 +564,53 @@ TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
     EXPECT_FALSE(ui().stats_loaded());
     EXPECT_FALSE(ui().comparison_shown());
     EXPECT_TRUE(ui().summary_sentences().isEmpty());
+}
+
+// The blocks that need statistics are made when they come in: by then
+// every figure of the reply is in place, so that none is made with the
+// figures of no reply and then made again. The fetch ends with them: the
+// blocks shown without statistics never see it over, and those made for
+// the statistics never see it running.
+TEST_F(AnalyticsUi, TheStatisticsComeInWithEveryFigureOfTheReply) {
+    AnalyticsInfo info = compared_reply();
+    info.la->croisements.blocs = nlohmann::json::array(
+        {{{"id", "x_villes"}, {"titre", "Villes"}, {"lignes", {{{"l", "Lyon"}, {"v", "3"}, {"r", 1}}}}}});
+    struct Seen {
+        QString mode, period, views;
+        TrendBadgeValue trend;
+        bool comparison = false, crossings = false, loading = true;
+        qsizetype sentences = 0;
+    };
+    std::optional<Seen> seen;
+    std::optional<bool> loaded_when_over;
+    const QMetaObject::Connection watch = QObject::connect(&ui(), &UiState::stats_loaded_changed, [&] {
+        if (ui().stats_loaded())
+            seen = Seen{ui().analytics_script_mode(), ui().period_label(), ui().views_text(), ui().views_trend(),
+                        ui().comparison_shown(), ui().cross_tables_shown(), ui().analytics_loading(),
+                        ui().summary_sentences().size()};
+    });
+    const QMetaObject::Connection over = QObject::connect(&ui(), &UiState::analytics_loading_changed, [&] {
+        if (!ui().analytics_loading()) loaded_when_over = ui().stats_loaded();
+    });
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(two_sites_reply()), true);
+    ui().set_analytics_loading(true);
+    loaded_when_over.reset();
+    show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
+    QObject::disconnect(watch);
+    QObject::disconnect(over);
+    EXPECT_FALSE(ui().analytics_loading());
+    EXPECT_EQ(loaded_when_over, std::optional<bool>(true));
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_FALSE(seen->loading);
+    EXPECT_EQ(seen->mode, ui().analytics_script_mode());
+    EXPECT_FALSE(seen->period.isEmpty());
+    EXPECT_EQ(seen->period, ui().period_label());
+    EXPECT_EQ(seen->views, ui().views_text());
+    EXPECT_EQ(seen->trend.text, "+25 %");
+    EXPECT_TRUE(seen->comparison);
+    EXPECT_TRUE(seen->crossings);
+    EXPECT_GT(seen->sentences, 0);
+    EXPECT_EQ(seen->sentences, ui().summary_sentences().size());
 }
 
 TEST_F(AnalyticsUi, ABlockSearchShowsThatBlockAgainWithItsItemsKeys) {

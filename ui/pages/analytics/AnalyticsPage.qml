@@ -89,7 +89,6 @@ PageScrollView {
             id: toolbar_section
             objectName: "analytics_section_toolbar"
             Layout.fillWidth: true
-            asynchronous: true
             active: !page.no_site
             visible: active
             sourceComponent: AnalyticsToolbar { content_width: page.content_width }
@@ -98,7 +97,6 @@ PageScrollView {
             id: error_section
             objectName: "analytics_section_error"
             Layout.fillWidth: true
-            asynchronous: true
             active: UiState.analytics_error !== ""
             visible: active
             sourceComponent: AnalyticsErrorStrip { }
@@ -107,7 +105,6 @@ PageScrollView {
             id: no_site_section
             objectName: "analytics_section_no_site"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.no_site
             visible: active
             sourceComponent: NoSiteState { }
@@ -117,7 +114,6 @@ PageScrollView {
             id: install_section
             objectName: "analytics_section_install"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.show_onboarding
             visible: active
             sourceComponent: InstallScriptCard { }
@@ -127,7 +123,6 @@ PageScrollView {
             id: preview_section
             objectName: "analytics_section_preview"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.show_onboarding
             visible: active
             sourceComponent: FeaturePreview { wide: page.content_width > 900 }
@@ -137,7 +132,6 @@ PageScrollView {
             id: script_panel_section
             objectName: "analytics_section_script_panel"
             Layout.fillWidth: true
-            asynchronous: true
             active: UiState.analytics_script_open && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: TrackingScriptPanel { }
@@ -147,7 +141,6 @@ PageScrollView {
             id: migration_section
             objectName: "analytics_section_migration"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.loaded && page.mode === "ancien" && !page.no_site
             visible: active
             sourceComponent: MigrationBanner { }
@@ -157,7 +150,6 @@ PageScrollView {
             id: double_tracking_section
             objectName: "analytics_section_double_tracking"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.loaded && page.mode === "mixte" && !page.no_site
             visible: active
             sourceComponent: DoubleTrackingWarning { }
@@ -167,7 +159,6 @@ PageScrollView {
             id: filters_section
             objectName: "analytics_section_filters"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.loaded && !page.no_site && page.mode !== "aucun"
             visible: active
             sourceComponent: ClickFilterBar { }
@@ -177,7 +168,6 @@ PageScrollView {
             id: date_range_section
             objectName: "analytics_section_date_range"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.loaded && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: DateRangePanel { }
@@ -187,7 +177,6 @@ PageScrollView {
             id: period_section
             objectName: "analytics_section_period"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.loaded && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: PeriodBar { }
@@ -197,7 +186,6 @@ PageScrollView {
             id: tab_bar_section
             objectName: "analytics_section_tab_bar"
             Layout.fillWidth: true
-            asynchronous: true
             active: page.loaded && !page.no_site && page.mode !== "aucun"
             visible: active
             sourceComponent: AnalyticsTabBar { }
@@ -207,7 +195,6 @@ PageScrollView {
             id: tabs_section
             objectName: "analytics_section_tabs"
             Layout.fillWidth: true
-            asynchronous: true
             active: !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: AnalyticsTabContainer { }

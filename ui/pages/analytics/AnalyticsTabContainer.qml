@@ -33,16 +33,14 @@ Item {
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
 
-    // A block made while `shown`, between frames so that a tab switch or a
-    // view's data never holds the window up; it takes room (and a 12 px
-    // gap) only once it exists, and reports the minimum and preferred widths
-    // its block declares. The live map, the guardian and the alerts are
-    // never laid out lower than 230 px.
+    // A block made while `shown`, at once, before the next frame; it takes
+    // room (and a 12 px gap) only once it exists, and reports the minimum
+    // and preferred widths its block declares. The live map, the guardian
+    // and the alerts are never laid out lower than 230 px.
     component Slot: Loader {
         property bool shown: false
         property real least_height: 0
         active: shown
-        asynchronous: true
         visible: item !== null
         Layout.fillWidth: true
         Layout.minimumWidth: item && item.minimum_width !== undefined ? item.minimum_width : 0
