@@ -184,6 +184,11 @@ TEST(ReplyRecords, ToolInformationStartAndStep) {
         reads<ToolStartResponse>(R"({"idref":-5})", tool_start, ToolStartResponse{.idref = -5}),
         fails<ToolStartResponse>(R"({"idref":9223372036854775808})", tool_start),
         fails<ToolStartResponse>(R"({"idref":null})", tool_start),
+        // A tool's start is answered with an object, never an array of its
+        // fields; the tool's information may come as one.
+        fails<ToolStartResponse>("[true,true,7]", tool_start),
+        fails<ToolStartResponse>("[]", tool_start),
+        reads<PingInfo>("[3]", ping, PingInfo{.credits = 3}),
         reads<ToolStep>(R"({"active":null})", step, ToolStep{}),
         reads<ToolStep>(R"({"ok":true,"web_only":true})", step, web_only),
         reads<ToolStep>(R"({"step":-1,"progress":42,"logs":[{"id":"7","text":"envoyé"}]})", step, with_log),
