@@ -218,6 +218,12 @@ TEST(ReplyRecords, Acknowledgements) {
         reads<WebLinkResponse>(R"({"url":"https://a.example/compte","logged_in":true})", link,
                                WebLinkResponse{"https://a.example/compte", true}),
         reads<WebLinkResponse>("{}", link, WebLinkResponse{}),
+        // Only the plain acknowledgement may come as an array of its field.
+        reads<OkResponse>("[true]", ok, OkResponse{true}),
+        fails<MessageResponse>(R"([true,"Adresse changée."])", message),
+        fails<TitledMessage>(R"(["Titre","Corps"])", titled),
+        fails<TitledMessage>("[]", titled),
+        fails<WebLinkResponse>(R"(["https://a.example/compte"])", link),
     });
 }
 
