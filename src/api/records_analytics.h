@@ -645,6 +645,8 @@ struct RecordDecl<LaAlerte> {
 template <>
 struct RecordDecl<LaAlertesResp> {
     static constexpr std::string_view name = "LaAlertesResp";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"alertes", &LaAlertesResp::alertes},
     };

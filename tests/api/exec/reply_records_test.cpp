@@ -306,6 +306,10 @@ TEST(ReplyRecords, StatisticsGuardianAndHistory) {
         reads<LaAlertesResp>(R"({"alertes":[{"cle":"k1","actif":true}],"ok":true})", alerts,
                              LaAlertesResp{{LaAlerte{.cle = "k1", .actif = true}}}),
         fails<LaAlertesResp>(R"({"alertes":null})", alerts),
+        // The alert settings come as an object; an alert inside may be an array.
+        fails<LaAlertesResp>(R"([[{"cle":"k1","actif":true}]])", alerts),
+        fails<LaAlertesResp>("[]", alerts),
+        reads<LaAlertesResp>(R"({"alertes":[["k1"]]})", alerts, LaAlertesResp{{LaAlerte{.cle = "k1"}}}),
         reads<GdResp>("{}", guardian, GdResp{}),
         reads<GdResp>(R"({"reactive":null})", guardian, GdResp{}),
         reads<GdResp>(R"({"reactive":true,"stats":{"x":1}})", guardian, reactivated),
