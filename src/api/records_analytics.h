@@ -335,6 +335,8 @@ struct RecordDecl<AnalyticsStatusSite> {
 template <>
 struct RecordDecl<AnalyticsStatus> {
     static constexpr std::string_view name = "AnalyticsStatus";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"sites", &AnalyticsStatus::sites},
     };

@@ -106,6 +106,7 @@ ApiResult<MajAutoInfo> majauto(const ApiContext& c) { return fetch_majauto_info(
 ApiResult<SupportResponse> support(const ApiContext& c) { return request_support_messages(c, "GET", "t"); }
 ApiResult<AdminStatus> admin_status(const ApiContext& c) { return fetch_admin_status(c, "t"); }
 ApiResult<AdminLive> admin_live(const ApiContext& c) { return fetch_admin_live(c, "t"); }
+ApiResult<AnalyticsStatus> statistics_status(const ApiContext& c) { return fetch_analytics_status(c, "t"); }
 ApiResult<LaAlertesResp> alerts(const ApiContext& c) { return request_analytics_alerts(c, "GET", "t"); }
 ApiResult<GdResp> guardian(const ApiContext& c) { return request_gardien(c, "GET", "t"); }
 ApiResult<HistoryResp> history(const ApiContext& c) { return fetch_history(c, "t"); }
@@ -310,6 +311,11 @@ TEST(ReplyRecords, StatisticsGuardianAndHistory) {
         fails<LaAlertesResp>(R"([[{"cle":"k1","actif":true}]])", alerts),
         fails<LaAlertesResp>("[]", alerts),
         reads<LaAlertesResp>(R"({"alertes":[["k1"]]})", alerts, LaAlertesResp{{LaAlerte{.cle = "k1"}}}),
+        // The statistics status comes as an object; a site inside may be an array.
+        reads<AnalyticsStatus>(R"({"sites":[["https://a.example","A","a"]]})", statistics_status,
+                               AnalyticsStatus{{AnalyticsStatusSite{.url = "https://a.example", .title = "A", .slug = "a"}}}),
+        fails<AnalyticsStatus>(R"([[{"slug":"a"}]])", statistics_status),
+        fails<AnalyticsStatus>("[]", statistics_status),
         reads<GdResp>("{}", guardian, GdResp{}),
         reads<GdResp>(R"({"reactive":null})", guardian, GdResp{}),
         reads<GdResp>(R"({"reactive":true,"stats":{"x":1}})", guardian, reactivated),
