@@ -281,6 +281,10 @@ TEST(ReplyRecords, ServiceSupportAndAdministrator) {
         reads<SupportResponse>(R"({"messages":[{"id":7,"text":"x","seen":true}]})", support, one_message),
         fails<SupportResponse>(R"({"messages":[{"id":"7"}]})", support),
         fails<SupportResponse>(R"({"messages":null})", support),
+        // The conversation comes as an object; a message inside may be an array.
+        fails<SupportResponse>(R"([[{"id":7,"text":"x"}]])", support),
+        fails<SupportResponse>("[]", support),
+        reads<SupportResponse>(R"({"messages":[[7,false,"","x"]]})", support, one_message),
         reads<AdminStatus>(R"({"is_admin":true,"role":"staff"})", admin_status, AdminStatus{.is_admin = true}),
         reads<AdminStatus>(R"({"client_resiliation":-3})", admin_status, AdminStatus{.client_resiliation = -3}),
         fails<AdminStatus>(R"({"impersonated_by":null})", admin_status),
