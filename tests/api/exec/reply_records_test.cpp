@@ -290,6 +290,10 @@ TEST(ReplyRecords, ServiceSupportAndAdministrator) {
         fails<AdminStatus>(R"({"impersonated_by":null})", admin_status),
         fails<AdminStatus>(R"({"client_resiliation":1.0})", admin_status),
         fails<AdminStatus>(R"({"is_admin":"true"})", admin_status),
+        // The status comes as an object; the live view may come as an array.
+        fails<AdminStatus>(R"([true,"",0])", admin_status),
+        fails<AdminStatus>("[]", admin_status),
+        reads<AdminLive>("[]", admin_live, AdminLive{}),
         reads<AdminLive>("{}", admin_live, AdminLive{}),
         reads<AdminLive>(R"({"platforms":null})", admin_live, AdminLive{}),
         reads<AdminLive>(R"({"platforms":{"linux":3}})", admin_live, counted),
