@@ -259,6 +259,28 @@ TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
     }
 }
 
+// The manifest is read like every reply body of the service: a body that
+// holds no JSON value names the reader's fault after the common prefix.
+TEST(UpdateCheck, AnUnreadableManifestIsToldAsEveryUnreadableBody) {
+    fakeapi::FakeApi service;
+    service.on("GET", "/broken.json", fakeapi::json(200, R"({"version":)"));
+    service.on("GET", "/two.json", fakeapi::json(200, R"({"version":"14.0.8"} {})"));
+    const struct {
+        const char* path;
+        const char* text;
+    } cases[] = {
+        {"/broken.json", "manifeste illisible : Failed to read JSON: EOF while parsing a value at line 1 column 11"},
+        {"/two.json", "manifeste illisible : Failed to read JSON: trailing characters at line 1 column 22"},
+    };
+    for (const auto& c : cases) {
+        const auto fetched = fetch_manifest(service.base_url() + c.path, 0.5);
+        const auto* failure = std::get_if<ManifestFailure>(&fetched);
+        ASSERT_NE(failure, nullptr) << c.path;
+        EXPECT_EQ(failure->text, c.text);
+        EXPECT_EQ(failure->trouble, ManifestTrouble::unreadable);
+    }
+}
+
 // The manifest (20 s for a check, 30 s for an installation) and the usage
 // reports (15 s) have one limit for the whole request: connecting gets no
 // shorter one, and no User-Agent of the program's own is sent.
