@@ -18,7 +18,7 @@ std::string failure_text_for_user(const ApiError& error) { return translate(fail
 QStringList failure_lines(const ApiError& error) {
     QStringList lines;
     if (const ApiHttpError* http = http_error(error))
-        for (const std::string& e : http->errors) lines << qs(e);
+        for (const std::string& e : http->errors) lines << qs(translate(e));
     if (lines.isEmpty()) lines << qs(failure_text_for_user(error));
     return lines;
 }

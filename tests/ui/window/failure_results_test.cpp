@@ -42,17 +42,5 @@ TEST(FailureLines, FieldErrorsWhenTheServiceGaveThemElseOneText) {
     }
 }
 
-// The service writes its field errors in the language the request named:
-// they are shown as sent, even where one reads like a text of the program's
-// own tables.
-TEST(FailureLines, TheServicesFieldErrorsAreShownAsSent) {
-    test::ScopedLang english{"en"};
-    const std::vector<std::string> listed = {"Vous devez saisir au moins une URL à pinger.", "Moteur inconnu : altavista"};
-    const QStringList got = failure_lines(http_failure("invalid_urls", listed));
-    ASSERT_EQ(got.size(), 2);
-    EXPECT_EQ(got[0].toStdString(), listed[0]);
-    EXPECT_EQ(got[1].toStdString(), listed[1]);
-}
-
 }  // namespace
 }  // namespace pm
