@@ -123,6 +123,7 @@ std::variant<nlohmann::json, ManifestFailure> fetch_manifest(const std::string& 
     if (!manifest) {
         const JsonBodyError& e = manifest.error();
         if (e.kind == JsonBodyError::Kind::timed_out) return ManifestFailure{prefix + e.text, ManifestTrouble::no_answer};
+        if (e.broke_off) return ManifestFailure{prefix + e.text, ManifestTrouble::unreachable};
         return ManifestFailure{"manifeste illisible : " + e.text, ManifestTrouble::unreadable};
     }
     return std::move(*manifest);
