@@ -69,7 +69,8 @@ namespace api_detail {
 
 JsonBodyError unreadable_body(const DecodeError& error, bool timed_out) {
     if (error.stream_failure && timed_out) return {JsonBodyError::Kind::timed_out, error.message};
-    return {JsonBodyError::Kind::invalid_data, "Failed to read JSON: " + without_quoted_texts(error.message)};
+    return {JsonBodyError::Kind::invalid_data, "Failed to read JSON: " + without_quoted_texts(error.message),
+            error.stream_failure};
 }
 
 std::optional<ApiError> run_api_request(const ApiContext& context, std::string_view method, std::string_view path,

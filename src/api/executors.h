@@ -41,6 +41,9 @@ struct JsonBodyError {
     enum class Kind { invalid_data, timed_out };
     Kind kind = Kind::invalid_data;
     std::string text;  // "Failed to read JSON: " and the reader's message, or the time-out's own words
+    // Invalid data because the body stopped coming before its end (a lost
+    // connection, corrupt compression, the size cap), not because of what came.
+    bool broke_off = false;
 };
 
 // A reply body read as it arrives into one JSON value: white space around

@@ -74,6 +74,8 @@ struct RecordDecl<PrixDto> {
 template <>
 struct RecordDecl<SupportResponse> {
     static constexpr std::string_view name = "SupportResponse";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"messages", &SupportResponse::messages},
     };

@@ -31,6 +31,8 @@ struct WebLinkResponse {
 template <>
 struct RecordDecl<MessageResponse> {
     static constexpr std::string_view name = "MessageResponse";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"ok", &MessageResponse::ok},
         Field{"message", &MessageResponse::message},
@@ -40,6 +42,8 @@ struct RecordDecl<MessageResponse> {
 template <>
 struct RecordDecl<TitledMessage> {
     static constexpr std::string_view name = "TitledMessage";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"title", &TitledMessage::title},
         Field{"message", &TitledMessage::message},
@@ -49,6 +53,8 @@ struct RecordDecl<TitledMessage> {
 template <>
 struct RecordDecl<WebLinkResponse> {
     static constexpr std::string_view name = "WebLinkResponse";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"url", &WebLinkResponse::url},
         Field{"logged_in", &WebLinkResponse::logged_in},

@@ -74,6 +74,8 @@ struct RecordDecl<SiteDetailResponse> {
 template <>
 struct RecordDecl<ToolStartResponse> {
     static constexpr std::string_view name = "ToolStartResponse";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"ok", &ToolStartResponse::ok},
         Field{"started", &ToolStartResponse::started},

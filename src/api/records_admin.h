@@ -154,6 +154,8 @@ struct GdResp {
 template <>
 struct RecordDecl<AdminStatus> {
     static constexpr std::string_view name = "AdminStatus";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"is_admin", &AdminStatus::is_admin},
         Field{"impersonated_by", &AdminStatus::impersonated_by},

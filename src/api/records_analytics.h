@@ -335,6 +335,8 @@ struct RecordDecl<AnalyticsStatusSite> {
 template <>
 struct RecordDecl<AnalyticsStatus> {
     static constexpr std::string_view name = "AnalyticsStatus";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"sites", &AnalyticsStatus::sites},
     };
@@ -645,6 +647,8 @@ struct RecordDecl<LaAlerte> {
 template <>
 struct RecordDecl<LaAlertesResp> {
     static constexpr std::string_view name = "LaAlertesResp";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"alertes", &LaAlertesResp::alertes},
     };

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "api/http.h"
-#include "api/json_reader.h"
+#include "api/executors.h"
 #include "app/fileio.h"
 #include "app/paths.h"
 #include "update/selfupdate.h"
@@ -119,15 +119,14 @@ std::variant<nlohmann::json, ManifestFailure> fetch_manifest(const std::string& 
                                                            : ManifestTrouble::unreachable};
     HttpReply& reply = std::get<HttpReply>(outcome);
     if (reply.status() >= 400) return ManifestFailure{prefix + "HTTP " + std::to_string(reply.status())};
-    JsonReader reader(reply.body());
-    nlohmann::json manifest;
-    if (!reader.read_any(manifest) || !reader.expect_end()) {
-        const DecodeError& e = reader.error();
-        if (!e.stream_failure) return ManifestFailure{"manifeste illisible : " + e.message, ManifestTrouble::unreadable};
-        return ManifestFailure{prefix + e.message,
-                               reply.body_timed_out() ? ManifestTrouble::no_answer : ManifestTrouble::unreachable};
+    Result<nlohmann::json, JsonBodyError> manifest = read_json_body(reply);
+    if (!manifest) {
+        const JsonBodyError& e = manifest.error();
+        if (e.kind == JsonBodyError::Kind::timed_out) return ManifestFailure{prefix + e.text, ManifestTrouble::no_answer};
+        if (e.broke_off) return ManifestFailure{prefix + e.text, ManifestTrouble::unreachable};
+        return ManifestFailure{"manifeste illisible : " + e.text, ManifestTrouble::unreadable};
     }
-    return manifest;
+    return std::move(*manifest);
 }
 
 std::optional<std::string> newer_manifest_version(const nlohmann::json& manifest) {

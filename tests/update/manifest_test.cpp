@@ -229,7 +229,8 @@ TEST(UpdateCheck, FetchesTheManifestAndTellsEveryOutcome) {
 
 // A failed fetch says what went wrong, so that the window names the cause:
 // a reply that is no manifest, a server that took the request and fell
-// silent before or while answering, or no connection at all.
+// silent before or while answering, or no connection at all (one lost
+// while the manifest came in included).
 TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
     fakeapi::FakeApi service;
     service.on("GET", "/broken.json", fakeapi::json(200, R"({"version":)"));
@@ -238,6 +239,9 @@ TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
                                                      .delay_before_head = fakeapi::Millis(5000)});
     service.on("GET", "/stalled.json", fakeapi::Reply{.status = 200, .body = R"({"version":)",
                                                       .content_length = 100, .stall_after_body = fakeapi::Millis(5000)});
+    // The connection closes before the announced body has come.
+    service.on("GET", "/cut.json", fakeapi::Reply{.status = 200, .body = R"({"version":)",
+                                                  .content_length = 100, .close = true});
     service.on("GET", "/gone.json", fakeapi::json(404, "{}"));
     const struct {
         std::string url;
@@ -247,6 +251,7 @@ TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
         {service.base_url() + "/text.json", ManifestTrouble::unreadable},
         {service.base_url() + "/silent.json", ManifestTrouble::no_answer},
         {service.base_url() + "/stalled.json", ManifestTrouble::no_answer},
+        {service.base_url() + "/cut.json", ManifestTrouble::unreachable},
         {service.base_url() + "/gone.json", ManifestTrouble::unreachable},
         {"http://127.0.0.1:" + std::to_string(fakeapi::closed_port()) + "/latest.json", ManifestTrouble::unreachable},
         {"http://updates.example/latest.json", ManifestTrouble::unreachable},
@@ -256,6 +261,28 @@ TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
         const auto* failure = std::get_if<ManifestFailure>(&fetched);
         ASSERT_NE(failure, nullptr) << c.url;
         EXPECT_EQ(failure->trouble, c.trouble) << c.url << ": " << failure->text;
+    }
+}
+
+// The manifest is read like every reply body of the service: a body that
+// holds no JSON value names the reader's fault after the common prefix.
+TEST(UpdateCheck, AnUnreadableManifestIsToldAsEveryUnreadableBody) {
+    fakeapi::FakeApi service;
+    service.on("GET", "/broken.json", fakeapi::json(200, R"({"version":)"));
+    service.on("GET", "/two.json", fakeapi::json(200, R"({"version":"14.0.8"} {})"));
+    const struct {
+        const char* path;
+        const char* text;
+    } cases[] = {
+        {"/broken.json", "manifeste illisible : Failed to read JSON: EOF while parsing a value at line 1 column 11"},
+        {"/two.json", "manifeste illisible : Failed to read JSON: trailing characters at line 1 column 22"},
+    };
+    for (const auto& c : cases) {
+        const auto fetched = fetch_manifest(service.base_url() + c.path, 0.5);
+        const auto* failure = std::get_if<ManifestFailure>(&fetched);
+        ASSERT_NE(failure, nullptr) << c.path;
+        EXPECT_EQ(failure->text, c.text);
+        EXPECT_EQ(failure->trouble, ManifestTrouble::unreadable);
     }
 }
 

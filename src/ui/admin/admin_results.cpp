@@ -170,7 +170,7 @@ void refresh_impersonation_status(AppWindow& window, const HandlerContext& ctx) 
 void show_impersonation_status(AppWindow& window, const HandlerContext&, const ApiResult<AdminStatus>& result,
                                bool current) {
     if (!current || !result || result->impersonated_by.empty()) return;
-    window.ui().set_client_resiliation(static_cast<int>(result->client_resiliation));
+    window.ui().set_client_resiliation(result->client_resiliation);
 }
 
 std::string admin_clients_count_text(const AdminClients& found) {
@@ -409,7 +409,7 @@ void show_demo_admin_data(AppWindow& window, bool acting_as_client) {
     ui.set_admin_acting_as_client(acting_as_client);
     ui.set_client_session_name(acting_as_client ? qs(client.name) : QString());
     ui.set_client_session_email(acting_as_client ? qs(client.email) : QString());
-    ui.set_client_resiliation(acting_as_client ? static_cast<int>(client.resiliation) : 0);
+    ui.set_client_resiliation(acting_as_client ? client.resiliation : 0);
 }
 
 void show_demo_admin_client_card(AppWindow& window) {

@@ -298,7 +298,7 @@ public:
     PM_PROPERTY(QString, admin_search_status, "")
     PM_PROPERTY(QString, admin_connecting_email, "")
     PM_PROPERTY(bool, admin_card_loading, false)
-    PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
+    PM_PROPERTY(qint64, client_resiliation, 0)  // the cancellation state shown by the client-account banner
 
     // --- Statistics screen: e-mail alerts, site guardian, journal export
     PM_PROPERTY(QVariantList, alert_rows, {})  // maps {aide, cle, libelle, actif}

@@ -106,6 +106,7 @@ ApiResult<MajAutoInfo> majauto(const ApiContext& c) { return fetch_majauto_info(
 ApiResult<SupportResponse> support(const ApiContext& c) { return request_support_messages(c, "GET", "t"); }
 ApiResult<AdminStatus> admin_status(const ApiContext& c) { return fetch_admin_status(c, "t"); }
 ApiResult<AdminLive> admin_live(const ApiContext& c) { return fetch_admin_live(c, "t"); }
+ApiResult<AnalyticsStatus> statistics_status(const ApiContext& c) { return fetch_analytics_status(c, "t"); }
 ApiResult<LaAlertesResp> alerts(const ApiContext& c) { return request_analytics_alerts(c, "GET", "t"); }
 ApiResult<GdResp> guardian(const ApiContext& c) { return request_gardien(c, "GET", "t"); }
 ApiResult<HistoryResp> history(const ApiContext& c) { return fetch_history(c, "t"); }
@@ -184,6 +185,11 @@ TEST(ReplyRecords, ToolInformationStartAndStep) {
         reads<ToolStartResponse>(R"({"idref":-5})", tool_start, ToolStartResponse{.idref = -5}),
         fails<ToolStartResponse>(R"({"idref":9223372036854775808})", tool_start),
         fails<ToolStartResponse>(R"({"idref":null})", tool_start),
+        // A tool's start is answered with an object, never an array of its
+        // fields; the tool's information may come as one.
+        fails<ToolStartResponse>("[true,true,7]", tool_start),
+        fails<ToolStartResponse>("[]", tool_start),
+        reads<PingInfo>("[3]", ping, PingInfo{.credits = 3}),
         reads<ToolStep>(R"({"active":null})", step, ToolStep{}),
         reads<ToolStep>(R"({"ok":true,"web_only":true})", step, web_only),
         reads<ToolStep>(R"({"step":-1,"progress":42,"logs":[{"id":"7","text":"envoyé"}]})", step, with_log),
@@ -213,6 +219,12 @@ TEST(ReplyRecords, Acknowledgements) {
         reads<WebLinkResponse>(R"({"url":"https://a.example/compte","logged_in":true})", link,
                                WebLinkResponse{"https://a.example/compte", true}),
         reads<WebLinkResponse>("{}", link, WebLinkResponse{}),
+        // Only the plain acknowledgement may come as an array of its field.
+        reads<OkResponse>("[true]", ok, OkResponse{true}),
+        fails<MessageResponse>(R"([true,"Adresse changée."])", message),
+        fails<TitledMessage>(R"(["Titre","Corps"])", titled),
+        fails<TitledMessage>("[]", titled),
+        fails<WebLinkResponse>(R"(["https://a.example/compte"])", link),
     });
 }
 
@@ -269,11 +281,19 @@ TEST(ReplyRecords, ServiceSupportAndAdministrator) {
         reads<SupportResponse>(R"({"messages":[{"id":7,"text":"x","seen":true}]})", support, one_message),
         fails<SupportResponse>(R"({"messages":[{"id":"7"}]})", support),
         fails<SupportResponse>(R"({"messages":null})", support),
+        // The conversation comes as an object; a message inside may be an array.
+        fails<SupportResponse>(R"([[{"id":7,"text":"x"}]])", support),
+        fails<SupportResponse>("[]", support),
+        reads<SupportResponse>(R"({"messages":[[7,false,"","x"]]})", support, one_message),
         reads<AdminStatus>(R"({"is_admin":true,"role":"staff"})", admin_status, AdminStatus{.is_admin = true}),
         reads<AdminStatus>(R"({"client_resiliation":-3})", admin_status, AdminStatus{.client_resiliation = -3}),
         fails<AdminStatus>(R"({"impersonated_by":null})", admin_status),
         fails<AdminStatus>(R"({"client_resiliation":1.0})", admin_status),
         fails<AdminStatus>(R"({"is_admin":"true"})", admin_status),
+        // The status comes as an object; the live view may come as an array.
+        fails<AdminStatus>(R"([true,"",0])", admin_status),
+        fails<AdminStatus>("[]", admin_status),
+        reads<AdminLive>("[]", admin_live, AdminLive{}),
         reads<AdminLive>("{}", admin_live, AdminLive{}),
         reads<AdminLive>(R"({"platforms":null})", admin_live, AdminLive{}),
         reads<AdminLive>(R"({"platforms":{"linux":3}})", admin_live, counted),
@@ -295,6 +315,15 @@ TEST(ReplyRecords, StatisticsGuardianAndHistory) {
         reads<LaAlertesResp>(R"({"alertes":[{"cle":"k1","actif":true}],"ok":true})", alerts,
                              LaAlertesResp{{LaAlerte{.cle = "k1", .actif = true}}}),
         fails<LaAlertesResp>(R"({"alertes":null})", alerts),
+        // The alert settings come as an object; an alert inside may be an array.
+        fails<LaAlertesResp>(R"([[{"cle":"k1","actif":true}]])", alerts),
+        fails<LaAlertesResp>("[]", alerts),
+        reads<LaAlertesResp>(R"({"alertes":[["k1"]]})", alerts, LaAlertesResp{{LaAlerte{.cle = "k1"}}}),
+        // The statistics status comes as an object; a site inside may be an array.
+        reads<AnalyticsStatus>(R"({"sites":[["https://a.example","A","a"]]})", statistics_status,
+                               AnalyticsStatus{{AnalyticsStatusSite{.url = "https://a.example", .title = "A", .slug = "a"}}}),
+        fails<AnalyticsStatus>(R"([[{"slug":"a"}]])", statistics_status),
+        fails<AnalyticsStatus>("[]", statistics_status),
         reads<GdResp>("{}", guardian, GdResp{}),
         reads<GdResp>(R"({"reactive":null})", guardian, GdResp{}),
         reads<GdResp>(R"({"reactive":true,"stats":{"x":1}})", guardian, reactivated),

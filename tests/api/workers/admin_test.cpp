@@ -201,6 +201,34 @@ TEST(ClientCancellation, TheAnswerClosesTheQuestion) {
     }
 }
 
+// The client's cancellation state reaches the banner as the service gives
+// it, whatever its size; a status of the administrator's own account, or a
+// stale one, leaves it alone.
+TEST(ClientCancellation, TheServicesStateReachesTheBannerUnchanged) {
+    FakeApi server;
+    const HandlerContext ctx = test::context_for_server(server);
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    const struct {
+        const char* name;
+        AdminStatus status;
+        bool current;
+        std::int64_t shown;
+    } cases[] = {
+        {"beyond 32 bits", {.impersonated_by = "admin@p.fr", .client_resiliation = 4294967297}, true, 4294967297},
+        {"negative", {.impersonated_by = "admin@p.fr", .client_resiliation = -3}, true, -3},
+        {"the administrator's own account", {.client_resiliation = 2}, true, 7},
+        {"a stale reply", {.impersonated_by = "admin@p.fr", .client_resiliation = 2}, false, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.set_client_resiliation(7);
+        show_impersonation_status(window, ctx, c.status, c.current);
+        EXPECT_EQ(ui.client_resiliation(), c.shown);
+    }
+    ui.set_client_resiliation(0);
+}
+
 // The administrator's status: an administrator only by a reply that says so
 // of the user's own account. Anything else, a failed request included, takes
 // the administrator's page away to the dashboard; the live view is refreshed
