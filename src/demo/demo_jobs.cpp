@@ -126,8 +126,7 @@ nlohmann::json demo_process_status(const DemoJob& job, Instant now) {
         {"active_engine", running ? job.steps[job.position].engine : std::string()},
         {"engines", std::move(engines)},
         {"logs", std::move(logs)},
-        // A sitemap run moves by the tool's own step, as the service's does.
-        {"advanceable", job.kind != "sitemap"},
+        {"advanceable", true},
     };
 }
 

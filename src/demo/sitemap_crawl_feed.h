@@ -1,7 +1,8 @@
-// The crawl lines of a running sitemap generation, as the sitemap screen's
-// console shows them: appended by the discovery mode's simulated crawl and
-// read back by its tool step, which reports them as the service would. One list for
-// the process, behind its own lock; writers hold it only to append.
+// The crawl lines of a running sitemap generation, which the sitemap screen's
+// console shows: appended by the discovery mode's simulated crawl and by the
+// follow-up of the service's sitemap steps (the discovery tool step reports
+// them too, as the service would). One list for the process, behind its own
+// lock; writers hold it only to append.
 #pragma once
 
 #include <cstddef>

@@ -188,12 +188,12 @@ TEST_F(Polling, ASitemapJobWritesOneCrawlLinePerPageAndEndsWithTheFile) {
     EXPECT_EQ(state.sitemap_credits, 96);
 }
 
-// A sitemap run moves by the tool's step, which speaks as the service's:
+// Asked for, the tool's step of a sitemap run speaks as the service's:
 // how far the crawl is, the pages found and waiting, the pause, that the
 // run goes on, and the pages found since the previous step.
 TEST_F(Polling, TheToolStepOfASitemapRunSpeaksAsTheServicesDoes) {
     ok("POST", "/tools/sitemap", {{"site_id", 101}});
-    EXPECT_FALSE(poll(false).process->advanceable) << "the tool's step moves it";
+    EXPECT_TRUE(poll(false).process->advanceable) << "the client moves it, as every sample run";
     nlohmann::json step = ok("GET", "/tools/step");
     EXPECT_EQ(step["new_urls_found"], nlohmann::json::array()) << "nothing crawled yet";
     EXPECT_FALSE(step.contains("web_only"));

@@ -94,6 +94,29 @@ TEST_F(NavSavedState, EachPageKeepsItsFieldsAndGetsThemBack) {
     }
 }
 
+// A search or a list the user typed is not a program text: in another
+// language it comes back as typed, even when it reads like one.
+TEST_F(NavSavedState, ATypedTextComesBackAsTyped) {
+    test::ScopedLang german{"de"};
+    const struct {
+        const char* page;
+        TextField field;
+    } cases[] = {
+        {"sites", {"sites-search", &UiState::set_sites_search, &UiState::sites_search, "Sites"}},
+        {"sitemap", {"sm-search", &UiState::set_sitemap_search, &UiState::sitemap_search, "Pivomark"}},
+        {"ping", {"ping-urls", &UiState::set_ping_urls, &UiState::ping_urls, "Pivomark"}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui().set_current_page(c.page);
+        (ui().*c.field.set)(c.field.saved);
+        record_then_leave();
+        (ui().*c.field.set)("autre chose");
+        nav_step(*window, ctx, -1);
+        EXPECT_EQ((ui().*c.field.get)(), c.field.saved) << c.page;
+    }
+}
+
 TEST_F(NavSavedState, APingListPutBackIsCountedAgain) {
     ui().set_current_page("ping");
     ui().set_ping_urls("https://a.fr/\nmauvaise ligne\nhttps://b.fr/");

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "demo/demo_pictures.h"
+#include "demo/sitemap_crawl_feed.h"
 #include "desktop/audio.h"
 #include "files/images.h"
 #include "ui/desktop/desktop_handlers.h"
@@ -40,6 +41,7 @@ constexpr int WARN_AFTER_FAILURES = 5;
 struct FollowedJob {
     std::uint64_t timer_generation = 0;
     std::string site;  // the site the job runs on, as the service names it
+    std::size_t crawl_lines_shown = 0;  // lines of the crawl feed in the sitemap console
 };
 
 FollowedJob& followed() {
@@ -224,8 +226,18 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
             rows.push_back({QString(), qs(row.percent), qs(row.text), qs(row.time)});
         if (rows != ui.job_log_rows_list().rows()) ui.job_log_rows_list().replace(std::move(rows));
     }
-    if (sitemap_step) {
-        sitemap_console().add_pages(tool->new_urls_found, ui.job_progress(), local_time_text("%H:%M:%S"));
+    if (kind == "sitemap") {
+        // The pages the service's step found join the crawl feed; the console
+        // shows the feed's new lines, each with its own percent and time.
+        SitemapCrawlFeed& feed = sitemap_crawl_feed();
+        if (sitemap_step) {
+            const std::string now = local_time_text("%H:%M:%S");
+            for (const std::string& address : tool->new_urls_found)
+                append_crawl_line(feed, {sitemap_console_page(address), static_cast<std::int32_t>(ui.job_progress()), now});
+        }
+        const std::vector<SitemapCrawlLine> lines = crawl_lines_since(feed, followed().crawl_lines_shown);
+        followed().crawl_lines_shown += lines.size();
+        for (const SitemapCrawlLine& line : lines) sitemap_console().add_pages({line.page}, line.percent, line.time);
         refresh_sitemap_console(ui);
     }
 
@@ -265,6 +277,7 @@ void show_process_started(AppWindow& window, const std::string& kind) {
     UiState& ui = window.ui();
     ui_thread_state().failed_step_requests = 0;
     followed().site.clear();
+    followed().crawl_lines_shown = 0;
     clear_job_log();
     ui.set_job_kind(qs(kind));
     ui.set_job_title(qs(translate(kind == "new"       ? "Nouveau référencement"

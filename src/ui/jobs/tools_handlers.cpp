@@ -9,6 +9,7 @@
 
 #include "api/workers_sites.h"
 #include "api/workers_tools.h"
+#include "demo/sitemap_crawl_feed.h"
 #include "app/fileio.h"
 #include "files/export_folder.h"
 #include "files/images.h"
@@ -337,6 +338,7 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
                 if (row.id == site_id) address = ss(row.url);
             remember_sitemap_site(address);
             sitemap_console().clear();
+            clear_crawl_feed(sitemap_crawl_feed());
             state.sitemap_console_list().replace({});
             show_process_started(w, "sitemap");
             show_job_site(w, address);

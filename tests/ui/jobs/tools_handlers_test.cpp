@@ -7,6 +7,7 @@
 
 #include "ui/window/app_window.h"
 #include "demo/demo_pictures.h"
+#include "demo/sitemap_crawl_feed.h"
 #include "files/images.h"
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
@@ -46,6 +47,7 @@ protected:
         ui.set_sites_filter("all");
         process_step_gate().reset();
         save_local_history({});
+        clear_crawl_feed(sitemap_crawl_feed());
         show_process_started(*window, "ping");
         ui.set_current_page("sites");
     }
@@ -440,6 +442,32 @@ TEST_F(ToolsUi, TheWebNoticeAndTheWatchFollowTheAdvanceableFlag) {
         EXPECT_EQ(ui().sitemap_console()->count(), c.console_rows);
         stop_process_polling(ctx);
     }
+    sitemap_console().clear();
+    ui().sitemap_console_list().replace({});
+}
+
+// A sitemap run the client advances (the discovery mode's) is followed at
+// the step interval, with no web notice, and its console shows the crawl
+// feed's lines, each with the percent and time it was written with, once.
+TEST_F(ToolsUi, AnAdvancedSitemapRunShowsTheCrawlFeedsOwnLines) {
+    sitemap_console().clear();
+    ui().sitemap_console_list().replace({});
+    SitemapCrawlFeed& feed = sitemap_crawl_feed();
+    append_crawl_line(feed, {"boulangerie.fr/", 7, "10:00:00"});
+    append_crawl_line(feed, {"boulangerie.fr/pain", 14, "10:00:01"});
+    StepOutcome step = running(30);
+    step.process.process->process_type = "sitemap";
+    reply(step);
+    EXPECT_FALSE(ui().job_web_driven());
+    EXPECT_EQ(polling_ms(), 300);
+    append_crawl_line(feed, {"boulangerie.fr/tarte", 21, "10:00:02"});
+    reply(step);
+    const std::vector<LogLineRow> want = {{QString(), "21", "boulangerie.fr/tarte", "10:00:02"},
+                                          {QString(), "14", "boulangerie.fr/pain", "10:00:01"},
+                                          {QString(), "7", "boulangerie.fr/", "10:00:00"}};
+    EXPECT_EQ(ui().sitemap_console_list().rows(), want);
+    stop_process_polling(ctx);
+    clear_crawl_feed(feed);
     sitemap_console().clear();
     ui().sitemap_console_list().replace({});
 }
