@@ -694,6 +694,26 @@ TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
 
 // The offscreen platform opens nothing: the sitemap's "Ouvrir" and
 // "Dossier" then show nothing, the failure is only logged.
+// Without a credit left the start is refused here, the service asked nothing.
+TEST_F(ToolsUi, ASitemapStartNeedsACreditLeft) {
+    test::ScopedLang english("en");
+    for (const int credits : {0, -1, 1}) {
+        SCOPED_TRACE(credits);
+        ui().set_sitemap_running_site(0);
+        ui().set_sitemap_message(QString());
+        ui().set_sitemap_credits(credits);
+        start_sitemap(*window, ctx, 7);
+        if (credits > 0) {
+            EXPECT_EQ(ui().sitemap_running_site(), 7);
+            EXPECT_EQ(ui().sitemap_message(), QString());
+        } else {
+            EXPECT_EQ(ui().sitemap_running_site(), 0);
+            EXPECT_EQ(ui().sitemap_message(), "You have no sitemap generation credits left.");
+        }
+    }
+    ui().set_sitemap_running_site(0);
+}
+
 TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     install_tools_handlers(*window, ctx);
     start_logging();  // into the test program's private configuration folder
