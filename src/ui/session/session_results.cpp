@@ -421,8 +421,9 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
     if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
     show_user_identity(ui, result->user.prenom, result->user.email);
-    // The account may have become an administrator's since the sign-in.
-    if (!ui.user_is_admin() && !ui.admin_acting_as_client()) check_admin_status(window, ctx);
+    // The account may have become an administrator's since the sign-in, or
+    // stopped being one.
+    check_admin_status(window, ctx);
 }
 
 bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
