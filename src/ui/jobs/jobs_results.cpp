@@ -269,16 +269,20 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
     show_toast(window, pause ? "Traitement mis en pause." : "Reprise du traitement.", "info");
 }
 
+std::string job_kind_title(const std::string& kind) {
+    return kind == "new"       ? "Nouveau référencement"
+           : kind == "ping"    ? "Ping URL"
+           : kind == "sitemap" ? "Générateur de sitemap"
+                               : "Mise à jour du référencement";
+}
+
 void show_process_started(AppWindow& window, const std::string& kind) {
     UiState& ui = window.ui();
     ui_thread_state().failed_step_requests = 0;
     followed().site.clear();
     clear_job_log();
     ui.set_job_kind(qs(kind));
-    ui.set_job_title(qs(translate(kind == "new"       ? "Nouveau référencement"
-                                  : kind == "ping"    ? "Ping URL"
-                                  : kind == "sitemap" ? "Générateur de sitemap"
-                                                      : "Mise à jour du référencement")));
+    ui.set_job_title(qs(translate(job_kind_title(kind))));
     ui.set_job_target(qs(translate(kind == "sitemap" ? "Exploration du site"
                                    : kind == "ping"  ? "Envoi du PING aux moteurs"
                                                      : "")));

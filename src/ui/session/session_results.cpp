@@ -19,6 +19,7 @@
 #include "ui/admin/admin_results.h"
 #include "ui/analytics/analytics_results.h"
 #include "text/format.h"
+#include "jobs/process_step.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/chat/assistant_results.h"
@@ -278,6 +279,8 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
     const ProcessDto& process = *result->process;
     if (process.finished && !process.advanceable) return;
     ui.set_job_kind(qs(process.process_type));
+    ui.set_job_title(qs(translate(!process.process_label.empty() ? process.process_label
+                                                                 : job_kind_title(job_kind(process.process_type)))));
     ui.set_job_progress(std::clamp(process.progress, 0, 100));
     ui.set_job_paused(process.paused);
     ui.set_job_finished(false);
