@@ -425,8 +425,9 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
     UiState& ui = window.ui();
     show_user_identity(ui, result->user.prenom, result->user.email);
     // The account may have become an administrator's since the sign-in, or
-    // stopped being one.
-    check_admin_status(window, ctx);
+    // stopped being one. The discovery mode has no administrator to ask
+    // about: its scenes set the admin screens themselves.
+    if (!in_discovery_mode(ctx)) check_admin_status(window, ctx);
 }
 
 bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
