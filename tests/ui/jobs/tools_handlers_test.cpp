@@ -692,8 +692,6 @@ TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
     }
 }
 
-// The offscreen platform opens nothing: the sitemap's "Ouvrir" and
-// "Dossier" then show nothing, the failure is only logged.
 // Without a credit left the start is refused here, the service asked nothing.
 TEST_F(ToolsUi, ASitemapStartNeedsACreditLeft) {
     test::ScopedLang english("en");
@@ -714,6 +712,8 @@ TEST_F(ToolsUi, ASitemapStartNeedsACreditLeft) {
     ui().set_sitemap_running_site(0);
 }
 
+// The offscreen platform opens nothing: the sitemap's "Ouvrir" and
+// "Dossier" then show nothing, the failure is only logged.
 TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     install_tools_handlers(*window, ctx);
     start_logging();  // into the test program's private configuration folder
