@@ -1,7 +1,5 @@
 #include "api/endpoints_sites.h"
 
-#include "text/text.h"
-
 namespace pm {
 
 std::string site_path(std::int32_t site_id) { return "/sites/" + std::to_string(site_id); }
@@ -16,7 +14,7 @@ ApiResult<StartResponse> request_new_referencing(const ApiContext& context, cons
                                      nlohmann::json{{"url", site.url},
                                                     {"title", site.title},
                                                     {"description", site.description},
-                                                    {"keywords", split_keywords(site.keywords)},
+                                                    {"keywords", site.keywords},
                                                     {"engines", site.engines}});
 }
 
@@ -25,7 +23,7 @@ ApiResult<StartResponse> request_referencing_update(const ApiContext& context, s
     return request_referencing_start(context, site_path(site_id) + "/maj", access_token,
                                      nlohmann::json{{"title", update.title},
                                                     {"description", update.description},
-                                                    {"keywords", split_keywords(update.keywords)},
+                                                    {"keywords", update.keywords},
                                                     {"engines", update.engines}});
 }
 

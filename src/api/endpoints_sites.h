@@ -33,13 +33,12 @@ struct SiteUpdateRequest {
 ApiResult<OkResponse> request_process_pause(const ApiContext& context, bool pause, std::string_view access_token);
 
 // POST /sites with {"description", "engines", "keywords", "title", "url"};
-// the keywords go out as one text: the form's pieces between line breaks,
-// commas and semicolons, trimmed, the empty ones dropped, joined with ", ".
+// the keywords go out as the form's text, as typed.
 ApiResult<StartResponse> request_new_referencing(const ApiContext& context, const NewSiteRequest& site,
                                                  std::string_view access_token);
 
 // POST /sites/<id>/maj with {"description", "engines", "keywords", "title"},
-// the keywords joined as for a first referencing.
+// the keywords as typed.
 ApiResult<StartResponse> request_referencing_update(const ApiContext& context, std::int32_t site_id,
                                                     const SiteUpdateRequest& update, std::string_view access_token);
 

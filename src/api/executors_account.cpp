@@ -26,8 +26,8 @@ ApiResult<MeResponse> fetch_me(const ApiContext& context, std::string_view acces
     return api_request<MeResponse>(context, "GET", "/me", access_token);
 }
 
-ApiResult<PrixDto> fetch_prix(const ApiContext& context) {
-    return api_request<PrixDto>(context, "GET", "/prix", "");
+ApiResult<PrixResponse> fetch_prix(const ApiContext& context) {
+    return api_request<PrixResponse>(context, "GET", "/prix", "");
 }
 
 ApiResult<AccountResponse> fetch_account(const ApiContext& context, std::string_view access_token) {

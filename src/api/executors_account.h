@@ -71,6 +71,20 @@ struct RecordDecl<PrixDto> {
     };
 };
 
+// The reply of GET /prix: the price list under its key.
+struct PrixResponse {
+    PrixDto prix;
+    bool operator==(const PrixResponse&) const = default;
+};
+
+template <>
+struct RecordDecl<PrixResponse> {
+    static constexpr std::string_view name = "PrixResponse";
+    static constexpr std::tuple fields{
+        Field{"prix", &PrixResponse::prix},
+    };
+};
+
 template <>
 struct RecordDecl<SupportResponse> {
     static constexpr std::string_view name = "SupportResponse";
@@ -105,7 +119,7 @@ ApiResult<LoginResponse> request_login(const ApiContext& context, std::string_vi
 ApiResult<MeResponse> fetch_me(const ApiContext& context, std::string_view access_token);
 
 // GET /prix, without any token.
-ApiResult<PrixDto> fetch_prix(const ApiContext& context);
+ApiResult<PrixResponse> fetch_prix(const ApiContext& context);
 
 // GET /account?lang=<current language>&region=<system locale region>.
 ApiResult<AccountResponse> fetch_account(const ApiContext& context, std::string_view access_token);

@@ -23,9 +23,8 @@ bool is_unauthorized(const ApiError& error) {
     return http && http->status == 401;
 }
 
-// A 4xx answer to /auth/refresh is a refusal, except a time-out (408) or a
-// rate limit (429): those pass, like a 5xx.
-bool is_refusal(const ApiHttpError& e) { return e.status >= 400 && e.status <= 499 && e.status != 408 && e.status != 429; }
+// Every 4xx answer to /auth/refresh is a refusal; a 5xx passes.
+bool is_refusal(const ApiHttpError& e) { return e.status >= 400 && e.status <= 499; }
 
 ApiError session_error(std::string_view text) { return ApiSessionError{std::string(text)}; }
 

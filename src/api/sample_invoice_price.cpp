@@ -40,9 +40,10 @@ std::optional<InvoiceAmount> sample_invoice_amount(const PrixDto& prix) {
 }
 
 void record_sample_invoice_price(std::string_view api_base) {
-    const ApiResult<PrixDto> prix = fetch_prix(new_api_client(api_base));
-    if (!prix) return;
-    if (std::optional<InvoiceAmount> amount = sample_invoice_amount(*prix)) record_invoice_amount(std::move(*amount));
+    const ApiResult<PrixResponse> reply = fetch_prix(new_api_client(api_base));
+    if (!reply) return;
+    if (std::optional<InvoiceAmount> amount = sample_invoice_amount(reply->prix))
+        record_invoice_amount(std::move(*amount));
 }
 
 }  // namespace pm

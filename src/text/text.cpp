@@ -117,8 +117,7 @@ void replace_all(std::string& text, std::initializer_list<std::pair<std::string_
     for (const auto& [from, to] : pairs) replace_all(text, from, to);
 }
 
-bool is_valid_email(std::string_view text) {
-    std::string_view s = trim_white_space(text);
+bool is_valid_email(std::string_view s) {
     if (s.empty() || s.size() > 190) return false;
     size_t i = 0;
     while (i < s.size()) {

@@ -33,7 +33,7 @@ bool equals_no_case(std::string_view a, std::string_view b);
 // 64 bits; nothing otherwise (an empty text included).
 std::optional<std::uint64_t> parse_unsigned(std::string_view text);
 
-// A plausible e-mail address: 1 to 190 bytes once trimmed, no blank or
+// A plausible e-mail address, as given (the caller trims): 1 to 190 bytes, no blank or
 // control character, a non-empty part before the first "@" and a domain
 // with a dot, no second "@", no leading dot, no "..", no final dot.
 bool is_valid_email(std::string_view text);

@@ -83,14 +83,16 @@ TEST_F(EnterApp, IdentityTextsAndAnEmptyPassword) {
     }
 }
 
+// Each re-reading of the user asks the status again, whatever the window
+// shows: an account that stopped being an administrator's leaves the admin
+// mode, and a client account has its status asked again.
 TEST_F(EnterApp, TheReReadProfileRenamesTheUserAndAsksTheAdministratorStatusAgain) {
     server.on("GET", "/me", fakeapi::json(200, R"({"user":{"email":"camille@exemple.fr","prenom":"Camille"}})"));
     server.on("GET", "/admin/status", fakeapi::json(200, R"({"is_admin":false})"));
     const struct {
         const char* name;
-        bool in_client_account;
-        std::size_t status_requests;  // the sign-in's own check included
-    } cases[] = {{"own account", false, 2}, {"client account", true, 1}};
+        bool admin_shown, in_client_account;
+    } cases[] = {{"own account", false, false}, {"administrator no more", true, false}, {"client account", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui().set_app_state("login");
@@ -105,13 +107,20 @@ TEST_F(EnterApp, TheReReadProfileRenamesTheUserAndAsksTheAdministratorStatusAgai
         const std::size_t before = requests_to("GET", "/admin/status");
         sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
         ASSERT_TRUE(test::run_events_until([&] { return ui().user_display_name() == "Camille"; }));
-        ASSERT_TRUE(test::run_events_until(
-            [&] { return requests_to("GET", "/admin/status") - before >= c.status_requests; }));
+        // The sign-in's own check and the re-read's.
+        ASSERT_TRUE(test::run_events_until([&] { return requests_to("GET", "/admin/status") - before >= 2; }));
         test::drain_events();
-        EXPECT_EQ(requests_to("GET", "/admin/status") - before, c.status_requests);
+        EXPECT_EQ(requests_to("GET", "/admin/status") - before, 2u);
         EXPECT_EQ(ui().user_email().toStdString(), "camille@exemple.fr");
         EXPECT_EQ(ui().avatar_initials().toStdString(), "C");
         EXPECT_TRUE(ui().greeting().contains("Camille")) << ui().greeting().toStdString();
+
+        ui().set_user_is_admin(c.admin_shown);
+        reload_user_profile(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return requests_to("GET", "/admin/status") - before >= 3; }));
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().user_is_admin(); }));
+        test::drain_events();
+        EXPECT_EQ(requests_to("GET", "/admin/status") - before, 3u);
     }
     auto lock = lock_session(*ctx.session);
     ctx.session->value.admin_saved.reset();

@@ -17,6 +17,7 @@
 #include "ui/chat/teaser_results.h"
 #include "ui/window/ui_state.h"
 #include "offline_window.h"
+#include "test_support.h"
 
 using namespace pm;
 
@@ -366,6 +367,7 @@ TEST_F(PagesFixture, RunningJobFoundAtEntryIsShownAndFollowed) {
         reply.process->finished = c.finished;
         reply.process->advanceable = c.advanceable;
         const std::uint64_t generation = ctx.session_generation->load();
+        ui.set_job_title("Titre d'un autre traitement");
         apply_process_state(window, ctx, ApiResult<ProcessResponse>(reply), true);
         EXPECT_EQ(ui.job_running(), c.followed) << c.what;
         EXPECT_EQ(ctx.session_generation->load() != generation, c.followed) << c.what;
@@ -374,7 +376,17 @@ TEST_F(PagesFixture, RunningJobFoundAtEntryIsShownAndFollowed) {
             EXPECT_EQ(ui.job_progress(), 40);
             // Followed at the step interval in force, not the process's own.
             EXPECT_EQ(ctx.poll_interval_ms->load(), 1800u) << c.what;
+            EXPECT_EQ(ui.job_title(), "Ping URL") << c.what << ": the kind's title while the service names none";
         }
+    }
+    // The service's own name of the job, in the UI language.
+    SetUp();
+    {
+        test::ScopedLang english("en");
+        ProcessResponse named{true, process};
+        named.process->process_label = "Mise à jour du référencement";
+        apply_process_state(window, ctx, ApiResult<ProcessResponse>(named), true);
+        EXPECT_EQ(ui.job_title(), "Listing update");
     }
     SetUp();
     ProcessResponse reply{true, process};

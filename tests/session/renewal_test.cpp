@@ -124,12 +124,10 @@ TEST_F(Renewal, OutcomesOfTheFirstCallAndTheRenewal) {
         {"renewal down: the session is kept", "old", refused(503, "server_error"), 1, 1,
          ApiError(http_error_from_body(503, read_api_error_body(R"({"error":"server_error","message":"No."})"))),
          "old"},
-        {"renewal timed out: a passing failure", "old", refused(408, "timeout"), 1, 1,
-         ApiError(http_error_from_body(408, read_api_error_body(R"({"error":"timeout","message":"No."})"))),
-         "old"},
-        {"renewal rate-limited: a passing failure", "old", refused(429, "rate_limited"), 1, 1,
-         ApiError(http_error_from_body(429, read_api_error_body(R"({"error":"rate_limited","message":"No."})"))),
-         "old"},
+        {"renewal timed out: refused too", "old", refused(408, "timeout"), 1, 1,
+         ApiError(ApiSessionError{std::string(SESSION_EXPIRED_TEXT)}), ""},
+        {"renewal rate-limited: refused too", "old", refused(429, "rate_limited"), 1, 1,
+         ApiError(ApiSessionError{std::string(SESSION_EXPIRED_TEXT)}), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -25,7 +25,7 @@ TEST(EmailCheck, AcceptsAndRefusesAsTheProgramExpects) {
     const Case cases[] = {
         {address_of_length(190), true},
         {address_of_length(191), false},
-        {"  anna@example.com \n", true},
+        {"  anna@example.com \n", false},  // the caller trims
         {"anna.berg@example.com", true},
         {"a@b.c", true},
         {"@example.com", false},

@@ -8,6 +8,7 @@
 #include "account/account_forms.h"
 #include "files/images.h"
 #include "ui/analytics/analytics_results.h"
+#include "ui/desktop/desktop_handlers.h"
 #include "ui/pictures/pictures_results.h"
 #include "api/vault.h"
 #include "ui/window/failure_results.h"
@@ -343,7 +344,11 @@ void show_dashboard_texts(UiState& ui, const DashboardData& d) {
     ui.set_stat_visits_caption(qs(fill(translate("{} sur les dernières 24 h"), last_day)));
     ui.update_mode_segments_list().replace(update_mode_segments(d));
     ui.set_sites_total_text(tr_qs(format_thousands(d.sites_count)));
-    ui.set_support_unread(std::max<std::int32_t>(d.unread_support, 0));
+    // More unread replies than the menu shows: the support wrote since, and
+    // the desktop tells a user who is not looking at the window.
+    const std::int32_t unread = std::max<std::int32_t>(d.unread_support, 0);
+    if (unread > ui.support_unread()) show_rerezez_notification("Le support vous a répondu.", "");
+    ui.set_support_unread(unread);
 
     std::int64_t visits = 0;
     for (const VisitPoint& p : d.visits_series) visits += p.count;

@@ -63,20 +63,22 @@ const char* finish_toast(const std::string& kind) {
     return "Mise à jour terminée avec succès !";
 }
 
-// The end of a sitemap job: the file saved where the user finds it.
-void save_finished_sitemap(AppWindow& window, const StepOutcome& outcome) {
+// The end of a sitemap job: the file saved where the user finds it. Gives
+// the text the toast showed.
+std::string save_finished_sitemap(AppWindow& window, const StepOutcome& outcome) {
     const std::string text = finished_sitemap_text(outcome);
     if (trim_white_space(text).empty()) {
         show_toast(window, "Sitemap généré : il vous a été envoyé par e-mail.", "success");
-        return;
+        return "Sitemap généré : il vous a été envoyé par e-mail.";
     }
     const SaveResult saved = save_sitemap_file(sitemaps_dir(), ui_thread_state().sitemap_site, text);
     if (saved.ok()) {
         window.ui().set_sitemap_saved_path(qs(saved.path));
         show_toast(window, "Sitemap généré et enregistré sur votre ordinateur.", "success");
-    } else {
-        show_toast(window, "Sitemap généré, mais l'enregistrement a échoué : " + saved.error, "error");
+        return "Sitemap généré et enregistré sur votre ordinateur.";
     }
+    show_toast(window, "Sitemap généré, mais l'enregistrement a échoué : " + saved.error, "error");
+    return "Sitemap généré, mais l'enregistrement a échoué : " + saved.error;
 }
 
 // The console rows, newest first, rebuilt only when their count changed.
@@ -134,20 +136,26 @@ void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOu
         show_job_site(window, site);
     }
 
+    // The toast's text is also told to the desktop, for a window in the background.
+    std::string told;
     if (!finished) {
         send_music_command(MusicCommand::stop());
         record_finished_process(window, kind, site, "arrete", "Le traitement s'est arrêté avant la fin.");
-        show_toast(window, "Le traitement s'est arrêté avant la fin.", "warning");
+        told = "Le traitement s'est arrêté avant la fin.";
+        show_toast(window, told, "warning");
     } else {
         // Only a job marked running ends with the chime.
         send_music_command(was_running && !ui.sound_muted() ? MusicCommand::chime() : MusicCommand::stop());
         const int steps = tool_step(outcome) ? tool_step(outcome)->total_steps : process.total_steps;
         record_finished_process(window, kind, site, "ok", std::to_string(steps) + " étapes réalisées.");
-        if (kind == "sitemap")
-            save_finished_sitemap(window, outcome);
-        else
-            show_toast(window, finish_toast(kind), "success");
+        if (kind == "sitemap") {
+            told = save_finished_sitemap(window, outcome);
+        } else {
+            told = finish_toast(kind);
+            show_toast(window, told, "success");
+        }
     }
+    show_rerezez_notification(told, site);
     if (kind == "sitemap") emit ui.refresh_sitemap_tool();
     if (kind == "ping") emit ui.refresh_ping_tool();
     // The sites and the dashboard show what the job changed.
@@ -273,6 +281,13 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
     show_toast(window, pause ? "Traitement mis en pause." : "Reprise du traitement.", "info");
 }
 
+std::string job_kind_title(const std::string& kind) {
+    return kind == "new"       ? "Nouveau référencement"
+           : kind == "ping"    ? "Ping URL"
+           : kind == "sitemap" ? "Générateur de sitemap"
+                               : "Mise à jour du référencement";
+}
+
 void show_process_started(AppWindow& window, const std::string& kind) {
     UiState& ui = window.ui();
     ui_thread_state().failed_step_requests = 0;
@@ -280,10 +295,7 @@ void show_process_started(AppWindow& window, const std::string& kind) {
     followed().crawl_lines_shown = 0;
     clear_job_log();
     ui.set_job_kind(qs(kind));
-    ui.set_job_title(qs(translate(kind == "new"       ? "Nouveau référencement"
-                                  : kind == "ping"    ? "Ping URL"
-                                  : kind == "sitemap" ? "Générateur de sitemap"
-                                                      : "Mise à jour du référencement")));
+    ui.set_job_title(qs(translate(job_kind_title(kind))));
     ui.set_job_target(qs(translate(kind == "sitemap" ? "Exploration du site"
                                    : kind == "ping"  ? "Envoi du PING aux moteurs"
                                                      : "")));

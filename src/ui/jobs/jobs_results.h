@@ -21,6 +21,10 @@ void toggle_process_pause(AppWindow& window, const HandlerContext& ctx, bool pau
 void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause, const ApiResult<OkResponse>& result,
                         bool current);
 
+// The title a job of that kind shows before the service names it, in
+// French (shown through `translate`).
+std::string job_kind_title(const std::string& kind);
+
 // The job screen of a job that has just started: its kind, no progress, an
 // empty log; the progress page opens except for a sitemap (its own screen
 // shows the crawl).

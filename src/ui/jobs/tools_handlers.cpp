@@ -325,6 +325,10 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
 void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
     if (ui.sitemap_running_site() != 0) return;
+    if (ui.sitemap_credits() <= 0) {
+        ui.set_sitemap_message(tr_qs("Vous n'avez plus de crédits de génération de Sitemap disponibles."));
+        return;
+    }
     ui.set_sitemap_running_site(site_id);
     ui.set_sitemap_message(QString());
     run_session_worker(

@@ -19,6 +19,7 @@
 #include "ui/admin/admin_results.h"
 #include "ui/analytics/analytics_results.h"
 #include "text/format.h"
+#include "jobs/process_step.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/chat/assistant_results.h"
@@ -278,6 +279,8 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
     const ProcessDto& process = *result->process;
     if (process.finished && !process.advanceable) return;
     ui.set_job_kind(qs(process.process_type));
+    ui.set_job_title(qs(translate(!process.process_label.empty() ? process.process_label
+                                                                 : job_kind_title(job_kind(process.process_type)))));
     ui.set_job_progress(std::clamp(process.progress, 0, 100));
     ui.set_job_paused(process.paused);
     ui.set_job_finished(false);
@@ -421,8 +424,10 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
     if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
     show_user_identity(ui, result->user.prenom, result->user.nom, result->user.email);
-    // The account may have become an administrator's since the sign-in.
-    if (!ui.user_is_admin() && !ui.admin_acting_as_client()) check_admin_status(window, ctx);
+    // The account may have become an administrator's since the sign-in, or
+    // stopped being one. The discovery mode has no administrator to ask
+    // about: its scenes set the admin screens themselves.
+    if (!in_discovery_mode(ctx)) check_admin_status(window, ctx);
 }
 
 bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {

@@ -107,8 +107,7 @@ void show_user_identity(UiState& ui, const std::string& first_name, const std::s
                         const std::string& email);
 
 // Re-reads the signed-in user (GET /me) and shows it; the administrator
-// status is asked again unless the window already shows an administrator
-// or a client account.
+// status is asked again.
 void reload_user_profile(AppWindow& window, const HandlerContext& ctx);
 void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiResult<MeResponse>& result,
                        bool current);

@@ -50,9 +50,9 @@ TEST(ToolEndpoints, SendTheirMethodTargetAndBody) {
                      request_new_referencing(c, {"u", "t", "d", "alpha, beta;gamma\n\n delta", {"e1", "e2"}}, "t"));
              },
              "POST", "/sites",
-             R"({"description":"d","engines":["e1","e2"],"keywords":"alpha, beta, gamma, delta","title":"t","url":"u"})"},
+             R"({"description":"d","engines":["e1","e2"],"keywords":"alpha, beta;gamma\n\n delta","title":"t","url":"u"})"},
             {"update", [](auto& c) { return reply_read(request_referencing_update(c, 42, {"T", "", " a\r\n,,b ;", {}}, "t")); },
-             "POST", "/sites/42/maj", R"({"description":"","engines":[],"keywords":"a, b","title":"T"})"},
+             "POST", "/sites/42/maj", R"({"description":"","engines":[],"keywords":" a\r\n,,b ;","title":"T"})"},
         });
 }
 

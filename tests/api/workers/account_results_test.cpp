@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
 
 #include "ui/account/account_handlers.h"
 #include "ui/account/account_results.h"
@@ -15,6 +16,9 @@
 #include "session/session_support.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
+#include "log_watch.h"
+#include "ui/desktop/desktop_handlers.h"
 
 namespace pm {
 namespace {
@@ -376,6 +380,40 @@ TEST_F(AccountResults, DashboardGivesTheSupportEntryItsUnreadReplies) {
         refresh_dashboard(*window, ctx);
         ASSERT_TRUE(test::run_events_until([&] { return ui().support_unread() != 9; }));
         EXPECT_EQ(ui().support_unread(), c.unread);
+    }
+}
+
+// A count above the one the menu shows means the support wrote: the desktop
+// is told once; the same count or a lower one tells nothing.
+TEST_F(AccountResults, MoreUnreadSupportRepliesAreToldToTheDesktop) {
+    test::TempDir dir;
+    test::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir.file("no-bus"));
+    ui_thread_state().prefs.notifications = true;
+    const struct {
+        int shown, sent;
+        bool told;
+    } cases[] = {{0, 2, true}, {2, 3, true}, {3, 3, false}, {3, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        const test::LogWatch log;
+        server.on("GET", "/me/dashboard",
+                  fakeapi::json(200, R"({"dashboard":{"unread_support":)" + std::to_string(c.sent) + "}}"));
+        ui().set_support_unread(c.shown);
+        ui().set_dashboard_loading(true);
+        refresh_dashboard(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
+        EXPECT_EQ(ui().support_unread(), c.sent);
+        // A last notification of the test's own closes the lines to read.
+        show_rerezez_notification("Fin", "");
+        const auto count = [](const std::vector<std::string>& lines, const std::string& end) {
+            return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(end); });
+        };
+        std::vector<std::string> lines;
+        ASSERT_TRUE(test::run_events_until([&] {
+            lines = log.lines_starting("WARN notification impossible (");
+            return count(lines, ") : Fin — ") == 1 && (!c.told || count(lines, ") : Le support vous a répondu. — ") > 0);
+        }));
+        EXPECT_EQ(count(lines, ") : Le support vous a répondu. — "), c.told ? 1 : 0);
     }
 }
 

@@ -57,19 +57,23 @@ TEST(SampleInvoicePrice, RecordedFromAGoodListKeptOtherwise) {
                                  {"devise", "CHF"},
                                  {"decimales", 1},
                                  {"packs", {{"essentiel", {{"reduit", 9.0}}}, {"premium", {{"reduit", 12.5}}}}}};
+    // The reply holds the list under "prix".
+    const auto reply = [](const nlohmann::json& list) { return fakeapi::json(200, nlohmann::json{{"prix", list}}.dump()); };
     const auto with = [&](const char* key, nlohmann::json value) {
         nlohmann::json list = good;
         list[key] = std::move(value);
-        return fakeapi::json(200, list.dump());
+        return reply(list);
     };
     const struct {
         const char* name;
         fakeapi::Reply reply;
         std::optional<InvoiceAmount> recorded;  // none: the earlier amount is kept
     } cases[] = {
-        {"a good list", fakeapi::json(200, good.dump()), InvoiceAmount{"CHF", 12.5, 1}},
+        {"a good list", reply(good), InvoiceAmount{"CHF", 12.5, 1}},
+        {"the list not under its key", fakeapi::json(200, good.dump()), std::nullopt},
+        {"no list", fakeapi::json(200, "{}"), std::nullopt},
         {"not ok", with("ok", false), std::nullopt},
-        {"ok missing", fakeapi::json(200, R"({"devise":"CHF","packs":{"premium":{"reduit":12.5}}})"), std::nullopt},
+        {"ok missing", fakeapi::json(200, R"({"prix":{"devise":"CHF","packs":{"premium":{"reduit":12.5}}}})"), std::nullopt},
         {"no premium pack", with("packs", {{"essentiel", {{"reduit", 9.0}}}}), std::nullopt},
         {"no packs at all", with("packs", nlohmann::json::object()), std::nullopt},
         {"packs as a list", with("packs", nlohmann::json::array({{{"reduit", 12.5}}})), std::nullopt},
@@ -112,7 +116,7 @@ TEST(SampleInvoicePrice, NothingIsAskedOutsideTheDiscoveryMode) {
 TEST(SampleInvoicePrice, TheModeIsTheOneTheDownloadWasAskedIn) {
     FakeApi server;
     server.on("GET", "/prix",
-              fakeapi::json(200, R"({"ok":true,"devise":"€","decimales":2,"packs":{"premium":{"reduit":19.9}}})"));
+              fakeapi::json(200, R"({"prix":{"ok":true,"devise":"€","decimales":2,"packs":{"premium":{"reduit":19.9}}}})"));
     RecordingAnswerer answerer;
     test::TempDir dir;
     const struct {
@@ -140,7 +144,7 @@ TEST(SampleInvoicePrice, TheDiscoveryDownloadAsksTheServiceForThePriceThenSavesT
     record_invoice_amount(kEarlier);
     FakeApi server;
     server.on("GET", "/prix",
-              fakeapi::json(200, R"({"ok":true,"devise":"€","decimales":2,"packs":{"premium":{"reduit":39.9}}})"));
+              fakeapi::json(200, R"({"prix":{"ok":true,"devise":"€","decimales":2,"packs":{"premium":{"reduit":39.9}}}})"));
     RecordingAnswerer answerer;
     const HandlerContext ctx = discovery_context(server);
     test::TempDir dir;

@@ -763,7 +763,6 @@ TEST_F(DialogFixture, AssistantPanelLoadsOnceAndReloadsWhenOld) {
     using nlohmann::json;
     ChatState& chat = chat_state();
     reset_chat(ui);
-    chat.last_send_ms.reset();  // no question of an earlier test holds this one back
     const auto ms_ago = [](std::int64_t ms) {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() - ms;
@@ -866,6 +865,26 @@ TEST_F(DialogFixture, AssistantPanelLoadsOnceAndReloadsWhenOld) {
     reset_chat(ui);
 }
 
+// Once its answer is in, a question may follow at once.
+TEST_F(DialogFixture, AssistantTakesTheNextQuestionAsSoonAsTheAnswerIsIn) {
+    using nlohmann::json;
+    ChatState& chat = chat_state();
+    reset_chat(ui);
+    chat.loaded = true;
+    chat.sid = "s1";
+    send_chat_question(window, ctx, "Première");
+    ASSERT_TRUE(ui.assistant_busy());
+    on_chat_answer(window, ctx, chat.generation, "Première",
+                   ApiResult<json>(json::parse(R"({"response": "Voici", "message_id": 2, "user_message_id": 1})")),
+                   false);
+    ASSERT_FALSE(ui.assistant_busy());
+    send_chat_question(window, ctx, "Seconde");
+    EXPECT_TRUE(ui.assistant_busy());
+    ASSERT_FALSE(chat.messages.empty());
+    EXPECT_EQ(chat.messages.back().content, "Seconde");
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     ChatState& chat = chat_state();
     chat.loaded = true;
@@ -873,7 +892,6 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     chat.fresh_local = true;
     chat.sid = "abc";
     chat.pending_question = "en attente";
-    chat.last_send_ms = 1234;
     chat.last_load_ms = 5678;
     chat.messages = {{"user", "10:00", "q", 0, 0}};
     ui.set_assistant_open(true);
@@ -884,13 +902,11 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     const std::uint64_t before = chat.generation;
     reset_chat(ui);
     EXPECT_EQ(chat.generation, before + 1);
-    // The conversation is forgotten, but the spacing between two questions
-    // still counts from the last one sent.
+    // The conversation is forgotten.
     EXPECT_EQ(chat.sid, "");
     EXPECT_FALSE(chat.loaded || chat.loading || chat.fresh_local);
     EXPECT_FALSE(chat.pending_question.has_value());
     EXPECT_FALSE(chat.last_load_ms.has_value());
-    EXPECT_EQ(chat.last_send_ms, std::optional<std::int64_t>(1234));
     EXPECT_FALSE(ui.assistant_open() || ui.assistant_loading());
     EXPECT_EQ(ui.assistant_input(), "");
     EXPECT_EQ(ui.assistant_teaser(), "");
@@ -902,7 +918,6 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     EXPECT_TRUE(chat.messages.empty());
     EXPECT_TRUE(ui.assistant_busy()) << "untouched by a dropped result";
     ui.set_assistant_busy(false);
-    chat.last_send_ms.reset();
 }
 
 TEST_F(DialogFixture, AssistantAnswerArrivingWhilePanelClosed) {

@@ -22,6 +22,7 @@
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
 
@@ -548,7 +549,13 @@ TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
         {true, "PING terminé : les moteurs ont été notifiés de vos URLs.", "ok"},
         {false, "Le traitement s'est arrêté avant la fin.", "arrete"},
     };
+    // No notification service here: each attempt leaves its warning line.
+    start_logging();  // into the test program's private configuration folder
+    test::TempDir dir;
+    test::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir.file("no-bus"));
+    ui_thread_state().prefs.notifications = true;
     for (const Case& c : cases) {
+        const test::LogWatch log;
         save_local_history({});
         reply(running(50));
         const std::uint64_t generation = ctx.session_generation->load();
@@ -570,6 +577,12 @@ TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
         EXPECT_EQ(history[0].account, "lea@exemple.fr");
         EXPECT_TRUE(history[0].pending);
         EXPECT_EQ(history[0].ts.size(), 16u);
+        // The desktop is told too, with the toast's text and the site.
+        const std::string told = std::string(") : ") + c.toast + " — https://boulangerie.fr";
+        EXPECT_TRUE(test::run_events_until([&] {
+            const auto lines = log.lines_starting("WARN notification impossible (");
+            return lines.size() == 1 && lines[0].ends_with(told);
+        }));
         ui().set_job_running(true);
     }
 }
@@ -723,6 +736,26 @@ TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
         EXPECT_EQ(ui().ping_notice(), running ? blocked : QString()) << running;
         EXPECT_EQ(ui().sitemap_notice(), running ? blocked : QString()) << running;
     }
+}
+
+// Without a credit left the start is refused here, the service asked nothing.
+TEST_F(ToolsUi, ASitemapStartNeedsACreditLeft) {
+    test::ScopedLang english("en");
+    for (const int credits : {0, -1, 1}) {
+        SCOPED_TRACE(credits);
+        ui().set_sitemap_running_site(0);
+        ui().set_sitemap_message(QString());
+        ui().set_sitemap_credits(credits);
+        start_sitemap(*window, ctx, 7);
+        if (credits > 0) {
+            EXPECT_EQ(ui().sitemap_running_site(), 7);
+            EXPECT_EQ(ui().sitemap_message(), QString());
+        } else {
+            EXPECT_EQ(ui().sitemap_running_site(), 0);
+            EXPECT_EQ(ui().sitemap_message(), "You have no sitemap generation credits left.");
+        }
+    }
+    ui().set_sitemap_running_site(0);
 }
 
 // The offscreen platform opens nothing: the sitemap's "Ouvrir" and
