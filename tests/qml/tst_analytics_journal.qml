@@ -182,6 +182,15 @@ Item {
             compare(again[6].label, "PAGE")
         }
 
+        // The column-title bar is 34 px high whatever the journal's height:
+        // it reports 34 as its least and largest height too.
+        function test_head_bar_is_fixed_at_34() {
+            var head = findChild(journal({ rows: root.sample_rows }), "journal_head")
+            compare(head.height, 34)
+            compare(head.Layout.minimumHeight, 34)
+            compare(head.Layout.maximumHeight, 34)
+        }
+
         // Each title with its sort mark ends before the next column's title
         // begins, in every language, and the rows' cells stand under their
         // titles: a title wider than its column widens it at the place

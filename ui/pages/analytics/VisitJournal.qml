@@ -140,6 +140,8 @@ Item {
             Layout.fillWidth: true
             Layout.minimumWidth: journal.fixed_columns_width
             Layout.preferredHeight: 34
+            Layout.minimumHeight: 34
+            Layout.maximumHeight: 34
             // Six cells that stay for the journal's life; the page column's
             // cell comes and goes with the screen's width.
             Row {
