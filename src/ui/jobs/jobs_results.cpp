@@ -67,18 +67,20 @@ const char* finish_toast(const std::string& kind) {
 // the text the toast showed.
 std::string save_finished_sitemap(AppWindow& window, const StepOutcome& outcome) {
     const std::string text = finished_sitemap_text(outcome);
-    if (trim_white_space(text).empty()) {
-        show_toast(window, "Sitemap généré : il vous a été envoyé par e-mail.", "success");
-        return "Sitemap généré : il vous a été envoyé par e-mail.";
+    std::string told = "Sitemap généré : il vous a été envoyé par e-mail.";
+    const char* kind = "success";
+    if (!trim_white_space(text).empty()) {
+        const SaveResult saved = save_sitemap_file(sitemaps_dir(), ui_thread_state().sitemap_site, text);
+        if (saved.ok()) {
+            window.ui().set_sitemap_saved_path(qs(saved.path));
+            told = "Sitemap généré et enregistré sur votre ordinateur.";
+        } else {
+            told = "Sitemap généré, mais l'enregistrement a échoué : " + saved.error;
+            kind = "error";
+        }
     }
-    const SaveResult saved = save_sitemap_file(sitemaps_dir(), ui_thread_state().sitemap_site, text);
-    if (saved.ok()) {
-        window.ui().set_sitemap_saved_path(qs(saved.path));
-        show_toast(window, "Sitemap généré et enregistré sur votre ordinateur.", "success");
-        return "Sitemap généré et enregistré sur votre ordinateur.";
-    }
-    show_toast(window, "Sitemap généré, mais l'enregistrement a échoué : " + saved.error, "error");
-    return "Sitemap généré, mais l'enregistrement a échoué : " + saved.error;
+    show_toast(window, told, kind);
+    return told;
 }
 
 // The console rows, newest first, rebuilt only when their count changed.
