@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -182,6 +183,10 @@ Item {
             var stack = make(stack_component, { shown_tab: "ensemble" })
             settle(stack)
             compare(findChild(stack, "speed_slot").height, 230)
+            // Its parent is told so: least and largest at least 230.
+            compare(findChild(stack, "speed_slot").Layout.minimumHeight, 230)
+            verify(findChild(stack, "speed_slot").Layout.maximumHeight >= 230)
+            compare(stack.Layout.minimumHeight, 230)
         }
 
         // --- Each block: normal and locked states

@@ -191,6 +191,20 @@ Item {
             compare(head.Layout.maximumHeight, 34)
         }
 
+        // The card tells its parent the least height of its rows: the bar's
+        // 34, the gaps between its rows and 14 px above and below.
+        function test_card_reports_its_least_height() {
+            // Toolbar, bar, visits and footer, 12 px apart, 14 px above and
+            // below: the toolbar's and the footer's least heights, the bar's
+            // 34 and the visits' none.
+            var j = journal({ rows: root.sample_rows })
+            var toolbar = findChild(j, "journal_toolbar").Layout.minimumHeight
+            var footer = findChild(j, "journal_footer").Layout.minimumHeight
+            verify(toolbar > 0 && footer > 0)
+            compare(j.Layout.minimumHeight, toolbar + 34 + footer + 3 * 12 + 28)
+            compare(j.Layout.maximumHeight, Infinity)
+        }
+
         // Each title with its sort mark ends before the next column's title
         // begins, in every language, and the rows' cells stand under their
         // titles: a title wider than its column widens it at the place

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -131,6 +132,13 @@ Item {
             for (const name of ["slot_live_map", "slot_guardian", "slot_email_alerts"])
                 verify(findChild(container, name).height >= 230, name + ": " + findChild(container, name).height)
             compare(findChild(container, "slot_crossings").active, false)
+            // They report it to the container, which reports the sum of its
+            // blocks to the page: never less than the three floors 12 px apart.
+            for (const name of ["slot_live_map", "slot_guardian", "slot_email_alerts"]) {
+                verify(findChild(container, name).Layout.minimumHeight >= 230, name)
+                verify(findChild(container, name).Layout.maximumHeight >= 230, name)
+            }
+            verify(container.Layout.minimumHeight >= 3 * 230 + 2 * 12, container.Layout.minimumHeight)
         }
 
         function test_a_tab_switch_makes_the_overview_afresh() {
@@ -466,6 +474,13 @@ Item {
             compare(findChild(brief, "in_brief_rows").count, 2)
             compare(findChild(brief, "in_brief_help").active, row.compared)
             compare(findChild(brief, "in_brief_title").text, "En bref")
+            // Its parent is told the least height of the title row and the
+            // two sentences, 6 px apart, with 14 px above and below.
+            var rows = findChild(brief, "in_brief_rows")
+            var least = findChild(brief, "in_brief_title").parent.Layout.minimumHeight
+            for (var i = 0; i < rows.count; ++i) least += rows.itemAt(i).Layout.minimumHeight
+            verify(least > 0)
+            compare(brief.Layout.minimumHeight, least + 2 * 6 + 28)
             if (row.compared) {
                 // The tip is 16 px square and takes the pointer all over,
                 // round its 15 px icon; its bubble opens to the right.

@@ -17,11 +17,13 @@ Rectangle {
     component Block: Loader {
         property real block_height: 0
         property real block_min: 0
+        property real block_max: Infinity
         property bool shown: true
         active: shown
         visible: active
         Layout.fillWidth: true
         Layout.minimumHeight: block_min
+        Layout.maximumHeight: block_max
         sourceComponent: Component { Rectangle { implicitHeight: block_height; color: "#10b981" } }
     }
 
@@ -188,6 +190,32 @@ Rectangle {
             tryCompare(stack, "implicitHeight", row.height)
         }
 
+        // What a stack tells its own parent: its present blocks' least and
+        // largest heights added up, with the spacing and the padding.
+        function test_stack_least_and_largest_data() {
+            var none = [[0, 0, Infinity, false], [0, 0, Infinity, false], [0, 0, Infinity, false]]
+            return [
+                { tag: "no block: nothing asked, no bound", spacing: 12, pad: [14, 14], blocks: none, min: 0, max: Infinity },
+                { tag: "one block: its own, no spacing", spacing: 12, pad: [0, 0], blocks: [[0, 0, Infinity, false], [60, 10, 80, true], [0, 0, Infinity, false]], min: 10, max: 80 },
+                { tag: "journal tab body: header 20, bar 34, footer 20", spacing: 12, pad: [14, 14], blocks: [[20, 20, 20, true], [34, 34, 34, true], [20, 20, 20, true]], min: 126, max: 126 },
+                { tag: "one unbounded block leaves the stack unbounded", spacing: 12, pad: [0, 0], blocks: [[100, 230, Infinity, true], [34, 34, 34, true], [0, 0, Infinity, false]], min: 230 + 34 + 12, max: Infinity },
+                { tag: "an absent middle block takes no spacing", spacing: 6, pad: [0, 0], blocks: [[20, 20, 20, true], [60, 60, 60, false], [16, 16, 16, true]], min: 42, max: 42 },
+                { tag: "the largest is never below the least", spacing: 0, pad: [0, 0], blocks: [[50, 40, 30, true], [0, 0, Infinity, false], [0, 0, Infinity, false]], min: 40, max: 40 },
+            ]
+        }
+        function test_stack_least_and_largest(row) {
+            var stack = make(stack_component, { spacing: row.spacing, top_padding: row.pad[0], bottom_padding: row.pad[1] })
+            var blocks = [stack.first, stack.second, stack.third]
+            for (var i = 0; i < 3; ++i) {
+                blocks[i].block_height = row.blocks[i][0]
+                blocks[i].block_min = row.blocks[i][1]
+                blocks[i].block_max = row.blocks[i][2]
+                blocks[i].shown = row.blocks[i][3]
+            }
+            tryCompare(stack.Layout, "minimumHeight", row.min)
+            tryCompare(stack.Layout, "maximumHeight", row.max)
+        }
+
         function test_stack_rows_get_the_inset_width() {
             var stack = make(stack_component, { side_padding: 16 })
             stack.first.block_height = 30
@@ -208,6 +236,9 @@ Rectangle {
         function test_fixed_rows(row) {
             var stack = make(rows_component, { row_count: row.count, row_height: row.row })
             tryCompare(stack, "implicitHeight", row.height)
+            // Rows of a fixed height make a stack of that fixed height.
+            tryCompare(stack.Layout, "minimumHeight", row.height)
+            tryCompare(stack.Layout, "maximumHeight", row.count > 0 ? row.height : Infinity)
         }
 
         function test_journal_chip_data() {

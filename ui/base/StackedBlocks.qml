@@ -8,7 +8,9 @@ import Pivomark
 // either side, at `row_width`; a child that must not shrink below a height
 // says so with Layout.minimumHeight, a fixed one with Layout.minimumHeight
 // and Layout.maximumHeight. Conditional blocks are Loaders: an inactive one
-// takes no room and no spacing.
+// takes no room and no spacing. The stack reports to its own parent the sum
+// of its children's least and largest heights, with the same spacing and
+// padding.
 Item {
     id: stack
     property real spacing: 12
@@ -20,6 +22,9 @@ Item {
 
     implicitWidth: column.implicitWidth + 2 * side_padding
     implicitHeight: column.visible_count > 0 ? column.implicitHeight + top_padding + bottom_padding : 0
+    readonly property var heights: StackSizes.vertical(column.children, spacing, top_padding + bottom_padding)
+    Layout.minimumHeight: heights.least
+    Layout.maximumHeight: heights.largest
 
     ColumnLayout {
         id: column

@@ -32,11 +32,16 @@ Item {
 
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
+    // The least and largest heights of the blocks that exist, 12 px apart.
+    readonly property var heights: StackSizes.vertical(column.children, column.spacing, 0)
+    Layout.minimumHeight: heights.least
+    Layout.maximumHeight: heights.largest
 
     // A block made while `shown`, at once, before the next frame; it takes
     // room (and a 12 px gap) only once it exists, and reports the minimum
-    // and preferred widths its block declares. The live map, the guardian
-    // and the alerts are never laid out lower than 230 px.
+    // and preferred widths its block declares, and the least and largest
+    // heights. The live map, the guardian and the alerts are never laid out
+    // lower than 230 px, and their least and largest heights are at least 230.
     component Slot: Loader {
         property bool shown: false
         property real least_height: 0
@@ -46,6 +51,8 @@ Item {
         Layout.minimumWidth: item && item.minimum_width !== undefined ? item.minimum_width : 0
         Layout.preferredWidth: item && item.preferred_width !== undefined ? item.preferred_width : -1
         Layout.preferredHeight: item ? Math.max(item.implicitHeight, least_height) : 0
+        Layout.minimumHeight: item ? Math.max(item.Layout.minimumHeight, least_height) : 0
+        Layout.maximumHeight: item ? Math.max(item.Layout.maximumHeight, least_height) : Infinity
     }
 
     ColumnLayout {

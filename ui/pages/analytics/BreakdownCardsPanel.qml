@@ -72,6 +72,9 @@ StackedBlocks {
         active: stack.shows("ensemble")
         visible: active
         Layout.fillWidth: true
+        // The page-speed card's least and largest heights are at least 230.
+        Layout.minimumHeight: item ? Math.max(item.Layout.minimumHeight, 230) : 0
+        Layout.maximumHeight: item ? Math.max(item.Layout.maximumHeight, 230) : Infinity
         sourceComponent: SpeedCard { }
     }
 }

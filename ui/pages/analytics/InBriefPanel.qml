@@ -29,6 +29,11 @@ Rectangle {
     border.width: 1
     border.color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.25)
     implicitHeight: column.implicitHeight + 28
+    // Its least and largest heights: the title row's and the sentences',
+    // 6 px apart, and 14 px above and below.
+    readonly property var heights: StackSizes.vertical(column.children, column.spacing, 28)
+    Layout.minimumHeight: heights.least
+    Layout.maximumHeight: heights.largest
     implicitWidth: column.implicitWidth + 30
     Layout.minimumWidth: minimum_width
 

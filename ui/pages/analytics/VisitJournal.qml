@@ -58,6 +58,11 @@ Item {
     readonly property var page_sizes: [10, 25, 50, 100, 200, 500]
     readonly property bool has_next_page: UiState.visits_page < UiState.visit_journal_page_count
     implicitHeight: column.implicitHeight + 28
+    // Its least and largest heights: its rows', 12 px apart, and 14 px above
+    // and below.
+    readonly property var heights: StackSizes.vertical(column.children, column.spacing, 28)
+    Layout.minimumHeight: heights.least
+    Layout.maximumHeight: heights.largest
 
     function submit_search() {
         debounce.stop()
