@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -152,6 +153,19 @@ Item {
                 compare(cards(page).length, 0)
                 compare(findChild(page, "sitemap_site_list").height, 0)
             }
+        }
+
+        // Rows fixed at 76 px, 2 px apart, make a list of that fixed height,
+        // which its parent is told.
+        function test_site_list_is_as_fixed_as_its_rows_data() {
+            return [{ tag: "two sites", sites: 2, height: 2 * 76 + 2 }, { tag: "no site", sites: 0, height: 0 }]
+        }
+        function test_site_list_is_as_fixed_as_its_rows(row) {
+            var page = sized(1100, root.sample_sites.slice(0, row.sites))
+            var list = findChild(page, "sitemap_site_list")
+            tryCompare(list, "height", row.height)
+            compare(list.Layout.minimumHeight, row.height)
+            compare(list.Layout.maximumHeight, row.sites > 0 ? row.height : Infinity)
         }
 
         function test_optional_parts_data() {

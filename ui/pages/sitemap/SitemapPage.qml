@@ -211,6 +211,10 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
+                    // Every row is fixed at 76 px, so is the list that holds
+                    // them; with no row it asks for nothing.
+                    Layout.minimumHeight: item ? item.implicitHeight : 0
+                    Layout.maximumHeight: item && item.count > 0 ? item.implicitHeight : Infinity
                     sourceComponent: InViewList {
                         id: cards
                         // The widest of the least widths of the cards made.
