@@ -19,6 +19,10 @@ void crash_hook() {
             what = "exception inconnue";
         }
     }
+    fatal_error(what);
+}
+
+void fatal_error(const std::string& what) {
     log_line("ERROR", "PANIC: " + what);
     std::_Exit(101);
 }

@@ -47,7 +47,7 @@ Item {
 
         function test_card_is_centred_with_its_computed_height() {
             var d = make()
-            var card = part(d, "confirm_card")
+            var card = part(d, "dialog_card")
             compare(card.width, 440)
             var header = Math.max(44, part(d, "confirm_title").implicitHeight)
             compare(card.height, 24 + header + 14 + part(d, "confirm_message").height + 14 + 46 + 24)
@@ -56,6 +56,43 @@ Item {
             var confirm = part(d, "confirm_confirm_button")
             var right = confirm.mapToItem(card, confirm.width, 0).x
             compare(right, 440 - 24, "buttons packed against the row's end")
+        }
+
+        // The card keeps 440 px and its content's height whatever the
+        // window: in a window too small for it, it is centred and runs past
+        // the edges.
+        function test_card_ignores_the_window_size_data() {
+            return [
+                { tag: "narrow window", w: 400, h: 800, lines: 1 },
+                { tag: "low window, long message", w: 1280, h: 200, lines: 40 },
+            ]
+        }
+        function test_card_ignores_the_window_size(row) {
+            var d = make()
+            d.width = row.w
+            d.height = row.h
+            d.message = new Array(row.lines + 1).join("Une ligne de message assez longue pour passer à la suivante. ")
+            var card = part(d, "dialog_card")
+            var header = Math.max(44, part(d, "confirm_title").implicitHeight)
+            tryCompare(card, "height", 24 + header + 14 + part(d, "confirm_message").height + 14 + 46 + 24)
+            compare(card.width, 440)
+            compare(card.x, (row.w - 440) / 2)
+            compare(card.y, (row.h - card.height) / 2)
+        }
+
+        // The dialog takes no keyboard focus and no key: Escape and Tab go
+        // on to the window.
+        function test_keys_pass_through() {
+            var d = make()
+            mouseClick(d, 10, 10)
+            d.busy = true
+            mouseClick(d, 10, 10)
+            verify(!d.activeFocus && !part(d, "dialog_key_scope").activeFocus, "a click beside the card takes no focus")
+            d.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(cancel_spy.count, 1, "only the first click, not Escape")
+            keyClick(Qt.Key_Tab)
+            verify(!part(d, "dialog_key_scope").activeFocus)
         }
 
         function test_clicks_data() {
@@ -119,8 +156,8 @@ Item {
         function test_colours_follow_the_theme() {
             var d = make()
             UiState.app_state = "app"
-            var card = part(d, "confirm_card")
-            var scrim = part(d, "confirm_scrim")
+            var card = part(d, "dialog_card")
+            var scrim = part(d, "dialog_scrim")
             verify(Qt.colorEqual(card.color, "#FFFFFF"))
             verify(Qt.colorEqual(scrim.color, "#730F172A"))
             verify(Qt.colorEqual(part(d, "confirm_cancel_label").color, "#0F172A"))

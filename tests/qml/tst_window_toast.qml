@@ -118,15 +118,25 @@ Item {
             compare(toast.x, root.width - toast.width - 24)
         }
 
-        function test_card_follows_the_chosen_theme_even_on_the_login_screen() {
+        // The card follows the theme shown: the login screen is light even
+        // when the user chose the dark theme.
+        function test_card_follows_the_theme_shown_data() {
+            return [
+                { tag: "login, light", app: false, dark: false, card: "#0F172A" },
+                { tag: "login, dark chosen", app: false, dark: true, card: "#0F172A" },
+                { tag: "app, light", app: true, dark: false, card: "#0F172A" },
+                { tag: "app, dark", app: true, dark: true, card: "#1E293B" },
+            ]
+        }
+        function test_card_follows_the_theme_shown(data) {
+            UiState.app_state = data.app ? "app" : "login"
+            UiState.dark = data.dark
             show("Copié.", "success")
             var card = findChild(toast, "toast_card")
-            verify(Qt.colorEqual(card.color, "#0F172A"))
-            UiState.dark = true
-            verify(Qt.colorEqual(card.color, "#1E293B"), "the user's choice, though the login screen is light")
+            verify(Qt.colorEqual(card.color, data.card), String(card.color))
             waitForRendering(card)
             var at = card.mapToItem(root, card.width - 6, card.height / 2)
-            verify(Qt.colorEqual(grabImage(root).pixel(at.x, at.y), "#1E293B"))
+            verify(Qt.colorEqual(grabImage(root).pixel(at.x, at.y), data.card))
         }
 
         function test_text_alignment_follows_the_reading_direction() {

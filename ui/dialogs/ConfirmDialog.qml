@@ -6,7 +6,7 @@ import Pivomark
 // view: the embedder gives the texts and the busy flag, answers `cancelled`
 // and `confirmed`, and closes it. While busy, the scrim and both buttons do
 // nothing and the confirm button turns a spinner.
-Item {
+DialogFrame {
     id: dialog
     property string title: ""
     property string message: ""
@@ -17,96 +17,70 @@ Item {
     signal cancelled()
     signal confirmed()
 
-    Rectangle {
-        objectName: "confirm_scrim"
-        anchors.fill: parent
-        color: Theme.scrim
-    }
-    MouseArea {
-        objectName: "confirm_scrim_area"
-        anchors.fill: parent
-        onClicked: if (!dialog.busy) dialog.cancelled()
-    }
+    // A 440 px card whatever the window, as high as its content, operated
+    // with the pointer only.
+    card_max_width: 440
+    fits_window: false
+    keyboard: false
+    padding: 24
+    spacing: 14
+    scrim_closes: !busy
+    onDismissed: cancelled()
 
-    BoxShadow {
-        x: card.x - reach
-        y: card.y - reach
-        width: card.width + 2 * reach
-        height: card.height + 2 * reach
-        radius: Theme.radius_lg
-        offset_y: 1
-        blur: 2
-        color: Theme.shadow
-    }
-    Rectangle {
-        id: card
-        objectName: "confirm_card"
-        width: 440
-        height: 24 + header.height + 14 + message_text.height + 14 + 46 + 24
-        x: (dialog.width - width) / 2
-        y: (dialog.height - height) / 2
-        radius: Theme.radius_lg
-        color: Theme.surface_raised
-        border.width: 1
-        border.color: Theme.border
+    Item {
+        id: header
+        width: 392
+        height: Math.max(44, title_text.implicitHeight)
 
-        // Clicks on the card that no button takes stop here.
-        MouseArea { anchors.fill: parent }
-
-        Item {
-            id: header
-            x: 24
-            y: 24
-            width: 392
-            height: Math.max(44, title_text.implicitHeight)
-
-            Rectangle {
-                objectName: "confirm_icon_box"
-                width: 44
-                height: 44
-                radius: Theme.radius_md
-                color: Theme.danger_soft
-                Icon {
-                    objectName: "confirm_icon"
-                    x: 11
-                    y: 11
-                    width: 22
-                    height: 22
-                    source: dialog.icon
-                    color: Theme.danger_text
-                }
-            }
-            TextLabel {
-                id: title_text
-                objectName: "confirm_title"
-                x: 58
-                width: 334
-                anchors.verticalCenter: parent.verticalCenter
-                text: dialog.title
-                px: 16
-                font.weight: Font.Bold
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Theme.align_start
+        Rectangle {
+            objectName: "confirm_icon_box"
+            width: 44
+            height: 44
+            radius: Theme.radius_md
+            color: Theme.danger_soft
+            Icon {
+                objectName: "confirm_icon"
+                x: 11
+                y: 11
+                width: 22
+                height: 22
+                source: dialog.icon
+                color: Theme.danger_text
             }
         }
         TextLabel {
-            id: message_text
-            objectName: "confirm_message"
-            x: 24
-            y: header.y + header.height + 14
-            width: 392
-            text: dialog.message
-            px: 13.5
-            color: Theme.text_secondary
+            id: title_text
+            objectName: "confirm_title"
+            x: 58
+            width: 334
+            anchors.verticalCenter: parent.verticalCenter
+            text: dialog.title
+            px: 16
+            font.weight: Font.Bold
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
+    }
+    TextLabel {
+        id: message_text
+        objectName: "confirm_message"
+        width: 392
+        text: dialog.message
+        px: 13.5
+        color: Theme.text_secondary
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+    }
 
+    // The two buttons, 6 px below the top of a 46 px row, packed against
+    // its end.
+    Item {
+        width: 392
+        height: 46
         Row {
             objectName: "confirm_buttons"
-            y: message_text.y + message_text.height + 14 + 6
+            y: 6
             anchors.right: parent.right
-            anchors.rightMargin: 24
             spacing: 10
 
             Item {

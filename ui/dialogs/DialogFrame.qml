@@ -5,7 +5,8 @@ import Pivomark
 // with its touch area, a key scope that can hold the keyboard, and a centred
 // card min(W − 40, card_max_width) wide, so 20 px of scrim stay on each side
 // of a narrow window. The card is as high as its content, at most
-// H − `margin_y`, and stops every click on it. `dismissed` is a click on the scrim (when
+// H − `margin_y` (both unless `fits_window` is false), and stops every
+// click on it. `dismissed` is a click on the scrim (when
 // `scrim_closes`) or Escape; the dialog decides what closing means.
 // Opening a dialog leaves the keyboard focus where it was: the key scope
 // takes it from a click beside the card or from Tab, and Escape works from
@@ -31,11 +32,19 @@ Item {
     property bool escape_from_card: true
     // False keeps Tab from ever reaching the key scope: only a click beside
     // the card gives it the keyboard.
-    property bool scope_takes_tab: holds_input
+    property bool scope_takes_tab: holds_input && keyboard
+    // False: the dialog takes no keyboard focus and handles no key, Escape
+    // included; the window's keys stay in charge.
+    property bool keyboard: true
+    // False: the card keeps `card_max_width` and its content's height
+    // whatever the window; one larger than the window is centred and runs
+    // past its edges.
+    property bool fits_window: true
     default property alias content: column.data
-    readonly property real card_width: Math.max(0, Math.min(width - 40, card_max_width))
+    readonly property real card_width: fits_window ? Math.max(0, Math.min(width - 40, card_max_width)) : card_max_width
     readonly property real content_width: card_width - 2 * padding
-    readonly property real card_height: Math.min(column.implicitHeight + 2 * padding_y, Math.max(0, height - margin_y))
+    readonly property real card_height: fits_window ? Math.min(column.implicitHeight + 2 * padding_y, Math.max(0, height - margin_y))
+                                                    : column.implicitHeight + 2 * padding_y
     readonly property real card_x: (width - card_width) / 2
     readonly property real card_y: (height - card_height) / 2
     signal dismissed()
@@ -43,7 +52,7 @@ Item {
     // Escape from the key scope or, unless the dialog says otherwise, from
     // any field of the card.
     Keys.onEscapePressed: (event) => {
-        event.accepted = frame.escape_closes && (frame.escape_from_card || key_scope.activeFocus)
+        event.accepted = frame.keyboard && frame.escape_closes && (frame.escape_from_card || key_scope.activeFocus)
         if (event.accepted) frame.dismissed()
     }
 
@@ -58,7 +67,10 @@ Item {
         enabled: frame.holds_input
         // A click beside the card that does not close it hands the keyboard
         // back to the key scope, where Escape works again.
-        onClicked: frame.scrim_closes ? frame.dismissed() : key_scope.forceActiveFocus()
+        onClicked: {
+            if (frame.scrim_closes) frame.dismissed()
+            else if (frame.keyboard) key_scope.forceActiveFocus()
+        }
     }
     FocusScope {
         id: key_scope

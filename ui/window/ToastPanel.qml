@@ -34,8 +34,10 @@ Item {
     Behavior on opacity { NumberAnimation { duration: toast_animation.duration; easing.type: toast_animation.easing.type; easing.bezierCurve: toast_animation.easing.bezierCurve } }
 
     // The toast keeps its own dark palette in both themes: slate card, white
-    // text, a translucent disc in the kind's colour with a pale icon.
-    readonly property color card_color: Theme.dark_mode ? "#1E293B" : "#0F172A"
+    // text, a translucent disc in the kind's colour with a pale icon. The
+    // card follows the theme shown, so it is the light theme's card on the
+    // login screen whatever the user chose.
+    readonly property color card_color: Theme.dark ? "#1E293B" : "#0F172A"
     readonly property color disc_color: kind === "error" ? Qt.alpha(Theme.danger, 0.2)
                                       : kind === "info" ? Qt.alpha(Theme.info, 0.2)
                                       : Qt.alpha(Theme.success, 0.2)

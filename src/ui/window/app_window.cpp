@@ -1,6 +1,5 @@
 #include "ui/window/app_window.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -18,12 +17,6 @@ AppWindow::~AppWindow() { delete window_; }
 void AppWindow::show() { window_->show(); }
 
 void AppWindow::hide() { window_->hide(); }
-
-void AppWindow::run() {
-    show();
-    QGuiApplication::exec();
-    hide();
-}
 
 QUrl first_screen_url(const QString& app_state) {
     return QUrl(app_state == QLatin1String("login") ? QStringLiteral("qrc:/Pivomark/ui/login/LoginScreen.qml")

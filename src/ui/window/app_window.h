@@ -1,9 +1,9 @@
 // The hand-written code's handle on the main window `AppWindow`, the one way
 // it reaches the window: typed access to its UI state (Theme and Icons are
 // presentation, driven by UiState's flags), the native window, and showing
-// and running it. Handlers, timers and posted closures hold it weakly
-// (WeakWindow) and check it before use; workers only post closures
-// (post.h). Everything here is for the UI thread.
+// and hiding it (start-up runs the event loop itself). Handlers, timers and
+// posted closures hold it weakly (WeakWindow) and check it before use;
+// workers only post closures (post.h). Everything here is for the UI thread.
 #pragma once
 
 #include <QObject>
@@ -32,9 +32,6 @@ public:
 
     void show();
     void hide();
-    // Shows the window, runs the UI event loop until the last window is
-    // closed, then hides it.
-    void run();
 
 private:
     QQuickWindow* window_;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QQmlEngine>
+#include <stdexcept>
 
 #include "ui/pictures/flag_provider.h"
 #include "ui/pictures/icon_provider.h"
@@ -27,12 +28,7 @@ QList<int> system_weights(const QString& family) {
 
 void register_fonts() {
     static const bool done = [] {
-        const QDir fonts(QStringLiteral(":/fonts"));
-        // The folder holds the Inter faces only (no name filter: that would
-        // be a regular expression to compile before the first frame).
-        const QStringList embedded = fonts.entryList(QDir::Files);
-        for (const QString& file : embedded_faces_to_register(embedded, system_weights(QStringLiteral("Inter"))))
-            QFontDatabase::addApplicationFont(fonts.filePath(file));
+        register_embedded_faces(QStringLiteral(":/fonts"));
         // By family, in order: Inter for Latin, then the Hebrew and Japanese
         // faces, then the colour emoji font (Inter has no emoji), never
         // whatever fallback a machine happens to have.
@@ -64,6 +60,16 @@ QStringList embedded_faces_to_register(const QStringList& files, const QList<int
         if (weight == weight_of.constEnd() || !system_weights.contains(*weight)) wanted << file;
     }
     return wanted;
+}
+
+void register_embedded_faces(const QString& folder) {
+    const QDir fonts(folder);
+    // The folder holds the Inter faces only (no name filter: that would be a
+    // regular expression to compile before the first frame).
+    const QStringList embedded = fonts.entryList(QDir::Files);
+    for (const QString& file : embedded_faces_to_register(embedded, system_weights(QStringLiteral("Inter"))))
+        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
+            throw std::runtime_error("police intégrée impossible à enregistrer : " + fonts.filePath(file).toStdString());
 }
 
 void install_ui_resources(QQmlEngine& engine) {

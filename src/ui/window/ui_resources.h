@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QQmlEngine;
@@ -16,6 +17,11 @@ namespace pm {
 // second copy would only be read, parsed and held for nothing.
 // Called before the window's QML is loaded.
 void install_ui_resources(QQmlEngine& engine);
+
+// Registers the faces of `folder` that `embedded_faces_to_register` picks.
+// The faces are part of the program: one that cannot be registered is a
+// fatal error (std::runtime_error naming its file).
+void register_embedded_faces(const QString& folder);
 
 // Of the embedded faces `files` ("Inter-<Weight>.otf"), those to register
 // given the weights of the system's upright Inter faces: each one the

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -736,6 +738,38 @@ TEST(UiFonts, EmbeddedFacesOnlyWhereTheSystemHasNone) {
         const QFontInfo drawn(font);
         EXPECT_EQ(drawn.family(), QStringLiteral("Inter")) << weight;
         EXPECT_EQ(drawn.weight(), weight);
+    }
+}
+
+// The embedded faces are part of the program: one that cannot be registered
+// ends it (a fatal error naming the file) instead of leaving the UI to
+// whatever face the system has.
+TEST(UiFonts, AFaceThatCannotBeRegisteredIsFatal) {
+    QFile inter(QStringLiteral(":/fonts/Inter-Regular.otf"));
+    ASSERT_TRUE(inter.open(QIODevice::ReadOnly));
+    const QByteArray cut = inter.read(2000);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"not a font", QByteArrayLiteral("ceci n'est pas une police")},
+        {"empty", QByteArray()},
+        {"cut short", cut},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QFile face(folder.filePath(QStringLiteral("Broken-Black.otf")));
+        ASSERT_TRUE(face.open(QIODevice::WriteOnly));
+        face.write(c.bytes);
+        face.close();
+        try {
+            register_embedded_faces(folder.path());
+            ADD_FAILURE() << c.what << ": registered";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Broken-Black.otf"), std::string::npos) << c.what << ": " << e.what();
+        }
     }
 }
 

@@ -8,17 +8,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/logger.h"
 #include "ui/window/app_window.h"
 #include "ui/window/ui_rows.h"
 #include "ui/window/ui_state.h"
@@ -285,6 +291,38 @@ TEST_F(WindowRoot, ScreenshotsAtTheSmallestSizeAndRightToLeft) {
     ui.set_right_to_left(false);
     ui.reset_brand_short_name();
     ui.set_support_unread(0);
+}
+
+// A layer whose content cannot be made ends the program with a PANIC line
+// in the log naming the layer, as any other fatal error does.
+TEST(WindowLayerDeathTest, ALayerThatCannotBeMadeEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child logs where this program does
+    EXPECT_EXIT(
+        {
+            start_logging();
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral("qrc:/"));
+            QQmlComponent component(&engine);
+            component.setData("import QtQuick\nimport Pivomark\nItem { WindowLayer { objectName: \"layer_broken\";"
+                              " source: \"qrc:/nowhere/Broken.qml\" } }",
+                              QUrl(QStringLiteral("file:///snippet.qml")));
+            std::unique_ptr<QObject> root(component.create());
+            QCoreApplication::processEvents();
+            std::_Exit(root ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(101), "");
+    const std::optional<std::string> folder = log_folder();
+    ASSERT_TRUE(folder);
+    std::string log;
+    for (const auto& e : std::filesystem::directory_iterator(*folder)) {
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        log += text.str();
+    }
+    EXPECT_NE(log.find("[ERROR] PANIC: couche impossible à créer : layer_broken (qrc:/nowhere/Broken.qml)"),
+              std::string::npos)
+        << log;
 }
 
 }  // namespace
