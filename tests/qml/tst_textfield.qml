@@ -13,6 +13,7 @@ Rectangle {
     color: "white"
 
     Component { id: field_component; TextField { x: 20; y: 40; width: 320 } }
+    Component { id: source_component; QtObject { property string value } }
     // A field in a column far too low for it.
     Component {
         id: squeezed_component
@@ -224,6 +225,44 @@ Rectangle {
             keyClick(Qt.Key_Backspace)
             verify(placeholder.visible, "back when the text is empty again")
             compare(edits, ["a", "ab", "a", ""])
+        }
+
+        // A screen reader replaces the whole value: that is an edit whether
+        // or not the caret is in the input, raised once, and the embedder's
+        // string takes it; the embedder's own change after it is no edit.
+        function test_a_value_set_by_a_screen_reader_is_an_edit_data() {
+            return [
+                { tag: "not focused", focused: false, caret: 0, value: "nom@exemple.fr" },
+                { tag: "focused, caret inside", focused: true, caret: 2, value: "nom@exemple.fr" },
+                { tag: "focused, caret at the end", focused: true, caret: 5, value: "contact@boulangerie.fr" },
+                { tag: "focused, a shorter text", focused: true, caret: 5, value: "n" },
+                { tag: "focused, emptied", focused: true, caret: 5, value: "" },
+            ]
+        }
+        function test_a_value_set_by_a_screen_reader_is_an_edit(row) {
+            var source = createTemporaryObject(source_component, root, { value: "nom@e" })
+            var f = make({})
+            f.text = Qt.binding(function() { return source.value })
+            var edits = []
+            f.edited.connect(function(t) { edits.push(t) })
+            // The embedder writes each edit back, as the screens do.
+            f.edited.connect(function(t) { source.value = t })
+            var input = part(f, "field_input")
+            if (row.focused) f.forceActiveFocus()
+            compare(input.activeFocus, row.focused)
+            input.cursorPosition = row.caret
+            verify(screenReader.set_value(input, row.value), "the input is a text to a screen reader")
+            compare(input.text, row.value)
+            compare(edits, [row.value])
+            compare(source.value, row.value)
+            source.value = "autre@exemple.fr"
+            compare(input.text, "autre@exemple.fr")
+            compare(edits, [row.value])
+            // Typing after it is still one edit a key.
+            f.forceActiveFocus()
+            input.cursorPosition = input.text.length
+            keyClick(Qt.Key_X)
+            compare(edits, [row.value, "autre@exemple.frx"])
         }
 
         function test_enter_raises_accepted() {

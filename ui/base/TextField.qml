@@ -121,9 +121,18 @@ FocusScope {
                     selectByMouse: true
                     verticalAlignment: TextInput.AlignVCenter
                     echoMode: field.password && !field.revealed ? TextInput.Password : TextInput.Normal
-                    onTextEdited: field.edited(text)
-                    // A screen reader's new value comes without focus.
-                    onTextChanged: if (!activeFocus && text !== field.text) field.edited(text)
+                    // Typed: the toolkit tells the edit just before the change.
+                    property bool typed: false
+                    onTextEdited: {
+                        typed = true
+                        field.edited(text)
+                    }
+                    // Any other change than the embedder's own value (a screen
+                    // reader's new value, focused or not) is an edit too.
+                    onTextChanged: {
+                        if (!typed && text !== field.text) field.edited(text)
+                        typed = false
+                    }
                     onAccepted: field.accepted()
                     // A password input is not a text to screen readers (they
                     // would read its text out); the stand-in below is.
