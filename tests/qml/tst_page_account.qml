@@ -317,21 +317,30 @@ Item {
             compare(save_spy.count, 0)
         }
 
-        // The two company fields start at the row's top and take its height,
-        // even where one caption takes two lines.
-        function test_company_fields_share_the_row_from_its_top() {
-            UiState.ui_lang = "es"
+        // In the narrow page the registration field takes its caption's
+        // width, so the caption keeps its one line whole in every language;
+        // both fields start at the row's top, their boxes level.
+        function test_company_captions_stay_whole_in_a_narrow_page_data() {
+            return ["fr", "de", "en", "es", "he", "it", "ja", "pt"].map(function(l) { return { tag: l, lang: l } })
+        }
+        function test_company_captions_stay_whole_in_a_narrow_page(row) {
+            UiState.ui_lang = row.lang
             UiState.billing_professionnel = true
             var page = createTemporaryObject(narrow_page_component, root)
             tryVerify(function() { return present(page, "billing_company") })
             var company = findChild(page, "billing_company_name"), siren = findChild(page, "billing_siren")
             var line = findChild(page, "billing_company").item
-            tryVerify(function() { return siren.implicitHeight > company.implicitHeight })
-            compare(company.y, 0)
-            compare(siren.y, 0)
-            compare(company.height, line.height)
-            compare(siren.height, line.height)
-            compare(findChild(company, "field_label").y, findChild(siren, "field_label").y)
+            tryVerify(function() { return siren.width > 0 && company.width > 0 })
+            var fields = [company, siren]
+            for (var i = 0; i < fields.length; ++i) {
+                var caption = findChild(fields[i], "field_label").item
+                compare(caption.lineCount, 1)
+                verify(!caption.truncated)
+                verify(fields[i].width >= Math.ceil(caption.implicitWidth), fields[i].objectName + " holds its caption")
+                compare(fields[i].y, 0)
+            }
+            verify(siren.x + siren.width <= line.width + 0.5, "the registration field stays inside its row")
+            compare(findChild(company, "field_frame").mapToItem(line, 0, 0).y, findChild(siren, "field_frame").mapToItem(line, 0, 0).y)
         }
 
         function test_phone_hint_only_for_the_french_code_data() {

@@ -30,6 +30,18 @@ Rectangle {
             }
         }
     }
+    // Two fields sharing a row in equal parts, one captioned wider than
+    // its part.
+    Component {
+        id: shared_row_component
+        RowLayout {
+            property alias wide: wide_field
+            width: 320
+            spacing: 12
+            TextField { Layout.fillWidth: true; Layout.preferredWidth: 1; label: "Société" }
+            TextField { id: wide_field; Layout.fillWidth: true; Layout.preferredWidth: 1; label: "Numéro de TVA intracommunautaire" }
+        }
+    }
     TextMetrics { id: caption_metrics; font.pointSize: 12.5 * 72 / 96; font.weight: Font.DemiBold }
     TextMetrics { id: line_metrics; font.pointSize: 12.5 * 72 / 96 }
 
@@ -308,7 +320,6 @@ Rectangle {
                 { tag: "frame alone", props: {}, natural: 24 },
                 { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, natural: 89 },
                 { tag: "caption", props: { label: caption }, natural: caption, caption: true },
-                { tag: "wrapping caption", props: { label: caption, label_wraps: true }, natural: caption, caption: true },
                 { tag: "hint", props: { hint: hint }, natural: hint },
                 { tag: "error over a shorter hint", props: { error: hint, hint: "Aide" }, natural: hint },
             ]
@@ -322,6 +333,46 @@ Rectangle {
                 expected = Math.ceil(metrics.advanceWidth)
             }
             compare(f.implicitWidth, expected)
+        }
+
+        // The least width the field reports to a layout: no less than any
+        // line's least width (the caption whole on its one line, a message
+        // line down to its longest word, the frame's paddings, icon and
+        // toggle).
+        function test_least_width_data() {
+            var caption = "Adresse mail de facturation de la société"
+            var hint = "Au moins huit caractères, dont un chiffre"
+            return [
+                { tag: "frame alone", props: {}, least: 24 },
+                { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, least: 89 },
+                { tag: "caption", props: { label: caption }, least: caption, caption: true },
+                { tag: "hint", props: { hint: hint }, least: "caractères," },
+                { tag: "error over a hint", props: { error: "Obligatoire, vraiment", hint: "Indispensablement" }, least: "Obligatoire," },
+            ]
+        }
+        function test_least_width(row) {
+            var f = make(row.props)
+            var expected = row.least
+            if (typeof expected !== "number") {
+                var metrics = row.caption ? caption_metrics : line_metrics
+                metrics.text = expected
+                expected = Math.ceil(metrics.advanceWidth)
+            }
+            compare(f.Layout.minimumWidth, expected)
+        }
+
+        // Two fields sharing a row too narrow for one's caption: that field
+        // takes its caption's width, which stays whole on its line.
+        function test_a_shared_row_leaves_the_caption_whole() {
+            var holder = createTemporaryObject(shared_row_component, root)
+            var wide = holder.wide
+            var caption = part(wide, "field_label").item
+            tryVerify(function() { return wide.width > 0 && caption.width > 0 })
+            verify(caption.implicitWidth > (320 - 12) / 2, "the caption is wider than half the row " + caption.implicitWidth)
+            verify(wide.width >= Math.ceil(caption.implicitWidth))
+            verify(wide.x + wide.width <= 320)
+            verify(!caption.truncated)
+            compare(caption.lineCount, 1)
         }
 
         function test_a_small_layout_does_not_squeeze_the_field() {

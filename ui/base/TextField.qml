@@ -19,9 +19,6 @@ FocusScope {
     property bool revealed: false
     property bool compact: false
     property bool show_icon: false
-    // The caption goes on to more lines rather than end in "…" (a long
-    // caption beside another field).
-    property bool label_wraps: false
     property string icon: ""
     signal accepted()
     signal edited(string text)
@@ -34,10 +31,12 @@ FocusScope {
     // The frame's row without the input: its paddings, the icon and the toggle.
     readonly property real row_width: 24 + (show_icon ? 26 : 0) + (password ? 39 : 0)
 
-    // The field asks for the width of its widest line; its height is exactly
-    // its lines and gaps, which a layout never squeezes.
+    // The field asks for the width of its widest line and never less than
+    // any line's least width (the caption keeps its one line whole); its
+    // height is exactly its lines and gaps, which a layout never squeezes.
     implicitWidth: Math.max(row_width, label_line.natural_width, error_line.natural_width, hint_line.natural_width)
     implicitHeight: column.implicitHeight
+    Layout.minimumWidth: Math.max(row_width, label_line.least_width, error_line.least_width, hint_line.least_width)
     Layout.minimumHeight: implicitHeight
 
     Column {
@@ -51,7 +50,7 @@ FocusScope {
             width: field.width
             text: field.label
             bold: true
-            single_line: !field.label_wraps
+            single_line: true
         }
 
         Item {

@@ -77,7 +77,7 @@ PageCard {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     // Both fields start at the row's top and take its height,
-                    // whichever caption takes more lines.
+                    // whichever has more lines under its box.
                     Layout.fillHeight: true
                     label: Tr.t("Société")
                     show_icon: true
@@ -91,7 +91,6 @@ PageCard {
                     Layout.preferredWidth: 1
                     Layout.fillHeight: true
                     label: Tr.t("SIREN")
-                    label_wraps: true
                     text: UiState.billing_siren
                     onEdited: value => UiState.billing_siren = value
                 }
