@@ -277,6 +277,38 @@ Rectangle {
             compare(edits, [row.value, "autre@exemple.frx"])
         }
 
+        // A password field takes a screen reader's value through its stand-in
+        // the same way: the input gets it, one edit, and the stand-in goes
+        // back to telling the mask.
+        function test_a_password_set_by_a_screen_reader_is_an_edit_data() {
+            return [
+                { tag: "not focused", focused: false },
+                { tag: "focused", focused: true },
+            ]
+        }
+        function test_a_password_set_by_a_screen_reader_is_an_edit(row) {
+            var source = createTemporaryObject(source_component, root, { value: "ancien" })
+            var f = make({ password: true })
+            f.text = Qt.binding(function() { return source.value })
+            var edits = []
+            f.edited.connect(function(t) { edits.push(t) })
+            f.edited.connect(function(t) { source.value = t })
+            if (row.focused) f.forceActiveFocus()
+            var input = part(f, "field_input")
+            var secret = part(f, "field_secret")
+            verify(screenReader.set_value(secret, "s3cret-mot"), "the stand-in is a text to a screen reader")
+            compare(input.text, "s3cret-mot")
+            compare(edits, ["s3cret-mot"])
+            compare(source.value, "s3cret-mot")
+            var heard = screenReader.read(secret)
+            compare(heard.value.length, 10)
+            verify(heard.value.indexOf("s3cret") < 0, heard.value)
+            source.value = "autre"
+            compare(input.text, "autre")
+            compare(screenReader.read(secret).value.length, 5)
+            compare(edits, ["s3cret-mot"])
+        }
+
         function test_enter_raises_accepted() {
             var f = make({})
             var accepted = 0

@@ -122,15 +122,26 @@ FocusScope {
                     echoMode: field.password && !field.revealed ? TextInput.Password : TextInput.Normal
                     // Typed: the toolkit tells the edit just before the change.
                     property bool typed: false
+                    property bool replacing: false
                     onTextEdited: {
+                        if (replacing) return
                         typed = true
                         field.edited(text)
                     }
                     // Any other change than the embedder's own value (a screen
                     // reader's new value, focused or not) is an edit too.
                     onTextChanged: {
-                        if (!typed && text !== field.text) field.edited(text)
+                        if (!typed && !replacing && text !== field.text) field.edited(text)
                         typed = false
+                    }
+                    // Replaces the whole text in place, so that it stays bound
+                    // to the field's, and tells it as one edit.
+                    function replace_all(value) {
+                        replacing = true
+                        remove(0, length)
+                        insert(0, value)
+                        replacing = false
+                        field.edited(text)
                     }
                     onAccepted: field.accepted()
                     // A password input is not a text to screen readers (they
@@ -148,8 +159,14 @@ FocusScope {
                     sourceComponent: Item {
                         objectName: "field_secret"
                         // What a screen reader gets of a password: the mask
-                        // the field shows, never the password.
-                        readonly property string text: input.displayText
+                        // the field shows, never the password. A value it sets
+                        // goes into the input; the mask then comes back.
+                        property string text: input.displayText
+                        onTextChanged: {
+                            if (text === input.displayText) return
+                            input.replace_all(text)
+                            text = Qt.binding(function() { return input.displayText })
+                        }
                         Accessible.role: Accessible.EditableText
                         Accessible.passwordEdit: !field.revealed
                         Accessible.focusable: true
