@@ -343,6 +343,31 @@ Item {
             compare(findChild(company, "field_frame").mapToItem(line, 0, 0).y, findChild(siren, "field_frame").mapToItem(line, 0, 0).y)
         }
 
+        // Where the page leaves room, each two-field row of both tabs shares
+        // its width in equal parts, in every language.
+        function test_two_field_rows_share_equally_where_they_fit_data() {
+            return ["fr", "de", "es", "ja"].map(function(l) { return { tag: l, lang: l } })
+        }
+        function test_two_field_rows_share_equally_where_they_fit(row) {
+            UiState.ui_lang = row.lang
+            UiState.billing_professionnel = true
+            var tabs = [["compte", "billing_company", [["billing_first_name", "billing_last_name"], ["billing_company_name", "billing_siren"]]],
+                        ["securite", "account_security", [["password_new", "password_confirm"], ["email_new", "email_confirm"]]]]
+            for (var t = 0; t < tabs.length; ++t) {
+                UiState.account_tab = tabs[t][0]
+                var page = make()
+                tryVerify(function() { return present(page, tabs[t][1]) })
+                var pairs = tabs[t][2]
+                for (var p = 0; p < pairs.length; ++p) {
+                    var a = findChild(page, pairs[p][0]), b = findChild(page, pairs[p][1])
+                    tryVerify(function() { return a.width > 0 })
+                    compare(a.width, b.width, pairs[p][0] + " and " + pairs[p][1])
+                    verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+                }
+                page.destroy()
+            }
+        }
+
         function test_phone_hint_only_for_the_french_code_data() {
             return [
                 { tag: "france", values: ["BE|+32", "FR|+33"], index: 1, hint: "10 chiffres, commençant par 0" },
