@@ -317,21 +317,55 @@ Item {
             compare(save_spy.count, 0)
         }
 
-        // The two company fields start at the row's top and take its height,
-        // even where one caption takes two lines.
-        function test_company_fields_share_the_row_from_its_top() {
-            UiState.ui_lang = "es"
+        // In the narrow page the registration field takes its caption's
+        // width, so the caption keeps its one line whole in every language;
+        // both fields start at the row's top, their boxes level.
+        function test_company_captions_stay_whole_in_a_narrow_page_data() {
+            return ["fr", "de", "en", "es", "he", "it", "ja", "pt"].map(function(l) { return { tag: l, lang: l } })
+        }
+        function test_company_captions_stay_whole_in_a_narrow_page(row) {
+            UiState.ui_lang = row.lang
             UiState.billing_professionnel = true
             var page = createTemporaryObject(narrow_page_component, root)
             tryVerify(function() { return present(page, "billing_company") })
             var company = findChild(page, "billing_company_name"), siren = findChild(page, "billing_siren")
             var line = findChild(page, "billing_company").item
-            tryVerify(function() { return siren.implicitHeight > company.implicitHeight })
-            compare(company.y, 0)
-            compare(siren.y, 0)
-            compare(company.height, line.height)
-            compare(siren.height, line.height)
-            compare(findChild(company, "field_label").y, findChild(siren, "field_label").y)
+            tryVerify(function() { return siren.width > 0 && company.width > 0 })
+            var fields = [company, siren]
+            for (var i = 0; i < fields.length; ++i) {
+                var caption = findChild(fields[i], "field_label").item
+                compare(caption.lineCount, 1)
+                verify(!caption.truncated)
+                verify(fields[i].width >= Math.ceil(caption.implicitWidth), fields[i].objectName + " holds its caption")
+                compare(fields[i].y, 0)
+            }
+            verify(siren.x + siren.width <= line.width + 0.5, "the registration field stays inside its row")
+            compare(findChild(company, "field_frame").mapToItem(line, 0, 0).y, findChild(siren, "field_frame").mapToItem(line, 0, 0).y)
+        }
+
+        // Where the page leaves room, each two-field row of both tabs shares
+        // its width in equal parts, in every language.
+        function test_two_field_rows_share_equally_where_they_fit_data() {
+            return ["fr", "de", "es", "ja"].map(function(l) { return { tag: l, lang: l } })
+        }
+        function test_two_field_rows_share_equally_where_they_fit(row) {
+            UiState.ui_lang = row.lang
+            UiState.billing_professionnel = true
+            var tabs = [["compte", "billing_company", [["billing_first_name", "billing_last_name"], ["billing_company_name", "billing_siren"]]],
+                        ["securite", "account_security", [["password_new", "password_confirm"], ["email_new", "email_confirm"]]]]
+            for (var t = 0; t < tabs.length; ++t) {
+                UiState.account_tab = tabs[t][0]
+                var page = make()
+                tryVerify(function() { return present(page, tabs[t][1]) })
+                var pairs = tabs[t][2]
+                for (var p = 0; p < pairs.length; ++p) {
+                    var a = findChild(page, pairs[p][0]), b = findChild(page, pairs[p][1])
+                    tryVerify(function() { return a.width > 0 })
+                    compare(a.width, b.width, pairs[p][0] + " and " + pairs[p][1])
+                    verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+                }
+                page.destroy()
+            }
         }
 
         function test_phone_hint_only_for_the_french_code_data() {

@@ -13,6 +13,7 @@ Rectangle {
     color: "white"
 
     Component { id: field_component; TextField { x: 20; y: 40; width: 320 } }
+    Component { id: source_component; QtObject { property string value } }
     // A field in a column far too low for it.
     Component {
         id: squeezed_component
@@ -27,6 +28,18 @@ Rectangle {
                     TextField { id: squeezed; Layout.fillWidth: true; Layout.fillHeight: true }
                 }
             }
+        }
+    }
+    // Two fields sharing a row in equal parts, one captioned wider than
+    // its part.
+    Component {
+        id: shared_row_component
+        RowLayout {
+            property alias wide: wide_field
+            width: 320
+            spacing: 12
+            TextField { Layout.fillWidth: true; Layout.preferredWidth: 1; label: "Société" }
+            TextField { id: wide_field; Layout.fillWidth: true; Layout.preferredWidth: 1; label: "Numéro de TVA intracommunautaire" }
         }
     }
     TextMetrics { id: caption_metrics; font.pointSize: 12.5 * 72 / 96; font.weight: Font.DemiBold }
@@ -226,6 +239,76 @@ Rectangle {
             compare(edits, ["a", "ab", "a", ""])
         }
 
+        // A screen reader replaces the whole value: that is an edit whether
+        // or not the caret is in the input, raised once, and the embedder's
+        // string takes it; the embedder's own change after it is no edit.
+        function test_a_value_set_by_a_screen_reader_is_an_edit_data() {
+            return [
+                { tag: "not focused", focused: false, caret: 0, value: "nom@exemple.fr" },
+                { tag: "focused, caret inside", focused: true, caret: 2, value: "nom@exemple.fr" },
+                { tag: "focused, caret at the end", focused: true, caret: 5, value: "contact@boulangerie.fr" },
+                { tag: "focused, a shorter text", focused: true, caret: 5, value: "n" },
+                { tag: "focused, emptied", focused: true, caret: 5, value: "" },
+            ]
+        }
+        function test_a_value_set_by_a_screen_reader_is_an_edit(row) {
+            var source = createTemporaryObject(source_component, root, { value: "nom@e" })
+            var f = make({})
+            f.text = Qt.binding(function() { return source.value })
+            var edits = []
+            f.edited.connect(function(t) { edits.push(t) })
+            // The embedder writes each edit back, as the screens do.
+            f.edited.connect(function(t) { source.value = t })
+            var input = part(f, "field_input")
+            if (row.focused) f.forceActiveFocus()
+            compare(input.activeFocus, row.focused)
+            input.cursorPosition = row.caret
+            verify(screenReader.set_value(input, row.value), "the input is a text to a screen reader")
+            compare(input.text, row.value)
+            compare(edits, [row.value])
+            compare(source.value, row.value)
+            source.value = "autre@exemple.fr"
+            compare(input.text, "autre@exemple.fr")
+            compare(edits, [row.value])
+            // Typing after it is still one edit a key.
+            f.forceActiveFocus()
+            input.cursorPosition = input.text.length
+            keyClick(Qt.Key_X)
+            compare(edits, [row.value, "autre@exemple.frx"])
+        }
+
+        // A password field takes a screen reader's value through its stand-in
+        // the same way: the input gets it, one edit, and the stand-in goes
+        // back to telling the mask.
+        function test_a_password_set_by_a_screen_reader_is_an_edit_data() {
+            return [
+                { tag: "not focused", focused: false },
+                { tag: "focused", focused: true },
+            ]
+        }
+        function test_a_password_set_by_a_screen_reader_is_an_edit(row) {
+            var source = createTemporaryObject(source_component, root, { value: "ancien" })
+            var f = make({ password: true })
+            f.text = Qt.binding(function() { return source.value })
+            var edits = []
+            f.edited.connect(function(t) { edits.push(t) })
+            f.edited.connect(function(t) { source.value = t })
+            if (row.focused) f.forceActiveFocus()
+            var input = part(f, "field_input")
+            var secret = part(f, "field_secret")
+            verify(screenReader.set_value(secret, "s3cret-mot"), "the stand-in is a text to a screen reader")
+            compare(input.text, "s3cret-mot")
+            compare(edits, ["s3cret-mot"])
+            compare(source.value, "s3cret-mot")
+            var heard = screenReader.read(secret)
+            compare(heard.value.length, 10)
+            verify(heard.value.indexOf("s3cret") < 0, heard.value)
+            source.value = "autre"
+            compare(input.text, "autre")
+            compare(screenReader.read(secret).value.length, 5)
+            compare(edits, ["s3cret-mot"])
+        }
+
         function test_enter_raises_accepted() {
             var f = make({})
             var accepted = 0
@@ -269,7 +352,6 @@ Rectangle {
                 { tag: "frame alone", props: {}, natural: 24 },
                 { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, natural: 89 },
                 { tag: "caption", props: { label: caption }, natural: caption, caption: true },
-                { tag: "wrapping caption", props: { label: caption, label_wraps: true }, natural: caption, caption: true },
                 { tag: "hint", props: { hint: hint }, natural: hint },
                 { tag: "error over a shorter hint", props: { error: hint, hint: "Aide" }, natural: hint },
             ]
@@ -283,6 +365,46 @@ Rectangle {
                 expected = Math.ceil(metrics.advanceWidth)
             }
             compare(f.implicitWidth, expected)
+        }
+
+        // The least width the field reports to a layout: no less than any
+        // line's least width (the caption whole on its one line, a message
+        // line down to its longest word, the frame's paddings, icon and
+        // toggle).
+        function test_least_width_data() {
+            var caption = "Adresse mail de facturation de la société"
+            var hint = "Au moins huit caractères, dont un chiffre"
+            return [
+                { tag: "frame alone", props: {}, least: 24 },
+                { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, least: 89 },
+                { tag: "caption", props: { label: caption }, least: caption, caption: true },
+                { tag: "hint", props: { hint: hint }, least: "caractères," },
+                { tag: "error over a hint", props: { error: "Obligatoire, vraiment", hint: "Indispensablement" }, least: "Obligatoire," },
+            ]
+        }
+        function test_least_width(row) {
+            var f = make(row.props)
+            var expected = row.least
+            if (typeof expected !== "number") {
+                var metrics = row.caption ? caption_metrics : line_metrics
+                metrics.text = expected
+                expected = Math.ceil(metrics.advanceWidth)
+            }
+            compare(f.Layout.minimumWidth, expected)
+        }
+
+        // Two fields sharing a row too narrow for one's caption: that field
+        // takes its caption's width, which stays whole on its line.
+        function test_a_shared_row_leaves_the_caption_whole() {
+            var holder = createTemporaryObject(shared_row_component, root)
+            var wide = holder.wide
+            var caption = part(wide, "field_label").item
+            tryVerify(function() { return wide.width > 0 && caption.width > 0 })
+            verify(caption.implicitWidth > (320 - 12) / 2, "the caption is wider than half the row " + caption.implicitWidth)
+            verify(wide.width >= Math.ceil(caption.implicitWidth))
+            verify(wide.x + wide.width <= 320)
+            verify(!caption.truncated)
+            compare(caption.lineCount, 1)
         }
 
         function test_a_small_layout_does_not_squeeze_the_field() {

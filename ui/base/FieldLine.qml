@@ -11,14 +11,22 @@ Loader {
     property bool single_line: false
     active: text !== ""
     visible: active
-    // The width the line asks of its field: its whole text on one line,
-    // measured apart from the shown text so that no layout of it feeds back.
+    // The widths the line asks of its field, measured apart from the shown
+    // text so that no layout of it feeds back: its whole text on one line,
+    // and the least it may take (the whole line when it keeps one line, else
+    // its longest unbreakable piece).
     readonly property real natural_width: active ? Math.ceil(measure.advanceWidth) : 0
+    readonly property real least_width: !active ? 0 : single_line ? natural_width : Math.ceil(piece.advanceWidth)
     TextMetrics {
         id: measure
         font.pointSize: 12.5 * 72 / 96
         font.weight: line.bold ? Font.DemiBold : Font.Normal
         text: line.text
+    }
+    TextMetrics {
+        id: piece
+        font: measure.font
+        text: line.single_line ? "" : Graphemes.longest_unbreakable(line.text)
     }
     sourceComponent: TextLabel {
         text: line.text

@@ -19,9 +19,6 @@ FocusScope {
     property bool revealed: false
     property bool compact: false
     property bool show_icon: false
-    // The caption goes on to more lines rather than end in "…" (a long
-    // caption beside another field).
-    property bool label_wraps: false
     property string icon: ""
     signal accepted()
     signal edited(string text)
@@ -34,10 +31,12 @@ FocusScope {
     // The frame's row without the input: its paddings, the icon and the toggle.
     readonly property real row_width: 24 + (show_icon ? 26 : 0) + (password ? 39 : 0)
 
-    // The field asks for the width of its widest line; its height is exactly
-    // its lines and gaps, which a layout never squeezes.
+    // The field asks for the width of its widest line and never less than
+    // any line's least width (the caption keeps its one line whole); its
+    // height is exactly its lines and gaps, which a layout never squeezes.
     implicitWidth: Math.max(row_width, label_line.natural_width, error_line.natural_width, hint_line.natural_width)
     implicitHeight: column.implicitHeight
+    Layout.minimumWidth: Math.max(row_width, label_line.least_width, error_line.least_width, hint_line.least_width)
     Layout.minimumHeight: implicitHeight
 
     Column {
@@ -51,7 +50,7 @@ FocusScope {
             width: field.width
             text: field.label
             bold: true
-            single_line: !field.label_wraps
+            single_line: true
         }
 
         Item {
@@ -121,9 +120,29 @@ FocusScope {
                     selectByMouse: true
                     verticalAlignment: TextInput.AlignVCenter
                     echoMode: field.password && !field.revealed ? TextInput.Password : TextInput.Normal
-                    onTextEdited: field.edited(text)
-                    // A screen reader's new value comes without focus.
-                    onTextChanged: if (!activeFocus && text !== field.text) field.edited(text)
+                    // Typed: the toolkit tells the edit just before the change.
+                    property bool typed: false
+                    property bool replacing: false
+                    onTextEdited: {
+                        if (replacing) return
+                        typed = true
+                        field.edited(text)
+                    }
+                    // Any other change than the embedder's own value (a screen
+                    // reader's new value, focused or not) is an edit too.
+                    onTextChanged: {
+                        if (!typed && !replacing && text !== field.text) field.edited(text)
+                        typed = false
+                    }
+                    // Replaces the whole text in place, so that it stays bound
+                    // to the field's, and tells it as one edit.
+                    function replace_all(value) {
+                        replacing = true
+                        remove(0, length)
+                        insert(0, value)
+                        replacing = false
+                        field.edited(text)
+                    }
                     onAccepted: field.accepted()
                     // A password input is not a text to screen readers (they
                     // would read its text out); the stand-in below is.
@@ -140,8 +159,14 @@ FocusScope {
                     sourceComponent: Item {
                         objectName: "field_secret"
                         // What a screen reader gets of a password: the mask
-                        // the field shows, never the password.
-                        readonly property string text: input.displayText
+                        // the field shows, never the password. A value it sets
+                        // goes into the input; the mask then comes back.
+                        property string text: input.displayText
+                        onTextChanged: {
+                            if (text === input.displayText) return
+                            input.replace_all(text)
+                            text = Qt.binding(function() { return input.displayText })
+                        }
                         Accessible.role: Accessible.EditableText
                         Accessible.passwordEdit: !field.revealed
                         Accessible.focusable: true

@@ -42,22 +42,27 @@ PageCard {
             onSelected: value => UiState.billing_professionnel = value === "2"
         }
         RowLayout {
+            id: name_row
+            // Equal parts while both fields fit in them; else each keeps its least width.
+            readonly property real part: Math.max(billing_first_name.Layout.minimumWidth, billing_last_name.Layout.minimumWidth)
             Layout.fillWidth: true
             spacing: 12
             LayoutMirroring.enabled: false
             TextField {
+                id: billing_first_name
                 objectName: "billing_first_name"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: name_row.part
                 Layout.alignment: Qt.AlignTop
                 label: Tr.t("Prénom")
                 text: UiState.billing_prenom
                 onEdited: value => UiState.billing_prenom = value
             }
             TextField {
+                id: billing_last_name
                 objectName: "billing_last_name"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: name_row.part
                 Layout.alignment: Qt.AlignTop
                 label: Tr.t("Nom")
                 text: UiState.billing_nom
@@ -70,14 +75,18 @@ PageCard {
             visible: active
             Layout.fillWidth: true
             sourceComponent: RowLayout {
+                id: company_row
+                // Equal parts while both fields fit in them; else each keeps its least width.
+                readonly property real part: Math.max(billing_company_name.Layout.minimumWidth, billing_siren.Layout.minimumWidth)
                 spacing: 12
                 LayoutMirroring.enabled: false
                 TextField {
+                    id: billing_company_name
                     objectName: "billing_company_name"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.preferredWidth: company_row.part
                     // Both fields start at the row's top and take its height,
-                    // whichever caption takes more lines.
+                    // whichever has more lines under its box.
                     Layout.fillHeight: true
                     label: Tr.t("Société")
                     show_icon: true
@@ -86,12 +95,12 @@ PageCard {
                     onEdited: value => UiState.billing_societe = value
                 }
                 TextField {
+                    id: billing_siren
                     objectName: "billing_siren"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.preferredWidth: company_row.part
                     Layout.fillHeight: true
                     label: Tr.t("SIREN")
-                    label_wraps: true
                     text: UiState.billing_siren
                     onEdited: value => UiState.billing_siren = value
                 }

@@ -46,13 +46,17 @@ PageCard {
             onEdited: value => UiState.password_change_current = value
         }
         RowLayout {
+            id: password_row
+            // Equal parts while both fields fit in them; else each keeps its least width.
+            readonly property real part: Math.max(password_new.Layout.minimumWidth, password_confirm.Layout.minimumWidth)
             Layout.fillWidth: true
             spacing: 12
             LayoutMirroring.enabled: false
             TextField {
+                id: password_new
                 objectName: "password_new"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: password_row.part
                 Layout.alignment: Qt.AlignTop
                 label: Tr.t("Nouveau mot de passe")
                 hint: Tr.t("10 caractères minimum")
@@ -63,9 +67,10 @@ PageCard {
                 onEdited: value => UiState.password_change_new = value
             }
             TextField {
+                id: password_confirm
                 objectName: "password_confirm"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: password_row.part
                 Layout.alignment: Qt.AlignTop
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau le nouveau mot de passe")
@@ -127,13 +132,17 @@ PageCard {
             onEdited: value => UiState.email_change_password = value
         }
         RowLayout {
+            id: email_row
+            // Equal parts while both fields fit in them; else each keeps its least width.
+            readonly property real part: Math.max(email_new.Layout.minimumWidth, email_confirm.Layout.minimumWidth)
             Layout.fillWidth: true
             spacing: 12
             LayoutMirroring.enabled: false
             TextField {
+                id: email_new
                 objectName: "email_new"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: email_row.part
                 Layout.alignment: Qt.AlignTop
                 label: Tr.t("Nouvelle adresse mail")
                 show_icon: true
@@ -142,9 +151,10 @@ PageCard {
                 onEdited: value => UiState.email_change_new = value
             }
             TextField {
+                id: email_confirm
                 objectName: "email_confirm"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: email_row.part
                 Layout.alignment: Qt.AlignTop
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau la nouvelle adresse")
