@@ -544,6 +544,9 @@ Item {
             var line = findChild(lone_tips, "tips_line")
             var buttons = findChild(lone_tips, "tips_buttons")
             compare(buttons.implicitWidth, 175)
+            // The button row asks its column for its 175 px as its least
+            // width, so the column never gives it less.
+            compare(buttons.parent.Layout.minimumWidth, 175)
             verify(lone_tips.implicitWidth >= 27 + 175)
             compare(lone_tips.implicitWidth, Math.ceil(lone_tips.implicitWidth))
 
