@@ -459,6 +459,10 @@ Item {
                 compare(name.width, Math.min(natural, 224 - 52))
                 compare(text.truncated, natural > 224 - 52)
                 compare(suffix.truncated, false)
+                // It asks its row for the height of its two texts, one above
+                // the other.
+                verify(text.implicitHeight > 0)
+                tryCompare(name, "implicitHeight", text.implicitHeight + suffix.implicitHeight)
                 var align = row.rtl ? Text.AlignRight : Text.AlignLeft
                 compare(text.horizontalAlignment, align)
                 compare(suffix.horizontalAlignment, align)
