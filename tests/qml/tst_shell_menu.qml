@@ -819,6 +819,46 @@ Item {
             compare(info.stretch, 1)
         }
 
+        // Every entry hands its row's least and natural widths to the menu
+        // column, the progress row through its clipping wrapper too, so the
+        // column asks for at least its widest row. Returns the first cell
+        // whose reported widths differ from its row's, or "".
+        function row_widths_not_reported(column) {
+            for (var i = 0; i < column.children.length; ++i) {
+                var cell = column.children[i]
+                var e = cell.objectName === "menu_progress_wrapper" ? cell.children[0] : cell
+                if (e.page_id === undefined) continue
+                var info = e.row_layout_info_h
+                var preferred = cell.Layout.preferredWidth >= 0 ? cell.Layout.preferredWidth : cell.implicitWidth
+                if (cell.Layout.minimumWidth !== info.minimum || preferred !== info.preferred)
+                    return e.page_id + ": " + cell.Layout.minimumWidth + "/" + preferred
+                           + " for " + info.minimum + "/" + info.preferred
+                if (column.implicitWidth < info.preferred)
+                    return "column " + column.implicitWidth + " narrower than " + e.page_id + " " + info.preferred
+            }
+            return ""
+        }
+        function test_entries_report_their_row_widths_data() {
+            return [
+                { tag: "expanded", lang: "fr", collapsed: false, badges: false },
+                { tag: "expanded, with badges", lang: "fr", collapsed: false, badges: true },
+                { tag: "German", lang: "de", collapsed: false, badges: true },
+                { tag: "collapsed", lang: "fr", collapsed: true, badges: true },
+            ]
+        }
+        function test_entries_report_their_row_widths(row) {
+            UiState.ui_lang = row.lang
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.job_running = row.badges
+            UiState.job_progress = 42
+            UiState.support_unread = row.badges ? 12 : 0
+            var column = findChild(menu, "menu_entries")
+            var last = ""
+            tryVerify(function() { last = row_widths_not_reported(column); return last === "" }, 5000)
+            compare(last, "")
+            verify(entry("dashboard").row_layout_info_h.preferred > (row.collapsed ? 0 : 51))
+        }
+
         function test_entry_background_data() {
             return [
                 { tag: "active, light", dark: false, page: "sites", hover: false, want: "#EEF0FF" },
