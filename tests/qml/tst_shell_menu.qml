@@ -274,7 +274,7 @@ Item {
         // The administrator's entry tells the menu's column its fixed height
         // and the least width of its row: paddings 12 and 10, the icon, 11 px
         // gaps, the label down to "…", the badge down to 60 px.
-        function test_admin_entry_reports_its_height_and_least_width_data() {
+        function test_admin_entry_reports_its_height_and_widths_data() {
             return [
                 { tag: "expanded", collapsed: false, compact: false, live: false, height: 36 },
                 { tag: "expanded with its badge", collapsed: false, compact: false, live: true, height: 36 },
@@ -282,7 +282,7 @@ Item {
                 { tag: "collapsed", collapsed: true, compact: false, live: true, height: 36 },
             ]
         }
-        function test_admin_entry_reports_its_height_and_least_width(row) {
+        function test_admin_entry_reports_its_height_and_widths(row) {
             UiState.user_is_admin = true
             UiState.compact = row.compact
             UiState.sidebar_collapsed = row.collapsed
@@ -301,6 +301,20 @@ Item {
                 }
             }
             compare(slot.Layout.minimumWidth, want)
+            // Its natural width reaches the column too: the paddings, the
+            // icon, the whole label and the badge.
+            var column = findChild(menu, "menu_entries")
+            function natural() {
+                if (row.collapsed) return 18
+                var label = findChild(slot.item, "entry_label").item
+                return 51 + Math.ceil(label.implicitWidth)
+                    + (row.live ? 11 + findChild(slot.item, "entry_badge").item.implicitWidth : 0)
+            }
+            tryVerify(function() {
+                var preferred = slot.Layout.preferredWidth >= 0 ? slot.Layout.preferredWidth : slot.implicitWidth
+                return (row.collapsed || natural() > 51 + 11) && preferred === natural()
+                    && column.implicitWidth >= natural()
+            }, 5000, "the row's natural width reaches the column")
         }
 
         // The administrator's label takes all the width its row leaves, so
