@@ -274,7 +274,7 @@ Item {
         // The administrator's entry tells the menu's column its fixed height
         // and the least width of its row: paddings 12 and 10, the icon, 11 px
         // gaps, the label down to "…", the badge down to 60 px.
-        function test_admin_entry_reports_its_height_and_least_width_data() {
+        function test_admin_entry_reports_its_height_and_widths_data() {
             return [
                 { tag: "expanded", collapsed: false, compact: false, live: false, height: 36 },
                 { tag: "expanded with its badge", collapsed: false, compact: false, live: true, height: 36 },
@@ -282,7 +282,7 @@ Item {
                 { tag: "collapsed", collapsed: true, compact: false, live: true, height: 36 },
             ]
         }
-        function test_admin_entry_reports_its_height_and_least_width(row) {
+        function test_admin_entry_reports_its_height_and_widths(row) {
             UiState.user_is_admin = true
             UiState.compact = row.compact
             UiState.sidebar_collapsed = row.collapsed
@@ -301,6 +301,20 @@ Item {
                 }
             }
             compare(slot.Layout.minimumWidth, want)
+            // Its natural width reaches the column too: the paddings, the
+            // icon, the whole label and the badge.
+            var column = findChild(menu, "menu_entries")
+            function natural() {
+                if (row.collapsed) return 18
+                var label = findChild(slot.item, "entry_label").item
+                return 51 + Math.ceil(label.implicitWidth)
+                    + (row.live ? 11 + findChild(slot.item, "entry_badge").item.implicitWidth : 0)
+            }
+            tryVerify(function() {
+                var preferred = slot.Layout.preferredWidth >= 0 ? slot.Layout.preferredWidth : slot.implicitWidth
+                return (row.collapsed || natural() > 51 + 11) && preferred === natural()
+                    && column.implicitWidth >= natural()
+            }, 5000, "the row's natural width reaches the column")
         }
 
         // The administrator's label takes all the width its row leaves, so
@@ -459,6 +473,10 @@ Item {
                 compare(name.width, Math.min(natural, 224 - 52))
                 compare(text.truncated, natural > 224 - 52)
                 compare(suffix.truncated, false)
+                // It asks its row for the height of its two texts, one above
+                // the other.
+                verify(text.implicitHeight > 0)
+                tryCompare(name, "implicitHeight", text.implicitHeight + suffix.implicitHeight)
                 var align = row.rtl ? Text.AlignRight : Text.AlignLeft
                 compare(text.horizontalAlignment, align)
                 compare(suffix.horizontalAlignment, align)
@@ -544,6 +562,9 @@ Item {
             var line = findChild(lone_tips, "tips_line")
             var buttons = findChild(lone_tips, "tips_buttons")
             compare(buttons.implicitWidth, 175)
+            // The button row asks its column for its 175 px as its least
+            // width, so the column never gives it less.
+            compare(buttons.parent.Layout.minimumWidth, 175)
             verify(lone_tips.implicitWidth >= 27 + 175)
             compare(lone_tips.implicitWidth, Math.ceil(lone_tips.implicitWidth))
 
@@ -810,6 +831,46 @@ Item {
             compare(info.minimum, 51 + Math.ceil(label_ellipsis.advanceWidth)
                                   + (row.badge !== "" ? 11 + Math.min(badge_natural, 60) : 0))
             compare(info.stretch, 1)
+        }
+
+        // Every entry hands its row's least and natural widths to the menu
+        // column, the progress row through its clipping wrapper too, so the
+        // column asks for at least its widest row. Returns the first cell
+        // whose reported widths differ from its row's, or "".
+        function row_widths_not_reported(column) {
+            for (var i = 0; i < column.children.length; ++i) {
+                var cell = column.children[i]
+                var e = cell.objectName === "menu_progress_wrapper" ? cell.children[0] : cell
+                if (e.page_id === undefined) continue
+                var info = e.row_layout_info_h
+                var preferred = cell.Layout.preferredWidth >= 0 ? cell.Layout.preferredWidth : cell.implicitWidth
+                if (cell.Layout.minimumWidth !== info.minimum || preferred !== info.preferred)
+                    return e.page_id + ": " + cell.Layout.minimumWidth + "/" + preferred
+                           + " for " + info.minimum + "/" + info.preferred
+                if (column.implicitWidth < info.preferred)
+                    return "column " + column.implicitWidth + " narrower than " + e.page_id + " " + info.preferred
+            }
+            return ""
+        }
+        function test_entries_report_their_row_widths_data() {
+            return [
+                { tag: "expanded", lang: "fr", collapsed: false, badges: false },
+                { tag: "expanded, with badges", lang: "fr", collapsed: false, badges: true },
+                { tag: "German", lang: "de", collapsed: false, badges: true },
+                { tag: "collapsed", lang: "fr", collapsed: true, badges: true },
+            ]
+        }
+        function test_entries_report_their_row_widths(row) {
+            UiState.ui_lang = row.lang
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.job_running = row.badges
+            UiState.job_progress = 42
+            UiState.support_unread = row.badges ? 12 : 0
+            var column = findChild(menu, "menu_entries")
+            var last = ""
+            tryVerify(function() { last = row_widths_not_reported(column); return last === "" }, 5000)
+            compare(last, "")
+            verify(entry("dashboard").row_layout_info_h.preferred > (row.collapsed ? 0 : 51))
         }
 
         function test_entry_background_data() {

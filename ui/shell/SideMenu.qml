@@ -100,10 +100,13 @@ Rectangle {
                 active: menu.page === "majauto" || (menu.page === "update" && menu.subpage === "config")
             }
             // Hidden, the progress row is 0 px high and clipped away: it shows
-            // nothing and takes no click, and its cell keeps its two spacings.
+            // nothing and takes no click, and its cell keeps its two spacings
+            // and the widths its row asks for.
             Item {
                 objectName: "menu_progress_wrapper"
+                implicitWidth: progress.implicitWidth
                 Layout.fillWidth: true
+                Layout.minimumWidth: progress.Layout.minimumWidth
                 Layout.preferredHeight: progress.height
                 clip: !menu.progress_shown
                 SideMenuEntry {

@@ -39,6 +39,7 @@ Item {
              preferred: 12 + 18 + 11 + label_natural + (badge_part.active ? 11 + badge_natural : 0) + 10,
              maximum: Infinity, stretch: 1 })
 
+    implicitWidth: row_layout_info_h.preferred
     implicitHeight: row_height
     height: row_height
     Layout.fillWidth: true

@@ -51,7 +51,9 @@ Item {
         height: 44
         sourceComponent: Item {
             implicitWidth: Math.ceil(Math.max(brand_name.implicitWidth, brand_suffix.implicitWidth))
+            implicitHeight: brand_texts.implicitHeight
             Column {
+                id: brand_texts
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 TextLabel {

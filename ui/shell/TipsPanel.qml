@@ -54,8 +54,10 @@ Rectangle {
         Row {
             id: buttons
             objectName: "tips_buttons"
-            // As wide as the column; the buttons stay packed at its start.
+            // As wide as the column, never narrower than its buttons; they
+            // stay packed at its start.
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             Layout.preferredHeight: 30
             spacing: 18
             SocialLinkButton {
