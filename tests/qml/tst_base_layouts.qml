@@ -71,6 +71,7 @@ Rectangle {
         }
     }
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
+    Component { id: label_component; TextLabel { } }
     Component { id: corners_component; Item { width: 60; height: 40; FrameCorners { radius: 12 } } }
 
     TestCase {
@@ -422,6 +423,55 @@ Rectangle {
             compare(text.text, row.values[row.hovered] + " " + row.unit + " · jour " + row.hovered)
             var others = children_named(chart, "hover_bubble").filter(function(l) { return l.active })
             compare(others.length, 1)
+        }
+
+        // The chart holds one bubble, in the hovered bar's column: it moves
+        // with the hover, goes with no bar hovered, and a column that goes
+        // takes nothing of the bubble with it.
+        function test_one_bubble_follows_the_hovered_bar() {
+            var values = []
+            for (var i = 0; i < 30; ++i) values.push(i + 1)
+            var chart = make(chart_component, { bars: bars_of(values) })
+            compare(children_named(chart, "hover_bubble").length, 1)
+            for (const hovered of [0, 29, 7]) {
+                chart.hovered_index = hovered
+                var column = children_named(chart, "chart_column")[hovered]
+                var loaders = children_named(column, "hover_bubble")
+                compare(loaders.length, 1, "the bubble stands in column " + hovered)
+                var bubble = loaders[0].item
+                compare(bubble.x, (column.width - bubble.width) * 0.5)
+                compare(bubble.y, children_named(column, "main_bar")[0].y - 40)
+                compare(children_named(bubble, "bubble_text")[0].text, (hovered + 1) + " visites · jour " + hovered)
+                compare(children_named(chart, "hover_bubble").length, 1)
+            }
+            chart.bars = bars_of([4, 5])
+            compare(children_named(chart, "hover_bubble").filter(function(l) { return l.active }), [])
+            chart.hovered_index = 1
+            var last = children_named(chart, "chart_column")[1]
+            compare(children_named(children_named(last, "hover_bubble")[0].item, "bubble_text")[0].text, "5 visites · jour 1")
+            chart.hovered_index = -1
+            compare(children_named(chart, "hover_bubble").filter(function(l) { return l.active }), [])
+        }
+
+        // A text measured on one line has the size a text item with neither
+        // wrapping nor a width gives it, in the sizes, weights and scripts the
+        // key figures use.
+        function test_one_line_measure_data() {
+            var texts = ["", "Temps moyen / page", "Du 01/04/2026 au 30/04/2026, toutes les pages",
+                         "訪問者あたりのページ数： 2.3", "דפים למבקר: 2.3", "Seiten pro Besucher: 2.3"]
+            var rows = []
+            for (const size of [{ px: Theme.type_xs, weight: Font.Medium }, { px: 12.5, weight: Font.Medium },
+                                { px: 11.5, weight: Font.Bold }, { px: 28, weight: Font.Bold }])
+                for (const text of texts)
+                    rows.push({ tag: size.px + " px \"" + text + "\"", text: text, px: size.px, weight: size.weight })
+            return rows
+        }
+        function test_one_line_measure(row) {
+            var label = make(label_component, { text: row.text, px: row.px })
+            label.font.weight = row.weight
+            var measured = TextWidths.one_line(row.text, label.font)
+            compare(measured.width, label.implicitWidth)
+            compare(measured.height, label.implicitHeight)
         }
 
         function test_hover_follows_the_pointer() {

@@ -19,8 +19,22 @@ Item {
     property string unit: "visites"
     property bool placeholder: false
     property int hovered_index: -1
+    // The hovered bar's column, which holds the chart's one bubble while
+    // it stands; it lets go of a column that goes.
+    property Item hovered_column: null
     // The grey of the previous period's bars (a legend shows it too).
     readonly property color previous_color: Theme.dark_mode ? "#9964748B" : "#CBD5E1"
+
+    // The bars' indigo, brighter on the hovered bar; every bar draws one
+    // of these two.
+    readonly property Gradient bar_gradient: Gradient {
+        GradientStop { position: 0; color: Theme.dark_mode ? "#CC6366F1" : "#818CF8" }
+        GradientStop { position: 1; color: Theme.dark_mode ? "#884F46E5" : "#6366F1" }
+    }
+    readonly property Gradient hovered_gradient: Gradient {
+        GradientStop { position: 0; color: "#6366F1" }
+        GradientStop { position: 1; color: Theme.primary }
+    }
 
     readonly property real plot_width: width - 34
     readonly property real plot_height: height - 38
@@ -107,8 +121,14 @@ Item {
                 readonly property bool hovered: chart.hovered_index === index
                 readonly property real bar_w: chart.bar_width(width)
                 readonly property var previous_ratio: chart.list_value(chart.previous_ratios, index)
+                readonly property real bar_top: bar.y
                 width: columns.count > 0 ? plot.width / columns.count : 0
                 height: plot.height
+                onHoveredChanged: {
+                    if (hovered) chart.hovered_column = column
+                    else if (chart.hovered_column === column) chart.hovered_column = null
+                }
+                Component.onCompleted: if (hovered) chart.hovered_column = column
 
                 Loader {
                     objectName: "second_bar"
@@ -135,28 +155,9 @@ Item {
                     height: chart.bar_height(column.ratio)
                     radius: 6
                     opacity: chart.placeholder ? 0.25 : chart.hovered_index < 0 || column.hovered ? 1 : 0.55
-                    gradient: Gradient {
-                        GradientStop {
-                            position: 0
-                            color: column.hovered ? "#6366F1" : Theme.dark_mode ? "#CC6366F1" : "#818CF8"
-                        }
-                        GradientStop {
-                            position: 1
-                            color: column.hovered ? Theme.primary : Theme.dark_mode ? "#884F46E5" : "#6366F1"
-                        }
-                    }
+                    gradient: column.hovered ? chart.hovered_gradient : chart.bar_gradient
                     Behavior on height { NumberAnimation { duration: 450; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
                     Behavior on opacity { NumberAnimation { duration: 120 } }
-                }
-                MouseArea {
-                    objectName: "column_touch"
-                    width: column.width
-                    height: chart.plot_height
-                    hoverEnabled: true
-                    onContainsMouseChanged: {
-                        if (containsMouse) chart.hovered_index = column.index
-                        else if (chart.hovered_index === column.index) chart.hovered_index = -1
-                    }
                 }
                 TextLabel {
                     objectName: "axis_label"
@@ -170,33 +171,55 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     Accessible.name: text
                 }
-                Loader {
-                    objectName: "hover_bubble"
-                    active: column.hovered
-                    visible: active
-                    z: 2
-                    sourceComponent: Rectangle {
-                        id: bubble
-                        readonly property real text_measured_width: Math.ceil(bubble_text.implicitWidth)
-                        readonly property real w: Math.max(text_measured_width + 20, 64)
-                        x: (column.width - w) * 0.5
-                        y: bar.y - 40
-                        width: w
-                        height: 32
-                        radius: 8
-                        color: Theme.dark_mode ? "#F1F5F9" : Theme.text_primary
-                        TextLabel {
-                            id: bubble_text
-                            objectName: "bubble_text"
-                            x: (bubble.w - width) * 0.5
-                            y: (32 - height) * 0.5
-                            px: 11
-                            font.weight: Font.DemiBold
-                            color: Theme.dark_mode ? "#0F172A" : Theme.white
-                            text: chart.bubble_text(column.row.value, column.row.label, column.index)
-                        }
-                    }
-                }
+            }
+        }
+    }
+
+    // Hovering: the column under the pointer, across the plot's height.
+    MouseArea {
+        objectName: "plot_touch"
+        x: plot.x
+        y: plot.y
+        width: plot.width
+        height: chart.plot_height
+        hoverEnabled: true
+        function follow(x) {
+            const n = columns.count
+            chart.hovered_index = containsMouse && n > 0 && x >= 0 && x < width ? Math.floor(x * n / width) : -1
+        }
+        onContainsMouseChanged: follow(mouseX)
+        onPositionChanged: (mouse) => follow(mouse.x)
+    }
+
+    // The bubble over the hovered bar, placed in that bar's column.
+    Loader {
+        objectName: "hover_bubble"
+        parent: chart.hovered_column ? chart.hovered_column : chart
+        active: chart.hovered_column !== null
+        visible: active
+        z: 2
+        sourceComponent: Rectangle {
+            id: bubble
+            readonly property Item column: chart.hovered_column
+            // The column's row, none once its model row is gone.
+            readonly property var row: column ? column.row : null
+            readonly property real text_measured_width: Math.ceil(bubble_text.implicitWidth)
+            readonly property real w: Math.max(text_measured_width + 20, 64)
+            x: ((column ? column.width : 0) - w) * 0.5
+            y: (column ? column.bar_top : 0) - 40
+            width: w
+            height: 32
+            radius: 8
+            color: Theme.dark_mode ? "#F1F5F9" : Theme.text_primary
+            TextLabel {
+                id: bubble_text
+                objectName: "bubble_text"
+                x: (bubble.w - width) * 0.5
+                y: (32 - height) * 0.5
+                px: 11
+                font.weight: Font.DemiBold
+                color: Theme.dark_mode ? "#0F172A" : Theme.white
+                text: bubble.row ? chart.bubble_text(bubble.row.value, bubble.row.label, bubble.column.index) : ""
             }
         }
     }

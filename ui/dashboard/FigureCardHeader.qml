@@ -11,17 +11,15 @@ RowLayout {
     property string title: ""
     property string icon: ""
     property color accent: Theme.primary
-    // The whole title's width (measured by an unshortened copy, apart from
-    // the width the layout gives the title), and the width the head would
-    // like: the icon box and the whole title.
-    readonly property real title_width: Math.ceil(title_probe.implicitWidth)
+    // The whole title's width (measured on one line, apart from the width
+    // the layout gives the title), and the width the head would like: the
+    // icon box and the whole title.
+    readonly property real title_width: Math.ceil(TextWidths.one_line(title, label.font).width)
     readonly property real natural_width: 46 + Math.max(72, title_width)
     // A title wider than its place goes on a second line instead of ending
     // in "…"; the width its longest word needs.
     property bool wraps: false
-    readonly property real title_word_width: Math.ceil(title_word.advanceWidth)
-    TextLabel { id: title_probe; visible: false; font: label.font; text: header.title }
-    TextMetrics { id: title_word; font: label.font; text: Graphemes.longest_unbreakable(header.title) }
+    readonly property real title_word_width: TextWidths.widest_on_one_line([Graphemes.longest_unbreakable(title)], label.font)
     height: 36
     spacing: 10
 

@@ -15,7 +15,7 @@ qreal two_lines_width(qreal whole, qreal word) {
     return whole <= word ? whole : std::ceil(std::max(word, (whole + word) / 2)) + 4;
 }
 
-qreal one_line_width(const QString& text, const QFont& font) {
+QSizeF one_line_size(const QString& text, const QFont& font) {
     // As a text item lays its line out: it rounds a point size to half a
     // point (11.5 px, 8.625 pt, is drawn at 8.5 pt) and lays the line out
     // with the font's design metrics.
@@ -29,8 +29,10 @@ qreal one_line_width(const QString& text, const QFont& font) {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return line.isValid() ? line.naturalTextWidth() : 0;
+    return line.isValid() ? QSizeF(line.naturalTextWidth(), std::ceil(line.height())) : QSizeF();
 }
+
+qreal one_line_width(const QString& text, const QFont& font) { return one_line_size(text, font).width(); }
 
 qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
     const QFontMetricsF metrics(font);

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -23,8 +24,9 @@ namespace pm {
 // longest word is `word` px, breaks into at most two lines: the first line
 // then holds all but at most one word and one space.
 qreal two_lines_width(qreal whole, qreal word);
-// A text's width on one line in `font` as a text item draws it (its
-// implicit width, not rounded).
+// A text's size on one line in `font` as a text item lays it out: its
+// implicit width (not rounded) and implicit height.
+QSizeF one_line_size(const QString& text, const QFont& font);
 qreal one_line_width(const QString& text, const QFont& font);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
@@ -76,6 +78,9 @@ class TextWidths : public QObject {
 public:
     explicit TextWidths(QObject* parent = nullptr) : QObject(parent) {}
     Q_INVOKABLE qreal two_lines(qreal whole, qreal word) const { return two_lines_width(whole, word); }
+    // `one_line_size`: a text measured on one line, as a text item with
+    // neither wrapping nor a width would have it, without making one.
+    Q_INVOKABLE QSizeF one_line(const QString& text, const QFont& font) const { return one_line_size(text, font); }
     Q_INVOKABLE qreal widest_on_one_line(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_one_line(texts, font);
     }

@@ -54,12 +54,14 @@ DashboardCard {
 
     component Line: TextLabel {
         id: line
-        // The line's width on one line, measured by a copy apart from the
-        // width the layout gives the line, and the least width that keeps
-        // it on two where the card holds two lines, else on one.
-        readonly property real natural_width: Math.ceil(probe.implicitWidth)
-        readonly property real least_width: 2 * probe.implicitHeight <= tile.line_room
-                                            ? RowWidths.two_lines(natural_width, Math.ceil(word.advanceWidth))
+        // The line's size on one line, measured apart from the width the
+        // layout gives the line, and the least width that keeps it on two
+        // where the card holds two lines, else on one.
+        readonly property size one_line: TextWidths.one_line(text, font)
+        readonly property real natural_width: Math.ceil(one_line.width)
+        readonly property real least_width: 2 * one_line.height <= tile.line_room
+                                            ? RowWidths.two_lines(natural_width, TextWidths.widest_on_one_line(
+                                                                      [Graphemes.longest_unbreakable(text)], font))
                                             : natural_width
         objectName: "tile_caption"
         Layout.fillWidth: true
@@ -69,8 +71,6 @@ DashboardCard {
         color: Theme.kind_text_color(tile.badge_kind)
         horizontalAlignment: Theme.align_start
         wrapMode: Text.Wrap
-        TextLabel { id: probe; visible: false; font: line.font; text: line.text }
-        TextMetrics { id: word; font: line.font; text: Graphemes.longest_unbreakable(line.text) }
     }
 
     ColumnLayout {
