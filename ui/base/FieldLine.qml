@@ -14,6 +14,14 @@ Loader {
     // The width the line asks of its field: its whole text on one line,
     // measured apart from the shown text so that no layout of it feeds back.
     readonly property real natural_width: active ? Math.ceil(measure.advanceWidth) : 0
+    // The least width it takes: a single line its whole text, a wrapping
+    // one its longest unbreakable piece.
+    readonly property real least_width: !active ? 0 : single_line ? natural_width : Math.ceil(least.advanceWidth)
+    TextMetrics {
+        id: least
+        font: measure.font
+        text: line.single_line ? "" : Graphemes.longest_unbreakable(line.text)
+    }
     TextMetrics {
         id: measure
         font.pointSize: 12.5 * 72 / 96
