@@ -188,23 +188,27 @@ Rectangle {
         // by the end of the turn either.
         function test_text_replaced_by_the_caller_is_shown_and_no_edit() {
             var cases = [
-                { focused: false, value: "seo, web, local" },
-                { focused: true, value: "seo, web, local" },
-                { focused: false, value: "" },
-                { focused: true, value: "" },
+                { focused: false, caret: 3, value: "seo, web, local" },
+                { focused: true, caret: 3, value: "seo, web, local" },
+                { focused: false, caret: 3, value: "" },
+                { focused: true, caret: 3, value: "" },
+                // The caret already at the start stays there: the emptying
+                // is still the caller's (a form reset, a sent message).
+                { focused: false, caret: 0, value: "" },
+                { focused: true, caret: 0, value: "" },
             ]
             for (var i = 0; i < cases.length; ++i) {
                 var a = make({ text: "seo, web" })
                 var edits = []
                 a.edited.connect(function(t) { edits.push(t) })
                 if (cases[i].focused) a.forceActiveFocus()
-                part(a, "area_input").cursorPosition = 3
+                part(a, "area_input").cursorPosition = cases[i].caret
                 a.text = cases[i].value
                 compare(part(a, "area_input").text, cases[i].value, "shown at once")
                 var turned = false
                 Qt.callLater(function() { turned = true })
                 tryVerify(function() { return turned })
-                compare(edits, [], (cases[i].focused ? "focused, " : "not focused, ") + JSON.stringify(cases[i].value))
+                compare(edits, [], (cases[i].focused ? "focused, " : "not focused, ") + "caret " + cases[i].caret + ", " + JSON.stringify(cases[i].value))
                 if (cases[i].focused) {
                     // Typing after it is still reported, from the new text.
                     part(a, "area_input").cursorPosition = a.text.length
