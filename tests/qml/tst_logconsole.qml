@@ -69,8 +69,10 @@ Rectangle {
             var empty = part(c, "console_empty")
             var list = part(c, "console_list")
             verify(empty.active)
-            compare(empty.y, 34 + 6)
+            compare(empty.mapToItem(c, 0, 0).y, 34 + 6)
             compare(empty.height, 30)
+            // It is the list's one slot: the list holds 6 + 30 + 6 px.
+            compare(list.contentHeight, 30)
             compare(part(c, "console_empty_text").text, "En attente des premiers journaux...")
             entries.append({ time: "09:00:00", text: "Premier journal" })
             tryVerify(function() { return !empty.active }, 200)

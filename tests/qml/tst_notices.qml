@@ -17,6 +17,29 @@ Rectangle {
     Component { id: account_component; AccountCard { x: 10; y: 10; width: 360 } }
     Component { id: banner_component; NoticeBanner { x: 10; y: 10; width: 360 } }
     Component { id: word_component; TextLabel { visible: false; px: 13 } }
+    // A column given less or more height than its notice asks, sharing it
+    // out to the items that fill.
+    Component {
+        id: short_column
+        ColumnLayout {
+            width: 360; height: 10
+            StatusNotice { Layout.fillWidth: true; Layout.fillHeight: true; text: "Identifiants incorrects." }
+        }
+    }
+    Component {
+        id: tall_column
+        ColumnLayout {
+            width: 360; height: 300
+            StatusNotice { Layout.fillWidth: true; Layout.fillHeight: true; text: "Identifiants incorrects." }
+        }
+    }
+    Component {
+        id: short_box_column
+        ColumnLayout {
+            width: 360; height: 10
+            NoticeBox { Layout.fillWidth: true; Layout.fillHeight: true; message: "Identifiants incorrects." }
+        }
+    }
 
     TestCase {
         name: "Notices"
@@ -62,6 +85,22 @@ Rectangle {
             verify(n.height > one + 10, "grows with each line")
             compare(n.height, message.implicitHeight + 22)
             compare(icon.y, 11, "the icon stays at the top")
+        }
+
+        // The box keeps the height of its text in any layout: never squeezed
+        // over its message, never stretched past it.
+        function test_layout_keeps_the_height_of_the_text_data() {
+            return [
+                { tag: "squeezed", component: short_column },
+                { tag: "stretched", component: tall_column },
+                { tag: "the form's box, squeezed", component: short_box_column },
+            ]
+        }
+        function test_layout_keeps_the_height_of_the_text(row) {
+            var column = make(row.component, {})
+            var n = column.children[0]
+            verify(n.implicitHeight > 22)
+            tryCompare(n, "height", n.implicitHeight)
         }
 
         // The account screens' card and the tool pages' amber banner are the

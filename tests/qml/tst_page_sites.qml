@@ -382,6 +382,29 @@ Item {
             compare(after[1], before[1])
         }
 
+        // Every line the grid makes comes with all its cards at the page's
+        // first frame, the third line's too: none is left to the frames
+        // after it.
+        function test_lines_come_with_their_cards_at_the_first_frame() {
+            UiState.sites_total = 9
+            UiState.visible_sites = rows(9)
+            var page = createTemporaryObject(sized_component, root, { width: 1012, height: 3000 })
+            compare(page.columns, 2)
+            var grid = findChild(page, "sites_grid").item
+            var lines = -1, cards = -1
+            function count() {
+                if (lines >= 0) return
+                lines = 0
+                for (var i = 0; i < 5; ++i) if (grid.item_at(i)) ++lines
+                cards = finder.all(grid, "site_card").length
+            }
+            page.Window.window.frameSwapped.connect(count)
+            tryVerify(function() { return lines >= 0 })
+            page.Window.window.frameSwapped.disconnect(count)
+            verify(lines >= 3, "three lines made: " + lines)
+            compare(cards, Math.min(9, 2 * lines), "cards of the " + lines + " lines made")
+        }
+
         function test_wider_column_takes_more_cards_a_line() {
             UiState.sites_total = 7
             UiState.visible_sites = rows(7)

@@ -170,29 +170,37 @@ Item {
 
         // Narrower than its tabs, the bar keeps them on one row at their
         // widths (its layout gives it its implicit width, and the page
-        // scrolls); wider, it shares the spare width among them.
+        // scrolls); wider, it shares the whole spare width among them in
+        // whole pixels, so the last tab ends 3 px before the bar's end.
         function test_one_row_at_any_width_data() {
             return [
                 { tag: "narrow", width: 190 },
-                { tag: "as asked", width: -1 },
+                { tag: "as asked", extra: 0 },
+                { tag: "two pixels to spare", extra: 2 },
                 { tag: "wide", width: 500 },
             ]
         }
         function test_one_row_at_any_width(row) {
-            narrow_tabs.width = row.width < 0 ? narrow_tabs.implicitWidth : row.width
+            narrow_tabs.width = row.width !== undefined ? row.width : narrow_tabs.implicitWidth + row.extra
             settle(narrow_tabs)
             compare(narrow_tabs.implicitHeight, 38)
-            var spare = Math.floor(Math.max(0, narrow_tabs.width - narrow_tabs.implicitWidth) / 3)
+            var spare = Math.max(0, narrow_tabs.width - narrow_tabs.implicitWidth)
             var x = 3
+            var extras = []
             for (var i = 0; i < 3; ++i) {
                 var t = findChild(narrow_tabs, "segment_tab_" + i)
                 var label = findChild(t, "segment_tab_label")
-                tryCompare(t, "width", Math.ceil(label.implicitWidth) + 24 + spare, 2000, "tab " + i)
+                var natural = Math.ceil(label.implicitWidth) + 24
+                tryVerify(function() { return t.width >= natural }, 2000, "tab " + i)
+                extras.push(t.width - natural)
                 compare(t.x, x, "tab " + i)
                 compare(t.y, 3, "tab " + i)
                 verify(!label.truncated, "label " + i + " whole")
                 x += t.width + 2
             }
+            verify(Math.max.apply(null, extras) - Math.min.apply(null, extras) <= 1, "shared evenly: " + extras)
+            var left = spare - (extras[0] + extras[1] + extras[2])
+            verify(left >= 0 && left < 1, "the spare is given out: " + left + " px left")
             narrow_tabs.width = 190
         }
     }

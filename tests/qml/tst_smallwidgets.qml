@@ -17,6 +17,7 @@ Rectangle {
     Component { id: feature_component; Rectangle { x: 10; y: 10; width: 420; height: 200; color: "#4f46e5"
         property alias row: feature; FeatureRow { id: feature; width: 400 } } }
     Component { id: link_component; BackToSignInLink { x: 10; y: 10; width: 300; height: 30 } }
+    Component { id: short_link_column; ColumnLayout { width: 300; height: 4; BackToSignInLink { Layout.fillHeight: true } } }
     Component { id: empty_component; EmptyState { x: 10; y: 10; width: 300 } }
     // An empty state in a column layout far shorter than it.
     Component {
@@ -239,6 +240,11 @@ Rectangle {
             UiState.right_to_left = false
             link.label = ""
             compare(text.text, "\u2190 ")
+            // A layout short of room never squeezes the link below its line.
+            var column = make(short_link_column)
+            var squeezed = column.children[0]
+            verify(squeezed.implicitHeight > 10)
+            tryCompare(squeezed, "height", squeezed.implicitHeight)
             UiState.app_state = "app"
             UiState.dark = true
             verify(Qt.colorEqual(text.color, "#a5b4fc"))

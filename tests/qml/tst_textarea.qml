@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -13,6 +14,14 @@ Rectangle {
     Component { id: area_component; TextArea { x: 20; y: 40; width: 300 } }
     Component { id: source_component; QtObject { property string value } }
     Component { id: field_component; TextField { x: 20; width: 300 } }
+    Component {
+        id: short_column
+        ColumnLayout { width: 300; height: 40; TextArea { Layout.fillWidth: true; Layout.fillHeight: true; label: "URL" } }
+    }
+    Component {
+        id: tall_column
+        ColumnLayout { width: 300; height: 380; TextArea { Layout.fillWidth: true; Layout.fillHeight: true; label: "URL" } }
+    }
 
     TestCase {
         name: "TextArea"
@@ -39,18 +48,48 @@ Rectangle {
             compare(a.implicitHeight, 110)
         }
 
-        // The area asks for the width of its texts, with no floor of its own.
-        function test_asks_for_the_width_of_its_texts_data() {
+        // The area asks for the least width of its texts, with no floor of
+        // its own: the caption whole on its line, the error line down to its
+        // longest word, which still fits once the line wraps at that width.
+        function test_asks_for_the_least_width_of_its_texts_data() {
             return [
                 { tag: "no caption", props: {}, line: "" },
                 { tag: "a short caption", props: { label: "URL" }, line: "area_label" },
                 { tag: "a long error", props: { error: "Ce champ est obligatoire pour lancer le référencement." }, line: "area_error" },
             ]
         }
-        function test_asks_for_the_width_of_its_texts(row) {
+        function test_asks_for_the_least_width_of_its_texts(row) {
             var a = make(row.props)
-            var want = row.line === "" ? 0 : part(a, row.line).implicitWidth
-            compare(a.implicitWidth, want)
+            compare(a.Layout.minimumWidth, a.implicitWidth)
+            if (row.line === "") {
+                compare(a.implicitWidth, 0)
+                return
+            }
+            var one_line = part(a, row.line).implicitWidth
+            if (row.line === "area_label") {
+                verify(Math.abs(a.implicitWidth - one_line) < 1, "the caption stays on its line")
+                return
+            }
+            verify(a.implicitWidth < one_line / 2, "the error line may wrap")
+            a.width = a.implicitWidth
+            var error = part(a, "area_error").item
+            tryVerify(function() { return error.lineCount > 1 })
+            verify(error.contentWidth <= a.width, "no word runs past the area")
+        }
+
+        // A layout that shares out its height keeps the area at the height of
+        // its parts: never squeezed over its box, never stretched.
+        function test_layout_keeps_its_height_data() {
+            return [
+                { tag: "squeezed", component: short_column },
+                { tag: "stretched", component: tall_column },
+            ]
+        }
+        function test_layout_keeps_its_height(row) {
+            var column = createTemporaryObject(row.component, root)
+            var a = column.children[0]
+            verify(a.implicitHeight > 110)
+            tryCompare(a, "height", a.implicitHeight)
         }
 
         function test_scrolls_only_past_ninety_pixels() {
@@ -145,21 +184,36 @@ Rectangle {
             compare(part(a, "area_input").cursorPosition, 5)
         }
 
+        // The caller's replacement, an emptying too, is no edit: nothing comes
+        // by the end of the turn either.
         function test_text_replaced_by_the_caller_is_shown_and_no_edit() {
-            var cases = [{ focused: false }, { focused: true }]
+            var cases = [
+                { focused: false, caret: 3, value: "seo, web, local" },
+                { focused: true, caret: 3, value: "seo, web, local" },
+                { focused: false, caret: 3, value: "" },
+                { focused: true, caret: 3, value: "" },
+                // The caret already at the start stays there: the emptying
+                // is still the caller's (a form reset, a sent message).
+                { focused: false, caret: 0, value: "" },
+                { focused: true, caret: 0, value: "" },
+            ]
             for (var i = 0; i < cases.length; ++i) {
                 var a = make({ text: "seo, web" })
                 var edits = []
                 a.edited.connect(function(t) { edits.push(t) })
                 if (cases[i].focused) a.forceActiveFocus()
-                a.text = "seo, web, local"
-                compare(part(a, "area_input").text, "seo, web, local", "shown at once")
-                compare(edits, [], cases[i].focused ? "focused" : "not focused")
+                part(a, "area_input").cursorPosition = cases[i].caret
+                a.text = cases[i].value
+                compare(part(a, "area_input").text, cases[i].value, "shown at once")
+                var turned = false
+                Qt.callLater(function() { turned = true })
+                tryVerify(function() { return turned })
+                compare(edits, [], (cases[i].focused ? "focused, " : "not focused, ") + "caret " + cases[i].caret + ", " + JSON.stringify(cases[i].value))
                 if (cases[i].focused) {
                     // Typing after it is still reported, from the new text.
                     part(a, "area_input").cursorPosition = a.text.length
                     keyClick(Qt.Key_S)
-                    compare(edits, ["seo, web, locals"])
+                    compare(edits, [cases[i].value + "s"])
                 }
             }
         }
@@ -173,6 +227,8 @@ Rectangle {
                 { tag: "focused, caret inside", focused: true, caret: 3, value: "seo, web, local" },
                 { tag: "focused, caret at the end", focused: true, caret: 8, value: "boulangerie\npain" },
                 { tag: "a shorter text", focused: false, caret: 8, value: "s" },
+                { tag: "emptied", focused: false, caret: 3, value: "" },
+                { tag: "emptied, focused, caret at the start", focused: true, caret: 0, value: "" },
             ]
         }
         function test_a_value_set_by_a_screen_reader_is_an_edit(row) {
@@ -188,6 +244,7 @@ Rectangle {
             input.cursorPosition = row.caret
             verify(screenReader.set_value(input, row.value), "the input is a text to a screen reader")
             compare(input.text, row.value)
+            tryVerify(function() { return edits.length > 0 }, 5000, "reported")
             compare(edits, [row.value])
             compare(source.value, row.value)
             // The caller's own replacement after it is still no edit.

@@ -12,6 +12,7 @@ Item {
     implicitWidth: line.implicitWidth
     implicitHeight: line.implicitHeight
     Layout.minimumWidth: implicitWidth
+    Layout.minimumHeight: implicitHeight
 
     TextLabel {
         id: line

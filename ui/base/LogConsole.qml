@@ -93,6 +93,16 @@ Rectangle {
         flickableDirection: Flickable.VerticalFlick
         model: console_card.lines
         delegate: entry_row
+        // While there is no row, the waiting line takes the first row's
+        // slot: the list then holds that one 30 px line.
+        header: Loader {
+            objectName: "console_empty"
+            active: list.count === 0
+            visible: active
+            width: list.width
+            height: active ? 30 : 0
+            sourceComponent: waiting_line
+        }
         // Where the reader left the view, from the list's top. A line that
         // comes above keeps it there, so the rows in view move down: the
         // view itself never follows the rows.
@@ -104,14 +114,10 @@ Rectangle {
         }
     }
 
-    Loader {
-        objectName: "console_empty"
-        active: list.count === 0
-        visible: active
-        y: 34 + 6
-        width: console_card.width
-        height: 30
-        sourceComponent: Row {
+    // The waiting line, in the list's first slot while it has no row.
+    Component {
+        id: waiting_line
+        Row {
             leftPadding: 24
             spacing: 12
             TextLabel {

@@ -42,12 +42,17 @@ Rectangle {
             total += widths[i] + (i > 0 ? tab_gap : 0)
         }
         natural_total = total
-        var spare = widths.length ? Math.floor(Math.max(0, width - total) / widths.length) : 0
+        // The spare width goes to the tabs in whole pixels, one more to
+        // each of the first ones until none is left.
+        var spare = Math.floor(Math.max(0, width - total))
+        var share = widths.length ? Math.floor(spare / widths.length) : 0
+        var rest = spare - share * widths.length
         var out = []
         var x = 3
         for (var k = 0; k < widths.length; ++k) {
-            out.push({ x: x, width: widths[k] + spare })
-            x += widths[k] + spare + tab_gap
+            var w = widths[k] + share + (k < rest ? 1 : 0)
+            out.push({ x: x, width: w })
+            x += w + tab_gap
         }
         placements = out
     }

@@ -22,6 +22,9 @@ Rectangle {
     readonly property real message_width: message.implicitWidth
 
     implicitHeight: Math.max(icon_size, message.implicitHeight) + 2 * padding
+    // A layout neither squeezes the box over its text nor stretches it.
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
     Layout.minimumWidth: 2 * padding + icon_size + gap + longest_piece.implicitWidth
     radius: 10
     color: Theme.kind_background_color(kind)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The multi-line counterpart of TextField (keyword and URL lists, the
@@ -32,9 +33,14 @@ FocusScope {
     readonly property real content_height: input.contentHeight
     readonly property alias scroll_y: scroller.contentY
 
-    // As wide as its texts ask; the box itself has no width of its own.
-    implicitWidth: Math.max(caption.implicitWidth, error_line.implicitWidth)
+    // As wide as its texts' least widths, the caption on its one line and
+    // the error line down to its longest word; the box has no width of its
+    // own. Its height is its parts' and a layout keeps it.
+    implicitWidth: Math.max(caption.least_width, error_line.least_width)
     implicitHeight: column.implicitHeight
+    Layout.minimumWidth: implicitWidth
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
 
     // Keeps the caret line in view (offsets are contentY, 0 at the top).
     function follow_cursor(y) {
@@ -128,7 +134,6 @@ FocusScope {
                             selectionColor: "#554F46E5"
                             selectedTextColor: Theme.text_primary
                             selectByMouse: true
-                            onCursorRectangleChanged: area.follow_cursor(cursorRectangle.y)
                             // The user's edits are reported, never the
                             // caller's replacement of the whole text, focused
                             // or not: a replacement empties the undo history,
@@ -137,9 +142,28 @@ FocusScope {
                             // the user's, told apart by the caret: it stays
                             // and ends up after the new text, where the
                             // caller's replacement puts it back at the start.
-                            // (An emptied text leaves the two alike; it counts
-                            // as the caller's.)
-                            onTextChanged: if (canUndo || canRedo || (length > 0 && cursorPosition === length)) area.edited(text)
+                            // An emptied text leaves the caret at 0 either
+                            // way; only the caller's replacement then places
+                            // the caret anew at once, so an emptying that
+                            // nothing placed the caret after by the end of
+                            // the turn is the screen reader's.
+                            property bool emptied_unplaced: false
+                            function report_emptied() {
+                                if (emptied_unplaced && length === 0) area.edited(text)
+                                emptied_unplaced = false
+                            }
+                            onCursorRectangleChanged: {
+                                emptied_unplaced = false
+                                area.follow_cursor(cursorRectangle.y)
+                            }
+                            onTextChanged: {
+                                if (canUndo || canRedo || (length > 0 && cursorPosition === length)) {
+                                    area.edited(text)
+                                } else if (length === 0) {
+                                    emptied_unplaced = true
+                                    Qt.callLater(report_emptied)
+                                }
+                            }
                             // Read as an editable text holding what was typed;
                             // the caption and the placeholder are read as the
                             // texts they are, not again as its name.

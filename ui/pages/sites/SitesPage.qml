@@ -254,8 +254,6 @@ PageScrollView {
                     required property int index
                     width: cards.width
                     height: page.card_height
-                    // The first two lines of cards come with the page; those
-                    // below are made between the next frames, in their places.
                     Repeater {
                         model: Math.max(0, Math.min(page.per_line, page.shown - line.index * page.per_line))
                         Loader {
@@ -265,7 +263,6 @@ PageScrollView {
                             readonly property var modelData: page.sites[place] || ({})
                             x: page.cell_x(place)
                             width: page.card_width
-                            asynchronous: place >= 2 * page.columns
                             sourceComponent: SiteCard {
                                 objectName: "site_card"
                                 row: cell.modelData
