@@ -329,7 +329,7 @@ Item {
             var room = e.width - 51 - (row.live ? badge.width + 11 : 0)
             compare(label.width, room)
             compare(label.item.truncated, Math.ceil(label.item.implicitWidth) > room)
-            compare(label.item.horizontalAlignment, Text.AlignLeft)
+            compare(label.item.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             if (row.live) {
                 compare(badge.item.label, "7 · 3")
                 compare(badge.width, badge.item.implicitWidth)
@@ -378,11 +378,12 @@ Item {
             compare(findChild(e, "entry_icon").y, (row.row - 18) / 2)
         }
 
-        // The menu keeps its rows in every language: a label starts right
-        // after its icon, Hebrew text or not, in right to left too (only the
-        // group headings turn to the right edge), on the menu's own entries
-        // and on the administrator's.
-        function test_labels_stand_beside_their_icon_data() {
+        // The menu keeps its rows in every language: the icon stays at the
+        // left and the label's cell right after it; the label's text hugs
+        // the cell's right edge while the language reads right to left,
+        // whatever script the text is in, on the menu's own entries and on
+        // the administrator's.
+        function test_labels_follow_the_reading_direction_data() {
             return [
                 { tag: "Hebrew, right to left", rtl: true, label: "האתרים שלך" },
                 { tag: "Latin text, right to left", rtl: true, label: "Ping URL" },
@@ -390,7 +391,7 @@ Item {
                 { tag: "French", rtl: false, label: "Vos Sites" },
             ]
         }
-        function test_labels_stand_beside_their_icon(row) {
+        function test_labels_follow_the_reading_direction(row) {
             UiState.user_is_admin = true
             UiState.right_to_left = row.rtl
             lone_entry.label = row.label
@@ -398,12 +399,11 @@ Item {
             var admin = entry("admin")
             tryCompare(admin, "width", 224)  // once the menu's column has laid it out
             for (var e of [lone_entry, entry("sites"), admin]) {
-                var text = findChild(e, "entry_label").item
-                // The text is laid out from its cell's left edge, the room it
-                // does not need left after it.
-                verify(text.contentWidth < text.width - 20, "the label leaves room after it")
-                compare(text.effectiveHorizontalAlignment, Text.AlignLeft)
-                compare(findChild(e, "entry_label").x, 41)
+                var cell = findChild(e, "entry_label")
+                var text = cell.item
+                verify(text.contentWidth < text.width - 20, "the label leaves room beside it")
+                compare(text.effectiveHorizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+                compare(cell.x, 41)
                 compare(findChild(e, "entry_icon").x, 12)
             }
             compare(findChild(entry("dashboard"), "entry_active_bar").x, 0)
@@ -794,7 +794,7 @@ Item {
             compare(text.width, label.width)
             var natural = Math.ceil(text.implicitWidth)
             compare(text.truncated, natural > label.width)
-            compare(text.horizontalAlignment, Text.AlignLeft)
+            compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             var badge_natural = 0
             if (row.badge !== "") {
                 badge_natural = badge.item.implicitWidth

@@ -92,9 +92,7 @@ Item {
             px: 13
             font.weight: entry.active ? Font.DemiBold : Font.Medium
             color: entry.active ? Theme.primary_text : Theme.text_primary
-            // From the cell's left edge in every language, so the label
-            // stays beside its icon in right to left too.
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
