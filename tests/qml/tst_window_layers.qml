@@ -356,6 +356,25 @@ Item {
             verify(field.activeFocus, "the field keeps the keyboard")
         }
 
+        // The window's shortcuts take the keyboard back from a text field
+        // on a press that no element takes, and lie in the Tab chain.
+        function test_shortcuts_take_the_keyboard_on_a_bare_press_and_by_tab() {
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var key_root = findChild(win.contentItem, "key_root")
+            var holder = createTemporaryObject(field_component, win.contentItem, { x: 600, y: 20 })
+            var input = findChild(holder, "field_input")
+            input.forceActiveFocus()
+            tryVerify(function() { return input.activeFocus })
+            mouseClick(win.contentItem, 20, win.height - 20)
+            verify(key_root.activeFocus, "a bare press")
+
+            input.forceActiveFocus()
+            tryVerify(function() { return input.activeFocus })
+            for (var i = 0; i < 60 && !key_root.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(key_root.activeFocus, "Tab reaches the shortcuts")
+        }
+
         // Key presses go to the window's shortcuts and nowhere else: a key
         // they leave moves nothing on the page shown; it scrolls by the
         // wheel and its scroll bars.

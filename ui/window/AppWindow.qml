@@ -78,7 +78,19 @@ Window {
         objectName: "key_root"
         anchors.fill: parent
         focus: true
+        activeFocusOnTab: true
         Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
+
+        // Beneath every layer: a press that no element above took gives the
+        // keyboard back to the shortcuts, and goes on unaccepted.
+        MouseArea {
+            objectName: "key_root_press"
+            anchors.fill: parent
+            onPressed: (mouse) => {
+                key_root.forceActiveFocus()
+                mouse.accepted = false
+            }
+        }
 
         WindowLayer {
             objectName: "layer_login"
