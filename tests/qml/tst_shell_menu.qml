@@ -553,6 +553,36 @@ Item {
             verify(title.implicitWidth <= title.width)
         }
 
+        // Its height is its texts at its width, its row, paddings and gaps;
+        // the card keeps 118 px as its least and largest height, so the menu
+        // always gives it that. Its least width keeps the title whole, the
+        // line's widest word and the row.
+        function test_tips_panel_reports_its_heights_data() {
+            return [
+                { tag: "fr, one line", lang: "fr", width: 0, lines: 1 },
+                { tag: "fr, narrow", lang: "fr", width: 230, lines: 2 },
+                { tag: "de, narrow", lang: "de", width: 230, lines: 2 },
+                { tag: "ja, narrow", lang: "ja", width: 230, lines: 2 },
+            ]
+        }
+        function test_tips_panel_reports_its_heights(row) {
+            UiState.ui_lang = row.lang
+            var title = findChild(lone_tips, "tips_title")
+            var line = findChild(lone_tips, "tips_line")
+            lone_tips.width = row.width > 0 ? row.width : lone_tips.implicitWidth
+            tryVerify(function() { return line.width === lone_tips.width - 27 })
+            verify(line.lineCount >= row.lines, "the line takes " + line.lineCount)
+            compare(lone_tips.implicitHeight, title.implicitHeight + line.implicitHeight + 6 + 30 + 33)
+            compare(lone_tips.Layout.minimumHeight, 118)
+            compare(lone_tips.Layout.maximumHeight, 118)
+            var least = lone_tips.Layout.minimumWidth
+            verify(least >= 27 + Math.ceil(title.implicitWidth) && least >= 27 + 175)
+            verify(least <= lone_tips.implicitWidth)
+            lone_tips.width = least
+            tryVerify(function() { return line.width === least - 27 })
+            verify(line.contentWidth <= line.width, "no word runs past the column")
+        }
+
         // Entries that do not fit show a scroll bar at rest; entries that fit
         // show none.
         function test_scroll_bar_shows_when_the_entries_do_not_fit_data() {
