@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -13,6 +14,7 @@ Item {
     ClientSessionBanner { id: banner; width: root.width }
 
     Component { id: lone_banner; ClientSessionBanner { } }
+    TextMetrics { id: ellipsis; text: "…"; font.pointSize: 13.5 * 72 / 96; font.weight: Font.Bold }
 
     SignalSpy { id: return_spy; target: UiState; signalName: "return_to_admin_account" }
 
@@ -98,6 +100,15 @@ Item {
             verify(text.x + text.width <= before)
             compare(ret.x + ret.width, b.width - 14)
             if (row.resiliation === 1) compare(approval.x + approval.width + 10, ret.x)
+
+            // Its least width takes the message down to its "…" and keeps
+            // the rest; its height is 44 at least and at most.
+            compare(b.Layout.minimumWidth, b.implicitWidth - Math.ceil(text.implicitWidth) + Math.ceil(ellipsis.advanceWidth))
+            compare([b.Layout.minimumHeight, b.Layout.maximumHeight], [44, 44])
+            b.width = b.Layout.minimumWidth
+            compare(text.width, Math.ceil(ellipsis.advanceWidth))
+            compare(text.x + text.width + 10, row.resiliation === 1 ? approval.x : ret.x)
+            compare(ret.x + ret.width, b.width - 14)
         }
 
         // The two buttons' labels in the languages whose words differ most

@@ -26,7 +26,7 @@ Item {
     }
 
     // The ellipsis at the entries' label font, for the least width of a row.
-    TextMetrics { id: label_ellipsis; text: "…"; font.pointSize: 13.5 * 72 / 96; font.weight: Font.Medium }
+    TextMetrics { id: label_ellipsis; text: "…"; font.pointSize: 13 * 72 / 96; font.weight: Font.Medium }
 
     // An entry of its own, given any label and badge.
     SideMenuEntry {
@@ -146,11 +146,11 @@ Item {
             for (var i = 0; i < row.want.length; ++i) {
                 var label = findChild(entry(row.want[i]), "entry_label").item
                 compare(label.font.weight, Font.DemiBold)
-                compare(label.px, 13.5)
+                compare(label.px, 13)
             }
             var other = findChild(entry("history"), "entry_label").item
             compare(other.font.weight, Font.Medium)
-            compare(other.px, 13.5)
+            compare(other.px, 13)
         }
 
         function test_active_colours_follow_the_theme() {
@@ -343,7 +343,7 @@ Item {
             var room = e.width - 51 - (row.live ? badge.width + 11 : 0)
             compare(label.width, room)
             compare(label.item.truncated, Math.ceil(label.item.implicitWidth) > room)
-            compare(label.item.horizontalAlignment, Text.AlignLeft)
+            compare(label.item.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             if (row.live) {
                 compare(badge.item.label, "7 · 3")
                 compare(badge.width, badge.item.implicitWidth)
@@ -392,11 +392,12 @@ Item {
             compare(findChild(e, "entry_icon").y, (row.row - 18) / 2)
         }
 
-        // The menu keeps its rows in every language: a label starts right
-        // after its icon, Hebrew text or not, in right to left too (only the
-        // group headings turn to the right edge), on the menu's own entries
-        // and on the administrator's.
-        function test_labels_stand_beside_their_icon_data() {
+        // The menu keeps its rows in every language: the icon stays at the
+        // left and the label's cell right after it; the label's text hugs
+        // the cell's right edge while the language reads right to left,
+        // whatever script the text is in, on the menu's own entries and on
+        // the administrator's.
+        function test_labels_follow_the_reading_direction_data() {
             return [
                 { tag: "Hebrew, right to left", rtl: true, label: "האתרים שלך" },
                 { tag: "Latin text, right to left", rtl: true, label: "Ping URL" },
@@ -404,7 +405,7 @@ Item {
                 { tag: "French", rtl: false, label: "Vos Sites" },
             ]
         }
-        function test_labels_stand_beside_their_icon(row) {
+        function test_labels_follow_the_reading_direction(row) {
             UiState.user_is_admin = true
             UiState.right_to_left = row.rtl
             lone_entry.label = row.label
@@ -412,12 +413,11 @@ Item {
             var admin = entry("admin")
             tryCompare(admin, "width", 224)  // once the menu's column has laid it out
             for (var e of [lone_entry, entry("sites"), admin]) {
-                var text = findChild(e, "entry_label").item
-                // The text is laid out from its cell's left edge, the room it
-                // does not need left after it.
-                verify(text.contentWidth < text.width - 20, "the label leaves room after it")
-                compare(text.effectiveHorizontalAlignment, Text.AlignLeft)
-                compare(findChild(e, "entry_label").x, 41)
+                var cell = findChild(e, "entry_label")
+                var text = cell.item
+                verify(text.contentWidth < text.width - 20, "the label leaves room beside it")
+                compare(text.effectiveHorizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+                compare(cell.x, 41)
                 compare(findChild(e, "entry_icon").x, 12)
             }
             compare(findChild(entry("dashboard"), "entry_active_bar").x, 0)
@@ -572,6 +572,36 @@ Item {
             tryVerify(function() { return line.width === lone_tips.width - 27 })
             compare(line.lineCount, 1)
             verify(title.implicitWidth <= title.width)
+        }
+
+        // Its height is its texts at its width, its row, paddings and gaps;
+        // the card keeps 118 px as its least and largest height, so the menu
+        // always gives it that. Its least width keeps the title whole, the
+        // line's widest word and the row.
+        function test_tips_panel_reports_its_heights_data() {
+            return [
+                { tag: "fr, one line", lang: "fr", width: 0, lines: 1 },
+                { tag: "fr, narrow", lang: "fr", width: 230, lines: 2 },
+                { tag: "de, narrow", lang: "de", width: 230, lines: 2 },
+                { tag: "ja, narrow", lang: "ja", width: 230, lines: 2 },
+            ]
+        }
+        function test_tips_panel_reports_its_heights(row) {
+            UiState.ui_lang = row.lang
+            var title = findChild(lone_tips, "tips_title")
+            var line = findChild(lone_tips, "tips_line")
+            lone_tips.width = row.width > 0 ? row.width : lone_tips.implicitWidth
+            tryVerify(function() { return line.width === lone_tips.width - 27 })
+            verify(line.lineCount >= row.lines, "the line takes " + line.lineCount)
+            compare(lone_tips.implicitHeight, title.implicitHeight + line.implicitHeight + 6 + 30 + 33)
+            compare(lone_tips.Layout.minimumHeight, 118)
+            compare(lone_tips.Layout.maximumHeight, 118)
+            var least = lone_tips.Layout.minimumWidth
+            verify(least >= 27 + Math.ceil(title.implicitWidth) && least >= 27 + 175)
+            verify(least <= lone_tips.implicitWidth)
+            lone_tips.width = least
+            tryVerify(function() { return line.width === least - 27 })
+            verify(line.contentWidth <= line.width, "no word runs past the column")
         }
 
         // Entries that do not fit show a scroll bar at rest; entries that fit
@@ -815,7 +845,7 @@ Item {
             compare(text.width, label.width)
             var natural = Math.ceil(text.implicitWidth)
             compare(text.truncated, natural > label.width)
-            compare(text.horizontalAlignment, Text.AlignLeft)
+            compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             var badge_natural = 0
             if (row.badge !== "") {
                 badge_natural = badge.item.implicitWidth

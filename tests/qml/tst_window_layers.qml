@@ -15,6 +15,16 @@ Item {
 
     Component { id: field_component; TextField { x: 300; y: 300; width: 300 } }
     Component { id: area_component; TextArea { x: 300; y: 300; width: 300 } }
+    // A focusable item inside a window-wide loader, as a layer's elements are.
+    Component {
+        id: loaded_component
+        Loader {
+            width: 1000
+            height: 600
+            focus: true
+            sourceComponent: Item { objectName: "loaded_item"; x: 600; y: 20; width: 40; height: 40; focus: true }
+        }
+    }
     SignalSpy { id: search_spy; target: UiState; signalName: "update_search_results" }
 
     TestCase {
@@ -354,6 +364,72 @@ Item {
             compare(search_spy.count, 1)
             compare(search_spy.signalArguments[0][0], "")
             verify(field.activeFocus, "the field keeps the keyboard")
+        }
+
+        // The window's shortcuts take the keyboard back from a text field
+        // on a press that no element takes, and lie in the Tab chain.
+        function test_shortcuts_take_the_keyboard_on_a_bare_press_and_by_tab() {
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var key_root = findChild(win.contentItem, "key_root")
+            var holder = createTemporaryObject(field_component, win.contentItem, { x: 600, y: 20 })
+            var input = findChild(holder, "field_input")
+            input.forceActiveFocus()
+            tryVerify(function() { return input.activeFocus })
+            mouseClick(win.contentItem, 20, win.height - 20)
+            verify(key_root.activeFocus, "a bare press")
+
+            input.forceActiveFocus()
+            tryVerify(function() { return input.activeFocus })
+            for (var i = 0; i < 60 && !key_root.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(key_root.activeFocus, "Tab reaches the shortcuts")
+        }
+
+        // A press on the field that holds the keyboard, beside its text or on
+        // its caption, leaves the keyboard in the field; a bare press beside
+        // it, or beside a focused item of a layer, still gives it to the
+        // shortcuts.
+        function test_a_press_on_the_focused_field_keeps_its_keyboard_data() {
+            return [
+                { tag: "the frame's padding", make: field_component, input: "field_input", part: "field_frame", x: 4, keeps: true },
+                { tag: "the caption", make: field_component, input: "field_input", part: "field_label", x: 4, keeps: true },
+                { tag: "beside the field", make: field_component, input: "field_input", part: "field_frame", x: -20, keeps: false },
+                { tag: "beside an item of a layer", make: loaded_component, input: "loaded_item", part: "loaded_item", x: -20, keeps: false },
+            ]
+        }
+        function test_a_press_on_the_focused_field_keeps_its_keyboard(row) {
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var key_root = findChild(win.contentItem, "key_root")
+            var holder = createTemporaryObject(row.make, win.contentItem,
+                                               row.make === field_component
+                                               ? { x: 600, y: 20, label: "Adresse e-mail", show_icon: true, icon: Icons.mail } : {})
+            var input = findChild(holder, row.input)
+            tryVerify(function() { return input !== null })
+            input.forceActiveFocus()
+            tryVerify(function() { return input.activeFocus })
+            var part = findChild(holder, row.part)
+            var at = part.mapToItem(win.contentItem, row.x, part.height / 2)
+            mouseClick(win.contentItem, at.x, at.y)
+            compare(input.activeFocus, row.keeps)
+            compare(key_root.activeFocus, !row.keeps)
+        }
+
+        // With a dialog open, Tab from the shortcuts still reaches its key
+        // scope, and Escape from there closes it.
+        function test_tab_reaches_an_open_dialog_and_escape_closes_it() {
+            set_state("app")
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var key_root = findChild(win.contentItem, "key_root")
+            key_root.forceActiveFocus()
+            UiState.about_open = true
+            var scope = null
+            tryVerify(function() { scope = findChild(layer_of("layer_about"), "dialog_key_scope"); return scope !== null })
+            for (var i = 0; i < 200 && !scope.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(scope.activeFocus, "Tab reaches the dialog")
+            keyClick(Qt.Key_Escape)
+            verify(!UiState.about_open, "Escape closes it")
         }
 
         // Key presses go to the window's shortcuts and nowhere else: a key

@@ -54,13 +54,13 @@ Item {
             active: UiState.admin_acting_as_client
             visible: active
             width: parent.width
-            height: 44
+            // As high as the banner makes itself.
             sourceComponent: ClientSessionBanner {}
         }
         AppHeader {
             id: header
             objectName: "app_header"
-            y: banner.active ? 44 : 0
+            y: banner.active ? banner.height : 0
             width: parent.width
             page_title: shell.page_title
             page_subtitle: shell.page_subtitle

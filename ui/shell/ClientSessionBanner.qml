@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The amber strip above the header while an administrator acts inside a
@@ -19,6 +20,10 @@ Rectangle {
     readonly property real row_frame: 20 + 17 + 10 + 10 + (approval.item ? approval.item.implicitWidth + 10 : 0)
         + return_button.implicitWidth + 14
     implicitWidth: row_frame + Math.ceil(message.implicitWidth)
+    // The least: the message down to its "…", the rest whole; always 44 px high.
+    Layout.minimumWidth: row_frame + Math.min(Math.ceil(message.implicitWidth), Math.ceil(ellipsis_metrics.advanceWidth))
+    Layout.minimumHeight: 44
+    Layout.maximumHeight: 44
     // Amber in both themes: the banner must stand out from any page.
     color: "#B45309"
 
@@ -46,6 +51,7 @@ Rectangle {
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
     }
+    TextMetrics { id: ellipsis_metrics; text: "…"; font: message.font }
     Loader {
         id: approval
         objectName: "banner_approval_button"

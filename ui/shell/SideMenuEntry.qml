@@ -49,7 +49,7 @@ Item {
     TextMetrics {
         id: label_metrics
         text: entry.label
-        font.pointSize: Theme.type_base * 72 / 96
+        font.pointSize: 13 * 72 / 96
         font.weight: entry.active ? Font.DemiBold : Font.Medium
     }
     TextMetrics { id: ellipsis_metrics; text: "…"; font: label_metrics.font }
@@ -90,12 +90,10 @@ Item {
         sourceComponent: TextLabel {
             objectName: "entry_label_text"
             text: entry.label
-            px: Theme.type_base
+            px: 13
             font.weight: entry.active ? Font.DemiBold : Font.Medium
             color: entry.active ? Theme.primary_text : Theme.text_primary
-            // From the cell's left edge in every language, so the label
-            // stays beside its icon in right to left too.
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }

@@ -6,11 +6,17 @@ import Pivomark
 // follow the brand's advice on four social networks.
 Rectangle {
     id: tips
-    // The width it would ask of the side menu, past its 27 px of padding:
-    // the title whole, the line on one line and the button row. The menu
-    // gives it a fixed width all the same.
+    // What it asks of the side menu, past its 27 px of padding: the title
+    // whole, the line on one line and the button row, and at least the title
+    // whole, the line's widest word and the row. Its height is its two texts
+    // at its width, the spacer's 6 px, the 30 px row, its paddings and gaps;
+    // the card is always 118 px high all the same, and the menu gives it a
+    // fixed width.
     implicitWidth: 27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(line_whole.implicitWidth), buttons.implicitWidth)
-    implicitHeight: 118
+    implicitHeight: title.implicitHeight + line.implicitHeight + 6 + 30 + 33
+    Layout.minimumWidth: 27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(line_words.contentWidth), buttons.implicitWidth)
+    Layout.minimumHeight: 118
+    Layout.maximumHeight: 118
     radius: 12
     color: Theme.surface_raised
     border.width: 1
@@ -100,6 +106,15 @@ Rectangle {
     TextLabel {
         id: line_whole
         visible: false
+        text: line.text
+        px: line.px
+    }
+    // Measures only: the line broken at every place it may break.
+    TextLabel {
+        id: line_words
+        visible: false
+        width: 1
+        wrapMode: Text.WordWrap
         text: line.text
         px: line.px
     }

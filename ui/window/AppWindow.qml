@@ -67,6 +67,18 @@ Window {
         target: UiState
         function onCurrent_pageChanged() { key_root.forceActiveFocus() }
     }
+    // Whether a point of the window lies on the element that holds the
+    // keyboard: the focused item, or the field around it (the nearest
+    // focus scope of its own, not a layer's or a page's loader).
+    function holds_keyboard_at(point) {
+        var holder = activeFocusItem
+        if (!holder || holder === key_root) return false
+        for (var up = holder.parent; up && up !== key_root; up = up.parent) {
+            if (up instanceof FocusScope) { holder = up; break }
+        }
+        return holder.contains(holder.mapFromItem(null, point.x, point.y))
+    }
+
     Component.onCompleted: {
         follow_app_state()
         WindowKeys.watch(root)
@@ -78,7 +90,21 @@ Window {
         objectName: "key_root"
         anchors.fill: parent
         focus: true
+        activeFocusOnTab: true
         Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
+
+        // Beneath every layer: a press that no element above took gives the
+        // keyboard back to the shortcuts, and goes on unaccepted; a press on
+        // the element that holds the keyboard (a field's frame or caption
+        // around its input) leaves it there.
+        MouseArea {
+            objectName: "key_root_press"
+            anchors.fill: parent
+            onPressed: (mouse) => {
+                if (!root.holds_keyboard_at(mapToItem(null, mouse.x, mouse.y))) key_root.forceActiveFocus()
+                mouse.accepted = false
+            }
+        }
 
         WindowLayer {
             objectName: "layer_login"
