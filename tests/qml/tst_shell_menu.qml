@@ -26,7 +26,7 @@ Item {
     }
 
     // The ellipsis at the entries' label font, for the least width of a row.
-    TextMetrics { id: label_ellipsis; text: "…"; font.pointSize: 13 * 72 / 96; font.weight: Font.Medium }
+    TextMetrics { id: label_ellipsis; text: "…"; font.pointSize: 13.5 * 72 / 96; font.weight: Font.Medium }
 
     // An entry of its own, given any label and badge.
     SideMenuEntry {
@@ -146,11 +146,11 @@ Item {
             for (var i = 0; i < row.want.length; ++i) {
                 var label = findChild(entry(row.want[i]), "entry_label").item
                 compare(label.font.weight, Font.DemiBold)
-                compare(label.px, 13)
+                compare(label.px, 13.5)
             }
             var other = findChild(entry("history"), "entry_label").item
             compare(other.font.weight, Font.Medium)
-            compare(other.px, 13)
+            compare(other.px, 13.5)
         }
 
         function test_active_colours_follow_the_theme() {

@@ -49,7 +49,7 @@ Item {
     TextMetrics {
         id: label_metrics
         text: entry.label
-        font.pointSize: 13 * 72 / 96
+        font.pointSize: Theme.type_base * 72 / 96
         font.weight: entry.active ? Font.DemiBold : Font.Medium
     }
     TextMetrics { id: ellipsis_metrics; text: "…"; font: label_metrics.font }
@@ -90,7 +90,7 @@ Item {
         sourceComponent: TextLabel {
             objectName: "entry_label_text"
             text: entry.label
-            px: 13
+            px: Theme.type_base
             font.weight: entry.active ? Font.DemiBold : Font.Medium
             color: entry.active ? Theme.primary_text : Theme.text_primary
             horizontalAlignment: Theme.align_start
