@@ -58,7 +58,6 @@ QtObject {
     readonly property string image: "image://icon/image"
     readonly property string info: "image://icon/info"
     readonly property string key: "image://icon/key"
-    readonly property string languages: "image://icon/languages"
     readonly property string layout_dashboard: "image://icon/layout-dashboard"
     readonly property string leaf: "image://icon/leaf"
     readonly property string life_buoy: "image://icon/life-buoy"
