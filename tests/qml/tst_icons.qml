@@ -55,7 +55,8 @@ Item {
             verify(image.implicitWidth > 0 && image.implicitHeight > 0, source)
         }
 
-        // The raster pictures at their own pixel sizes.
+        // The raster pictures hold their own pixels: asked for twice their
+        // size, as a sharp vector drawing would be redrawn, they keep them.
         function test_raster_picture_sizes_data() {
             return [
                 { tag: "app_logo", w: 256, h: 256 }, { tag: "flags", w: 704, h: 495 },
@@ -75,6 +76,11 @@ Item {
             var image = createTemporaryObject(natural, root, { source: Icons[row.tag] })
             tryCompare(image, "status", Image.Ready)
             compare(Qt.size(image.implicitWidth, image.implicitHeight), Qt.size(row.w, row.h))
+            var asked = createTemporaryObject(natural, root,
+                                              { source: Icons[row.tag], sourceSize: Qt.size(2 * row.w, 2 * row.h) })
+            tryCompare(asked, "status", Image.Ready)
+            if (row.tag === "app_logo") expectFail(row.tag, "the app logo is still drawn from its SVG")
+            compare(Qt.size(asked.implicitWidth, asked.implicitHeight), Qt.size(row.w, row.h))
         }
 
         function test_each_name_its_own_picture() {
