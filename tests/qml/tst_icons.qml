@@ -36,6 +36,8 @@ Item {
 
     Component { id: picture; Image { sourceSize: Qt.size(48, 48) } }
 
+    Component { id: natural; Image {} }
+
     Component { id: drawn; Icon { width: 48; height: 48; color: "black" } }
 
     TestCase {
@@ -51,6 +53,34 @@ Item {
             var image = createTemporaryObject(picture, root, { source: source })
             tryCompare(image, "status", Image.Ready)
             verify(image.implicitWidth > 0 && image.implicitHeight > 0, source)
+        }
+
+        // The raster pictures hold their own pixels: asked for twice their
+        // size, as a sharp vector drawing would be redrawn, they keep them.
+        function test_raster_picture_sizes_data() {
+            return [
+                { tag: "app_logo", w: 256, h: 256 }, { tag: "flags", w: 704, h: 495 },
+                { tag: "logo_baidu", w: 64, h: 22 }, { tag: "logo_bing", w: 125, h: 48 },
+                { tag: "logo_chatgpt", w: 264, h: 60 }, { tag: "logo_gemini", w: 288, h: 65 },
+                { tag: "logo_google", w: 256, h: 75 }, { tag: "logo_perplexity", w: 160, h: 38 },
+                { tag: "logo_yahoo", w: 140, h: 40 }, { tag: "logo_yandex", w: 64, h: 25 },
+                { tag: "logo_pivomark", w: 1797, h: 161 }, { tag: "logo_pivomark_dark", w: 1797, h: 161 },
+                { tag: "logo_pivomark_cloud", w: 720, h: 97 },
+                { tag: "logo_quillstone", w: 1445, h: 161 }, { tag: "logo_quillstone_dark", w: 1445, h: 161 },
+                { tag: "social_facebook", w: 60, h: 60 }, { tag: "social_instagram", w: 60, h: 60 },
+                { tag: "social_x_black", w: 55, h: 56 }, { tag: "social_x_white", w: 55, h: 56 },
+                { tag: "social_youtube", w: 63, h: 44 },
+            ]
+        }
+        function test_raster_picture_sizes(row) {
+            var image = createTemporaryObject(natural, root, { source: Icons[row.tag] })
+            tryCompare(image, "status", Image.Ready)
+            compare(Qt.size(image.implicitWidth, image.implicitHeight), Qt.size(row.w, row.h))
+            var asked = createTemporaryObject(natural, root,
+                                              { source: Icons[row.tag], sourceSize: Qt.size(2 * row.w, 2 * row.h) })
+            tryCompare(asked, "status", Image.Ready)
+            if (row.tag === "app_logo") expectFail(row.tag, "the app logo is still drawn from its SVG")
+            compare(Qt.size(asked.implicitWidth, asked.implicitHeight), Qt.size(row.w, row.h))
         }
 
         function test_each_name_its_own_picture() {

@@ -117,13 +117,13 @@ Item {
             UiState.ui_lang = "fr"
         }
 
-        // The logos' own sizes: Instagram 60 × 60, YouTube 62 × 44, X 54 × 56.
+        // The logos' own sizes: Instagram 60 × 60, YouTube 63 × 44, X 55 × 56.
         function test_size_asked_for_on_its_own_data() {
             return [
                 { tag: "square logo", icon: Icons.social_instagram, w: 30, width: 60, height: 30 },
-                { tag: "wide logo", icon: Icons.social_youtube, w: 31, width: 62, height: 22 },
-                { tag: "tall logo", icon: Icons.social_x_black, w: 27, width: 54, height: 28 },
-                { tag: "wide logo drawn larger", icon: Icons.social_youtube, w: 62, width: 62, height: 44 },
+                { tag: "wide logo", icon: Icons.social_youtube, w: 31, width: 63, height: 44 * 31 / 63 },
+                { tag: "tall logo", icon: Icons.social_x_black, w: 27, width: 55, height: 56 * 27 / 55 },
+                { tag: "wide logo drawn larger", icon: Icons.social_youtube, w: 63, width: 63, height: 44 },
                 { tag: "no logo", icon: "", w: 30, width: 0, height: 0 },
             ]
         }

@@ -100,6 +100,35 @@ Item {
             compare(toast.y, root.height - toast.height - 24)
         }
 
+        // The content's least, preferred and largest widths, 72 px beside the
+        // text: the least holds the longest unbreakable run, the largest is
+        // 412 px unless that run needs more, and a run wider than the 340 px
+        // text cell makes the preferred width its own. The box is never
+        // narrower than that least width: such a run is shown whole inside
+        // it, not drawn past its edge.
+        function test_content_widths_data() {
+            return [
+                { tag: "one word", text: "Copié.", run: "Copié." },
+                { tag: "words that wrap", text: "Vos préférences ont été enregistrées pour toutes vos fiches.", run: "enregistrées" },
+                { tag: "a run wider than the cell", text: "Référence ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ introuvable", run: "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ" },
+            ]
+        }
+        function test_content_widths(row) {
+            show(row.text, "success")
+            metrics.text = row.run
+            var least = Math.ceil(metrics.advanceWidth) + 72
+            metrics.text = row.text
+            var whole = Math.ceil(metrics.advanceWidth)
+            compare(toast.content_minimum_width, least)
+            compare(toast.content_maximum_width, Math.max(least, 412))
+            compare(toast.content_preferred_width, Math.max(least - 72, Math.min(whole, 340)) + 72)
+            compare(toast.width, Math.max(Math.min(toast.content_preferred_width + 8, 420), least + 8))
+            if (row.tag === "a run wider than the cell") verify(least > 412, "the run is wider than 340 px")
+            var message = findChild(toast, "toast_message")
+            verify(message.contentWidth <= message.width, "the text within its cell")
+            verify(message.x + message.width + 18 <= toast.width, "the text cell within the box")
+        }
+
         function test_a_short_text_gives_the_smallest_box() {
             show("Ok", "info")
             compare(toast.height, 56)

@@ -17,6 +17,7 @@ Item {
     property string page_before_switch: ""
     property real offset_before_switch: 0
     function page_switch_done() {
+        if (!page_switch_pending) return
         page_switch_pending = false
         if (UiState.current_page === page_before_switch) UiState.page_scroll_y = offset_before_switch
     }
@@ -27,7 +28,6 @@ Item {
                 shell.page_switch_pending = true
                 shell.page_before_switch = page_area.shown_page
                 shell.offset_before_switch = UiState.page_scroll_y
-                Qt.callLater(shell.page_switch_done)
             }
             if (!UiState.restoring_page_scroll) UiState.page_scroll_y = 0
         }
@@ -68,6 +68,7 @@ Item {
         PageArea {
             id: page_area
             objectName: "page_area"
+            onFollowed: shell.page_switch_done()
             y: header.y + header.height
             width: parent.width
             height: parent.height - y

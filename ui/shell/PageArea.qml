@@ -6,9 +6,11 @@ import Pivomark
 // needs the administrator flag), built afresh on every visit; setting the
 // current page to the id it already holds keeps the page and its scroll.
 // The slots follow `current_page`, and the administrator flag, at the
-// area's next update, once the handler that wrote them is done: a page left
-// and come back to before then is kept as it was, and the page passed
-// through is never built. A status reply that ends the administrator's
+// area's next update, once the handler that wrote them is done and before
+// the next frame is drawn (whichever of a queued call and that frame's
+// polish comes first), so no frame shows a new page's title over the old
+// page: a page left and come back to before then is kept as it was, and the
+// page passed through is never built. A status reply that ends the administrator's
 // rights and opens the dashboard in one step thus builds the dashboard
 // before the admin page goes, with no empty area in between. The
 // support and admin pages keep their own vertical offset, every other page
@@ -21,15 +23,26 @@ Item {
     // stand at the area's last update.
     property string shown_page: ""
     property bool shown_admin: false
+    // Raised each time the slots have followed the values.
+    signal followed()
     function follow_current_page() {
         shown_page = UiState.current_page
         shown_admin = UiState.user_is_admin
+        followed()
+    }
+    function follow_at_next_update() {
+        Qt.callLater(area.follow_current_page)
+        next_update.request()
     }
     Component.onCompleted: follow_current_page()
+    NextUpdate {
+        id: next_update
+        onReached: area.follow_current_page()
+    }
     Connections {
         target: UiState
-        function onCurrent_pageChanged() { Qt.callLater(area.follow_current_page) }
-        function onUser_is_adminChanged() { Qt.callLater(area.follow_current_page) }
+        function onCurrent_pageChanged() { area.follow_at_next_update() }
+        function onUser_is_adminChanged() { area.follow_at_next_update() }
     }
 
     // Page id → the file that shows it, in the order of the page area. A

@@ -58,7 +58,6 @@ QtObject {
     readonly property string image: "image://icon/image"
     readonly property string info: "image://icon/info"
     readonly property string key: "image://icon/key"
-    readonly property string languages: "image://icon/languages"
     readonly property string layout_dashboard: "image://icon/layout-dashboard"
     readonly property string leaf: "image://icon/leaf"
     readonly property string life_buoy: "image://icon/life-buoy"
@@ -157,21 +156,21 @@ QtObject {
 
     // The product's logo and wordmarks; a "_dark" wordmark is for the dark theme.
     readonly property string app_logo: "image://brand/app-logo"
-    readonly property string logo_pivomark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-light.svg"
-    readonly property string logo_pivomark_dark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-dark.svg"
-    readonly property string logo_pivomark_cloud: "qrc:/Pivomark/assets/logos/brand/pivomark-cloud-wordmark.svg"
-    readonly property string logo_quillstone: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-light.svg"
-    readonly property string logo_quillstone_dark: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-dark.svg"
+    readonly property string logo_pivomark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-light.png"
+    readonly property string logo_pivomark_dark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-dark.png"
+    readonly property string logo_pivomark_cloud: "qrc:/Pivomark/assets/logos/brand/pivomark-cloud-wordmark.png"
+    readonly property string logo_quillstone: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-light.png"
+    readonly property string logo_quillstone_dark: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-dark.png"
 
     // What a job's site window shows while the site has no screenshot.
     readonly property string screenshot_placeholder: "qrc:/Pivomark/assets/logos/brand/screenshot-placeholder.svg"
 
     // Social networks; the white X is for the dark theme.
-    readonly property string social_facebook: "qrc:/Pivomark/assets/logos/brand/facebook.svg"
-    readonly property string social_instagram: "qrc:/Pivomark/assets/logos/brand/instagram.svg"
-    readonly property string social_x_black: "qrc:/Pivomark/assets/logos/brand/x.svg"
-    readonly property string social_x_white: "qrc:/Pivomark/assets/logos/brand/x-dark.svg"
-    readonly property string social_youtube: "qrc:/Pivomark/assets/logos/brand/youtube.svg"
+    readonly property string social_facebook: "qrc:/Pivomark/assets/logos/brand/facebook.png"
+    readonly property string social_instagram: "qrc:/Pivomark/assets/logos/brand/instagram.png"
+    readonly property string social_x_black: "qrc:/Pivomark/assets/logos/brand/x.png"
+    readonly property string social_x_white: "qrc:/Pivomark/assets/logos/brand/x-dark.png"
+    readonly property string social_youtube: "qrc:/Pivomark/assets/logos/brand/youtube.png"
 
     // The source that draws a line icon in `color` (a colour value); any
     // other source is returned as it is.

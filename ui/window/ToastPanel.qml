@@ -16,11 +16,17 @@ Item {
     readonly property bool shown: UiState.toast_visible
     readonly property string kind: UiState.toast_kind
 
-    // The box: 14 px in, the 28 px disc, 12 px, the text, 18 px in, and 8 px
-    // more than that content, 420 px at most.
+    // The content: 14 px in, the 28 px disc, 12 px, the text, 18 px in. At
+    // least its text's longest unbreakable run, at most 412 px unless that
+    // run needs more; the box is 8 px more than the content's preferred
+    // width, 420 px at most, but never less than 8 px more than its least
+    // width, so that a run wider than the text cell stays inside the box.
+    readonly property real text_minimum_width: Math.ceil(longest_run.advanceWidth)
     readonly property real text_preferred_width: Math.ceil(measure.advanceWidth)
-    readonly property real content_preferred_width: Math.min(text_preferred_width, 340) + 72
-    implicitWidth: Math.min(content_preferred_width + 8, 420)
+    readonly property real content_minimum_width: text_minimum_width + 72
+    readonly property real content_preferred_width: Math.max(text_minimum_width, Math.min(text_preferred_width, 340)) + 72
+    readonly property real content_maximum_width: Math.max(content_minimum_width, 412)
+    implicitWidth: Math.max(Math.min(content_preferred_width + 8, 420), content_minimum_width + 8)
     implicitHeight: Math.max(28, message.implicitHeight) + 28
     width: implicitWidth
     height: implicitHeight
@@ -49,6 +55,11 @@ Item {
         id: measure
         font: message.font
         text: message.text
+    }
+    TextMetrics {
+        id: longest_run
+        font: message.font
+        text: Graphemes.longest_unbreakable(message.text)
     }
 
     Shadow {
@@ -90,7 +101,7 @@ Item {
             objectName: "toast_message"
             x: 54
             y: 14
-            width: Math.min(panel.width - 72, 340)
+            width: Math.max(Math.min(panel.width - 72, 340), panel.text_minimum_width)
             height: panel.height - 28
             text: UiState.toast_message
             px: 13

@@ -17,6 +17,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -115,6 +116,38 @@ TEST_F(WindowRoot, TheShellIsMadeAfterTheFirstLoadsLeaveAndBeforeTheNextFrame) {
     win->grabWindow();  // a frame drawn now, no queued call run yet
     EXPECT_TRUE(shell());
     EXPECT_EQ(win->property("shown_state").toString(), QStringLiteral("app"));
+}
+
+// Opening another page, the next frame, even one drawn before any queued
+// call runs, shows the new page under the new title, not the old page; a
+// window that draws no frame still takes the page by its queued call.
+TEST_F(WindowRoot, ThePageOpenedIsShownByTheNextFrame) {
+    UiState& ui = *UiState::instance();
+    QQuickWindow* win = window_->window();
+    // The page slots are made by a repeater: looked for among the items.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name)) return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    auto made = [&](const char* id) {
+        QQuickItem* slot = find(win->contentItem(), QStringLiteral("page_slot_") + QString::fromLatin1(id));
+        return slot && slot->property("item").value<QObject*>() != nullptr;
+    };
+    ui.set_current_page("dashboard");
+    ui.set_app_state("app");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return made("dashboard"); }));
+    ASSERT_TRUE(wait_until_at_rest(win));
+    ui.set_current_page("sites");
+    EXPECT_FALSE(made("sites"));
+    win->grabWindow();  // a frame drawn now, no queued call run yet
+    EXPECT_TRUE(made("sites"));
+    EXPECT_FALSE(made("dashboard"));
+
+    win->hide();
+    ui.set_current_page("history");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return made("history") && !made("sites"); })) << "hidden";
 }
 
 // A window that draws no frame (hidden, minimised) still takes a new state
