@@ -1,8 +1,7 @@
 # Inter, the UI typeface, comes from the Debian package fonts-inter: the four
 # weights the UI draws with are copied into the build folder and compiled into
 # the PivomarkState module under :/fonts/, where install_ui_resources
-# registers those the system itself lacks. Include this file after
-# pivomark_state is defined.
+# registers all four. Include this file after pivomark_state is defined.
 set(PM_INTER_DIR /usr/share/fonts/opentype/inter CACHE PATH "Folder of the Inter font files (fonts-inter)")
 set(PM_FONT_DIR ${CMAKE_BINARY_DIR}/assets/fonts)
 set(PM_FONT_FILES)

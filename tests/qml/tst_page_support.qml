@@ -302,10 +302,17 @@ Item {
             compare(findChild(page, "support_conversation").active, row.n > 0)
         }
 
-        // The ring's caption keeps inside the ring's 46 px at its height:
-        // 7.5 px where it fits, smaller where the word is longer.
+        // The ring's caption is drawn at 7.5 px in every language, its line
+        // wholly inside the ring's inside (the ring less its 6 px stroke);
+        // the ring stays a 64 px circle where the caption fits in it and
+        // grows sideways only where it does not.
         function test_counter_caption_stays_inside_the_ring_data() {
-            return [{ tag: "fr", lang: "fr", shrinks: false }, { tag: "de", lang: "de", shrinks: true }]
+            return [
+                { tag: "fr", lang: "fr", circle: true }, { tag: "de", lang: "de", circle: false },
+                { tag: "en", lang: "en", circle: true }, { tag: "es", lang: "es", circle: true },
+                { tag: "he", lang: "he", circle: true }, { tag: "it", lang: "it", circle: true },
+                { tag: "ja", lang: "ja", circle: true }, { tag: "pt", lang: "pt", circle: false },
+            ]
         }
         function test_counter_caption_stays_inside_the_ring(row) {
             UiState.ui_lang = row.lang
@@ -313,10 +320,20 @@ Item {
             var caption = findChild(page, "support_counter_caption")
             var ring = findChild(page, "support_counter_ring")
             waitForRendering(page)
-            verify(caption.contentWidth <= 46.5, caption.text + " is " + caption.contentWidth + " px wide")
-            fuzzyCompare(caption.mapToItem(ring, 0, 0).x + caption.width / 2, 32, 0.5)
-            // Its width at 7.5 px, or less once made smaller.
-            compare(caption.contentWidth < caption.implicitWidth - 0.5, row.shrinks)
+            compare(caption.px, 7.5)
+            fuzzyCompare(caption.contentWidth, caption.implicitWidth, 0.5)
+            compare(ring.height, 64)
+            compare(ring.radius, 32)
+            compare(ring.width === 64, row.circle)
+            var box = caption.mapToItem(ring, (caption.width - caption.contentWidth) / 2, 0)
+            var corners = [[box.x, box.y], [box.x + caption.contentWidth, box.y],
+                           [box.x, box.y + caption.height], [box.x + caption.contentWidth, box.y + caption.height]]
+            for (var i = 0; i < corners.length; ++i) {
+                // Distance to the segment the pill's inside is drawn around.
+                var cx = Math.min(Math.max(corners[i][0], 32), ring.width - 32)
+                var d = Math.sqrt(Math.pow(corners[i][0] - cx, 2) + Math.pow(corners[i][1] - 32, 2))
+                verify(d <= 26 + 0.01, caption.text + ": corner " + i + " is " + d + " px from the middle")
+            }
             UiState.ui_lang = "fr"
         }
 

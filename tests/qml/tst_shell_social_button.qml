@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The social-network button: its logo box centred in the button, the
-// immediate dimming under the pointer, the accessible label, the link it
+// The social-network button: its logo box at the top of the button and centred
+// across it, the immediate dimming under the pointer, the accessible label, the link it
 // opens, and the size it asks for when nothing gives it one.
 Item {
     id: root
@@ -72,9 +72,9 @@ Item {
         function test_logo_box_data() {
             return [
                 { tag: "square", box: 30, w: 30, h: 30, x: 0, y: 0 },
-                { tag: "wide logo", box: 31, w: 31, h: 22, x: 0, y: 4 },
-                { tag: "narrow logo", box: 30, w: 27, h: 28, x: 1.5, y: 1 },
-                { tag: "small logo", box: 30, w: 18, h: 18, x: 6, y: 6 },
+                { tag: "wide logo", box: 31, w: 31, h: 22, x: 0, y: 0 },
+                { tag: "narrow logo", box: 30, w: 27, h: 28, x: 1.5, y: 0 },
+                { tag: "small logo", box: 30, w: 18, h: 18, x: 6, y: 0 },
                 { tag: "overhanging logo", box: 30, w: 40, h: 30, x: -5, y: 0 },
             ]
         }

@@ -57,37 +57,39 @@ Rectangle {
                 x: Math.max(0, right_part.width - screen.form_width) / 2
                 width: screen.form_width
 
-                Loader {
+                // A part that cannot be made ends the program: the screen
+                // would go on without it.
+                RequiredLoader {
                     objectName: "new_customer_slot"
                     active: screen.sign_in_view
                     visible: active
                     sourceComponent: NewCustomerPanel { form_width: screen.form_width; window_height: screen.height }
                 }
-                Loader {
+                RequiredLoader {
                     objectName: "forgot_heading_slot"
                     active: screen.forgot_view
                     visible: active
                     sourceComponent: ForgotPasswordHeading { form_width: screen.form_width }
                 }
-                Loader {
+                RequiredLoader {
                     objectName: "reconnection_slot"
                     active: screen.reconnecting
                     visible: active
                     sourceComponent: ReconnectionNotice { form_width: screen.form_width }
                 }
-                Loader {
+                RequiredLoader {
                     objectName: "forgot_form_slot"
                     active: !screen.reconnecting && screen.forgot_view
                     visible: active
                     sourceComponent: ForgotPasswordForm { form_width: screen.form_width }
                 }
-                Loader {
+                RequiredLoader {
                     objectName: "sign_in_slot"
                     active: !screen.reconnecting && screen.sign_in_view
                     visible: active
                     sourceComponent: SignInForm { form_width: screen.form_width; window_height: screen.height }
                 }
-                Loader {
+                RequiredLoader {
                     objectName: "discovery_slot"
                     active: !screen.reconnecting && screen.sign_in_view
                     visible: active

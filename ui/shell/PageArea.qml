@@ -14,7 +14,8 @@ import Pivomark
 // rights and opens the dashboard in one step thus builds the dashboard
 // before the admin page goes, with no empty area in between. The
 // support and admin pages keep their own vertical offset, every other page
-// shares UiState.page_scroll_y.
+// shares UiState.page_scroll_y. A page that cannot be made ends the
+// program.
 Item {
     id: area
     clip: true
@@ -84,9 +85,10 @@ Item {
     Repeater {
         id: slots
         model: area.page_table
-        delegate: Loader {
+        delegate: RequiredLoader {
             required property var modelData
             objectName: "page_slot_" + modelData.id
+            what: "page"
             anchors.fill: parent
             active: area.shown_page === modelData.id
                     && (modelData.id !== "admin" || area.shown_admin)

@@ -2,8 +2,8 @@ import QtQuick
 import Pivomark
 
 // A social-network button of the tips panel: a `box_size` wide and 30 px
-// high touch area, holding the network's logo fitted whole into its box and
-// centred in the button, dimmed to 85 % at once under the pointer; a click
+// high touch area, holding the network's logo fitted whole into its box at
+// the top of the button and centred across it, dimmed to 85 % at once under the pointer; a click
 // opens the network's page in the browser. Left on its own the button asks
 // for the logo's natural width and for the logo's height at `icon_width`
 // (0 for a logo without a size); the tips panel gives it its size instead.
@@ -41,7 +41,7 @@ Item {
         Image {
             objectName: "social_logo"
             x: (button.box_size - button.icon_width) / 2
-            y: (30 - button.icon_height) / 2
+            y: 0
             width: button.icon_width
             height: button.icon_height
             sourceSize: Qt.size(button.icon_width * 2, button.icon_height * 2)

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHash>
 #include <QQmlEngine>
 #include <stdexcept>
 
@@ -17,14 +16,6 @@
 namespace pm {
 
 namespace {
-
-// The weights of the upright faces the system itself has of `family`.
-QList<int> system_weights(const QString& family) {
-    QList<int> weights;
-    for (const QString& style : QFontDatabase::styles(family))
-        if (!QFontDatabase::italic(family, style)) weights << QFontDatabase::weight(family, style);
-    return weights;
-}
 
 void register_fonts() {
     static const bool done = [] {
@@ -46,30 +37,17 @@ void register_fonts() {
 
 }  // namespace
 
-QStringList embedded_faces_to_register(const QStringList& files, const QList<int>& system_weights) {
-    static const QHash<QString, int> weight_of = {
-        {QStringLiteral("Regular"), QFont::Normal},
-        {QStringLiteral("Medium"), QFont::Medium},
-        {QStringLiteral("SemiBold"), QFont::DemiBold},
-        {QStringLiteral("Bold"), QFont::Bold},
-    };
-    QStringList wanted;
-    for (const QString& file : files) {
-        const QString word = file.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
-        const auto weight = weight_of.constFind(word);
-        if (weight == weight_of.constEnd() || !system_weights.contains(*weight)) wanted << file;
-    }
-    return wanted;
-}
-
-void register_embedded_faces(const QString& folder) {
+QList<int> register_embedded_faces(const QString& folder) {
     const QDir fonts(folder);
     // The folder holds the Inter faces only (no name filter: that would be a
     // regular expression to compile before the first frame).
-    const QStringList embedded = fonts.entryList(QDir::Files);
-    for (const QString& file : embedded_faces_to_register(embedded, system_weights(QStringLiteral("Inter"))))
-        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
-            throw std::runtime_error("police intégrée impossible à enregistrer : " + fonts.filePath(file).toStdString());
+    QList<int> ids;
+    for (const QString& file : fonts.entryList(QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+        if (id < 0) throw std::runtime_error("police intégrée impossible à enregistrer : " + fonts.filePath(file).toStdString());
+        ids << id;
+    }
+    return ids;
 }
 
 void install_ui_resources(QQmlEngine& engine) {

@@ -5,6 +5,7 @@
 // the typeface's weights, each from one file.
 #include <QAccessible>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -709,26 +710,15 @@ TEST(AnimationClockTest, RunsOnlyWhileRead) {
     EXPECT_EQ(clock->readers(), before) << "a destroyed spinner stops reading the clock";
 }
 
-// An embedded Inter face is registered only where the system has no face of
-// its weight, so that no face is read and held twice; with the resources
-// installed, each weight the UI draws with is Inter at that weight.
-TEST(UiFonts, EmbeddedFacesOnlyWhereTheSystemHasNone) {
-    const QStringList embedded = {QStringLiteral("Inter-Bold.otf"), QStringLiteral("Inter-Medium.otf"),
-                                  QStringLiteral("Inter-Regular.otf"), QStringLiteral("Inter-SemiBold.otf")};
-    struct Case {
-        QList<int> system;
-        QStringList registered;
-    };
-    const Case cases[] = {
-        {{}, embedded},
-        {{100, 200, 300, 400, 500, 600, 700, 800, 900}, {}},
-        {{400, 700}, {QStringLiteral("Inter-Medium.otf"), QStringLiteral("Inter-SemiBold.otf")}},
-        {{500}, {QStringLiteral("Inter-Bold.otf"), QStringLiteral("Inter-Regular.otf"), QStringLiteral("Inter-SemiBold.otf")}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(embedded_faces_to_register(embedded, c.system), c.registered) << c.system.size();
-    EXPECT_EQ(embedded_faces_to_register({QStringLiteral("Inter-Thin.otf")}, {100, 400}),
-              QStringList{QStringLiteral("Inter-Thin.otf")})
-        << "a weight not known here is registered";
+// The four embedded Inter faces are registered, whatever faces the system
+// itself has; with the resources installed, each weight the UI draws with is
+// Inter at that weight.
+TEST(UiFonts, EveryEmbeddedFaceIsRegistered) {
+    const QList<int> ids = register_embedded_faces(QStringLiteral(":/fonts"));
+    ASSERT_EQ(ids.size(), 4);
+    for (int id : ids)
+        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Inter")))
+            << QFontDatabase::applicationFontFamilies(id).join(QStringLiteral(", ")).toStdString();
 
     QQmlEngine engine;
     install_ui_resources(engine);

@@ -326,6 +326,20 @@ TEST_F(WindowRoot, ScreenshotsAtTheSmallestSizeAndRightToLeft) {
     ui.set_support_unread(0);
 }
 
+// Everything the program's log folder holds, its files one after another.
+std::string whole_log() {
+    const std::optional<std::string> folder = log_folder();
+    std::string log;
+    if (!folder) return log;
+    for (const auto& e : std::filesystem::directory_iterator(*folder)) {
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        log += text.str();
+    }
+    return log;
+}
+
 // A layer whose content cannot be made ends the program with a PANIC line
 // in the log naming the layer, as any other fatal error does.
 TEST(WindowLayerDeathTest, ALayerThatCannotBeMadeEndsTheProgram) {
@@ -344,18 +358,45 @@ TEST(WindowLayerDeathTest, ALayerThatCannotBeMadeEndsTheProgram) {
             std::_Exit(root ? 0 : 2);
         },
         ::testing::ExitedWithCode(101), "");
-    const std::optional<std::string> folder = log_folder();
-    ASSERT_TRUE(folder);
-    std::string log;
-    for (const auto& e : std::filesystem::directory_iterator(*folder)) {
-        std::ifstream in(e.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        log += text.str();
-    }
+    const std::string log = whole_log();
     EXPECT_NE(log.find("[ERROR] PANIC: couche impossible à créer : layer_broken (qrc:/nowhere/Broken.qml)"),
               std::string::npos)
         << log;
+}
+
+// A page of the page area or a part of the login screen that cannot be made
+// ends the program the same way, with a PANIC line naming it: a file that
+// cannot be read, and a part whose creation fails.
+TEST(WindowLayerDeathTest, APageOrALoginPartThatCannotBeMadeEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        const char* what;
+        const char* loader;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"page file", "RequiredLoader { objectName: \"page_slot_broken\"; what: \"page\"; source: \"qrc:/nowhere/Page.qml\" }",
+         "[ERROR] PANIC: page impossible à créer : page_slot_broken (qrc:/nowhere/Page.qml)"},
+        {"login part", "RequiredLoader { objectName: \"sign_in_slot\"; sourceComponent: Item { required property int form_width } }",
+         "[ERROR] PANIC: partie impossible à créer : sign_in_slot"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray snippet = QByteArray("import QtQuick\nimport Pivomark\nItem { ") + c.loader + " }";
+        EXPECT_EXIT(
+            {
+                start_logging();
+                QQmlEngine engine;
+                engine.addImportPath(QStringLiteral("qrc:/"));
+                QQmlComponent component(&engine);
+                component.setData(snippet, QUrl(QStringLiteral("file:///snippet.qml")));
+                std::unique_ptr<QObject> root(component.create());
+                QCoreApplication::processEvents();
+                std::_Exit(root ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(101), "")
+            << c.what;
+        EXPECT_NE(whole_log().find(c.line), std::string::npos) << c.what;
+    }
 }
 
 }  // namespace

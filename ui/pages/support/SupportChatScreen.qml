@@ -89,13 +89,20 @@ Item {
             Column {
                 id: counter
                 x: refresh_button.x - 12 - width
-                width: Math.max(64, history_label.implicitWidth)
+                width: Math.max(counter_ring.width, history_label.implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
+                // A 64 px ring; where its caption is wider than the ring's
+                // inside at the caption's lower edge, the ring grows sideways
+                // into a pill that holds the caption whole at its size.
                 Rectangle {
+                    id: counter_ring
                     objectName: "support_counter_ring"
+                    readonly property real caption_bottom: (64 + counter_number.height + counter_caption.height) / 2
+                    readonly property real inside_across: 2 * Math.sqrt(Math.max(0, 26 * 26 - Math.pow(caption_bottom - 32, 2)))
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 64
+                    // An even width, so that the caption stands in its middle.
+                    width: Math.max(64, 2 * Math.ceil((counter_caption.implicitWidth + 64 - inside_across) / 2))
                     height: 64
                     radius: 32
                     color: Theme.surface_raised
@@ -104,6 +111,7 @@ Item {
                     Column {
                         anchors.centerIn: parent
                         TextLabel {
+                            id: counter_number
                             objectName: "support_counter_number"
                             width: 64
                             text: String(screen.message_count)
@@ -112,17 +120,12 @@ Item {
                             color: "#4B47C2"
                             horizontalAlignment: Text.AlignHCenter
                         }
-                        // The caption stays inside the ring: where it stands
-                        // the inside is about 46 px across, and a longer word
-                        // takes a smaller size to fit.
                         TextLabel {
+                            id: counter_caption
                             objectName: "support_counter_caption"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 46
+                            width: 64
                             text: Tr.t("MESSAGES")
                             px: 7.5
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPointSize: 3
                             font.weight: Font.DemiBold
                             color: Theme.text_secondary
                             horizontalAlignment: Text.AlignHCenter
