@@ -30,6 +30,7 @@ Item {
 
     LayoutSettle { id: layouts }
     SignalSpy { id: spy; target: UiState }
+    SignalSpy { id: switch_spy; signalName: "toggled" }
 
     TestCase {
         name: "PageSettings"
@@ -104,6 +105,44 @@ Item {
             spy.signalName = "set_autostart"
             mouseClick(switch_of(page, "settings_autostart"))
             compare(spy.count, 0)
+        }
+
+        // Every way a user flips a switch, by pointer, key or screen reader,
+        // flips it once and hands the new state to the setting once; an
+        // unavailable switch ignores a screen reader as it ignores a click.
+        function test_each_way_of_flipping_a_switch_reports_it_once_data() {
+            return [
+                { tag: "click", way: "click", row: "settings_compact", signal: "set_compact_mode", reports: 1 },
+                { tag: "Space", way: "key", key: Qt.Key_Space, row: "settings_compact", signal: "set_compact_mode", reports: 1 },
+                { tag: "Return", way: "key", key: Qt.Key_Return, row: "settings_compact", signal: "set_compact_mode", reports: 1 },
+                { tag: "screen reader Toggle", way: "Toggle", row: "settings_compact", signal: "set_compact_mode", reports: 1 },
+                { tag: "screen reader Press", way: "Press", row: "settings_compact", signal: "set_compact_mode", reports: 1 },
+                { tag: "screen reader Toggle, notifications", way: "Toggle", row: "settings_notifications", signal: "set_notifications", reports: 1 },
+                { tag: "screen reader Press, autostart", way: "Press", row: "settings_autostart", signal: "set_autostart", reports: 1 },
+                { tag: "screen reader Toggle, unavailable", way: "Toggle", row: "settings_autostart", signal: "set_autostart", reports: 0, unavailable: true },
+                { tag: "screen reader Press, unavailable", way: "Press", row: "settings_autostart", signal: "set_autostart", reports: 0, unavailable: true },
+            ]
+        }
+        function test_each_way_of_flipping_a_switch_reports_it_once(row) {
+            UiState.autostart_available = !row.unavailable
+            var page = make()
+            var toggle = switch_of(page, row.row)
+            var before = toggle.checked
+            switch_spy.target = toggle
+            switch_spy.clear()
+            spy.signalName = row.signal
+            if (row.way === "click") {
+                mouseClick(toggle)
+            } else if (row.way === "key") {
+                toggle.forceActiveFocus()
+                keyClick(row.key)
+            } else {
+                screenReader.act(toggle, row.way)
+            }
+            compare(switch_spy.count, row.reports, "the switch's reports")
+            compare(spy.count, row.reports, "the setting's reports")
+            if (row.reports > 0) compare(spy.signalArguments[0][0], !before, "the setting gets the new state")
+            compare(toggle.checked, row.reports > 0 ? !before : before, "the switch shows the setting's state")
         }
 
         function test_theme_tabs_data() {

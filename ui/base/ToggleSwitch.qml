@@ -7,16 +7,23 @@ import Pivomark
 // start. The track reads the same way in every language. Greyed while
 // disabled. Space flips it, as the toolkit's switch does, and so does
 // Return: once per key press, a held key's repeats aside. The keypad's
-// Enter does not.
+// Enter does not. A screen reader's "Toggle" or "Press" flips it too, and
+// every flip made by the user is reported with `toggled`, as a click is.
 T.Switch {
     id: toggle
-    function flip_from_key(event) {
-        event.accepted = true
-        if (event.isAutoRepeat) return
+    function flip_by_user() {
+        if (!toggle.enabled) return
         toggle.toggle()
         toggle.toggled()
     }
+    function flip_from_key(event) {
+        event.accepted = true
+        if (event.isAutoRepeat) return
+        flip_by_user()
+    }
     Keys.onReturnPressed: (event) => flip_from_key(event)
+    Accessible.onToggleAction: flip_by_user()
+    Accessible.onPressAction: flip_by_user()
     implicitWidth: 44
     implicitHeight: 24
     padding: 0
