@@ -411,6 +411,35 @@ Item {
             compare(findChild(entry("dashboard"), "entry_active_bar").x, 0)
         }
 
+        // The brand row asks for its left padding (none while collapsed) and
+        // the parts it shows, 10 px apart; the menu asks for at least that
+        // with its paddings.
+        function test_brand_row_reports_its_width_data() {
+            return [
+                { tag: "Pivomark", brand: "Pivomark", collapsed: false, want: 6 + 212 },
+                { tag: "Quillstone", brand: "Quillstone", collapsed: false, want: 6 + 171 },
+                { tag: "collapsed", brand: "Pivomark", collapsed: true, want: 36 },
+                { tag: "other brand collapsed", brand: "Rerezez", collapsed: true, want: 36 },
+                { tag: "other brand", brand: "Rerezez", collapsed: false, want: -1 },
+            ]
+        }
+        function test_brand_row_reports_its_width(row) {
+            UiState.brand_short_name = row.brand
+            UiState.sidebar_collapsed = row.collapsed
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
+            var want = row.want
+            if (want < 0) {
+                var name = findChild(menu, "brand_text_wordmark").item
+                verify(name.implicitWidth > 0)
+                want = 6 + 36 + 10 + name.implicitWidth
+            }
+            var brand = findChild(menu, "menu_brand")
+            compare(brand.implicitWidth, want)
+            compare(brand.Layout.minimumWidth, want)
+            var tips = findChild(menu, "menu_tips").item
+            compare(menu.Layout.minimumWidth, 24 + Math.max(want, tips ? tips.Layout.minimumWidth : 0))
+        }
+
         function test_header_parts_data() {
             return [
                 { tag: "Pivomark", brand: "Pivomark", collapsed: false, mark: false, name: false, wordmark: 212 },

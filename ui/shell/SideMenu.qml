@@ -21,7 +21,17 @@ Rectangle {
         NumberAnimation { duration: 160; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
     }
 
+    // What the menu asks of the frame, which gives it its own width. Across,
+    // at least the widest of the brand row and the tips panel, with the 12 px
+    // paddings. Down: the brand, the 12 px spacer, the entries (which scroll
+    // down to nothing) and the tips panel, 2 px apart, with the 18 and 14 px
+    // paddings.
+    readonly property real tips_cell: tips.active ? 2 + 118 : 0
     implicitWidth: side_menu_width
+    Layout.minimumWidth: 24 + Math.max(brand.Layout.minimumWidth, tips.item ? tips.item.Layout.minimumWidth : 0)
+    Layout.minimumHeight: 18 + 44 + 2 + 12 + 2 + tips_cell + 14
+    implicitHeight: Layout.minimumHeight + entries.implicitHeight
+    Layout.maximumHeight: implicitHeight
     color: Theme.surface
 
     Rectangle {
