@@ -138,6 +138,8 @@ Item {
             compare(findChild(shell, "main_column").Layout.minimumHeight, main_least)
             compare(shell.Layout.minimumHeight, Math.max(menu_least, main_least))
             compare(shell.implicitHeight, Math.max(menu.implicitHeight, main_least))
+            compare(menu.Layout.maximumHeight, menu.implicitHeight)
+            compare(shell.Layout.maximumHeight, shell.implicitHeight)
 
             var header = findChild(shell, "app_header")
             var banner = findChild(shell, "client_session_banner").item

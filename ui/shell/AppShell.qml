@@ -12,11 +12,13 @@ Item {
     property string page_subtitle: ""
 
     // What the signed-in screen asks of the window: the side menu's width
-    // beside the main column's; down, the larger of the two columns' needs.
+    // beside the main column's; down, the larger of the two columns' needs,
+    // and no more than the side menu takes.
     implicitWidth: side_menu.side_menu_width + main_column.implicitWidth
     Layout.minimumWidth: side_menu.side_menu_width + main_column.Layout.minimumWidth
     Layout.minimumHeight: Math.max(side_menu.Layout.minimumHeight, main_column.Layout.minimumHeight)
     implicitHeight: Math.max(side_menu.implicitHeight, Layout.minimumHeight)
+    Layout.maximumHeight: Math.max(side_menu.Layout.maximumHeight, Layout.minimumHeight)
 
     // A new page starts at its top (the history puts back the offset it
     // kept). The page area follows the current page at its next update: a
