@@ -588,10 +588,10 @@ Item {
         // no scroll bar of its own, whether its entries fit or not.
         function test_entries_that_do_not_fit_scroll_under_the_wheel_data() {
             return [
-                { tag: "800 px with the tips", height: 800, collapsed: false },
-                { tag: "680 px with the tips", height: 680, collapsed: false },
-                { tag: "1400 px", height: 1400, collapsed: false },
-                { tag: "400 px collapsed", height: 400, collapsed: true },
+                { tag: "800 px with the tips", height: 800, collapsed: false, overflows: true },
+                { tag: "680 px with the tips", height: 680, collapsed: false, overflows: true },
+                { tag: "1400 px", height: 1400, collapsed: false, overflows: false },
+                { tag: "400 px collapsed", height: 400, collapsed: true, overflows: true },
             ]
         }
         function test_entries_that_do_not_fit_scroll_under_the_wheel(row) {
@@ -602,10 +602,9 @@ Item {
             compare(scroll.ScrollBar.vertical, null)
             compare(findChild(menu, "menu_scroll_bar"), null)
             scroll.contentY = 0
-            var overflows = scroll.contentHeight > scroll.height
-            if (row.tag === "800 px with the tips" || row.tag === "400 px collapsed") verify(overflows, "the case the menu is seen in")
+            tryVerify(function() { return (scroll.contentHeight > scroll.height) === row.overflows })
             mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
-            tryVerify(function() { return (scroll.contentY > 0) === overflows })
+            tryVerify(function() { return (scroll.contentY > 0) === row.overflows })
             scroll.contentY = 0
         }
 
