@@ -421,12 +421,20 @@ Item {
                 { tag: "collapsed", brand: "Pivomark", collapsed: true, want: 36 },
                 { tag: "other brand collapsed", brand: "Rerezez", collapsed: true, want: 36 },
                 { tag: "other brand", brand: "Rerezez", collapsed: false, want: -1 },
+                // The row follows its wordmark's own width, whatever it is.
+                { tag: "Pivomark, narrower wordmark", brand: "Pivomark", collapsed: false, want: 6 + 150,
+                  wordmark: "pivomark_wordmark", wordmark_width: 150 },
+                { tag: "Quillstone, wider wordmark", brand: "Quillstone", collapsed: false, want: 6 + 190,
+                  wordmark: "quillstone_wordmark", wordmark_width: 190 },
             ]
         }
         function test_brand_row_reports_its_width(row) {
             UiState.brand_short_name = row.brand
             UiState.sidebar_collapsed = row.collapsed
             tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
+            var wordmark = row.wordmark !== undefined ? findChild(menu, row.wordmark) : null
+            var wordmark_width = wordmark ? wordmark.width : 0
+            if (wordmark) wordmark.width = row.wordmark_width
             var want = row.want
             if (want < 0) {
                 var name = findChild(menu, "brand_text_wordmark").item
@@ -438,6 +446,7 @@ Item {
             compare(brand.Layout.minimumWidth, want)
             var tips = findChild(menu, "menu_tips").item
             compare(menu.Layout.minimumWidth, 24 + Math.max(want, tips ? tips.Layout.minimumWidth : 0))
+            if (wordmark) wordmark.width = wordmark_width
         }
 
         function test_header_parts_data() {

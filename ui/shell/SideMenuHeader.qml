@@ -18,8 +18,8 @@ Item {
         var widths = []
         if (mark_part.active) widths.push(36)
         if (name_part.active) widths.push(name_part.item ? name_part.item.implicitWidth : 0)
-        if (pivomark_part.active) widths.push(212)
-        if (quillstone_part.active) widths.push(171)
+        if (pivomark_part.active) widths.push(pivomark_part.width)
+        if (quillstone_part.active) widths.push(quillstone_part.width)
         return widths
     }
     implicitWidth: part_widths.reduce((sum, w) => sum + w, collapsed ? 0 : 6) + 10 * Math.max(0, part_widths.length - 1)
@@ -99,9 +99,9 @@ Item {
         visible: active
         x: 6
         y: 12.5
+        width: 212
+        height: 19
         sourceComponent: Wordmark {
-            width: 212
-            height: 19
             light_source: Icons.logo_pivomark
             dark_source: Icons.logo_pivomark_dark
         }
@@ -113,9 +113,9 @@ Item {
         visible: active
         x: 6
         y: 12.5
+        width: 171
+        height: 19
         sourceComponent: Wordmark {
-            width: 171
-            height: 19
             light_source: Icons.logo_quillstone
             dark_source: Icons.logo_quillstone_dark
         }
