@@ -1,7 +1,6 @@
 #include "text/ui_language.h"
 
 #include "text/brand.h"
-#include "text/translate.h"
 
 namespace pm {
 
@@ -12,8 +11,10 @@ UiLanguage ui_language_for(std::string_view code) {
     UiLanguage out;
     out.lang_code = std::string(code);
     out.right_to_left = is_right_to_left_lang(code);
-    out.brand_name = translate(brand.name);
-    out.brand_short_name = translate(brand.short_name);
+    // The brand of each language already carries that language's names (the
+    // built-in ones or a brand file's): they are shown as they are.
+    out.brand_name = brand.name;
+    out.brand_short_name = brand.short_name;
     return out;
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -102,6 +103,50 @@ Item {
                 compare(tips.height, 118)
                 verify(tips.y + 118 <= row.height - 14, "inside the 14 px bottom padding")
             }
+        }
+
+        // The frame tells the window what it needs: down, the side menu at
+        // least 212 px with its tips panel and 92 px without (its entries
+        // scroll down to nothing), and the main column its header and the
+        // banner; across, the menu's width beside the header's least width,
+        // or the banner's where that is wider.
+        function test_frame_reports_its_size_data() {
+            var rows = []
+            for (var c = 0; c < 2; ++c)
+                for (var k = 0; k < 2; ++k)
+                    for (var b = 0; b < 2; ++b)
+                        for (var h = 0; h < 2; ++h)
+                            rows.push({
+                                tag: (c ? "collapsed" : "expanded") + (k ? ", compact" : "") + (b ? ", banner" : "")
+                                     + ", " + (h ? 800 : 640) + " px",
+                                collapsed: c === 1, compact: k === 1, banner: b === 1, height: h ? 800 : 640 })
+            return rows
+        }
+        function test_frame_reports_its_size(row) {
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.compact = row.compact
+            UiState.admin_acting_as_client = row.banner
+            root.height = row.height
+            var width = row.collapsed ? 72 : 248
+            var menu = findChild(shell, "side_menu")
+            tryCompare(menu, "width", width, 3000)
+            var menu_least = !row.collapsed && row.height > 640 ? 212 : 92
+            compare(menu.Layout.minimumHeight, menu_least)
+            compare(menu.implicitHeight, menu_least + findChild(shell, "menu_entries").implicitHeight)
+
+            var main_least = (row.banner ? 44 : 0) + (row.compact ? 54 : 68)
+            compare(findChild(shell, "main_column").Layout.minimumHeight, main_least)
+            compare(shell.Layout.minimumHeight, Math.max(menu_least, main_least))
+            compare(shell.implicitHeight, Math.max(menu.implicitHeight, main_least))
+            compare(menu.Layout.maximumHeight, menu.implicitHeight)
+            compare(shell.Layout.maximumHeight, shell.implicitHeight)
+
+            var header = findChild(shell, "app_header")
+            var banner = findChild(shell, "client_session_banner").item
+            verify(header.Layout.minimumWidth > 0)
+            var least = Math.max(header.Layout.minimumWidth, banner ? banner.Layout.minimumWidth : 0)
+            compare(shell.Layout.minimumWidth, width + least)
+            compare(shell.implicitWidth, width + Math.max(least, header.implicitWidth, banner ? banner.implicitWidth : 0))
         }
 
         function test_right_to_left_keeps_the_frame() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtTest
 import Pivomark
@@ -253,9 +254,9 @@ Item {
 
         function test_admin_live_badge_data() {
             return [
-                { tag: "never loaded", at: "", web: 3, desk: 4, progress: 2, want: "" },
-                { tag: "loaded", at: "10:42", web: 3, desk: 4, progress: 2, want: "7 · 2" },
-                { tag: "zero", at: "10:42", web: 0, desk: 0, progress: 0, want: "0 · 0" },
+                { tag: "never loaded", at: "", web: 3, desk: 4, running: 2, want: "" },
+                { tag: "loaded", at: "10:42", web: 3, desk: 4, running: 2, want: "7 · 2" },
+                { tag: "zero", at: "10:42", web: 0, desk: 0, running: 0, want: "0 · 0" },
             ]
         }
         function test_admin_live_badge(row) {
@@ -263,9 +264,10 @@ Item {
             UiState.admin_live_updated_at = row.at
             UiState.admin_live_web_count = row.web
             UiState.admin_live_rerezez_count = row.desk
-            UiState.admin_live_web_on_progress = row.progress
-            // The jobs listed are not the figure the badge reads.
-            UiState.admin_live_running_count = 9
+            UiState.admin_live_running_count = row.running
+            // The badge tells the running jobs of the admin page's tab, not
+            // the web site's users on the progress page.
+            UiState.admin_live_web_on_progress = 9
             var badge = findChild(entry("admin"), "entry_badge").item
             if (row.want === "") compare(badge, null)
             else compare(badge.label, row.want)
@@ -288,7 +290,7 @@ Item {
             UiState.sidebar_collapsed = row.collapsed
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
-            UiState.admin_live_web_on_progress = 3
+            UiState.admin_live_running_count = 3
             var slot = findChild(menu, "menu_admin")
             compare(slot.Layout.minimumHeight, row.height)
             compare(slot.Layout.maximumHeight, row.height)
@@ -333,7 +335,7 @@ Item {
             UiState.right_to_left = row.rtl
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
-            UiState.admin_live_web_on_progress = 3
+            UiState.admin_live_running_count = 3
             var e = entry("admin")
             tryCompare(e, "width", 224)  // once the menu's column has laid it out
             if (row.label !== "") e.label = row.label
@@ -421,6 +423,44 @@ Item {
                 compare(findChild(e, "entry_icon").x, 12)
             }
             compare(findChild(entry("dashboard"), "entry_active_bar").x, 0)
+        }
+
+        // The brand row asks for its left padding (none while collapsed) and
+        // the parts it shows, 10 px apart; the menu asks for at least that
+        // with its paddings.
+        function test_brand_row_reports_its_width_data() {
+            return [
+                { tag: "Pivomark", brand: "Pivomark", collapsed: false, want: 6 + 212 },
+                { tag: "Quillstone", brand: "Quillstone", collapsed: false, want: 6 + 171 },
+                { tag: "collapsed", brand: "Pivomark", collapsed: true, want: 36 },
+                { tag: "other brand collapsed", brand: "Rerezez", collapsed: true, want: 36 },
+                { tag: "other brand", brand: "Rerezez", collapsed: false, want: -1 },
+                // The row follows its wordmark's own width, whatever it is.
+                { tag: "Pivomark, narrower wordmark", brand: "Pivomark", collapsed: false, want: 6 + 150,
+                  wordmark: "pivomark_wordmark", wordmark_width: 150 },
+                { tag: "Quillstone, wider wordmark", brand: "Quillstone", collapsed: false, want: 6 + 190,
+                  wordmark: "quillstone_wordmark", wordmark_width: 190 },
+            ]
+        }
+        function test_brand_row_reports_its_width(row) {
+            UiState.brand_short_name = row.brand
+            UiState.sidebar_collapsed = row.collapsed
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
+            var wordmark = row.wordmark !== undefined ? findChild(menu, row.wordmark) : null
+            var wordmark_width = wordmark ? wordmark.width : 0
+            if (wordmark) wordmark.width = row.wordmark_width
+            var want = row.want
+            if (want < 0) {
+                var name = findChild(menu, "brand_text_wordmark").item
+                verify(name.implicitWidth > 0)
+                want = 6 + 36 + 10 + name.implicitWidth
+            }
+            var brand = findChild(menu, "menu_brand")
+            compare(brand.implicitWidth, want)
+            compare(brand.Layout.minimumWidth, want)
+            var tips = findChild(menu, "menu_tips").item
+            compare(menu.Layout.minimumWidth, 24 + Math.max(want, tips ? tips.Layout.minimumWidth : 0))
+            if (wordmark) wordmark.width = wordmark_width
         }
 
         function test_header_parts_data() {
@@ -604,29 +644,28 @@ Item {
             verify(line.contentWidth <= line.width, "no word runs past the column")
         }
 
-        // Entries that do not fit show a scroll bar at rest; entries that fit
-        // show none.
-        function test_scroll_bar_shows_when_the_entries_do_not_fit_data() {
+        // Entries that do not fit scroll under the wheel, and the menu shows
+        // no scroll bar of its own, whether its entries fit or not.
+        function test_entries_that_do_not_fit_scroll_under_the_wheel_data() {
             return [
-                { tag: "800 px with the tips", height: 800, collapsed: false },
-                { tag: "680 px with the tips", height: 680, collapsed: false },
-                { tag: "1400 px", height: 1400, collapsed: false },
-                { tag: "800 px collapsed", height: 800, collapsed: true },
+                { tag: "800 px with the tips", height: 800, collapsed: false, overflows: true },
+                { tag: "680 px with the tips", height: 680, collapsed: false, overflows: true },
+                { tag: "1400 px", height: 1400, collapsed: false, overflows: false },
+                { tag: "400 px collapsed", height: 400, collapsed: true, overflows: true },
             ]
         }
-        function test_scroll_bar_shows_when_the_entries_do_not_fit(row) {
+        function test_entries_that_do_not_fit_scroll_under_the_wheel(row) {
             root.height = row.height
             UiState.sidebar_collapsed = row.collapsed
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             var scroll = findChild(menu, "menu_scroll")
-            var bar = findChild(menu, "menu_scroll_bar")
-            var overflows = scroll.contentHeight > scroll.height
-            if (row.tag === "800 px with the tips") verify(overflows, "the case the menu is seen in")
-            verify(bar !== null)
-            tryVerify(function() { return (bar.visible && bar.contentItem.opacity > 0) === overflows })
-            if (overflows) {
-                verify(bar.x + bar.width <= menu.width && bar.width > 0, "the bar lies inside the menu")
-                verify(scroll.x + findChild(menu, "menu_entries").width <= bar.x, "no entry lies under the bar")
-            }
+            compare(scroll.ScrollBar.vertical, null)
+            compare(findChild(menu, "menu_scroll_bar"), null)
+            scroll.contentY = 0
+            tryVerify(function() { return (scroll.contentHeight > scroll.height) === row.overflows })
+            mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
+            tryVerify(function() { return (scroll.contentY > 0) === row.overflows })
+            scroll.contentY = 0
         }
 
         // The menu opens at its start on every page, its first heading and

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "l10n_support.h"
 #include "text/ui_language.h"
 
@@ -43,6 +45,20 @@ TEST(UiLanguage, BrandFileNamesAreShown) {
     UiLanguage it = ui_language_for("it");
     EXPECT_EQ(it.brand_name, "Plume");
     EXPECT_EQ(it.brand_short_name, "PL");
+}
+
+// A brand's names are proper names: a file's name that happens to be a
+// catalogue text, or the French brand's own name given to the other
+// languages, is shown as the file gives it, in every language.
+TEST(UiLanguage, BrandFileNamesAreNeverTranslated) {
+    BrandPlaces places;
+    places.in_config_folder(R"({"fr": {"short": "Support"}, "default": {"name": "Pivomark", "short": "Support"}})");
+    for (const char* code : {"fr", "es", "de", "en"}) {
+        ScopedLang lang(code);
+        UiLanguage ui = ui_language_for(code);
+        EXPECT_EQ(ui.brand_short_name, "Support") << code;
+        if (std::string_view(code) != "fr") EXPECT_EQ(ui.brand_name, "Pivomark") << code;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The signed-in screen: the side menu, and beside it the main column with the
@@ -9,6 +10,15 @@ Item {
     id: shell
     property string page_title: ""
     property string page_subtitle: ""
+
+    // What the signed-in screen asks of the window: the side menu's width
+    // beside the main column's; down, the larger of the two columns' needs,
+    // and no more than the side menu takes.
+    implicitWidth: side_menu.side_menu_width + main_column.implicitWidth
+    Layout.minimumWidth: side_menu.side_menu_width + main_column.Layout.minimumWidth
+    Layout.minimumHeight: Math.max(side_menu.Layout.minimumHeight, main_column.Layout.minimumHeight)
+    implicitHeight: Math.max(side_menu.implicitHeight, Layout.minimumHeight)
+    Layout.maximumHeight: Math.max(side_menu.Layout.maximumHeight, Layout.minimumHeight)
 
     // A new page starts at its top (the history puts back the offset it
     // kept). The page area follows the current page at its next update: a
@@ -47,6 +57,13 @@ Item {
         x: side_menu.width
         width: shell.width - side_menu.width
         height: shell.height
+        // Across, the widest of the banner and the header; down, the banner,
+        // the header and a page area that may shrink to nothing.
+        readonly property var banner_item: banner.item
+        Layout.minimumWidth: Math.max(banner_item ? banner_item.Layout.minimumWidth : 0, header.Layout.minimumWidth)
+        implicitWidth: Math.max(banner_item ? banner_item.implicitWidth : 0, header.implicitWidth, Layout.minimumWidth)
+        Layout.minimumHeight: (banner.active ? 44 : 0) + header.height
+        implicitHeight: Layout.minimumHeight
 
         Loader {
             id: banner

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Pivomark
 
@@ -22,7 +21,17 @@ Rectangle {
         NumberAnimation { duration: 160; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
     }
 
+    // What the menu asks of the frame, which gives it its own width. Across,
+    // at least the widest of the brand row and the tips panel, with the 12 px
+    // paddings. Down: the brand, the 12 px spacer, the entries (which scroll
+    // down to nothing) and the tips panel, 2 px apart, with the 18 and 14 px
+    // paddings.
+    readonly property real tips_cell: tips.active ? 2 + 118 : 0
     implicitWidth: side_menu_width
+    Layout.minimumWidth: 24 + Math.max(brand.Layout.minimumWidth, tips.item ? tips.item.Layout.minimumWidth : 0)
+    Layout.minimumHeight: 18 + 44 + 2 + 12 + 2 + tips_cell + 14
+    implicitHeight: Layout.minimumHeight + entries.implicitHeight
+    Layout.maximumHeight: implicitHeight
     color: Theme.surface
 
     Rectangle {
@@ -58,20 +67,6 @@ Rectangle {
         contentHeight: entries.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-
-        // Entries that do not fit show a scroll bar, even at rest, so that
-        // the menu tells that it scrolls.
-        // It lies in the menu's padding beside the entries, so that it
-        // covers no label in either reading direction.
-        ScrollBar.vertical: ScrollBar {
-            objectName: "menu_scroll_bar"
-            parent: menu
-            x: entry_area.x + entry_area.width + 1
-            y: entry_area.y
-            width: 10
-            height: entry_area.height
-            policy: entry_area.contentHeight > entry_area.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        }
 
         // A layout rather than a Column: the hidden progress row keeps its
         // 0 px cell and the spacings around it.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The brand at the top of the side menu, in a 44 px row: the built-in
@@ -11,10 +12,23 @@ Item {
     readonly property bool pivomark: brand === "Pivomark"
     readonly property bool quillstone: brand === "Quillstone"
 
+    // Across, the row asks for its left padding (none while collapsed, where
+    // the tile stands centred) and the parts it shows, 10 px apart.
+    readonly property var part_widths: {
+        var widths = []
+        if (mark_part.active) widths.push(36)
+        if (name_part.active) widths.push(name_part.item ? name_part.item.implicitWidth : 0)
+        if (pivomark_part.active) widths.push(pivomark_part.width)
+        if (quillstone_part.active) widths.push(quillstone_part.width)
+        return widths
+    }
+    implicitWidth: part_widths.reduce((sum, w) => sum + w, collapsed ? 0 : 6) + 10 * Math.max(0, part_widths.length - 1)
+    Layout.minimumWidth: implicitWidth
     implicitHeight: 44
     height: 44
 
     Loader {
+        id: mark_part
         objectName: "brand_mark"
         active: header.collapsed || !(header.pivomark || header.quillstone)
         visible: active
@@ -41,6 +55,7 @@ Item {
         }
     }
     Loader {
+        id: name_part
         objectName: "brand_text_wordmark"
         active: !header.collapsed && !(header.pivomark || header.quillstone)
         visible: active
@@ -80,27 +95,29 @@ Item {
         }
     }
     Loader {
+        id: pivomark_part
         objectName: "pivomark_wordmark"
         active: !header.collapsed && header.pivomark
         visible: active
         x: 6
         y: 12.5
+        width: 212
+        height: 19
         sourceComponent: Wordmark {
-            width: 212
-            height: 19
             light_source: Icons.logo_pivomark
             dark_source: Icons.logo_pivomark_dark
         }
     }
     Loader {
+        id: quillstone_part
         objectName: "quillstone_wordmark"
         active: !header.collapsed && header.quillstone
         visible: active
         x: 6
         y: 12.5
+        width: 171
+        height: 19
         sourceComponent: Wordmark {
-            width: 171
-            height: 19
             light_source: Icons.logo_quillstone
             dark_source: Icons.logo_quillstone_dark
         }
