@@ -198,10 +198,10 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "dark") {
         plan.set_flag("dark", true);
     } else if (scene == "admin" || scene == "admin-banner") {
-        plan.set_flag("demo_mode", false).add(act(SceneOp::admin_sample, {}, {}, scene == "admin-banner" ? 1 : 0));
+        plan.set_flag("discovery_mode", false).add(act(SceneOp::admin_sample, {}, {}, scene == "admin-banner" ? 1 : 0));
         plan.set("current_page", scene == "admin" ? "admin" : "dashboard");
     } else if (scene == "admin-fiche") {
-        plan.set_flag("demo_mode", false).add(act(SceneOp::admin_card_sample)).set("current_page", "admin");
+        plan.set_flag("discovery_mode", false).add(act(SceneOp::admin_card_sample)).set("current_page", "admin");
     } else if (scene == "account-compte" || scene == "account-securite") {
         plan.open("account").set("account_tab", std::string(scene.substr(8)));
     } else if (scene == "majauto-cancel") {

@@ -241,7 +241,7 @@ Item {
         function test_narrow_page_widens_to_the_banner_buttons(row) {
             UiState.compact = row.compact
             UiState.ui_lang = row.lang
-            UiState.demo_mode = row.demo
+            UiState.discovery_mode = row.demo
             root.width = row.width
             var p = page()
             var banner = findChild(p, "welcome_banner")
@@ -265,7 +265,7 @@ Item {
             root.width = 1200
             tryVerify(function () { settle(p); return p.contentWidth === p.width })
             fuzzyCompare(banner.width, 1200 - 2 * row.side, 0.001)
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
         }
 
         // The two card rows are made with the page, not after its first
@@ -526,7 +526,7 @@ Item {
         function test_page_states(row) {
             UiState.dashboard_loading = row.loading
             UiState.dashboard_error = row.error
-            UiState.demo_mode = row.demo
+            UiState.discovery_mode = row.demo
             var p = page()
             for (var name in row.parts) compare(findChild(p, name).active, row.parts[name], name)
             if (row.error !== "") {
@@ -538,7 +538,7 @@ Item {
             }
             UiState.dashboard_loading = false
             UiState.dashboard_error = ""
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
         }
 
         // While loading, the activity card stands in four 44 px rows 12 px
@@ -587,7 +587,7 @@ Item {
         }
 
         function test_discovery_tiles_open_their_pages() {
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             root.height = 2400
             var p = page()
             var pages = ["add", "sites", "update", "majauto", "analytics", "seostats", "ping"]
@@ -603,7 +603,7 @@ Item {
             compare(assistant.count, 1)
             compare(open_spy.count, 0)
             compare(findChild(findChild(p, "dashboard_tile_1"), "tile_title").text, "1. Ajouter un site")
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
             root.height = 700
         }
 

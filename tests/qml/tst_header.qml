@@ -62,7 +62,7 @@ Item {
             header.page_title = "Tableau de Bord"
             header.page_subtitle = "Vue d'ensemble"
             UiState.subpage_title = ""
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
             UiState.job_running = false
             UiState.job_paused = false
             UiState.job_progress = 0
@@ -183,7 +183,7 @@ Item {
             ]
         }
         function test_width_dependent_parts(row) {
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             UiState.job_running = true
             UiState.current_page = "sites"
             header.window_width = row.width
@@ -305,7 +305,7 @@ Item {
         }
         function test_header_reports_its_row(row) {
             UiState.current_page = "sites"
-            UiState.demo_mode = row.demo
+            UiState.discovery_mode = row.demo
             UiState.job_running = row.job
             header.window_width = row.window
             var column = part("title_column"), account = part("account_button")
@@ -333,7 +333,7 @@ Item {
             ]
         }
         function test_page_title_shows_whole_beside_the_pills(row) {
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             UiState.job_running = true
             UiState.job_kind = "sitemap"
             UiState.current_page = "sitemap"
@@ -371,7 +371,7 @@ Item {
         }
         function test_vertical_positions(row) {
             UiState.compact = row.compact
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             UiState.job_running = true
             UiState.current_page = "sites"
             compare(header.height, row.bar)
@@ -386,7 +386,7 @@ Item {
         }
 
         function test_row_order_and_widths() {
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             UiState.job_running = true
             UiState.current_page = "sites"
             var names = ["menu_toggle", "history_group", "title_column", "discovery_badge", "job_indicator",
@@ -414,7 +414,7 @@ Item {
         // In a right-to-left language every text of the bar aligns to the
         // right of its own cell (the cells themselves keep their order).
         function test_texts_align_to_the_language_direction() {
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             UiState.job_running = true
             UiState.current_page = "sites"
             UiState.subpage_title = ""
@@ -632,7 +632,7 @@ Item {
         function test_colours_follow_the_theme(row) {
             UiState.dark = row.dark
             compare(String(header.color), row.bg)
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             var badge = part("discovery_badge").item
             compare(badge.color, Theme.warning_soft)
             compare(findChild(badge, "discovery_badge_label").color, Theme.warning_text)
@@ -640,7 +640,7 @@ Item {
 
         function test_texts_in_german() {
             UiState.ui_lang = "de"
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             compare(findChild(part("discovery_badge").item, "discovery_badge_label").text, "Entdeckungsmodus")
             compare(findChild(part("search_keycap").item, "search_keycap_label").text, "Strg K")
             compare(part("search_placeholder").item.text, "Suchen…")

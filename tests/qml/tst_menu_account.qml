@@ -46,7 +46,7 @@ Item {
             UiState.app_state = "app"
             UiState.account_menu_open = true
             UiState.about_open = false
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
             UiState.user_first_name = "Claire"
             UiState.user_email = "claire@exemple.fr"
             UiState.update_busy = false
@@ -110,7 +110,7 @@ Item {
             ]
         }
         function test_entries(row) {
-            UiState.demo_mode = !!row.demo
+            UiState.discovery_mode = !!row.demo
             var m = make()
             spy.signalName = row.signal_name
             spy.clear()
@@ -184,7 +184,7 @@ Item {
         }
 
         function test_update_row_absent_in_discovery_and_status_line() {
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             var m = make()
             compare(findChild(m, "account_menu_update"), null)
             compare(findChild(m, "account_menu_update_status"), null)

@@ -45,7 +45,7 @@ Item {
             UiState.compact = false
             UiState.right_to_left = false
             UiState.page_scroll_y = 0
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
             UiState.job_running = false
             UiState.job_finished = false
             UiState.job_paused = false
@@ -109,7 +109,7 @@ Item {
         function test_blocks_by_state(row) {
             add_engines()
             UiState.job_kind = row.kind
-            UiState.demo_mode = row.demo
+            UiState.discovery_mode = row.demo
             UiState.job_running = row.running
             UiState.job_finished = row.finished
             var page = make()
@@ -158,7 +158,7 @@ Item {
         }
         function test_demo_card_corners(row) {
             UiState.dark = row.dark
-            UiState.demo_mode = true
+            UiState.discovery_mode = true
             UiState.job_finished = true
             var page = make()
             var card = part(page, "job_demo_card")

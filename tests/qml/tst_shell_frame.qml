@@ -24,7 +24,7 @@ Item {
             UiState.compact = false
             UiState.user_is_admin = false
             UiState.admin_acting_as_client = false
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
             UiState.job_running = false
             UiState.right_to_left = false
             root.height = 800

@@ -95,7 +95,7 @@ Item {
             UiState.support_unread = 0
             UiState.user_is_admin = false
             UiState.admin_acting_as_client = false
-            UiState.demo_mode = false
+            UiState.discovery_mode = false
             UiState.admin_live_updated_at = ""
             UiState.admin_live_web_count = 0
             UiState.admin_live_rerezez_count = 0
@@ -248,7 +248,7 @@ Item {
         function test_admin_entry(row) {
             UiState.user_is_admin = row.admin
             UiState.admin_acting_as_client = row.acting
-            UiState.demo_mode = row.demo
+            UiState.discovery_mode = row.demo
             compare(findChild(menu, "menu_admin").item !== null, row.want)
         }
 

@@ -28,11 +28,11 @@ struct DiscoveryPromptFixture : test::OfflineWindowFixture {
     }
     void TearDown() override {
         SetUp();
-        ui.set_demo_mode(false);
+        ui.set_discovery_mode(false);
         ui.set_app_state(QStringLiteral("login"));
     }
     void enter_discovery() {
-        ui.set_demo_mode(true);
+        ui.set_discovery_mode(true);
         ui.set_app_state(QStringLiteral("app"));
     }
     // A half-filled form, as the visitor leaves it.
@@ -42,7 +42,7 @@ struct DiscoveryPromptFixture : test::OfflineWindowFixture {
         ui.set_discovery_email_error(QStringLiteral("Cette adresse mail ne semble pas valide."));
         ui.set_discovery_email_state(QStringLiteral("merci"));
     }
-    bool signed_out() const { return !ui.demo_mode() && ui.app_state() == QLatin1String("login"); }
+    bool signed_out() const { return !ui.discovery_mode() && ui.app_state() == QLatin1String("login"); }
     void expect_empty_form() const {
         EXPECT_TRUE(ui.discovery_email_address().isEmpty());
         EXPECT_FALSE(ui.discovery_email_consent());
@@ -70,7 +70,7 @@ TEST_F(DiscoveryPromptFixture, LeavingTheModeAsksUnlessSentOrPostponedLately) {
     };
     for (const auto& c : cases) {
         SetUp();
-        ui.set_demo_mode(c.demo);
+        ui.set_discovery_mode(c.demo);
         ui.set_screenshot_mode(c.suppressed);
         prefs.lead_decouverte = c.lead;
         type_in_prompt();
@@ -104,7 +104,7 @@ TEST_F(DiscoveryPromptFixture, ClosingTheWindowAsksOnceThenCloses) {
     } closes[] = {{"not in discovery mode", false, ""}, {"address sent", true, "envoye"}};
     for (const auto& c : closes) {
         SetUp();
-        ui.set_demo_mode(c.demo);
+        ui.set_discovery_mode(c.demo);
         prefs.lead_decouverte = c.lead;
         EXPECT_FALSE(keep_window_for_discovery_prompt(window)) << c.what;
         EXPECT_FALSE(ui.discovery_email_open()) << c.what;

@@ -30,7 +30,7 @@ protected:
         ui_thread_state().company_prompt_dismissed = true;  // the prompt has its own tests
         UiState& u = ui();
         u.set_app_state("login");
-        u.set_demo_mode(false);
+        u.set_discovery_mode(false);
         u.set_dark(false);
         u.set_admin_acting_as_client(false);
         u.set_login_password("secret");
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         ui().set_app_state("login");
-        ui().set_demo_mode(false);
+        ui().set_discovery_mode(false);
         ui().set_dark(false);
         ui_thread_state().company_prompt_dismissed = false;
     }
@@ -210,7 +210,7 @@ TEST_F(EnterApp, OneTimerOfEachKindAndNoneInDiscoveryMode) {
             std::lock_guard lock(ctx.api->mutex);
             ctx.api->value.demo = c.discovery;
         }
-        ui().set_demo_mode(c.discovery);
+        ui().set_discovery_mode(c.discovery);
         ui_thread_state().goto_page = "sites";
         for (int i = 0; i < c.entries; ++i) sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
         EXPECT_EQ(active_timers(45'000), c.timers) << "presence";
@@ -235,7 +235,7 @@ TEST_F(EnterApp, DiscoveryModeSendsNoPreferenceRequest) {
         std::lock_guard lock(ctx.api->mutex);
         ctx.api->value.demo = true;
     }
-    ui().set_demo_mode(true);
+    ui().set_discovery_mode(true);
     ui().set_user_is_admin(true);  // left from a scripted scene
     ui().set_client_resiliation(1);
     sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         UiState& u = ui();
         u.set_app_state("app");
-        u.set_demo_mode(false);
+        u.set_discovery_mode(false);
         u.set_current_page("dashboard");
         u.set_job_running(false);
         u.set_job_finished(false);
@@ -237,7 +237,7 @@ TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.on("GET", "/engines", fakeapi::json(200, c.reply));
-        ui().set_demo_mode(c.discovery);
+        ui().set_discovery_mode(c.discovery);
         ui().set_keywords_min(0);
         ui().set_keywords_max(0);
         ui().set_credits_remaining(-1);
@@ -249,7 +249,7 @@ TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
         EXPECT_EQ(ui().credits_remaining(), c.credits);
         EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
     }
-    ui().set_demo_mode(false);
+    ui().set_discovery_mode(false);
 }
 
 TEST_F(JobPickup, AToolStepIsAskedForOnlyWhenTheServiceDoesNotAdvanceTheRunAndAFailedOneIsLeftOut) {

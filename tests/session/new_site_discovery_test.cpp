@@ -35,7 +35,7 @@ protected:
         }
         UiState& u = ui();
         u.set_app_state("app");
-        u.set_demo_mode(true);
+        u.set_discovery_mode(true);
         u.set_job_running(false);
         u.set_add_site_blocker("");
         u.set_new_site_url("");
@@ -48,7 +48,7 @@ protected:
         demo_respond(process_demo_state(), "POST", "/process/cancel", nlohmann::json::object());
         cached_sites().clear();
         ui().set_job_running(false);
-        ui().set_demo_mode(false);
+        ui().set_discovery_mode(false);
         ui().set_app_state("login");
     }
 

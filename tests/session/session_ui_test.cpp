@@ -453,7 +453,7 @@ TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
         ctx.session->value.current = {"demo", "demo", "demo@exemple.fr", "Démo", ""};
     }
     test::vault_store().put(VAULT_SERVICE, "session_v1", "kept");
-    ui().set_demo_mode(true);
+    ui().set_discovery_mode(true);
     ui().set_app_state("app");
 
     sign_out(*window, ctx);  // in discovery mode: the local log-out
@@ -463,7 +463,7 @@ TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
     EXPECT_EQ(ctx.api->value.base_url, server.base_url());
     EXPECT_EQ(ctx.session->value.current, StoredSession{});
     EXPECT_EQ(test::stored("session_v1"), "kept") << "the vault is not touched";
-    EXPECT_FALSE(ui().demo_mode());
+    EXPECT_FALSE(ui().discovery_mode());
     EXPECT_EQ(ui().app_state(), "login");
     test::drain_events();
     EXPECT_EQ(server.request_count(), 0u);
@@ -521,7 +521,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         {"sign-out", [&] { sign_out(*window, ctx); }},
         {"discovery mode left", [&] {
              ctx.api->value.demo = true;
-             ui().set_demo_mode(true);
+             ui().set_discovery_mode(true);
              sign_out(*window, ctx);
          }},
         {"switch to another account", [&] {
@@ -665,7 +665,7 @@ TEST_F(SessionUi, StartingDiscoveryModeEmptiesThePages) {
     EXPECT_EQ(ui().account_tab(), "compte");
     EXPECT_EQ(ui().login_password(), "");
     EXPECT_EQ(ui().login_view(), "login");
-    EXPECT_TRUE(ui().demo_mode());
+    EXPECT_TRUE(ui().discovery_mode());
 
     sign_out(*window, ctx);  // the local log-out back to the login screen
     test::drain_events();

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         UiState& u = ui();
         u.set_app_state("app");
-        u.set_demo_mode(false);
+        u.set_discovery_mode(false);
         u.set_current_page("sites");
         u.set_sites_search("");
         u.set_sites_filter("all");

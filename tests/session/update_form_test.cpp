@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         UiState& u = ui();
         u.set_app_state("app");
-        u.set_demo_mode(false);
+        u.set_discovery_mode(false);
         u.set_current_page("dashboard");
         u.set_current_subpage("manual");
         u.set_update_site_id(0);
@@ -407,7 +407,7 @@ TEST_F(UpdateForm, TypingTheExampleAddressFillsTheFormOnlyInTheDiscoveryMode) {
         {false, "https://www.cabinet-lefevre-avocats.fr", false},
     };
     for (const auto& c : cases) {
-        ui().set_demo_mode(c.demo);
+        ui().set_discovery_mode(c.demo);
         ui().set_new_site_title("");
         ui().set_new_site_description("");
         ui().set_new_site_keywords("");
@@ -418,7 +418,7 @@ TEST_F(UpdateForm, TypingTheExampleAddressFillsTheFormOnlyInTheDiscoveryMode) {
         EXPECT_EQ(ui().new_site_keywords().toStdString(), c.filled ? example.keywords : "") << c.typed;
         EXPECT_EQ(ui().new_site_keyword_count(), c.filled ? 10 : 0) << c.typed;
     }
-    ui().set_demo_mode(false);
+    ui().set_discovery_mode(false);
 }
 
 TEST_F(UpdateForm, EditedKeywordsAreKeptCountedAndTheirErrorFollowsTheCount) {
@@ -467,12 +467,12 @@ TEST_F(UpdateForm, TheAddPageOfTheDiscoveryModeStartsFromTheExample) {
         {false, "", ""},
     };
     for (const auto& c : cases) {
-        ui().set_demo_mode(c.demo);
+        ui().set_discovery_mode(c.demo);
         ui().set_new_site_url(c.typed);
         open_page(*window, ctx, "add");
         EXPECT_EQ(ui().new_site_url(), c.shown) << c.demo << " " << c.typed;
     }
-    ui().set_demo_mode(false);
+    ui().set_discovery_mode(false);
 }
 
 TEST_F(UpdateForm, TheChosenSiteIsPublishedAsACardAndLoadsUntilItsDetailsArrive) {

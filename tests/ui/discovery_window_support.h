@@ -123,7 +123,7 @@ inline void leave_discovery_mode(pm::AppWindow& window, const pm::HandlerContext
     pm::stop_process_polling(ctx);
     ui.set_new_site_problems({});
     ui.set_ping_errors({});
-    ui.set_demo_mode(false);
+    ui.set_discovery_mode(false);
     clear_job_screen(ui);
     ui.set_app_state(QStringLiteral("login"));
 }

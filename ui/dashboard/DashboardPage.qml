@@ -113,7 +113,7 @@ PageScrollView {
         }
         Loader {
             objectName: "discovery_banner"
-            active: UiState.demo_mode
+            active: UiState.discovery_mode
             visible: active
             width: page.row_width
             sourceComponent: DiscoveryBanner { show_badges: page.wide }
@@ -121,7 +121,7 @@ PageScrollView {
         Loader {
             id: tour
             objectName: "discovery_tiles"
-            active: UiState.demo_mode
+            active: UiState.discovery_mode
             visible: active
             width: page.row_width
             sourceComponent: DashboardTiles { }

@@ -132,7 +132,7 @@ Rectangle {
         }
         Loader {
             objectName: "discovery_badge"
-            active: UiState.demo_mode && header.window_width > 1180
+            active: UiState.discovery_mode && header.window_width > 1180
             visible: active
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: header.top_34

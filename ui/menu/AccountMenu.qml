@@ -141,9 +141,9 @@ Item {
                 width: parent.width
                 danger: true
                 icon: Icons.log_out
-                label: UiState.demo_mode ? Tr.t("Quitter le mode découverte") : Tr.t("Déconnexion")
+                label: UiState.discovery_mode ? Tr.t("Quitter le mode découverte") : Tr.t("Déconnexion")
                 onClicked: menu.close_then(function() {
-                    if (UiState.demo_mode) UiState.leave_discovery_mode()
+                    if (UiState.discovery_mode) UiState.leave_discovery_mode()
                     else UiState.sign_out()
                 })
             }
@@ -161,7 +161,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
             }
             Loader {
-                active: !UiState.demo_mode
+                active: !UiState.discovery_mode
                 visible: active
                 width: parent.width
                 sourceComponent: Component {

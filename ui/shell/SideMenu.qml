@@ -140,7 +140,7 @@ Rectangle {
             }
             Loader {
                 objectName: "menu_admin"
-                active: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.demo_mode
+                active: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.discovery_mode
                 visible: active
                 Layout.fillWidth: true
                 Layout.minimumWidth: item ? item.row_layout_info_h.minimum : 0

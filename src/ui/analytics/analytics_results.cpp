@@ -49,7 +49,7 @@ std::vector<std::string> hidden_sites_for_account(const std::string& account) {
 
 void refresh_analytics_status(AppWindow& window, const HandlerContext& ctx, bool manual) {
     UiState& ui = window.ui();
-    if (ui.demo_mode()) {
+    if (ui.discovery_mode()) {
         ui.analytics_onboarding_items_list().replace({});
         return;
     }
@@ -87,7 +87,7 @@ void apply_analytics_status(AppWindow& window, const HandlerContext& ctx, const 
 void refresh_analytics_onboarding(AppWindow& window) {
     UiState& ui = window.ui();
     const OnboardingCache cache = onboarding_cache();
-    if (ui.demo_mode() || cache.account.empty()) return;
+    if (ui.discovery_mode() || cache.account.empty()) return;
     const std::vector<AnalyticsStatusSite> waiting =
         sites_not_hidden(cache.sites, hidden_sites_for_account(cache.account));
     constexpr std::size_t kRows = 3;
@@ -107,7 +107,7 @@ void refresh_analytics_onboarding(AppWindow& window) {
 }
 
 void hide_onboarding_site(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
-    if (window.ui().demo_mode()) return;
+    if (window.ui().discovery_mode()) return;
     const std::string account = session_account_key(ctx);
     const std::string key = onboarding_site_key(site);
     if (account.empty() || key.empty()) return;

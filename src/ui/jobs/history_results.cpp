@@ -36,7 +36,7 @@ void sync_job_history(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void load_local_history(AppWindow& window) {
-    if (window.ui().demo_mode()) {
+    if (window.ui().discovery_mode()) {
         refresh_history_view(window);
         return;
     }
@@ -109,7 +109,7 @@ void refresh_history_view(AppWindow& window) {
     UiState& ui = window.ui();
     // Discovery mode records no job of its own: it shows its sample history.
     const std::vector<Entry> jobs =
-        ui.demo_mode() ? demo_history_entries(static_cast<Instant>(std::time(nullptr)), current_lang())
+        ui.discovery_mode() ? demo_history_entries(static_cast<Instant>(std::time(nullptr)), current_lang())
                        : history_for_account(ui_thread_state().history.entries, ss(ui.user_email()));
     HistoryFilterValues values;
     values.kind = ss(ui.history_kind_filter());

@@ -197,7 +197,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     if (!action.empty()) ui.set_process_step_text(qs(translate(action)));
     // The service's step time, when it gives one, paces the follow-up from
     // now on; the discovery mode keeps its own pace.
-    if (process.temps_etape_ms > 0 && !ui.demo_mode())
+    if (process.temps_etape_ms > 0 && !ui.discovery_mode())
         ctx.poll_interval_ms->store(static_cast<std::uint64_t>(process.temps_etape_ms));
     const std::uint64_t client_step_ms = ctx.poll_interval_ms->load();
     const int step_ms = poll_interval_ms(static_cast<long long>(client_step_ms));
@@ -429,7 +429,7 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
 void remember_sitemap_site(const std::string& address) { ui_thread_state().sitemap_site = address; }
 
 std::string site_screenshot(const UiState& ui, const std::string& site) {
-    return ui.demo_mode() ? demo_capture_url(site) : screenshot_url(site);
+    return ui.discovery_mode() ? demo_capture_url(site) : screenshot_url(site);
 }
 
 void show_job_site(AppWindow& window, const std::string& site) {
@@ -445,13 +445,13 @@ void show_job_site(AppWindow& window, const std::string& site) {
     ui.set_job_screenshot_loading(!picture.empty() && !held);
     // A new site's first screenshot is being made: in discovery mode it
     // comes from the refresh alone, as it would from the service.
-    if (!picture.empty() && !held) refresh_site_screenshot(window, picture, false, !(ui.demo_mode() && kind == "new"));
+    if (!picture.empty() && !held) refresh_site_screenshot(window, picture, false, !(ui.discovery_mode() && kind == "new"));
 }
 
 void record_finished_process(AppWindow& window, const std::string& kind, const std::string& site,
                              const std::string& result, const std::string& detail) {
     UiState& ui = window.ui();
-    if (ui.demo_mode()) return;
+    if (ui.discovery_mode()) return;
     Entry finished{local_time_text("%Y-%m-%d %H:%M"), kind, site, result, detail,
                    history_account_key(ss(ui.user_email())), true};
     // Written off the UI thread; the lists are refreshed once it is, so that

@@ -55,7 +55,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
             ui.set_job_finished(false);
             load_new_site_engines(window, ctx);
             update_add_site_blocker(ui);
-            if (ui.demo_mode() && ui.new_site_url().isEmpty()) fill_site_form_example(window);
+            if (ui.discovery_mode() && ui.new_site_url().isEmpty()) fill_site_form_example(window);
             break;
         case PageAction::ping_tool: emit ui.refresh_ping_tool(); break;
         case PageAction::sitemap_tool: emit ui.refresh_sitemap_tool(); break;

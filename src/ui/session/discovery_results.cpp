@@ -56,7 +56,7 @@ void set_lead_decouverte(const std::string& value) {
 }  // namespace
 
 bool should_show_discovery_email_prompt(const UiState& ui) {
-    return ui.demo_mode() && !ui.screenshot_mode() &&
+    return ui.discovery_mode() && !ui.screenshot_mode() &&
            ui_thread_state().prefs.lead_decouverte != "envoye";
 }
 

@@ -105,7 +105,7 @@ bool prefs_sync_allowed(AppWindow& window, const HandlerContext& ctx) {
         if (ctx.api->value.demo) return false;
     }
     UiState& ui = window.ui();
-    if (ui.app_state() != QLatin1String("app") || ui.demo_mode()) return false;
+    if (ui.app_state() != QLatin1String("app") || ui.discovery_mode()) return false;
     auto lock = lock_session(*ctx.session);
     return !ctx.session->value.admin_saved && !ctx.session->value.current.access_token.empty();
 }

@@ -515,7 +515,7 @@ void log_out(AppWindow& window, const HandlerContext& ctx) {
     show_session_epoch(ctx, epoch);
     UiState& ui = window.ui();
     ui.set_toast_visible(false);
-    ui.set_demo_mode(false);
+    ui.set_discovery_mode(false);
     set_sample_domains_translated(false);
     show_login_screen_after(window);
     prefill_login_form(window);

@@ -243,7 +243,7 @@ void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
             ui.set_credits_remaining(result->credits_remaining);
             // The service's step time paces the follow-up of the jobs it starts;
             // the discovery mode keeps its own pace.
-            if (result->temps_etape_ms > 0 && !ui.demo_mode())
+            if (result->temps_etape_ms > 0 && !ui.discovery_mode())
                 c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
             show_new_site_engines(ui);
         });
@@ -482,7 +482,7 @@ void new_site_keywords_edited(AppWindow& window, const QString& text) {
 void new_site_url_edited(AppWindow& window, const QString& text) {
     UiState& ui = window.ui();
     ui.set_new_site_url(text);
-    if (ui.demo_mode() && is_example_site_address(ss(text))) show_example_texts(window, site_form_example());
+    if (ui.discovery_mode() && is_example_site_address(ss(text))) show_example_texts(window, site_form_example());
 }
 
 void update_add_site_blocker(UiState& ui) {

@@ -143,7 +143,7 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     }
     ctx.poll_interval_ms->store(350);
     UiState& ui = window.ui();
-    ui.set_demo_mode(true);
+    ui.set_discovery_mode(true);
     // Nothing the window still shows from before carries into the sample account.
     reset_session_ui(window);
     // The sample account enters the app as a signed-in user would, with a

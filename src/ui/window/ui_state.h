@@ -55,7 +55,7 @@ public:
     PM_PROPERTY(QString, window_title, "")
     PM_PROPERTY(QString, app_version, "")
     PM_PROPERTY(QString, current_page, "dashboard")
-    PM_PROPERTY(bool, demo_mode, false)
+    PM_PROPERTY(bool, discovery_mode, false)
 
     // --- Language, brand and theme flags
     PM_PROPERTY(QString, ui_lang, "fr")   // catalogue language of Tr

@@ -16,7 +16,7 @@ class AnalyticsFetch : public test::ServerWindowFixture {
 protected:
     AnalyticsFetch() : ServerWindowFixture("t", "r") {}
     void SetUp() override {
-        ui().set_demo_mode(false);
+        ui().set_discovery_mode(false);
         ui().set_alerts_present(false);
         ui().set_guardian_loaded(false);
         ui().set_stats_loaded(false);

@@ -39,7 +39,7 @@ protected:
             ctx.session->value.current.email = " Lea@Exemple.fr ";
         }
         ui_thread_state().prefs.la_hidden.clear();
-        ui().set_demo_mode(false);
+        ui().set_discovery_mode(false);
         ui().set_analytics_status_loading(false);
         ui().set_analytics_check_message(QString());
         ui().analytics_onboarding_items_list().replace({});
@@ -89,7 +89,7 @@ TEST_F(Onboarding, HidingASiteSavesThePreferences) {
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], std::vector<std::string>{"a.fr"});
     hide_onboarding_site(*window, ctx, "https://www./");
-    ui().set_demo_mode(true);
+    ui().set_discovery_mode(true);
     hide_onboarding_site(*window, ctx, "b.fr");
     EXPECT_EQ(saves, 2);
     set_prefs_saved_hook(nullptr);
@@ -200,7 +200,7 @@ TEST_F(Onboarding, OneRequestAtATimeAndNoneInDiscoveryMode) {
     ASSERT_TRUE(test::run_events_until([&] { return !ui().analytics_status_loading(); }));
     EXPECT_EQ(server.request_count(), 1u);
 
-    ui().set_demo_mode(true);
+    ui().set_discovery_mode(true);
     refresh_analytics_status(*window, ctx, true);
     EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty());
     EXPECT_FALSE(ui().analytics_status_loading());

@@ -121,7 +121,7 @@ TEST(AccountResults, ASavedPrivateCustomerStaysPrivate) {
     EXPECT_FALSE(ui.billing_professionnel());
 
     close_ui_dispatch();
-    ui.set_demo_mode(false);
+    ui.set_discovery_mode(false);
     ui.set_app_state(QStringLiteral("login"));
 }
 

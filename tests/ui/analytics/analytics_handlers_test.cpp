@@ -243,7 +243,7 @@ class AnalyticsUi : public ::testing::Test {
 protected:
     void SetUp() override {
         UiState& ui = window->ui();
-        ui.set_demo_mode(false);
+        ui.set_discovery_mode(false);
         ui.set_toast_message("");
         ui.set_analytics_site_index(0);
         ui.set_analytics_site_names({});

@@ -98,7 +98,7 @@ protected:
     void show_file() { show_local_history(*window, read_local_history_snapshot()); }
     void TearDown() override {
         save_local_history({});
-        ui().set_demo_mode(false);
+        ui().set_discovery_mode(false);
     }
 
     UiState& ui() { return window->ui(); }
@@ -197,7 +197,7 @@ TEST_F(HistoryUi, TheFileIsReadOffTheUiThreadAndTheLatestReadKept) {
 // Discovery mode shows its seven sample jobs, never the local file, with
 // the filters applied and the details in the UI language.
 TEST_F(HistoryUi, DiscoveryModeShowsItsSampleJobs) {
-    ui().set_demo_mode(true);
+    ui().set_discovery_mode(true);
     refresh_history_view(*window);
     EXPECT_EQ(ui().history_total(), 7);
     ASSERT_EQ(ui().history_rows_list().rows().size(), 7u);

@@ -34,7 +34,7 @@ class ToolsUi : public ::testing::Test {
 protected:
     void SetUp() override {
         UiState& ui = window->ui();
-        ui.set_demo_mode(false);
+        ui.set_discovery_mode(false);
         ui.set_user_email("Lea@Exemple.fr ");
         ui.set_job_running(true);
         ui.set_job_finished(false);
@@ -199,7 +199,7 @@ TEST_F(ToolsUi, ASitemapSiteWithoutAThumbnailShowsItsScreenshot) {
         {thumb.c_str(), true, thumb},
     };
     for (const Case& c : cases) {
-        ui().set_demo_mode(c.demo);
+        ui().set_discovery_mode(c.demo);
         SitemapSiteDto site;
         site.url = url;
         site.thumb = c.thumb;
@@ -207,7 +207,7 @@ TEST_F(ToolsUi, ASitemapSiteWithoutAThumbnailShowsItsScreenshot) {
             << "'" << c.thumb << "' demo " << c.demo;
     }
     EXPECT_FALSE(screenshot_url(url).empty());
-    ui().set_demo_mode(false);
+    ui().set_discovery_mode(false);
 }
 
 // A site without a title shows its domain: the address as the service
@@ -279,7 +279,7 @@ TEST_F(ToolsUi, TheServicesStepTimePacesTheFollowUpOnlyWhenItGivesOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ui().set_demo_mode(c.discovery);
+        ui().set_discovery_mode(c.discovery);
         if (c.discovery) ctx.poll_interval_ms->store(350);
         StepOutcome step = running(10);
         step.process.process->paused = c.paused;
@@ -288,7 +288,7 @@ TEST_F(ToolsUi, TheServicesStepTimePacesTheFollowUpOnlyWhenItGivesOne) {
         EXPECT_EQ(ctx.poll_interval_ms->load(), c.step_ms);
         EXPECT_EQ(polling_ms(), c.polling);
     }
-    ui().set_demo_mode(false);
+    ui().set_discovery_mode(false);
 
     // The steps left last the client's step time each, below the polling's
     // floor too: 600 steps of 100 ms.
@@ -671,7 +671,7 @@ TEST_F(ToolsUi, AStartedJobForgetsThePreviousOne) {
 }
 
 TEST_F(ToolsUi, DiscoveryModeWritesNoHistory) {
-    ui().set_demo_mode(true);
+    ui().set_discovery_mode(true);
     record_finished_process(*window, "ping", "a.fr", "ok", "1 étapes réalisées.");
     EXPECT_TRUE(read_local_history().empty());
 }

@@ -39,7 +39,7 @@ std::vector<QQuickItem*> page_items(ScreenshotWindow& shots, const char* name) {
 void fill_dashboard(UiState& ui) {
     ui.set_app_state("app");
     ui.set_current_page("dashboard");
-    ui.set_demo_mode(true);
+    ui.set_discovery_mode(true);
     ui.set_dashboard_loading(false);
     ui.set_greeting("Bonjour Claire");
     ui.set_dashboard_date_text("vendredi 18 décembre 2026");
@@ -80,7 +80,7 @@ ScreenshotWindow open_filled_dashboard(QQmlEngine& engine, const char* folder) {
     if (!shots.problem.empty()) return shots;
     shots.window->resize(1280, 1600);
     fill_dashboard(shots.app->ui());
-    shots.app->ui().set_demo_mode(false);
+    shots.app->ui().set_discovery_mode(false);
     return shots;
 }
 
@@ -127,7 +127,7 @@ TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
     ui.set_dark(false);
     ui.set_ui_lang("fr");
     ui.set_right_to_left(false);
-    ui.set_demo_mode(false);
+    ui.set_discovery_mode(false);
     ui.set_app_state("login");
 }
 
@@ -255,7 +255,7 @@ TEST(DashboardAlerts, ALongTitleWidensThePage) {
     shots.window->resize(1024, 680);
     UiState& ui = shots.app->ui();
     fill_dashboard(ui);
-    ui.set_demo_mode(false);
+    ui.set_discovery_mode(false);
     ui.dashboard_alerts_list().replace(
         {{"Le certificat de sécurité de boulangerie-martin.fr a expiré : vos visiteurs voient un avertissement "
           "avant chaque page, et les moteurs de recherche cessent peu à peu de proposer le site",
@@ -304,6 +304,6 @@ TEST(DashboardScroll, ComingBackKeepsThePlace) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("contentY").toDouble() == 300; }, 5000))
         << page->property("contentY").toDouble();
-    ui.set_demo_mode(false);
+    ui.set_discovery_mode(false);
     ui.set_app_state("login");
 }

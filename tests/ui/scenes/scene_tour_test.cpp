@@ -497,7 +497,7 @@ const SceneCase SCENES[] = {
     {"login", all({is("app_state", "login"), filled("login_email")}), "the login screen with the e-mail"},
     {"forgot", all({is("app_state", "login"), is("login_view", "forgot")}), "the forgotten-password form"},
     {"dark", is("dark", true), "the dark theme"},
-    {"admin", page("admin", {is("demo_mode", false), rows("admin_clients", 1)}), "the admin screen"},
+    {"admin", page("admin", {is("discovery_mode", false), rows("admin_clients", 1)}), "the admin screen"},
     {"admin-banner", page("dashboard", {is("admin_acting_as_client", true)}), "the client-session banner"},
     {"admin-fiche", page("admin", {is("client_card_open", true)}), "a client's card open"},
     {"account-compte", page("account", {is("account_tab", "compte")}), "the account tab"},

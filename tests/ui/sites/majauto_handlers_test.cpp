@@ -203,11 +203,11 @@ TEST(MajAutoRows, ABlankPictureAddressFallsBackToTheSiteScreenshot) {
         info.sites = {site(3, "")};
         info.sites[0].url = c.url;
         info.sites[0].thumb = "  \t";
-        window.ui().set_demo_mode(c.discovery);
+        window.ui().set_discovery_mode(c.discovery);
         apply_majauto_info(window, ctx, info, 0);
         EXPECT_EQ(window.ui().majauto_sites_list().rows().at(0).thumb, qs(c.thumb)) << c.url << c.discovery;
     }
-    window.ui().set_demo_mode(false);
+    window.ui().set_discovery_mode(false);
 }
 
 TEST(MajAutoRows, FilterKeysOutsideTheTabsMeanAll) {

@@ -322,7 +322,7 @@ const PageCase PAGES[] = {
     {"admin",
      [](AppWindow& w, const HandlerContext& ctx) {
          // As the support staff's scene shows it.
-         w.ui().set_demo_mode(false);
+         w.ui().set_discovery_mode(false);
          show_demo_admin_data(w, false);
          open_page(w, ctx, "admin");
      },

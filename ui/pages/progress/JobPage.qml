@@ -55,7 +55,7 @@ PageScrollView {
         }
         Loader {
             objectName: "job_demo_card"
-            active: UiState.job_finished && UiState.demo_mode
+            active: UiState.job_finished && UiState.discovery_mode
             visible: active
             width: column.width
             sourceComponent: DemoRunCard {}
