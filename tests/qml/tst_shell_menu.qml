@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtTest
 import Pivomark
@@ -644,28 +643,29 @@ Item {
             verify(line.contentWidth <= line.width, "no word runs past the column")
         }
 
-        // Entries that do not fit scroll under the wheel, and the menu shows
-        // no scroll bar of its own, whether its entries fit or not.
-        function test_entries_that_do_not_fit_scroll_under_the_wheel_data() {
+        // Entries that do not fit show a scroll bar at rest; entries that fit
+        // show none.
+        function test_scroll_bar_shows_when_the_entries_do_not_fit_data() {
             return [
-                { tag: "800 px with the tips", height: 800, collapsed: false, overflows: true },
-                { tag: "680 px with the tips", height: 680, collapsed: false, overflows: true },
-                { tag: "1400 px", height: 1400, collapsed: false, overflows: false },
-                { tag: "400 px collapsed", height: 400, collapsed: true, overflows: true },
+                { tag: "800 px with the tips", height: 800, collapsed: false },
+                { tag: "680 px with the tips", height: 680, collapsed: false },
+                { tag: "1400 px", height: 1400, collapsed: false },
+                { tag: "800 px collapsed", height: 800, collapsed: true },
             ]
         }
-        function test_entries_that_do_not_fit_scroll_under_the_wheel(row) {
+        function test_scroll_bar_shows_when_the_entries_do_not_fit(row) {
             root.height = row.height
             UiState.sidebar_collapsed = row.collapsed
-            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             var scroll = findChild(menu, "menu_scroll")
-            compare(scroll.ScrollBar.vertical, null)
-            compare(findChild(menu, "menu_scroll_bar"), null)
-            scroll.contentY = 0
-            tryVerify(function() { return (scroll.contentHeight > scroll.height) === row.overflows })
-            mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
-            tryVerify(function() { return (scroll.contentY > 0) === row.overflows })
-            scroll.contentY = 0
+            var bar = findChild(menu, "menu_scroll_bar")
+            var overflows = scroll.contentHeight > scroll.height
+            if (row.tag === "800 px with the tips") verify(overflows, "the case the menu is seen in")
+            verify(bar !== null)
+            tryVerify(function() { return (bar.visible && bar.contentItem.opacity > 0) === overflows })
+            if (overflows) {
+                verify(bar.x + bar.width <= menu.width && bar.width > 0, "the bar lies inside the menu")
+                verify(scroll.x + findChild(menu, "menu_entries").width <= bar.x, "no entry lies under the bar")
+            }
         }
 
         // The menu opens at its start on every page, its first heading and

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Pivomark
 
@@ -67,6 +68,20 @@ Rectangle {
         contentHeight: entries.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        // Entries that do not fit show a scroll bar, even at rest, so that
+        // the menu tells that it scrolls.
+        // It lies in the menu's padding beside the entries, so that it
+        // covers no label in either reading direction.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "menu_scroll_bar"
+            parent: menu
+            x: entry_area.x + entry_area.width + 1
+            y: entry_area.y
+            width: 10
+            height: entry_area.height
+            policy: entry_area.contentHeight > entry_area.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         // A layout rather than a Column: the hidden progress row keeps its
         // 0 px cell and the spacings around it.
