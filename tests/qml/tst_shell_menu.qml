@@ -253,9 +253,9 @@ Item {
 
         function test_admin_live_badge_data() {
             return [
-                { tag: "never loaded", at: "", web: 3, desk: 4, running: 2, want: "" },
-                { tag: "loaded", at: "10:42", web: 3, desk: 4, running: 2, want: "7 · 2" },
-                { tag: "zero", at: "10:42", web: 0, desk: 0, running: 0, want: "0 · 0" },
+                { tag: "never loaded", at: "", web: 3, desk: 4, progress: 2, want: "" },
+                { tag: "loaded", at: "10:42", web: 3, desk: 4, progress: 2, want: "7 · 2" },
+                { tag: "zero", at: "10:42", web: 0, desk: 0, progress: 0, want: "0 · 0" },
             ]
         }
         function test_admin_live_badge(row) {
@@ -263,10 +263,9 @@ Item {
             UiState.admin_live_updated_at = row.at
             UiState.admin_live_web_count = row.web
             UiState.admin_live_rerezez_count = row.desk
-            UiState.admin_live_running_count = row.running
-            // The badge tells the running jobs of the admin page's tab, not
-            // the web site's users on the progress page.
-            UiState.admin_live_web_on_progress = 9
+            UiState.admin_live_web_on_progress = row.progress
+            // The jobs listed are not the figure the badge reads.
+            UiState.admin_live_running_count = 9
             var badge = findChild(entry("admin"), "entry_badge").item
             if (row.want === "") compare(badge, null)
             else compare(badge.label, row.want)
@@ -289,7 +288,7 @@ Item {
             UiState.sidebar_collapsed = row.collapsed
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
-            UiState.admin_live_running_count = 3
+            UiState.admin_live_web_on_progress = 3
             var slot = findChild(menu, "menu_admin")
             compare(slot.Layout.minimumHeight, row.height)
             compare(slot.Layout.maximumHeight, row.height)
@@ -334,7 +333,7 @@ Item {
             UiState.right_to_left = row.rtl
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
-            UiState.admin_live_running_count = 3
+            UiState.admin_live_web_on_progress = 3
             var e = entry("admin")
             tryCompare(e, "width", 224)  // once the menu's column has laid it out
             if (row.label !== "") e.label = row.label
