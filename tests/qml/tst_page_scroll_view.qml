@@ -154,6 +154,17 @@ Item {
             mouseMove(view, 100, 200)
             tryCompare(handle, "width", 6)
         }
+        // The handle's thickness changes over 150 ms on the ease-out curve,
+        // the one the program's other growing elements use.
+        function test_the_handle_thickens_on_the_ease_out_curve() {
+            var view = createTemporaryObject(view_component, root)
+            view.handle_thickens = true
+            var motion = view.ScrollBar.vertical.contentItem.motion
+            compare(motion.duration, 150)
+            compare(motion.easing.type, Easing.Bezier)
+            var c = motion.easing.bezierCurve
+            compare([c[0], c[1], c[2], c[3], c[4], c[5]], [0, 0, 0.58, 1, 1, 1])
+        }
 
         function test_an_item_is_brought_into_view() {
             var view = createTemporaryObject(view_component, root)

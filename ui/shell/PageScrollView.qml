@@ -158,7 +158,11 @@ Flickable {
             radius: Math.min(width, height) / 2
             color: bar.pressed ? bar.palette.dark : bar.palette.mid
             opacity: 0.75
-            Behavior on implicitWidth { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+            // The thickness changes over 150 ms on the ease-out curve.
+            readonly property alias motion: handle_motion
+            Behavior on implicitWidth {
+                NumberAnimation { id: handle_motion; duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+            }
         }
     }
     ScrollBar.vertical: PageScrollBar {
