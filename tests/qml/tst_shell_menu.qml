@@ -634,6 +634,8 @@ Item {
             compare(lone_tips.implicitHeight, title.implicitHeight + line.implicitHeight + 6 + 30 + 33)
             compare(lone_tips.Layout.minimumHeight, 118)
             compare(lone_tips.Layout.maximumHeight, 118)
+            compare(lone_tips.Layout.fillHeight, true, "the spacer's stretch, upright")
+            compare(lone_tips.Layout.fillWidth, false, "no stretch across")
             var least = lone_tips.Layout.minimumWidth
             verify(least >= 27 + Math.ceil(title.implicitWidth) && least >= 27 + 175)
             verify(least <= lone_tips.implicitWidth)

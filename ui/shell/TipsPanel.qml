@@ -11,12 +11,13 @@ Rectangle {
     // whole, the line's widest word and the row. Its height is its two texts
     // at its width, the spacer's 6 px, the 30 px row, its paddings and gaps;
     // the card is always 118 px high all the same, and the menu gives it a
-    // fixed width.
+    // fixed width. Its spacer gives it a stretch of 1 upright, none across.
     implicitWidth: 27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(line_whole.implicitWidth), buttons.implicitWidth)
     implicitHeight: title.implicitHeight + line.implicitHeight + 6 + 30 + 33
     Layout.minimumWidth: 27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(line_words.contentWidth), buttons.implicitWidth)
     Layout.minimumHeight: 118
     Layout.maximumHeight: 118
+    Layout.fillHeight: true
     radius: 12
     color: Theme.surface_raised
     border.width: 1
