@@ -25,8 +25,8 @@ Item {
         ConfirmDialog { width: root.width; height: root.height }
     }
 
-    SignalSpy { id: cancel_spy; signalName: "cancelled" }
-    SignalSpy { id: confirm_spy; signalName: "confirmed" }
+    SignalSpy { id: cancel_spy; signalName: "cancel" }
+    SignalSpy { id: confirm_spy; signalName: "confirm" }
 
     TestCase {
         name: "ConfirmDialog"

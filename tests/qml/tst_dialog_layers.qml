@@ -587,26 +587,51 @@ Item {
             compare(findChild(r, "about_row_label").horizontalAlignment, Text.AlignRight)
         }
 
-        // A caption longer than its 120 px column goes on a second line
-        // inside it, whole, rather than running over the value or ending in
-        // "…" with no other place to read it.
-        function test_link_row_long_caption_wraps_in_its_column_data() {
+        // A caption keeps to one line, whole: one longer than its 120 px
+        // column widens the column to its own width and the value starts
+        // 10 px after it, giving way with "…"; a short one keeps the 120 px.
+        function test_link_row_caption_stays_on_one_line_data() {
             return [
-                { tag: "English", lang: "en", label: "Third-party licenses" },
-                { tag: "Japanese", lang: "ja", label: "サードパーティのライセンス" },
+                { tag: "short", lang: "fr", label: "Support", wide: false },
+                { tag: "English", lang: "en", label: "Third-party licenses", wide: true },
+                { tag: "Japanese", lang: "ja", label: "サードパーティのライセンス", wide: true },
             ]
         }
-        function test_link_row_long_caption_wraps_in_its_column(row) {
+        function test_link_row_caption_stays_on_one_line(row) {
             UiState.ui_lang = row.lang
-            var r = createTemporaryObject(link_row, root, { width: 400, label: row.label, value: "www.pivomark.fr" })
+            var r = createTemporaryObject(link_row, root, { width: 300, label: row.label,
+                                                            value: "Voir les licences des composants" })
             var label = findChild(r, "about_row_label"), value = findChild(r, "about_row_value")
+            compare(label.lineCount, 1)
             verify(!label.truncated, "whole")
-            compare(label.width, 120)
-            compare(label.lineCount, 2)
-            verify(label.contentWidth <= 120)
-            verify(label.implicitHeight <= r.height, label.implicitHeight + " px high in a 34 px row")
-            verify(label.x + label.width <= value.x)
+            compare(label.width, row.wide ? Math.ceil(label.implicitWidth) : 120)
+            verify(label.contentWidth <= label.width + 0.5, "inside its column")
+            compare(value.x, label.x + label.width + 10)
+            compare(value.width, 300 - value.x - 33)
+            verify(value.truncated, "the value gives way")
+            compare(r.implicitWidth, value.implicitWidth + value.x + 33)
             compare(r.height, 34)
+        }
+
+        // At the least window size every caption of the four rows is whole
+        // on one line in every language, and each value ends before its
+        // row's external-link mark, inside the card.
+        function test_about_captions_whole_in_every_language_data() {
+            return ["fr", "en", "de", "es", "he", "it", "ja", "pt"].map(function(lang) { return { tag: lang, lang: lang } })
+        }
+        function test_about_captions_whole_in_every_language(row) {
+            UiState.ui_lang = row.lang
+            UiState.about_open = true
+            var d = createTemporaryObject(about_dialog, root, { width: 1024, height: 680 })
+            ;["about_site", "about_support", "about_email", "about_licences"].forEach(function(name) {
+                var r = findChild(d, name)
+                var label = findChild(r, "about_row_label"), value = findChild(r, "about_row_value")
+                compare(label.lineCount, 1, name)
+                verify(!label.truncated && label.contentWidth <= label.width + 0.5, name + " caption whole")
+                verify(label.x + label.width <= value.x, name + " caption before its value")
+                verify(value.x + value.width <= findChild(r, "about_row_external").x, name + " value before its mark")
+                verify(r.mapToItem(d, r.width, 0).x <= d.width, name + " inside the window")
+            })
         }
 
         // In a row layout the link row takes the width its neighbours leave,

@@ -83,10 +83,10 @@ Item {
             row.open()
             spy.clear()
             spy.signalName = row.signal_name
-            dialog_of(row.layer).confirmed()
+            dialog_of(row.layer).confirm()
             compare(spy.count, 1)
             verify(row.is_open(), "confirm leaves the question to its handler")
-            dialog_of(row.layer).cancelled()
+            dialog_of(row.layer).cancel()
             verify(!row.is_open())
         }
 
@@ -105,7 +105,7 @@ Item {
         // The licence cancellation request: the shared confirmation with its
         // question and button; either answer closes it.
         function test_cancellation_request_data() {
-            return [{ tag: "cancel", answer: "cancelled" }, { tag: "confirm", answer: "confirmed" }]
+            return [{ tag: "cancel", answer: "cancel" }, { tag: "confirm", answer: "confirm" }]
         }
         function test_cancellation_request(row) {
             UiState.cancellation_request_open = true

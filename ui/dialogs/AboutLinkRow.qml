@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Pivomark
 
-// One link line of the About dialog, 34 px high: the icon, a caption in a
-// fixed 120 px column (on a second line when too long for one), the value
-// in link colour (cut with "…" when too long) and a small external-link mark. Lit under the pointer; a click
-// anywhere on it is `clicked`.
+// One link line of the About dialog, 34 px high: the icon, a one-line
+// caption in a 120 px column (as wide as the caption when it needs more),
+// the value in link colour (cut with "…" when too long) and a small
+// external-link mark. Lit under the pointer; a click anywhere on it is
+// `clicked`.
 Item {
     id: row
     property string icon: ""
@@ -13,13 +14,17 @@ Item {
     property string value: ""
     signal clicked()
 
-    readonly property real value_width: Math.max(0, width - 199)
+    // The caption's column: 120 px, or the caption's whole width when it
+    // needs more, so that it never runs under the value.
+    readonly property real caption_width: Math.max(120, Math.ceil(caption.implicitWidth))
+    readonly property real value_x: 36 + caption_width + 10
+    readonly property real value_width: Math.max(0, width - value_x - 33)
     implicitHeight: 34
-    // It asks for the value's width + 199 and needs at least "…" (or the
-    // whole value, when narrower) + 199; it takes the spare width its
-    // parent's row has.
-    implicitWidth: value_text.implicitWidth + 199
-    Layout.minimumWidth: Math.min(ellipsis.advanceWidth, value_text.implicitWidth) + 199
+    // It asks for the value's width + 199 (with a wider caption, its extra
+    // width too) and needs at least "…" (or the whole value, when narrower)
+    // + the same; it takes the spare width its parent's row has.
+    implicitWidth: value_text.implicitWidth + value_x + 33
+    Layout.minimumWidth: Math.min(ellipsis.advanceWidth, value_text.implicitWidth) + value_x + 33
     Layout.fillWidth: true
     height: 34
 
@@ -46,26 +51,22 @@ Item {
         }
     }
     TextLabel {
+        id: caption
         objectName: "about_row_label"
         x: 36
-        width: 120
+        width: row.caption_width
         height: 34
         text: row.label
         px: Theme.type_sm
         font.weight: Font.DemiBold
         color: Theme.text_secondary
-        // The caption has no other place to be read: one that needs more
-        // than the column goes on a second line inside it.
-        wrapMode: Text.Wrap
-        // Two lines set a little closer, so that they keep to the row.
-        lineHeight: lineCount > 1 ? 0.8 : 1
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
     }
     TextLabel {
         id: value_text
         objectName: "about_row_value"
-        x: 166
+        x: row.value_x
         width: row.value_width
         height: 34
         text: row.value

@@ -9,6 +9,6 @@ ConfirmDialog {
              + Tr.t("\n\nL'annulation prendra effet immédiatement et stoppera les futures mises à jour automatiques.")
     confirm_text: Tr.t("Oui, annuler l'abonnement")
     busy: UiState.cancelling_subscription_site !== ""
-    onCancelled: UiState.cancel_subscription_site = ""
-    onConfirmed: UiState.cancel_majauto_subscription()
+    onCancel: UiState.cancel_subscription_site = ""
+    onConfirm: UiState.cancel_majauto_subscription()
 }

@@ -7,6 +7,6 @@ ConfirmDialog {
     message: Tr.t("Les étapes déjà réalisées seront perdues et le traitement sera arrêté immédiatement.")
     confirm_text: Tr.t("Annuler le traitement")
     busy: UiState.process_action_busy
-    onCancelled: UiState.cancel_job_confirm_open = false
-    onConfirmed: UiState.cancel_process()
+    onCancel: UiState.cancel_job_confirm_open = false
+    onConfirm: UiState.cancel_process()
 }

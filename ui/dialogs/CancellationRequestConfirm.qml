@@ -5,6 +5,6 @@ import Pivomark
 ConfirmDialog {
     title: Tr.t("Demander la résiliation de votre licence ?")
     confirm_text: Tr.t("Demander la résiliation")
-    onCancelled: UiState.cancellation_request_open = false
-    onConfirmed: UiState.cancellation_request_open = false
+    onCancel: UiState.cancellation_request_open = false
+    onConfirm: UiState.cancellation_request_open = false
 }

@@ -3,8 +3,8 @@ import Pivomark
 
 // The window's modal confirmation: a scrim over the whole window and a
 // centred card with an icon, a title, a message, cancel and confirm. A pure
-// view: the embedder gives the texts and the busy flag, answers `cancelled`
-// and `confirmed`, and closes it. While busy, the scrim and both buttons do
+// view: the embedder gives the texts and the busy flag, answers `cancel`
+// and `confirm`, and closes it. While busy, the scrim and both buttons do
 // nothing and the confirm button turns a spinner.
 DialogFrame {
     id: dialog
@@ -14,8 +14,8 @@ DialogFrame {
     property string confirm_text: Tr.t("Confirmer")
     property string cancel_text: Tr.t("Annuler")
     property bool busy: false
-    signal cancelled()
-    signal confirmed()
+    signal cancel()
+    signal confirm()
 
     // A 440 px card whatever the window, as high as its content, operated
     // with the pointer only.
@@ -25,7 +25,7 @@ DialogFrame {
     padding: 24
     spacing: 14
     scrim_closes: !busy
-    onDismissed: cancelled()
+    onDismissed: cancel()
 
     Item {
         id: header
@@ -125,7 +125,7 @@ DialogFrame {
                     enabled: !dialog.busy
                     hoverEnabled: true
                     cursorShape: dialog.busy ? Qt.ArrowCursor : Qt.PointingHandCursor
-                    onClicked: dialog.cancelled()
+                    onClicked: dialog.cancel()
                 }
             }
 
@@ -183,7 +183,7 @@ DialogFrame {
                     enabled: !dialog.busy
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: dialog.confirmed()
+                    onClicked: dialog.confirm()
                 }
             }
         }

@@ -9,6 +9,6 @@ ConfirmDialog {
     confirm_text: Tr.t("Supprimer")
     icon: Icons.trash_2
     busy: UiState.delete_site_busy
-    onCancelled: UiState.delete_site_id = 0
-    onConfirmed: UiState.delete_site()
+    onCancel: UiState.delete_site_id = 0
+    onConfirm: UiState.delete_site()
 }

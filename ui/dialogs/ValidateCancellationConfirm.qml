@@ -10,6 +10,6 @@ ConfirmDialog {
              + Tr.t("\n\nLa demande passe à « validée », un message est ajouté dans son Support et un e-mail de confirmation lui est envoyé (comme sur le site). Sa licence reste active jusqu'à l'échéance.")
     confirm_text: Tr.t("Valider la résiliation")
     busy: UiState.validate_cancellation_busy
-    onCancelled: UiState.validate_cancellation_open = false
-    onConfirmed: UiState.confirm_client_cancellation()
+    onCancel: UiState.validate_cancellation_open = false
+    onConfirm: UiState.confirm_client_cancellation()
 }
