@@ -171,6 +171,34 @@ Item {
             compare(findChild(p, "page_horizontal_bar").visible, true)
         }
 
+        // The discovery banner and the load error's notice widen the
+        // content to the least width they ask for, as the welcome banner
+        // does: the page scrolls sideways and the block takes that width.
+        function test_a_block_s_least_width_widens_the_content_data() {
+            return [
+                { tag: "discovery banner", part: "discovery_banner", demo: true, error: "" },
+                { tag: "load error", part: "dashboard_error_banner", demo: false, error: "Le service ne répond pas." },
+            ]
+        }
+        function test_a_block_s_least_width_widens_the_content(row) {
+            UiState.discovery_mode = row.demo
+            UiState.dashboard_error = row.error
+            var p = page()
+            var slot = findChild(p, row.part)
+            tryVerify(function () { return slot.item !== null })
+            var block = slot.item
+            tryVerify(function () { settle(p); return block.Layout.minimumWidth > 0 })
+            verify(p.contentWidth === p.width, "the page's own width first")
+            block.Layout.minimumWidth = 1500
+            tryVerify(function () { settle(p); return p.contentWidth === 1500 + 64 }, 2000,
+                      "content " + p.contentWidth)
+            fuzzyCompare(block.width, 1500, 0.001)
+            fuzzyCompare(findChild(p, "welcome_banner").width, 1500, 0.001)
+            UiState.discovery_mode = false
+            UiState.dashboard_error = ""
+            tryVerify(function () { settle(p); return p.contentWidth === p.width })
+        }
+
         // Under the heading row: 6 px, the 4 px gap, 6 px, then the first
         // state; the card ends 6 + 14 px under its last state, and is never
         // less than 330 high, whatever the quick actions beside it.

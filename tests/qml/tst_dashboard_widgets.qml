@@ -61,6 +61,7 @@ Item {
     Component { id: crowded_badge; TrendBadge { rating: "bon"; up: true; text: "+12 %" } }
     Component { id: crowded_alert; AlertCard { alert: ({ title: "Licence", text: "Votre licence arrive à échéance.", level: "warning", action: "Renouveler ma licence", target: "page:licence" }) } }
     Component { id: crowded_row; ActivityRow { item: ({ picture: "", has_picture: false, site_id: 1, domain: "boulangerie-corvel.fr", label: "Référencement lancé", when: "il y a 3 heures", kind: "new" }) } }
+    Component { id: crowded_discovery; DiscoveryBanner { show_badges: true } }
     Component { id: crowded_action; QuickAction { title: "Mettre à jour un référencement"; description: "Relancer vos mots-clés sur les moteurs"; icon: Icons.refresh_cw } }
     Component { id: clipped_ring; Rectangle { width: 200; height: 200; color: "#FFFFFF"
         DonutChart { x: 22; y: 22; center_value: "12"; center_label: "sites"
@@ -179,14 +180,16 @@ Item {
         // Squeezed by a row layout, each widget keeps the least width it
         // asks for: the pill its text and arrow, the alert its tile, its
         // whole title and its whole button, the activity row its thumbnail
-        // and whole time, the quick action its whole title; what gives way
-        // are the lines that end with "…" and the alert's wrapped message.
+        // and whole time, the quick action its whole title, the discovery
+        // banner its badges at their least and its whole button; what gives
+        // way are the lines that end with "…" and the wrapped messages.
         function test_least_widths_in_a_crowded_row_data() {
             return [
                 { tag: "trend badge", widget: crowded_badge, whole: ["trend_arrow", "trend_text"], squeezed: false },
                 { tag: "alert card", widget: crowded_alert, whole: ["alert_icon_tile", "alert_title", "alert_action_button"], squeezed: true },
                 { tag: "activity row", widget: crowded_row, whole: ["activity_thumbnail", "activity_when"], squeezed: true },
                 { tag: "quick action", widget: crowded_action, whole: ["quick_action_icon_box", "quick_action_title", "quick_action_arrow"], squeezed: true },
+                { tag: "discovery banner", widget: crowded_discovery, whole: ["discovery_badge_row", "discovery_account_button"], squeezed: false },
             ]
         }
         function test_least_widths_in_a_crowded_row(row) {

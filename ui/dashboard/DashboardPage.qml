@@ -36,9 +36,11 @@ PageScrollView {
     readonly property real bottom_margin: 112
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
     // The least width of the blocks that hold whole parts: the banner's
-    // buttons, each alert's tile, title and button, and the tour's tiles.
-    // Every alert counts, those whose cards are out of view too, so the
-    // page keeps its width while it scrolls.
+    // buttons, each alert's tile, title and button, the discovery banner's
+    // tile, badges and button, the tour's tiles and the load error's
+    // button. Every alert counts, those whose cards are out of view too, so
+    // the page keeps its width while it scrolls. The rows of figures and
+    // cards give their blocks fixed shares of the width and ask for none.
     readonly property real alerts_minimum: RowWidths.widest(
         UiState.dashboard_alerts,
         [{ field: "title", font: alert_face.title_font, measure: "line" },
@@ -47,7 +49,9 @@ PageScrollView {
     // Never shown: the alerts' faces, for their least width.
     AlertCard { id: alert_face; visible: false }
     content_min_width: Math.max(banner.minimum_width, alerts_minimum,
-                                tour.item ? tour.item.minimum_width : 0) + 2 * side_padding
+                                discovery.item ? discovery.item.Layout.minimumWidth : 0,
+                                tour.item ? tour.item.minimum_width : 0,
+                                error_notice.item ? error_notice.item.Layout.minimumWidth : 0) + 2 * side_padding
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y,
     // the y of its content (0 at the top, −d once scrolled down by d): the
@@ -112,6 +116,7 @@ PageScrollView {
             }
         }
         Loader {
+            id: discovery
             objectName: "discovery_banner"
             active: UiState.discovery_mode
             visible: active
@@ -127,6 +132,7 @@ PageScrollView {
             sourceComponent: DashboardTiles { }
         }
         Loader {
+            id: error_notice
             objectName: "dashboard_error_banner"
             active: UiState.dashboard_error !== ""
             visible: active

@@ -10,6 +10,9 @@ Item {
     property bool show_badges: false
     property string account_button_text: Tr.t("J'ai un compte")
     implicitHeight: content.implicitHeight + 28
+    // At its least: the tile, the texts at the badges' least width, the
+    // whole button, the two gaps and the 20 + 16 px beside the row.
+    Layout.minimumWidth: 36 + 44 + 12 + text_column.Layout.minimumWidth + 12 + account_button.implicitWidth
 
     Shadow {
         target: card
@@ -43,6 +46,7 @@ Item {
         // The texts and the badges one under the other, each as high as its
         // lines at the column's width: the column is as high as they are.
         Column {
+            id: text_column
             objectName: "discovery_text_column"
             Layout.fillWidth: true
             // The text column keeps at least the badge row's least width.
@@ -114,6 +118,7 @@ Item {
             }
         }
         ContentButton {
+            id: account_button
             objectName: "discovery_account_button"
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: implicitWidth

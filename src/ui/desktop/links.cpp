@@ -53,6 +53,12 @@ bool open_local_path(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
+bool open_local_file(const std::string& path) {
+    if (open_local_path(path)) return true;
+    log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + path);
+    return false;
+}
+
 QUrl system_target_url(const std::string& target) {
     if (starts_with_no_case(target, "https://") || starts_with_no_case(target, "http://"))
         return QUrl(QString::fromStdString(target));

@@ -40,6 +40,10 @@ void open_message_link(const QString& link);
 // Opens a file or folder of this machine with the desktop's application for
 // it; false when none opened it.
 bool open_local_path(const std::string& path);
+// Opens one of the program's saved files or folders with the desktop's
+// application; false, and a WARN line "ouverture du fichier impossible: …",
+// when none opened it.
+bool open_local_file(const std::string& path);
 // What open_with_system hands the desktop: an "https://" or "http://"
 // address (any letter case) as it is, anything else as a local file or
 // folder.

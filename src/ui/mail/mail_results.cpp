@@ -197,12 +197,6 @@ std::vector<std::string> unique_invoice_file_names(const std::vector<InvoiceDto>
     return names;
 }
 
-bool open_local_file(const std::string& path) {
-    if (open_local_path(path)) return true;
-    log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + path);
-    return false;
-}
-
 void load_invoices(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_invoices_error(QString());

@@ -40,10 +40,6 @@ void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t
 void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, std::int32_t invoice_id,
                                   const std::string& target, const ApiResult<FileSaved>& result, bool current);
 
-// Opens one of the program's saved files or folders with the desktop's
-// application; false, and logged, when none opened it.
-bool open_local_file(const std::string& path);
-
 // --- E-mails
 
 // One page of the list, for the trimmed filter text (page 1 at least); the

@@ -36,8 +36,7 @@ void open_licence_notices(AppWindow& window) {
 void open_exports_folder(AppWindow&) {
     std::string folder = downloads_folder();
     make_dirs(folder);  // a folder that cannot be made is still handed to the opener
-    if (!open_local_path(folder))
-        log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + folder);
+    open_local_file(folder);
 }
 
 void close_account_overlays(UiState& ui) {
