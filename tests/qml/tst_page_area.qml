@@ -193,6 +193,9 @@ Item {
                 // The rocket of the badge; the back button's chevron is a
                 // decoration beside its label.
                 { tag: "changelog", page: "changelog", pictures: 1 },
+                // The step and offer icons and the clock; the buttons' icons
+                // are parts of their buttons.
+                { tag: "expert", page: "expert", pictures: 8 },
             ]
         }
         function test_pictures_met_at_the_page_level(row) {

@@ -110,6 +110,18 @@ Item {
             compare([copy_spy.count, copied.count, toast_spy.count], [0, 1, 0])
         }
 
+        // The hidden field the number is copied from is, to a screen reader,
+        // a read-only text input holding the number, in every language.
+        function test_number_field_reaches_a_screen_reader_data() {
+            return [ { tag: "fr", lang: "fr" }, { tag: "en", lang: "en" } ]
+        }
+        function test_number_field_reaches_a_screen_reader(row) {
+            UiState.ui_lang = UiState.lang_code = row.lang
+            var told = screenReader.read(findChild(make(), "expert_number_field"))
+            compare([told.role, told.value, told.read_only, told.disabled],
+                    [Accessible.EditableText, "01 99 00 42 42", true, false])
+        }
+
         function benefits_of(page) {
             var out = []
             function walk(node) {

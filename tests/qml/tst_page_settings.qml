@@ -178,6 +178,17 @@ Item {
             else if (row.lang === "de") verify(note.indexOf("Außerhalb des Französischen heißt die Software " + UiState.brand_name) === 0)
         }
 
+        // A screen reader is told the language the list shows, and told it
+        // again when another language is chosen elsewhere.
+        function test_language_choice_tells_the_shown_language() {
+            UiState.ui_lang = "de"
+            var choice = findChild(make(), "settings_language_choice")
+            var told = screenReader.read(choice)
+            compare([told.role, told.name, told.disabled], [Accessible.ComboBox, "Deutsch", false])
+            UiState.ui_lang = "he"
+            compare(screenReader.read(choice).name, "עברית")
+        }
+
         function test_language_choice_sends_the_code() {
             var page = make()
             spy.signalName = "set_language"

@@ -307,12 +307,12 @@ TEST_F(PagesFixture, AdminFlagOnlyFromASuccessfulCheckThatFindsAnAdministrator) 
     for (const auto& c : cases) {
         stop_admin_live_timer();
         ui.set_user_is_admin(!c.admin);
-        show_admin_status(window, ctx, c.result, true);
+        apply_admin_status(window, ctx, c.result, true);
         EXPECT_EQ(ui.user_is_admin(), c.admin) << c.name;
         EXPECT_EQ(admin_live_timer().data() != nullptr, c.admin) << c.name;
     }
     ui.set_user_is_admin(true);
-    show_admin_status(window, ctx, status(false, ""), false);  // a reply of an earlier session
+    apply_admin_status(window, ctx, status(false, ""), false);  // a reply of an earlier session
     EXPECT_TRUE(ui.user_is_admin());
 }
 

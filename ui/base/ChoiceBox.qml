@@ -9,12 +9,15 @@ import Pivomark
 // has room for them, otherwise as many as fit, with a scroll bar that shows
 // the list scrolls. `activated(index)` reports
 // a choice made by the user, as the toolkit's combo box does. A screen
-// reader opens the list with the box's press action (Qt Quick offers no
-// separate "expand" action). The toolkit's own combo box is not used: it
-// draws the entry under the pointer white on a near-white face, and in the
-// dark theme its chevron nearly as dark as its field.
+// reader is told the shown entry as the box's name (Qt Quick gives a combo
+// box no value of its own) and opens the list with the box's press action
+// (Qt Quick offers no separate "expand" action). The toolkit's own combo
+// box is not used: it draws the entry under the pointer white on a
+// near-white face, and in the dark theme its chevron nearly as dark as its
+// field.
 T.ComboBox {
     id: box
+    Accessible.name: box.displayText
     Accessible.onPressAction: box.popup.open()
     implicitWidth: 150
     implicitHeight: 36

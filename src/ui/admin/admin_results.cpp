@@ -146,11 +146,11 @@ void check_admin_status(AppWindow& window, const HandlerContext& ctx) {
         ui.set_user_is_admin(false);
         return;
     }
-    run_session_worker(window, ctx, fetch_admin_status_task, show_admin_status);
+    run_session_worker(window, ctx, fetch_admin_status_task, apply_admin_status);
 }
 
-void show_admin_status(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminStatus>& result,
-                       bool current) {
+void apply_admin_status(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminStatus>& result,
+                        bool current) {
     if (!current) return;
     UiState& ui = window.ui();
     const bool admin = result && result->is_admin && result->impersonated_by.empty();

@@ -20,8 +20,8 @@ namespace pm {
 // After the profile is read: nothing in discovery mode; inside a client's
 // account the banner's status, else the administrator status.
 void check_admin_status(AppWindow& window, const HandlerContext& ctx);
-void show_admin_status(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminStatus>& result,
-                       bool current);
+void apply_admin_status(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminStatus>& result,
+                        bool current);
 void refresh_impersonation_status(AppWindow& window, const HandlerContext& ctx);
 void show_impersonation_status(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminStatus>& result,
                                bool current);

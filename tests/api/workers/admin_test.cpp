@@ -256,7 +256,7 @@ TEST(AdministratorStatus, OnlyTheUsersOwnAdministratorAccountCounts) {
         SCOPED_TRACE(c.name);
         ui.set_user_is_admin(!c.admin);
         ui.set_current_page(QString::fromLatin1(c.page));
-        show_admin_status(window, ctx, c.result, true);
+        apply_admin_status(window, ctx, c.result, true);
         EXPECT_EQ(ui.user_is_admin(), c.admin);
         EXPECT_EQ(ui.current_page().toStdString(), c.page_after);
         EXPECT_EQ(admin_live_timer() != nullptr, c.admin) << "the live view's refresh";

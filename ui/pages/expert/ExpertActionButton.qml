@@ -26,13 +26,15 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         height: 40
         spacing: 8
-        Icon {
+        Loader {
             objectName: "action_icon"
             y: 11.5
             width: 17
             height: 17
-            source: button.icon
-            color: Theme.primary
+            sourceComponent: Icon {
+                source: button.icon
+                color: Theme.primary
+            }
         }
         Loader {
             objectName: "action_label"

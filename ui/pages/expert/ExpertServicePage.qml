@@ -310,6 +310,8 @@ PageScrollView {
                     }
                     // The number, held in a 1 px field the copy button
                     // copies from (the column ends 11 px under the buttons).
+                    // A screen reader meets it as a read-only text input
+                    // whose value is the number.
                     TextInput {
                         id: number_field
                         objectName: "expert_number_field"
@@ -317,6 +319,8 @@ PageScrollView {
                         height: 1
                         opacity: 0
                         readOnly: true
+                        Accessible.role: Accessible.EditableText
+                        Accessible.readOnly: readOnly
                         activeFocusOnTab: false
                         color: palette.text
                         selectionColor: palette.highlight
