@@ -31,10 +31,6 @@ Item {
         shown_admin = UiState.user_is_admin
         followed()
     }
-    function follow_at_next_update() {
-        Qt.callLater(area.follow_current_page)
-        next_update.request()
-    }
     Component.onCompleted: follow_current_page()
     NextUpdate {
         id: next_update
@@ -42,8 +38,8 @@ Item {
     }
     Connections {
         target: UiState
-        function onCurrent_pageChanged() { area.follow_at_next_update() }
-        function onUser_is_adminChanged() { area.follow_at_next_update() }
+        function onCurrent_pageChanged() { next_update.request() }
+        function onUser_is_adminChanged() { next_update.request() }
     }
 
     // Page id → the file that shows it, in the order of the page area. A

@@ -20,8 +20,7 @@ Window {
     // The state the login screen and the signed-in shell show, taken at the
     // window's next update, once the handler that wrote it is done (so the
     // first loads of a sign-in have left before the shell is built) and
-    // before the next frame is drawn: whichever of the queued call and that
-    // frame's polish comes first. A session left and come back to before
+    // before the next frame is drawn. A session left and come back to before
     // then keeps its shell, with the page on show and its state.
     property string shown_state: ""
     function follow_app_state() { shown_state = UiState.app_state }
@@ -31,10 +30,7 @@ Window {
     }
     Connections {
         target: UiState
-        function onApp_stateChanged() {
-            Qt.callLater(root.follow_app_state)
-            next_update.request()
-        }
+        function onApp_stateChanged() { next_update.request() }
     }
     readonly property bool in_app: shown_state === "app"
     readonly property bool overlay_open: WindowKeys.overlay_open

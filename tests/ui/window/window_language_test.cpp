@@ -340,10 +340,16 @@ const PageCase PAGES[] = {
 
 // The pages as the discovery scenes leave them.
 const PageCase SCENE_PAGES[] = {
-    scene_case("update-form", [](UiState& ui) { return ui.update_site_id() == 102 && !ui.update_url().isEmpty(); }),
+    // The site's details and the e-mail's original view come from workers
+    // whose requests are counted only while answered: their pages wait for
+    // them to be done.
+    scene_case("update-form",
+               [](UiState& ui) { return ui.update_site_id() == 102 && !ui.update_url().isEmpty() && !ui.update_form_loading(); }),
     scene_case("majauto-config", [](UiState& ui) { return ui.current_subpage() == QLatin1String("config"); }),
     scene_case("ping-form", [](UiState& ui) { return ui.ping_valid_count() == 6; }),
-    scene_case("emails-open", [](UiState& ui) { return ui.open_mail_id() == 1 && !ui.mail_view_subject().isEmpty(); }),
+    scene_case("emails-open",
+               [](UiState& ui) { return ui.open_mail_id() == 1 && !ui.mail_view_subject().isEmpty() && !ui.mail_view_loading() &&
+                                 !ui.mail_view_preparing(); }),
     scene_case("history-filtered", [](UiState& ui) { return ui.history_kind_filter() == QLatin1String("update"); }),
     scene_case("faq-open", [](UiState&) { return help_state().open; }),
     scene_case("account-securite", [](UiState& ui) { return ui.account_tab() == QLatin1String("securite"); }),
@@ -375,7 +381,8 @@ const PageCase SCENE_PAGES[] = {
     scene_case("majauto-cancel", [](UiState& ui) { return !ui.cancel_subscription_site().isEmpty(); }),
     scene_case("analytics-search", [](UiState& ui) { return !ui.analytics_visit_search().isEmpty() && ui.stats_loaded(); }),
     law_firm_case("lesgard-add", [](UiState& ui) { return !ui.new_site_url().isEmpty(); }),
-    law_firm_case("lesgard-update-form", [](UiState& ui) { return ui.update_site_id() == 103 && !ui.update_url().isEmpty(); }),
+    law_firm_case("lesgard-update-form",
+                  [](UiState& ui) { return ui.update_site_id() == 103 && !ui.update_url().isEmpty() && !ui.update_form_loading(); }),
     law_firm_case("lesgard-majauto", [](UiState& ui) { return ui.current_subpage() == QLatin1String("config") && ui.update_site_id() == 103; }),
     law_firm_case("lesgard-analytics", [](UiState& ui) { return ui.stats_loaded() && !ui.analytics_compare_to().isEmpty(); }),
     login_case("login", [](UiState& ui) { return ui.app_state() == QLatin1String("login") && !ui.login_email().isEmpty(); }),

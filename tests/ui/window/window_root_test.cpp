@@ -139,11 +139,17 @@ TEST_F(WindowRoot, ThePageOpenedIsShownByTheNextFrame) {
     ui.set_app_state("app");
     ASSERT_TRUE(QTest::qWaitFor([&] { return made("dashboard"); }));
     ASSERT_TRUE(wait_until_at_rest(win));
+    QQuickItem* area = find(win->contentItem(), QStringLiteral("page_area"));
+    ASSERT_TRUE(area);
+    QSignalSpy followed(area, SIGNAL(followed()));
     ui.set_current_page("sites");
     EXPECT_FALSE(made("sites"));
     win->grabWindow();  // a frame drawn now, no queued call run yet
     EXPECT_TRUE(made("sites"));
     EXPECT_FALSE(made("dashboard"));
+    // The queued call that also stood for this change does not follow it again.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(followed.count(), 1);
 
     win->hide();
     ui.set_current_page("history");
