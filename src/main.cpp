@@ -137,9 +137,10 @@ int run_startup(int argc, char** argv) {
     apply_ui_language(ui, set_current_lang(current_lang()));
     // 13 (the window's part): the preferences, read again.
     apply_startup_prefs(ui, load_prefs(), args);
-    // Discovery mode opens on the dashboard: no login screen is built for it.
-    if (args.demo) ui.set_app_state(QString());
-    auto created = create_app_window(engine);
+    // The window makes its first screen at its first update, before its
+    // first frame: discovery mode is in the app by then (step 18), and no
+    // login screen is built for it.
+    auto created = create_app_window(engine, args.demo ? QStringLiteral("app") : ui.app_state());
     if (auto* err = std::get_if<QString>(&created)) {
         std::fprintf(stderr, "Error: %s\n", err->toUtf8().constData());
         return 1;

@@ -13,6 +13,7 @@ Item {
 
     Component { id: page_component; NewReferencingPage { anchors.fill: parent } }
     Component { id: sized_component; NewReferencingPage { height: 800 } }
+    Component { id: short_component; NewReferencingPage { width: 1280; height: 300 } }
     Component { id: checker_component; KeywordChecker { width: 400; height: implicitHeight } }
     Component { id: grid_component; EngineChoiceGrid { width: 328; height: implicitHeight } }
     Component { id: problems_component; FormErrorBox { width: 400; height: implicitHeight } }
@@ -69,29 +70,30 @@ Item {
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
         function make() { return createTemporaryObject(page_component, root) }
 
-        // Each step of the wizard puts its first field in view, with the
-        // focus: the page opened on the step, or the step changed on it.
-        function test_the_wizard_shows_its_step_data() {
+        // The wizard's step is a value of the state only: opened on a later
+        // step, or moved to one, the page keeps the keyboard where it was and
+        // stays at its offset.
+        function test_the_step_moves_neither_focus_nor_view_data() {
             return [
-                { tag: "opened on the second step", opened: 2, field: "site_title" },
-                { tag: "opened on the third step", opened: 3, field: "site_keywords" },
-                { tag: "moved to the third step", opened: 1, moved: 3, field: "site_keywords" },
+                { tag: "opened on the second step", opened: 2 },
+                { tag: "opened on the third step", opened: 3 },
+                { tag: "moved to the third step", opened: 1, moved: 3 },
             ]
         }
-        function test_the_wizard_shows_its_step(row) {
+        function test_the_step_moves_neither_focus_nor_view(row) {
             UiState.new_site_current_step = row.opened
-            var page = make()
-            if (row.moved) {
-                tryVerify(function() { return findChild(page, "site_url") !== null })
-                UiState.new_site_current_step = row.moved
-            }
-            var field = findChild(page, row.field)
-            verify(field !== null)
-            tryVerify(function() { return field.activeFocus }, 3000, "the step's field has the focus")
-            tryVerify(function() {
-                var top = field.mapToItem(page, 0, 0).y
-                return top >= 0 && top + field.height <= page.height
-            }, 3000, "the step's field is in view")
+            var page = createTemporaryObject(short_component, root)
+            tryVerify(function() { return findChild(page, "site_keywords") !== null })
+            if (row.moved) UiState.new_site_current_step = row.moved
+            // Anything the page queued on its way here has run by now.
+            var settled = false
+            Qt.callLater(function() { settled = true })
+            tryVerify(function() { return settled })
+            var fields = ["site_url", "site_title", "site_keywords"]
+            for (var i = 0; i < fields.length; ++i)
+                verify(!findChild(page, fields[i]).activeFocus, fields[i] + " took the keyboard")
+            compare(page.contentY, 0)
+            compare(UiState.page_scroll_y, 0)
         }
 
         function test_keyword_limits_before_any_reply() {

@@ -26,6 +26,7 @@ Item {
         }
     }
     SignalSpy { id: search_spy; target: UiState; signalName: "update_search_results" }
+    Component { id: window_component; AppWindow { visible: true } }
 
     TestCase {
         name: "WindowLayers"
@@ -116,6 +117,30 @@ Item {
         function test_first_frame_holds_the_login_screen_alone() {
             compare(live_layers(), ["layer_login"])
             compare(findChild(win.contentItem, "toast_panel").opacity, 0)
+        }
+
+        // A window makes its first screen at its first update, for the state
+        // it finds then: a state written after it is built (the discovery
+        // mode's start) is the one it opens on, with no login screen made
+        // on the way.
+        function test_the_first_screen_is_the_state_of_the_first_update_data() {
+            return [
+                { tag: "signed out", written: "", shown: "login", layer: "layer_login" },
+                { tag: "discovery starting", written: "app", shown: "app", layer: "layer_app" },
+            ]
+        }
+        function test_the_first_screen_is_the_state_of_the_first_update(row) {
+            compare(UiState.app_state, "login")
+            var opened = createTemporaryObject(window_component, root)
+            var states = []
+            opened.shown_stateChanged.connect(function() { states.push(opened.shown_state) })
+            compare(findChild(opened.contentItem, "layer_login").item, null, "nothing made while it is built")
+            if (row.written !== "") UiState.app_state = row.written
+            tryCompare(opened, "shown_state", row.shown)
+            compare(states, [row.shown])
+            verify(findChild(opened.contentItem, row.layer).item !== null)
+            if (row.shown !== "login") compare(findChild(opened.contentItem, "layer_login").item, null)
+            set_state("login")
         }
 
         function test_signing_in_swaps_the_login_screen_for_the_shell() {

@@ -45,12 +45,12 @@ struct PrivateHome {
 inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_window(
     QQmlEngine& engine, const pm::HandlerContext& ctx, QSize size = QSize(1280, 800), const std::string& lang = "fr") {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
+    UiState::instance()->set_app_state(QStringLiteral("login"));  // as a new process starts
     pm::install_catalogue_switch();  // as the program does: the QML texts follow the language
     // The start's language is set before the window is built, as the
     // program sets it: every binding is first evaluated in that language.
     pm::apply_ui_language(*UiState::instance(), pm::set_current_lang(lang));
-    auto created = pm::create_app_window(engine);
+    auto created = pm::create_app_window(engine, QStringLiteral("app"));  // discovery is in the app by then
     if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));
     window->window()->resize(size);

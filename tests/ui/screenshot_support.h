@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
 
 namespace screenshot_detail {
 
@@ -107,7 +108,7 @@ struct ScreenshotWindow {
 inline ScreenshotWindow open_screenshot_window(QQmlEngine& engine, const char* folder_pattern) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     ScreenshotWindow s;
-    auto created = pm::create_app_window(engine);
+    auto created = pm::create_app_window(engine, UiState::instance()->app_state());
     if (auto* err = std::get_if<QString>(&created)) {
         s.problem = err->toStdString();
         return s;

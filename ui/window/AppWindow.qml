@@ -75,8 +75,12 @@ Window {
         return holder.contains(holder.mapFromItem(null, point.x, point.y))
     }
 
+    // The first screen too is made at the window's first update: a state
+    // written before it (the discovery mode's start) is the one the window
+    // opens on, and none is made for the state before.
     Component.onCompleted: {
-        follow_app_state()
+        Qt.callLater(follow_app_state)
+        next_update.request()
         WindowKeys.watch(root)
         key_root.forceActiveFocus()
     }

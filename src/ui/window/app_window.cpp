@@ -23,12 +23,13 @@ QUrl first_screen_url(const QString& app_state) {
                                                     : QStringLiteral("qrc:/Pivomark/ui/shell/AppShell.qml"));
 }
 
-std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine) {
+std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine,
+                                                                   const QString& opening_state) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     // The window's QML and that of the screen it opens on are read on the
     // engine's loading thread while the fonts and pictures are set up here.
     const QUrl window_url(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml"));
-    const QUrl screen_url = first_screen_url(UiState::instance()->app_state());
+    const QUrl screen_url = first_screen_url(opening_state);
     QQmlComponent window_ahead(&engine), screen_ahead(&engine);
     window_ahead.loadUrl(window_url, QQmlComponent::Asynchronous);
     screen_ahead.loadUrl(screen_url, QQmlComponent::Asynchronous);

@@ -59,7 +59,10 @@ private:
 QUrl first_screen_url(const QString& app_state);
 
 // Loads ui/window/AppWindow.qml into the engine and wraps the window;
-// the error text when the UI description fails to load.
-std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine);
+// the error text when the UI description fails to load. The screen of
+// `opening_state`, the state the window's first update will find, is read
+// ahead while the window is built.
+std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine,
+                                                                   const QString& opening_state);
 
 }  // namespace pm

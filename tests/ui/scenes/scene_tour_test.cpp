@@ -282,10 +282,9 @@ void collect_warning(QtMsgType type, const QMessageLogContext& context, const QS
     if (qml_warnings().previous) qml_warnings().previous(type, context, message);
 }
 
-// The scenes that scroll their page on purpose: to the field the cursor is
-// in, or down by the pixels they name. Their side menu stays at its start.
-const std::set<std::string_view> SCROLLED_SCENES = {"add2", "add3", "lesgard-add2", "lesgard-add3",
-                                                   "analytics-outils::x:y:400"};
+// The scenes that scroll their page on purpose, down by the pixels they
+// name. Their side menu stays at its start.
+const std::set<std::string_view> SCROLLED_SCENES = {"analytics-outils::x:y:400"};
 
 class SceneTour : public ::testing::TestWithParam<TourCase> {
 protected:

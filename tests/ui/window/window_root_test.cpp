@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         engine_ = std::make_unique<QQmlEngine>();
-        auto created = create_app_window(*engine_);
+        auto created = create_app_window(*engine_, UiState::instance()->app_state());
         if (auto* err = std::get_if<QString>(&created)) FAIL() << err->toStdString();
         window_ = std::move(std::get<std::unique_ptr<AppWindow>>(created));
         window_->window()->show();

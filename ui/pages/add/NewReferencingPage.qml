@@ -12,21 +12,6 @@ PageScrollView {
     // Narrower than its part allows, the page scrolls sideways.
     content_min_width: 2 * side + (blocker.item ? blocker.item.min_width : body.item ? body.item.min_width : 0)
 
-    // The wizard's step in view: past the first, the step's first field
-    // takes the focus and the page scrolls to it, when the step changes or
-    // the page opens on it.
-    function show_step() {
-        const field = body.item && UiState.new_site_current_step > 1
-                      ? body.item.step_field(UiState.new_site_current_step) : null
-        if (!field) return
-        field.forceActiveFocus()
-        page.show_item(field)
-    }
-    Connections {
-        target: UiState
-        function onNew_site_current_stepChanged() { page.show_step() }
-    }
-
     Column {
         id: column
         x: page.side
@@ -49,7 +34,6 @@ PageScrollView {
             visible: active
             width: parent.width
             sourceComponent: WizardBody { content_width: column.width; view_width: page.content_width }
-            onLoaded: page.show_step()
         }
     }
 }

@@ -14,12 +14,6 @@ Column {
     // fields and the tip wrap to any width.
     readonly property real min_width: Math.max(heading.implicitWidth, checker.implicitWidth)
 
-    // The first field of a step of the wizard: the address (1), the title
-    // and description (2), the keywords (3).
-    function step_field(step) {
-        return step >= 3 ? keywords_field : step === 2 ? title_field : url_field
-    }
-
     SectionHeading {
         id: heading
         width: form.width
@@ -27,7 +21,6 @@ Column {
         subtitle: Tr.t("Adresse, titre, description et mots-clés de votre page.")
     }
     TextField {
-        id: url_field
         objectName: "site_url"
         width: form.width
         label: Tr.t("Adresse du site (URL)")
@@ -40,7 +33,6 @@ Column {
         onEdited: value => UiState.new_site_url_edited(value)
     }
     TextField {
-        id: title_field
         objectName: "site_title"
         width: form.width
         label: Tr.t("Titre du site")
@@ -61,7 +53,6 @@ Column {
         onEdited: value => UiState.new_site_description = value
     }
     TextArea {
-        id: keywords_field
         objectName: "site_keywords"
         width: form.width
         label: Tr.t("Mots-clés")

@@ -39,11 +39,6 @@ Item {
                                            ? form_need + 378 : form_need
     readonly property real min_width: Math.max(engine_card_min_width, start.min_width, form_min_width)
 
-    // The first field of the wizard's step, while the site form shows.
-    function step_field(step) {
-        return site_form.item ? site_form.item.step_field(step) : null
-    }
-
     PageCard {
         id: form_card
         objectName: "form_card"
