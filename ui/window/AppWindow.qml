@@ -79,7 +79,6 @@ Window {
     // written before it (the discovery mode's start) is the one the window
     // opens on, and none is made for the state before.
     Component.onCompleted: {
-        Qt.callLater(follow_app_state)
         next_update.request()
         WindowKeys.watch(root)
         key_root.forceActiveFocus()
