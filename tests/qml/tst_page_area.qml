@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Pivomark
 
 // The page area: one page for the exact current page id; the same id again
@@ -213,6 +214,77 @@ Item {
             page.content_height = row.content
             var bar = page.ScrollBar.vertical
             compare(bar.policy !== ScrollBar.AlwaysOff, row.bar)
+        }
+
+        // What a slot tells the window about its page's size, either way.
+        function reported(slot) {
+            return [slot.Layout.minimumWidth, slot.Layout.preferredWidth, slot.Layout.maximumWidth, slot.Layout.fillWidth,
+                    slot.Layout.minimumHeight, slot.Layout.preferredHeight, slot.Layout.maximumHeight, slot.Layout.fillHeight]
+        }
+        readonly property real largest: 3.4028234663852886e38
+
+        // Every page asks for at least 50 px either way, prefers nothing and
+        // takes the whole area; the administrator's slot prefers its 50 px.
+        function test_slots_report_their_pages_size_data() {
+            // The dashboard's slot follows its content, on its own.
+            return area.page_table.filter(entry => entry.id !== "dashboard").map(function(entry) {
+                return { tag: entry.id, page: entry.id, preferred: entry.id === "admin" ? 50 : 0 }
+            })
+        }
+        function test_slots_report_their_pages_size(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            var p = row.preferred
+            compare(reported(findChild(area, "page_slot_" + row.page)), [50, p, largest, true, 50, p, largest, true])
+        }
+
+        // A slot hands on its page's sizes with the least and preferred ones
+        // at least 0 and the largest finite; the administrator's slot asks
+        // for at least 50 px and the whole room whatever its page asks for.
+        Component {
+            id: slot_component
+            PageSlot {
+                id: fixture
+                property real least: 0
+                property real preferred: -1
+                property real largest: Infinity
+                property bool fills: false
+                sourceComponent: Item {
+                    implicitWidth: 120
+                    implicitHeight: 80
+                    Layout.minimumWidth: fixture.least
+                    Layout.minimumHeight: fixture.least
+                    Layout.preferredWidth: fixture.preferred
+                    Layout.preferredHeight: fixture.preferred
+                    Layout.maximumWidth: fixture.largest
+                    Layout.maximumHeight: fixture.largest
+                    Layout.fillWidth: fixture.fills
+                    Layout.fillHeight: fixture.fills
+                }
+            }
+        }
+        function test_slot_keeps_its_page_sizes_within_bounds_data() {
+            return [
+                { tag: "negative least", least: -20, preferred: 30, largest: 500, fills: true,
+                  width: [0, 30, 500, true], height: [0, 30, 500, true] },
+                { tag: "unbounded, natural size preferred", least: 10, preferred: -1, largest: Infinity, fills: false,
+                  width: [10, 120, largest, false], height: [10, 80, largest, false] },
+                { tag: "admin, page asks for nothing", floor: true, least: 0, preferred: 0, largest: Infinity, fills: false,
+                  width: [50, 50, largest, true], height: [50, 50, largest, true] },
+                { tag: "admin, page larger", floor: true, least: 200, preferred: 300, largest: 400, fills: false,
+                  width: [50, 300, 400, true], height: [50, 300, 400, true] },
+                { tag: "admin, preferred past the largest", floor: true, least: 0, preferred: 300, largest: 100, fills: true,
+                  width: [50, 100, 100, true], height: [50, 100, 100, true] },
+                { tag: "admin, page smaller than 50", floor: true, least: 10, preferred: 20, largest: 30, fills: true,
+                  width: [50, 50, 50, true], height: [50, 50, 50, true] },
+            ]
+        }
+        function test_slot_keeps_its_page_sizes_within_bounds(row) {
+            var slot = createTemporaryObject(slot_component, root, {
+                holds_its_floor: row.floor === true, least: row.least, preferred: row.preferred,
+                largest: row.largest, fills: row.fills })
+            tryVerify(function() { return slot.item !== null })
+            compare(reported(slot), row.width.concat(row.height))
         }
     }
 }
