@@ -177,14 +177,24 @@ Item {
             }
         }
 
-        // The pictures a screen reader meets in a page's own tree, leaving
-        // out the parts that come and go (loaded blocks and their contents).
-        function own_pictures(item) {
-            var n = item.visible && screenReader.role(item) === Accessible.Graphic && !item.Accessible.ignored ? 1 : 0
+        // The elements of a role a screen reader meets in a page's own tree,
+        // leaving out the parts that come and go (loaded blocks and their
+        // contents) and the repeated ones (list rows, a repeater's items).
+        function own_elements(item, role) {
+            var n = item.visible && screenReader.role(item) === role && !item.Accessible.ignored ? 1 : 0
             if (item.sourceComponent !== undefined && item.status !== undefined) return n
-            for (var i = 0; i < item.children.length; ++i) n += own_pictures(item.children[i])
+            if (item.delegate !== undefined && item.model !== undefined) return n
+            var repeated = []
+            for (var r = 0; r < item.children.length; ++r) {
+                var c = item.children[r]
+                if (c.itemAt !== undefined && c.delegate !== undefined)
+                    for (var k = 0; k < c.count; ++k) repeated.push(c.itemAt(k))
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                if (repeated.indexOf(item.children[i]) < 0) n += own_elements(item.children[i], role)
             return n
         }
+        function own_pictures(item) { return own_elements(item, Accessible.Graphic) }
         function test_pictures_met_at_the_page_level_data() {
             return [
                 { tag: "sites", page: "sites", pictures: 1 },
@@ -200,6 +210,25 @@ Item {
             UiState.user_is_admin = true
             show_page(row.page)
             compare(own_pictures(page_of(row.page)), row.pictures)
+        }
+
+        // The texts and text fields a screen reader meets at the page level.
+        function test_texts_met_at_the_page_level_data() {
+            return [
+                { tag: "invoices", page: "invoices", texts: 5, inputs: 0 },
+                { tag: "history", page: "history", texts: 3, inputs: 1 },
+                { tag: "ping", page: "ping", texts: 4, inputs: 1 },
+                { tag: "majauto", page: "majauto", texts: 7, inputs: 0 },
+                { tag: "admin", page: "admin", texts: 12, inputs: 1 },
+                { tag: "faq", page: "faq", texts: 6, inputs: 1 },
+            ]
+        }
+        function test_texts_met_at_the_page_level(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            var page = page_of(row.page)
+            compare(own_elements(page, Accessible.StaticText), row.texts, "texts")
+            compare(own_elements(page, Accessible.EditableText), row.inputs, "text fields")
         }
 
         function test_scroll_bars_only_when_needed_data() {
