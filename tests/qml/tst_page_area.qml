@@ -221,6 +221,8 @@ Item {
                 { tag: "majauto", page: "majauto", texts: 7, inputs: 0 },
                 { tag: "admin", page: "admin", texts: 12, inputs: 1 },
                 { tag: "faq", page: "faq", texts: 6, inputs: 1 },
+                // The back button's label comes with its text.
+                { tag: "changelog", page: "changelog", texts: 3, inputs: 0 },
             ]
         }
         function test_texts_met_at_the_page_level(row) {

@@ -61,8 +61,7 @@ Item {
             var page = createTemporaryObject(page_component, root)
             compare(findChild(page, "changelog_badge_text").text, row.badge)
             compare(findChild(page, "changelog_title").text, row.title)
-            var back = findChild(page, "back_button")
-            compare(back.children[0].children[1].text, row.back)
+            compare(findChild(findChild(page, "back_button"), "back_label").text, row.back)
         }
 
         function test_back_opens_the_help_centre_and_stays_left_in_hebrew_data() {

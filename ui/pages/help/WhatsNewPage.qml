@@ -55,14 +55,20 @@ PageScrollView {
                     color: Theme.text_primary
                     announced: false
                 }
-                TextLabel {
-                    visible: text !== ""
-                    height: 32
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Theme.align_start
-                    text: Tr.t("Retour à la FAQ")
-                    px: 12.5
-                    font.weight: Font.DemiBold
+                // The label exists only while it has a text.
+                Loader {
+                    readonly property string label: Tr.t("Retour à la FAQ")
+                    active: label !== ""
+                    visible: active
+                    sourceComponent: TextLabel {
+                        objectName: "back_label"
+                        height: 32
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Theme.align_start
+                        text: parent.label
+                        px: 12.5
+                        font.weight: Font.DemiBold
+                    }
                 }
             }
             MouseArea {
