@@ -330,6 +330,26 @@ Item {
             compare(contents.width, page.contentWidth - 2 * row.side)
         }
 
+        // After the last section the column holds an empty filler in its
+        // last cell, at the sections' insets and width, 12 px below them.
+        function test_the_column_ends_with_an_empty_filler_data() {
+            return [ { tag: "normal", compact: false, side: 32 }, { tag: "compact", compact: true, side: 16 } ]
+        }
+        function test_the_column_ends_with_an_empty_filler(row) {
+            UiState.compact = row.compact
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component)
+            var last = findChild(page, "analytics_section_tabs")
+            var filler = findChild(page, "analytics_page_filler")
+            verify(filler !== null, "the filler exists")
+            tryVerify(function() { return last.item !== null && last.height > 0 })
+            tryVerify(function() { return filler.y === last.y + last.height + 12 })
+            var at = filler.mapToItem(page.contentItem, 0, 0)
+            compare(at.x, row.side)
+            compare(filler.width, page.contentWidth - 2 * row.side)
+        }
+
         // A tab's blocks keep their minimum widths too: a chart title made
         // long by its period widens the page, which scrolls sideways to the
         // chart's export pair instead of pushing it off its card.

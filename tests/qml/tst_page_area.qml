@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Pivomark
 
 // The page area: one page for the exact current page id; the same id again
@@ -176,14 +177,24 @@ Item {
             }
         }
 
-        // The pictures a screen reader meets in a page's own tree, leaving
-        // out the parts that come and go (loaded blocks and their contents).
-        function own_pictures(item) {
-            var n = item.visible && screenReader.role(item) === Accessible.Graphic && !item.Accessible.ignored ? 1 : 0
+        // The elements of a role a screen reader meets in a page's own tree,
+        // leaving out the parts that come and go (loaded blocks and their
+        // contents) and the repeated ones (list rows, a repeater's items).
+        function own_elements(item, role) {
+            var n = item.visible && screenReader.role(item) === role && !item.Accessible.ignored ? 1 : 0
             if (item.sourceComponent !== undefined && item.status !== undefined) return n
-            for (var i = 0; i < item.children.length; ++i) n += own_pictures(item.children[i])
+            if (item.delegate !== undefined && item.model !== undefined) return n
+            var repeated = []
+            for (var r = 0; r < item.children.length; ++r) {
+                var c = item.children[r]
+                if (c.itemAt !== undefined && c.delegate !== undefined)
+                    for (var k = 0; k < c.count; ++k) repeated.push(c.itemAt(k))
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                if (repeated.indexOf(item.children[i]) < 0) n += own_elements(item.children[i], role)
             return n
         }
+        function own_pictures(item) { return own_elements(item, Accessible.Graphic) }
         function test_pictures_met_at_the_page_level_data() {
             return [
                 { tag: "sites", page: "sites", pictures: 1 },
@@ -204,6 +215,27 @@ Item {
             compare(own_pictures(page_of(row.page)), row.pictures)
         }
 
+        // The texts and text fields a screen reader meets at the page level.
+        function test_texts_met_at_the_page_level_data() {
+            return [
+                { tag: "invoices", page: "invoices", texts: 5, inputs: 0 },
+                { tag: "history", page: "history", texts: 3, inputs: 1 },
+                { tag: "ping", page: "ping", texts: 4, inputs: 1 },
+                { tag: "majauto", page: "majauto", texts: 7, inputs: 0 },
+                { tag: "admin", page: "admin", texts: 12, inputs: 1 },
+                { tag: "faq", page: "faq", texts: 6, inputs: 1 },
+                // The back button's label comes with its text.
+                { tag: "changelog", page: "changelog", texts: 3, inputs: 0 },
+            ]
+        }
+        function test_texts_met_at_the_page_level(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            var page = page_of(row.page)
+            compare(own_elements(page, Accessible.StaticText), row.texts, "texts")
+            compare(own_elements(page, Accessible.EditableText), row.inputs, "text fields")
+        }
+
         function test_scroll_bars_only_when_needed_data() {
             return [
                 { tag: "short content", content: 100, bar: false },
@@ -216,6 +248,77 @@ Item {
             page.content_height = row.content
             var bar = page.ScrollBar.vertical
             compare(bar.policy !== ScrollBar.AlwaysOff, row.bar)
+        }
+
+        // What a slot tells the window about its page's size, either way.
+        function reported(slot) {
+            return [slot.Layout.minimumWidth, slot.Layout.preferredWidth, slot.Layout.maximumWidth, slot.Layout.fillWidth,
+                    slot.Layout.minimumHeight, slot.Layout.preferredHeight, slot.Layout.maximumHeight, slot.Layout.fillHeight]
+        }
+        readonly property real largest: 3.4028234663852886e38
+
+        // Every page asks for at least 50 px either way, prefers nothing and
+        // takes the whole area; the administrator's slot prefers its 50 px.
+        function test_slots_report_their_pages_size_data() {
+            // The dashboard's slot follows its content, on its own.
+            return area.page_table.filter(entry => entry.id !== "dashboard").map(function(entry) {
+                return { tag: entry.id, page: entry.id, preferred: entry.id === "admin" ? 50 : 0 }
+            })
+        }
+        function test_slots_report_their_pages_size(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            var p = row.preferred
+            compare(reported(findChild(area, "page_slot_" + row.page)), [50, p, largest, true, 50, p, largest, true])
+        }
+
+        // A slot hands on its page's sizes with the least and preferred ones
+        // at least 0 and the largest finite; the administrator's slot asks
+        // for at least 50 px and the whole room whatever its page asks for.
+        Component {
+            id: slot_component
+            PageSlot {
+                id: fixture
+                property real least: 0
+                property real preferred: -1
+                property real largest: Infinity
+                property bool fills: false
+                sourceComponent: Item {
+                    implicitWidth: 120
+                    implicitHeight: 80
+                    Layout.minimumWidth: fixture.least
+                    Layout.minimumHeight: fixture.least
+                    Layout.preferredWidth: fixture.preferred
+                    Layout.preferredHeight: fixture.preferred
+                    Layout.maximumWidth: fixture.largest
+                    Layout.maximumHeight: fixture.largest
+                    Layout.fillWidth: fixture.fills
+                    Layout.fillHeight: fixture.fills
+                }
+            }
+        }
+        function test_slot_keeps_its_page_sizes_within_bounds_data() {
+            return [
+                { tag: "negative least", least: -20, preferred: 30, largest: 500, fills: true,
+                  width: [0, 30, 500, true], height: [0, 30, 500, true] },
+                { tag: "unbounded, natural size preferred", least: 10, preferred: -1, largest: Infinity, fills: false,
+                  width: [10, 120, largest, false], height: [10, 80, largest, false] },
+                { tag: "admin, page asks for nothing", floor: true, least: 0, preferred: 0, largest: Infinity, fills: false,
+                  width: [50, 50, largest, true], height: [50, 50, largest, true] },
+                { tag: "admin, page larger", floor: true, least: 200, preferred: 300, largest: 400, fills: false,
+                  width: [50, 300, 400, true], height: [50, 300, 400, true] },
+                { tag: "admin, preferred past the largest", floor: true, least: 0, preferred: 300, largest: 100, fills: true,
+                  width: [50, 100, 100, true], height: [50, 100, 100, true] },
+                { tag: "admin, page smaller than 50", floor: true, least: 10, preferred: 20, largest: 30, fills: true,
+                  width: [50, 50, 50, true], height: [50, 50, 50, true] },
+            ]
+        }
+        function test_slot_keeps_its_page_sizes_within_bounds(row) {
+            var slot = createTemporaryObject(slot_component, root, {
+                holds_its_floor: row.floor === true, least: row.least, preferred: row.preferred,
+                largest: row.largest, fills: row.fills })
+            tryVerify(function() { return slot.item !== null })
+            compare(reported(slot), row.width.concat(row.height))
         }
     }
 }

@@ -106,7 +106,7 @@ Item {
             function walk(it) {
                 for (var i = 0; i < it.children.length; ++i) {
                     var c = it.children[i]
-                    if (c.objectName === "majauto_chip") out.push(c.modelData)
+                    if (c.objectName === "majauto_chip") out.push(c.text)
                     walk(c)
                 }
             }

@@ -81,10 +81,11 @@ Item {
     Repeater {
         id: slots
         model: area.page_table
-        delegate: RequiredLoader {
+        delegate: PageSlot {
             required property var modelData
             objectName: "page_slot_" + modelData.id
             what: "page"
+            holds_its_floor: modelData.id === "admin"
             anchors.fill: parent
             active: area.shown_page === modelData.id
                     && (modelData.id !== "admin" || area.shown_admin)

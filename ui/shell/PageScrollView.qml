@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Pivomark
 
 // The scroll view of a page: its content (the children) scrolls inside the
@@ -20,8 +21,16 @@ import Pivomark
 // theme's page_bottom_padding.
 // The wheel and the scroll bars scroll; a mouse drag does not (it
 // selects text), so the view takes no drag of its own.
+// Towards its parent the view asks for at least 50 px either way, prefers
+// nothing and takes all the room it is given.
 Flickable {
     id: view
+    Layout.minimumWidth: 50
+    Layout.minimumHeight: 50
+    Layout.preferredWidth: 0
+    Layout.preferredHeight: 0
+    Layout.fillWidth: true
+    Layout.fillHeight: true
     property bool shares_offset: true
     // The scroll bars keep the standard handle unless a page asks for one
     // that thickens under the pointer.

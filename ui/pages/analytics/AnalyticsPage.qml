@@ -79,10 +79,9 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        // The filler after the last section keeps its 12 px gap, then the
-        // view adds the launcher's lane below: together they leave
-        // page_bottom_padding under the filler.
-        bottom_padding: spacing + page.bottom_space
+        // Under the filler the view adds the launcher's lane: together they
+        // leave page_bottom_padding below it.
+        bottom_padding: page.bottom_space
         spacing: 12
 
         Loader {
@@ -199,6 +198,13 @@ PageScrollView {
             visible: active
             sourceComponent: AnalyticsTabContainer { }
             onLoaded: page.hand_over(item)
+        }
+        // The column's last cell, empty, 12 px after the last section like
+        // any other cell; it takes whatever height the column has left.
+        Item {
+            objectName: "analytics_page_filler"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
         }
     }
 }

@@ -55,6 +55,7 @@ PageScrollView {
                     color: Theme.text_primary
                     announced: false
                 }
+                // The label exists only while it has a text.
                 Loader {
                     id: back_label_part
                     readonly property string label: Tr.t("Retour à la FAQ")

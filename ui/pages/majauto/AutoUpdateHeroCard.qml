@@ -84,26 +84,27 @@ Item {
         Row {
             id: chips
             spacing: 10
-            Repeater {
-                model: [Tr.t("✓ Tous les 3 jours"), Tr.t("✓ Sans engagement"), Tr.t("✓ Paiement sécurisé Stripe")]
-                delegate: Rectangle {
-                    required property string modelData
-                    objectName: "majauto_chip"
-                    width: Math.ceil(chip_text.implicitWidth) + 22
-                    height: 28
-                    radius: 14
-                    color: "#22FFFFFF"
-                    TextLabel {
-                        id: chip_text
-                        anchors.centerIn: parent
-                        horizontalAlignment: Theme.align_start
-                        text: parent.modelData
-                        px: Theme.type_sm
-                        font.weight: Font.DemiBold
-                        color: Theme.white
-                    }
-                }
-            }
+            Chip { text: Tr.t("✓ Tous les 3 jours") }
+            Chip { text: Tr.t("✓ Sans engagement") }
+            Chip { text: Tr.t("✓ Paiement sécurisé Stripe") }
+        }
+    }
+
+    // The card's three chips, each a rounded frame round one line.
+    component Chip: Rectangle {
+        property alias text: chip_text.text
+        objectName: "majauto_chip"
+        width: Math.ceil(chip_text.implicitWidth) + 22
+        height: 28
+        radius: 14
+        color: "#22FFFFFF"
+        TextLabel {
+            id: chip_text
+            anchors.centerIn: parent
+            horizontalAlignment: Theme.align_start
+            px: Theme.type_sm
+            font.weight: Font.DemiBold
+            color: Theme.white
         }
     }
 }

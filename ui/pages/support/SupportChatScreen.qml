@@ -1,13 +1,22 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The support chat (page "support"): the header card (title, message
 // counter, refresh), the conversation, and the composer bar with the draft and the send button. The screen keeps
 // its own vertical offset. The composer and its notice take the page's width
 // less its margins; on this page the assistant launcher stands above the
-// composer bar, clear of it.
+// composer bar, clear of it. Towards its parent the screen asks for what
+// its conversation view asks for: at least 50 px either way, no preferred
+// size, all the room it is given.
 Item {
     id: screen
+    Layout.minimumWidth: view.Layout.minimumWidth
+    Layout.minimumHeight: view.Layout.minimumHeight
+    Layout.preferredWidth: view.Layout.preferredWidth
+    Layout.preferredHeight: view.Layout.preferredHeight
+    Layout.fillWidth: view.Layout.fillWidth
+    Layout.fillHeight: view.Layout.fillHeight
     readonly property real side: Theme.page_inset
     readonly property real content_width: width - 2 * side
     // The conversation's rows: the UI state's list model, or a plain list.
