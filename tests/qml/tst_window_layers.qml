@@ -95,10 +95,14 @@ Item {
             compare(win.minimumHeight, 680)
         }
 
-        function test_title_from_the_status_or_the_brand() {
-            compare(win.title, UiState.brand_name)
+        // The title is the status text alone: the job's progress line while
+        // one runs, nothing (not the brand) while none does.
+        function test_title_is_the_status_text() {
+            compare(win.title, "")
             UiState.window_title = "42 % – Référencement – Pivomark"
             compare(win.title, "42 % – Référencement – Pivomark")
+            UiState.window_title = ""
+            compare(win.title, "")
         }
 
         function test_background_is_light_on_the_login_screen() {

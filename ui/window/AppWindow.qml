@@ -15,7 +15,8 @@ Window {
     minimumWidth: 1024
     minimumHeight: 680
     color: Theme.bg_app
-    title: UiState.window_title !== "" ? UiState.window_title : UiState.brand_name
+    // The running job's progress line; empty while no job runs.
+    title: UiState.window_title
 
     // The state the login screen and the signed-in shell show, taken at the
     // window's next update, once the handler that wrote it is done (so the
