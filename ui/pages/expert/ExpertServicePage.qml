@@ -153,21 +153,34 @@ PageScrollView {
                         horizontalAlignment: Theme.align_start
                         text: Tr.t("Ce que nous faisons pour vous :")
                     }
-                    Repeater {
-                        model: [
-                            ["Recherche de mots-clés à fort potentiel", "Nous identifions les termes que vos clients utilisent réellement pour vous trouver."],
-                            ["Optimisation des titres et descriptions", "Nous créons des balises percutantes qui augmentent votre taux de clic sur Google."],
-                            ["Configuration experte dans le logiciel", "Nous appliquons tous les réglages pour vous, sans que vous ayez à toucher une seule ligne."],
-                            ["Un gain de temps considérable", "Concentrez-vous sur votre entreprise, nous nous occupons de votre visibilité."],
-                        ]
-                        delegate: BenefitRow {
-                            required property var modelData
-                            objectName: "expert_benefit"
-                            width: offer_list.width
-                            height: implicitHeight
-                            title: Tr.t(modelData[0])
-                            description: Tr.t(modelData[1])
-                        }
+                    // The four benefits, each the offer's own row.
+                    BenefitRow {
+                        objectName: "expert_benefit"
+                        width: offer_list.width
+                        height: implicitHeight
+                        title: Tr.t("Recherche de mots-clés à fort potentiel")
+                        description: Tr.t("Nous identifions les termes que vos clients utilisent réellement pour vous trouver.")
+                    }
+                    BenefitRow {
+                        objectName: "expert_benefit"
+                        width: offer_list.width
+                        height: implicitHeight
+                        title: Tr.t("Optimisation des titres et descriptions")
+                        description: Tr.t("Nous créons des balises percutantes qui augmentent votre taux de clic sur Google.")
+                    }
+                    BenefitRow {
+                        objectName: "expert_benefit"
+                        width: offer_list.width
+                        height: implicitHeight
+                        title: Tr.t("Configuration experte dans le logiciel")
+                        description: Tr.t("Nous appliquons tous les réglages pour vous, sans que vous ayez à toucher une seule ligne.")
+                    }
+                    BenefitRow {
+                        objectName: "expert_benefit"
+                        width: offer_list.width
+                        height: implicitHeight
+                        title: Tr.t("Un gain de temps considérable")
+                        description: Tr.t("Concentrez-vous sur votre entreprise, nous nous occupons de votre visibilité.")
                     }
                 }
             }
