@@ -77,8 +77,8 @@ std::vector<std::string> selection_after_load(const std::vector<std::string>& kn
 std::string tool_start_blocker(bool process_running);
 
 // The follow-up period for the client's step interval: at least
-// MIN_POLL_INTERVAL_MS (and at most an hour, so that a wild value cannot
-// stop the follow-up).
+// MIN_POLL_INTERVAL_MS, and at most the largest period a timer takes
+// (INT_MAX ms), so that a wild value cannot overflow it.
 int poll_interval_ms(long long service_ms);
 
 }  // namespace pm

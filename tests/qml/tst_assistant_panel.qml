@@ -38,6 +38,7 @@ Item {
             UiState.assistant_failed_question = ""
             UiState.assistant_suggestions = []
             UiState.assistant_edit_message_id = 0
+            UiState.assistant_progress_text = ""
             UiState.ui_lang = "fr"
             send_spy.clear()
             reset_spy.clear()
@@ -289,6 +290,30 @@ Item {
             compare(bubble.width, Math.ceil(text.implicitWidth) + 49)
             compare(findChild(p, "assistant_typing").implicitWidth, bubble.width + 36, "the width it asks of the column")
             UiState.assistant_progress_text = ""
+        }
+
+        // The conversation is as wide as the view, or as its widest row's
+        // least width when that is wider: the row then scrolls sideways
+        // instead of running past the view's edge.
+        function test_the_conversation_widens_to_its_widest_row_data() {
+            return [
+                { tag: "short status", status: "Analyse en cours", wider: false },
+                { tag: "long status", wider: true,
+                  status: "Analyse de votre fiche Google Business Profile, de vos avis récents et de vos concurrents" },
+            ]
+        }
+        function test_the_conversation_widens_to_its_widest_row(row) {
+            var p = make()
+            var flick = findChild(p, "assistant_scroller")
+            var conversation = findChild(p, "assistant_conversation")
+            UiState.assistant_busy = true
+            UiState.assistant_progress_text = row.status
+            var typing = findChild(p, "assistant_typing")
+            verify(typing)
+            compare(typing.implicitWidth + 28 > flick.width, row.wider)
+            tryCompare(flick, "contentWidth", Math.max(flick.width, typing.implicitWidth + 28))
+            compare(conversation.width, flick.contentWidth - 28)
+            verify(typing.width >= typing.implicitWidth, "the row keeps its least width")
         }
 
         // The loading row is 30 px round its one-line text, which in some

@@ -143,7 +143,8 @@ Item {
             clip: true
             interactive: true
             boundsBehavior: Flickable.StopAtBounds
-            contentWidth: width
+            // As wide as the view, or as the widest row's least width.
+            contentWidth: Math.max(width, Math.ceil(conversation.Layout.minimumWidth) + 28)
             contentHeight: conversation.implicitHeight + 28
             ScrollBar.vertical: ScrollBar {
                 policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
@@ -161,13 +162,14 @@ Item {
                 objectName: "assistant_conversation"
                 x: 14
                 y: 14
-                width: scroller.width - 28
+                width: scroller.contentWidth - 28
                 spacing: 12
 
                 Loader {
                     active: UiState.assistant_loading
                     visible: active
                     Layout.fillWidth: true
+                    Layout.minimumWidth: item ? item.implicitWidth : 0
                     sourceComponent: Component {
                         // 30 px round the spinner and its one-line text, at
                         // least as high as the 18 px spinner.
@@ -200,6 +202,7 @@ Item {
                     active: UiState.assistant_busy
                     visible: active
                     Layout.fillWidth: true
+                    Layout.minimumWidth: item ? item.implicitWidth : 0
                     sourceComponent: Component {
                         AssistantTypingRow {
                             status: UiState.assistant_progress_text

@@ -399,8 +399,9 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
         window, ctx, cancel_process_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result, bool current) {
             UiState& state = w.ui();
+            // The question was closed when it was answered; one asked again
+            // meanwhile stays open for the user to answer.
             state.set_process_action_busy(false);
-            state.set_cancel_job_confirm_open(false);
             if (!current) return;
             if (!result) {
                 // The job still runs: its follow-up takes up again.

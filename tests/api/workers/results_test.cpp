@@ -435,7 +435,9 @@ TEST_F(Results, OneRequestAboutTheRunningJobAtATime) {
     EXPECT_FALSE(ui.cancel_job_confirm_open()) << "the question closes as soon as it is answered";
     toggle_process_pause(window, ctx, true);  // refused: the cancel runs
     cancel_running_process(window, ctx);      // refused as well
+    ui.set_cancel_job_confirm_open(true);     // asked again while the cancel runs
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_TRUE(ui.cancel_job_confirm_open()) << "the reply leaves a question asked again open";
     EXPECT_EQ(test::requests_to(server, "/process/cancel"), 1u);
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 0u);
     EXPECT_EQ(ui.toast_kind(), "error");
