@@ -36,7 +36,10 @@ bool capture_shown(QQuickItem* frame) {
 class SitePictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto opened = open_discovery_window(engine, ctx);
+        // Tall enough for every line of the sites grid to be in view: the
+        // grid makes only those, and the lines in its cache margin when the
+        // window has time for them.
+        auto opened = open_discovery_window(engine, ctx, QSize(1280, 1600));
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
     }
