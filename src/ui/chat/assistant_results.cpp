@@ -319,7 +319,8 @@ void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t 
     } else {
         answer = read_chat_answer(*result);
     }
-    ui.set_assistant_failed_question(answer.failed ? qs(translate(question)) : QString());
+    // The user's own words, offered again as they were sent.
+    ui.set_assistant_failed_question(answer.failed ? qs(question) : QString());
     append_answer(chat.messages, answer, local_time_hhmm());
     if (!ui.assistant_open()) ui.set_assistant_unread_count(ui.assistant_unread_count() + 1);
     render_conversation(ui, chat);
