@@ -427,9 +427,10 @@ void reset_chat(UiState& ui) {
 void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_assistant_panel, ctx, open_assistant_panel);
     install_handler(window, &UiState::open_assistant_from_teaser, ctx, open_assistant_panel);
-    install_handler(window, &UiState::send_assistant_message, ctx, [](AppWindow& w, const HandlerContext& c) {
-        send_chat_question(w, c, w.ui().assistant_input().toStdString());
-    });
+    install_handler(window, &UiState::send_assistant_message, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& text) {
+                        send_chat_question(w, c, text.toStdString());
+                    });
     install_handler(window, &UiState::submit_message_edit, ctx, [](AppWindow& w, const HandlerContext& c) {
         send_chat_question(w, c, w.ui().assistant_input().toStdString());
     });
