@@ -139,6 +139,7 @@ Item {
             compare(UiState.assistant_input, "a", "typing writes the shared text")
             keyClick(Qt.Key_Return)
             compare(send_spy.count, 1)
+            compare(send_spy.signalArguments[0][0], "a", "the text to send goes with the callback")
         }
 
         function test_hover_lowers_the_send_button() {

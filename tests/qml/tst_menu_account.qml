@@ -63,6 +63,7 @@ Item {
             UiState.about_open = false
             UiState.user_first_name = ""
             UiState.user_email = ""
+            UiState.avatar_initials = "PM"
             UiState.app_version = ""
         }
         function make() { return createTemporaryObject(menu_component, root) }
@@ -95,6 +96,17 @@ Item {
             compare(findChild(m, "account_menu_name").text, "claire@exemple.fr", "e-mail on both lines")
             UiState.right_to_left = true
             compare(findChild(m, "account_menu_name").horizontalAlignment, Text.AlignRight)
+        }
+
+        // The menu's avatar shows the initials the header's shows, whatever the
+        // names they were made from.
+        function test_avatar_shows_the_session_initials() {
+            UiState.user_first_name = " Claire"
+            UiState.avatar_initials = "CD"
+            var initials = findChild(findChild(make(), "account_menu_header"), "avatar_initials")
+            compare(initials.text, "CD")
+            UiState.avatar_initials = "PM"
+            compare(initials.text, "PM")
         }
 
         function test_entries_data() {

@@ -97,6 +97,51 @@ Item {
             compare(open_spy.count, 0)
         }
 
+        // A right click in the field opens its edit menu; each entry acts on
+        // the query, and an edit made there searches as typing does.
+        function test_field_edit_menu() {
+            var p = make()
+            var field = findChild(p, "search_field")
+            tryVerify(function() { return field.activeFocus })
+            keyClick(Qt.Key_P)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_N)
+            var menu = findChild(p, "search_field_menu")
+            function choose(name) {
+                mouseClick(field, field.width / 2, field.height / 2, Qt.RightButton)
+                tryVerify(function() { return menu.opened })
+                var entry = findChild(menu.contentItem, name)
+                verify(entry !== null, name)
+                verify(entry.enabled, name)
+                mouseClick(entry)
+                tryVerify(function() { return !menu.opened })
+            }
+            mouseClick(field, field.width / 2, field.height / 2, Qt.RightButton)
+            tryVerify(function() { return menu.opened })
+            verify(!findChild(menu.contentItem, "edit_menu_cut").enabled, "nothing selected")
+            verify(!findChild(menu.contentItem, "edit_menu_copy").enabled, "nothing selected")
+            menu.close()
+            tryVerify(function() { return !menu.opened })
+            choose("edit_menu_select_all")
+            compare(field.selectedText, "pain")
+            query_spy.clear()
+            choose("edit_menu_cut")
+            compare(field.text, "")
+            compare(UiState.search_query, "")
+            compare(query_spy.count, 1)
+            compare(query_spy.signalArguments[0][0], "")
+            choose("edit_menu_paste")
+            compare(field.text, "pain")
+            compare(UiState.search_query, "pain")
+            compare(query_spy.signalArguments[1][0], "pain")
+            choose("edit_menu_select_all")
+            choose("edit_menu_copy")
+            compare(field.text, "pain", "copying leaves the query")
+            compare(query_spy.count, 2)
+            verify(UiState.search_palette_open, "the menu's clicks stay in the panel")
+        }
+
         function test_clicks_outside_close_and_on_the_panel_do_not() {
             var p = make()
             var panel = findChild(p, "search_panel")

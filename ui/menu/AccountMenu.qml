@@ -9,10 +9,6 @@ import Pivomark
 Item {
     id: menu
     readonly property string user_name: UiState.user_first_name !== "" ? UiState.user_first_name : UiState.user_email
-    readonly property string initials: {
-        var from = UiState.user_first_name !== "" ? UiState.user_first_name : UiState.user_email
-        return from !== "" ? from.charAt(0).toUpperCase() : "PM"
-    }
 
     function close_then(action) {
         UiState.account_menu_open = false
@@ -64,7 +60,7 @@ Item {
                     x: 10
                     y: 10
                     size: 42
-                    text: menu.initials
+                    text: UiState.avatar_initials
                 }
                 Column {
                     id: identity

@@ -76,6 +76,20 @@ Item {
                 Keys.onDownPressed: UiState.search_selected = Math.min(UiState.search_selected + 1, palette.result_count - 1)
                 Keys.onEscapePressed: UiState.search_palette_open = false
                 Component.onCompleted: forceActiveFocus()
+                // The selection stays while the field's menu has the focus.
+                persistentSelection: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    cursorShape: Qt.IBeamCursor
+                    onClicked: (mouse) => edit_menu.popup(mouse.x, mouse.y)
+                }
+                TextEditMenu {
+                    id: edit_menu
+                    objectName: "search_field_menu"
+                    target: query_field
+                }
             }
 
             Loader {

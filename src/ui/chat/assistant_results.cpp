@@ -319,7 +319,8 @@ void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t 
     } else {
         answer = read_chat_answer(*result);
     }
-    ui.set_assistant_failed_question(answer.failed ? qs(translate(question)) : QString());
+    // The user's own words, offered again as they were sent.
+    ui.set_assistant_failed_question(answer.failed ? qs(question) : QString());
     append_answer(chat.messages, answer, local_time_hhmm());
     if (!ui.assistant_open()) ui.set_assistant_unread_count(ui.assistant_unread_count() + 1);
     render_conversation(ui, chat);
@@ -426,9 +427,10 @@ void reset_chat(UiState& ui) {
 void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_assistant_panel, ctx, open_assistant_panel);
     install_handler(window, &UiState::open_assistant_from_teaser, ctx, open_assistant_panel);
-    install_handler(window, &UiState::send_assistant_message, ctx, [](AppWindow& w, const HandlerContext& c) {
-        send_chat_question(w, c, w.ui().assistant_input().toStdString());
-    });
+    install_handler(window, &UiState::send_assistant_message, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& text) {
+                        send_chat_question(w, c, text.toStdString());
+                    });
     install_handler(window, &UiState::submit_message_edit, ctx, [](AppWindow& w, const HandlerContext& c) {
         send_chat_question(w, c, w.ui().assistant_input().toStdString());
     });

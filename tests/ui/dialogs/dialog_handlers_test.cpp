@@ -552,6 +552,20 @@ TEST_F(DialogFixture, AssistantShowsTheUsersWordsAsTyped) {
     ASSERT_EQ(chat.messages.size(), 2u) << "the question sent again replaces the one that was lost";
     EXPECT_EQ(chat.messages.back().content, "How long until I show up on Google?");
     reset_chat(ui);
+
+    // A typed question that reads like a text of the program is offered
+    // again, and sent again, as typed; once.
+    chat.loaded = true;
+    chat.messages = {{"user", "10:00", "Bonjour", 0, 0}};
+    set_current_lang("en");
+    ui.set_assistant_busy(true);
+    on_chat_answer(window, ctx, chat.generation, "Bonjour", ApiNetworkError{"hors ligne"}, false);
+    EXPECT_EQ(ui.assistant_failed_question(), "Bonjour");
+    retry_failed_question(window, ctx);
+    set_current_lang("fr");
+    ASSERT_EQ(chat.messages.size(), 1u) << "the lost question is replaced, not shown twice";
+    EXPECT_EQ(chat.messages[0].content, "Bonjour");
+    reset_chat(ui);
 }
 
 TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
