@@ -21,7 +21,7 @@ install(FILES packaging/pivomark.1 DESTINATION share/man/man1)
 
 # The icon: the logo's SVG in the scalable folder, drawn as PNGs at build
 # time for the fixed sizes.
-set(PM_APP_LOGO ${CMAKE_SOURCE_DIR}/assets/logos/brand/app-logo.svg)
+set(PM_APP_LOGO ${CMAKE_SOURCE_DIR}/assets/brand-art/app-logo.svg)
 set(PM_APP_ICONS_DIR ${CMAKE_BINARY_DIR}/app-icons)
 add_executable(pivomark_app_icons assets/app-icon/make_app_icons.cpp)
 target_link_libraries(pivomark_app_icons PRIVATE Qt6::Gui Qt6::Svg)

@@ -79,7 +79,6 @@ Item {
             var asked = createTemporaryObject(natural, root,
                                               { source: Icons[row.tag], sourceSize: Qt.size(2 * row.w, 2 * row.h) })
             tryCompare(asked, "status", Image.Ready)
-            if (row.tag === "app_logo") expectFail(row.tag, "the app logo is still drawn from its SVG")
             compare(Qt.size(asked.implicitWidth, asked.implicitHeight), Qt.size(row.w, row.h))
         }
 

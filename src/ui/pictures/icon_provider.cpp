@@ -1,5 +1,6 @@
 #include "ui/pictures/icon_provider.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrlQuery>
@@ -67,7 +68,15 @@ QImage render_icon(const QString& id, const QSize& requested) {
 
 QImage render_brand_mark(const QString& name, const QSize& requested) {
     if (!valid_icon_name(name)) return {};
-    return draw_svg(QStringLiteral(":/Pivomark/assets/logos/brand/%1.svg").arg(name), requested);
+    // Read as a PNG and nothing else: Qt's own PNG reader, with no plugin
+    // asked whether it knows the file better.
+    QImageReader reader(QStringLiteral(":/Pivomark/assets/logos/brand/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return {};
+    const QSize size = target_size(requested, picture.size());
+    if (size.width() >= picture.width() || size.height() >= picture.height()) return picture;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage IconImageProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {

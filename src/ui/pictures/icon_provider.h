@@ -2,11 +2,11 @@
 // assets/icons/NAME.svg fitted into the requested size, every pixel in the colour
 // (keeping the artwork's alpha). Without "c" the artwork keeps its own
 // black. Rendering goes through QSvgRenderer into a QImage, so it works on
-// the software renderer too. "image://brand/NAME" draws the mark
-// assets/logos/brand/NAME.svg in its own colours the same way: Qt Quick's
-// own path for a picture file would first load every image-format plugin
-// Qt has, which the login screen, whose one picture is the app logo, has
-// no use for.
+// the software renderer too. "image://brand/NAME" gives the PNG picture
+// assets/logos/brand/NAME.png in its own colours, read by Qt's built-in PNG
+// reader: Qt Quick's own path for a picture file would first load every
+// image-format plugin Qt has, which the login screen, whose one picture is
+// the app logo, has no use for.
 #pragma once
 
 #include <QImage>
@@ -21,8 +21,9 @@ namespace pm {
 // keeping its aspect ratio; an invalid size gives its own (24 × 24).
 QImage render_icon(const QString& id, const QSize& requested);
 
-// The mark for a name "NAME", fitted the same way; a null image for an
-// unknown or malformed name.
+// The picture for a name "NAME", shrunk to fit the requested size keeping
+// its aspect ratio, never enlarged: a larger or invalid size gives its own
+// pixels. A null image for an unknown or malformed name.
 QImage render_brand_mark(const QString& name, const QSize& requested);
 
 // Answers with one of the two drawings above.

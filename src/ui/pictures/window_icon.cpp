@@ -1,24 +1,16 @@
 #include "ui/pictures/window_icon.h"
 
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+
+#include "ui/pictures/icon_provider.h"
 
 namespace pm {
 
 std::future<std::vector<QImage>> draw_window_icon() {
     return std::async(std::launch::async, [] {
-        QSvgRenderer logo(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo.svg"));
         std::vector<QImage> pictures;
-        for (int side : {16, 32, 64, 128, 256}) {
-            QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            logo.render(&painter);
-            painter.end();
-            pictures.push_back(std::move(picture));
-        }
+        for (int side : {16, 32, 64, 128, 256})
+            pictures.push_back(render_brand_mark(QStringLiteral("app-logo"), QSize(side, side)));
         return pictures;
     });
 }

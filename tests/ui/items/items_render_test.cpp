@@ -630,6 +630,9 @@ TEST(IconProvider, BrandMarksInTheirOwnColours) {
     } cases[] = {
         {"app-logo", QSize(68, 68), QSize(68, 68)},
         {"app-logo", QSize(48, -1), QSize(48, 48)},
+        // A picture of its own pixels: never drawn larger than them.
+        {"app-logo", QSize(), QSize(256, 256)},
+        {"app-logo", QSize(512, 512), QSize(256, 256)},
         {"../icons/globe", QSize(), QSize()},
         {"app-logo.svg", QSize(), QSize()},
         {"no-such-mark", QSize(), QSize()},
