@@ -218,14 +218,10 @@ void apply_sites_filter(AppWindow& window, const std::string& page) {
 
 namespace {
 
-// The ping form's messages; a change of language words them again while the
-// form still shows them.
+// The ping form's messages, worded again when the language changes.
 void show_ping_errors(AppWindow& window, std::function<QStringList()> lines) {
-    const QStringList shown = lines();
-    window.ui().set_ping_errors(shown);
-    keep_language_rebuild("ping-errors", [lines = std::move(lines), shown](AppWindow& w) {
-        if (w.ui().ping_errors() == shown) show_ping_errors(w, lines);
-    });
+    show_lines_in_ui_language(window, "ping-errors", {&UiState::ping_errors, &UiState::set_ping_errors},
+                              std::move(lines));
 }
 
 }  // namespace
