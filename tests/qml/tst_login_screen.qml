@@ -99,6 +99,9 @@ Item {
             var area = part("login_form_area")
             compare(area.x, welcome.width)
             fuzzyCompare(column.x, Math.max(0, area.width - d.column) / 2, 0.01)
+            // The right part asks for the column's width and accepts no less.
+            compare(area.Layout.minimumWidth, d.column)
+            compare(area.Layout.preferredWidth, d.column)
             compare(present("get_started_pill"), d.tall)
             compare(present("sign_in_help_line"), d.tall)
             compare(part("account_creation_card").height, d.tall ? 64 : 56)
@@ -151,16 +154,19 @@ Item {
             resize(saved_w, saved_h)
         }
 
-        // The screen reports the welcome panel's least height: at that
-        // height the brand row, the centred block and the footer touch, with
-        // the padding above and below, wide or narrow, in French or German.
-        function test_reported_minimum_height_is_the_welcome_panels_data() {
+        // The screen reports the larger of the welcome panel's least height
+        // and the form column's height. At the panel's least height the
+        // brand row, the centred block and the footer touch, with the padding
+        // above and below, wide or narrow, in French or German; the sign-in
+        // column is taller than that and sets the screen's least height.
+        function test_reported_minimum_height_data() {
             return [
-                { tag: "wide French", width: 1280, lang: "fr" },
-                { tag: "narrow German", width: 1024, lang: "de" },
+                { tag: "wide French, forgotten password", width: 1280, lang: "fr", view: "forgot", column_wins: false },
+                { tag: "narrow German, forgotten password", width: 1024, lang: "de", view: "forgot", column_wins: false },
+                { tag: "wide French, sign-in", width: 1280, lang: "fr", view: "login", column_wins: true },
             ]
         }
-        function test_reported_minimum_height_is_the_welcome_panels(d) {
+        function test_reported_minimum_height(d) {
             var saved_w = root.width, saved_h = root.height
             var texts = ["welcome_headline", "welcome_pitch", "welcome_footer"]
             // The texts in the new language are laid out at their own heights.
@@ -173,13 +179,19 @@ Item {
                 })
             }
             UiState.ui_lang = d.lang
+            UiState.login_view = d.view
             resize(d.width, 800)
             settled()
+            var panel = part("welcome_panel")
+            var column = part("login_form_column")
             var least = screen.Layout.minimumHeight
             verify(least > 0 && least < 800, "reported " + least)
-            resize(d.width, least)
+            compare(least, Math.max(panel.minimum_height, column.height))
+            compare(column.height > panel.minimum_height, d.column_wins,
+                    "column " + column.height + ", panel " + panel.minimum_height)
+            var panel_least = panel.minimum_height
+            resize(d.width, panel_least)
             settled()
-            var panel = part("welcome_panel")
             var pad = d.width > 1100 ? 56 : 40
             var logo = part("welcome_logo_box")
             var headline = part("welcome_headline")
@@ -189,7 +201,7 @@ Item {
             var foot = footer.mapToItem(panel, 0, 0, footer.width, footer.height)
             fuzzyCompare(logo_box.y, pad, 0.5)
             fuzzyCompare(head.y, logo_box.y + logo_box.height, 1)
-            fuzzyCompare(foot.y + foot.height, least - pad, 1)
+            fuzzyCompare(foot.y + foot.height, panel_least - pad, 1)
             UiState.ui_lang = "fr"
             resize(saved_w, saved_h)
         }

@@ -16,8 +16,9 @@ Rectangle {
 
     // The login screen's own light background, a shade off the pages' one.
     color: Theme.bg_login
-    // The welcome panel's texts need their room; the form column scrolls.
-    Layout.minimumHeight: welcome.minimum_height
+    // Room for the welcome panel's texts and for the whole form column; a
+    // window held lower still lets the column scroll.
+    Layout.minimumHeight: Math.max(welcome.minimum_height, column.implicitHeight)
 
     WelcomePanel {
         id: welcome
@@ -30,6 +31,8 @@ Rectangle {
     Item {
         id: right_part
         objectName: "login_form_area"
+        Layout.minimumWidth: screen.form_width
+        Layout.preferredWidth: screen.form_width
         x: welcome.width
         width: screen.width - welcome.width
         height: screen.height

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 #include "api/workers_sites.h"
@@ -25,6 +26,7 @@
 #include "tools/sitemap_tool.h"
 #include "text/translate.h"
 #include "text/unicode.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "text/view.h"
@@ -214,6 +216,16 @@ void apply_sites_filter(AppWindow& window, const std::string& page) {
     request_pictures(window, wanted);
 }
 
+namespace {
+
+// The ping form's messages, worded again when the language changes.
+void show_ping_errors(AppWindow& window, std::function<QStringList()> lines) {
+    show_lines_in_ui_language(window, "ping-errors", {&UiState::ping_errors, &UiState::set_ping_errors},
+                              std::move(lines));
+}
+
+}  // namespace
+
 void update_ping_url_counts(AppWindow& window) {
     UiState& ui = window.ui();
     const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
@@ -226,12 +238,13 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
     if (ui.ping_busy()) return;
     const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
     const std::vector<std::string> engines = ui_thread_state().selected_engines;
-    const std::vector<std::string> errors =
-        ping_submit_errors(check, !engines.empty(), [](std::string_view text) { return translate(text); });
-    QStringList shown;
-    for (const std::string& e : errors) shown << qs(e);
-    ui.set_ping_errors(shown);
-    if (!errors.empty()) return;
+    show_ping_errors(window, [check, engine_selected = !engines.empty()] {
+        QStringList shown;
+        const auto say = [](std::string_view text) { return translate(text); };
+        for (const std::string& e : ping_submit_errors(check, engine_selected, say)) shown << qs(e);
+        return shown;
+    });
+    if (!ui.ping_errors().isEmpty()) return;
     ui.set_ping_busy(true);
     std::string urls;
     for (const std::string& url : check.valid) urls += (urls.empty() ? "" : "\n") + url;
@@ -243,7 +256,7 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
             if (!current) return;
             if (!result) {
                 if (handle_session_expiry(w, c, result.error())) return;
-                state.set_ping_errors(failure_lines(result.error()));
+                show_ping_errors(w, [error = result.error()] { return failure_lines(error); });
                 return;
             }
             state.set_ping_urls(QString());
@@ -265,8 +278,8 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
             state.set_ping_loading(false);
             if (!current) return;
             if (!result) {
-                if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                    state.set_ping_errors(QStringList{qs(*text)});
+                if (handle_session_expiry(w, c, result.error())) return;
+                show_ping_errors(w, [error = result.error()] { return QStringList{qs(failure_text_for_user(error))}; });
                 return;
             }
             std::vector<std::string> fresh;

@@ -304,11 +304,8 @@ namespace {
 // The form's problems; a change of language makes them again in the new
 // language while the form still shows them.
 void show_new_site_problems(AppWindow& window, std::function<QStringList()> lines) {
-    const QStringList shown = lines();
-    window.ui().set_new_site_problems(shown);
-    keep_language_rebuild("site-form-problems", [lines = std::move(lines), shown](AppWindow& w) {
-        if (w.ui().new_site_problems() == shown) show_new_site_problems(w, lines);
-    });
+    show_lines_in_ui_language(window, "site-form-problems",
+                              {&UiState::new_site_problems, &UiState::set_new_site_problems}, std::move(lines));
 }
 
 }  // namespace

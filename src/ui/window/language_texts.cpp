@@ -17,6 +17,15 @@ std::map<std::string, TextRebuild>& rebuilds() {
 
 void keep_language_rebuild(const std::string& key, TextRebuild rebuild) { rebuilds()[key] = std::move(rebuild); }
 
+void show_lines_in_ui_language(AppWindow& window, const std::string& key, ShownLines lines,
+                               std::function<QStringList()> make) {
+    const QStringList shown = make();
+    (window.ui().*lines.set)(shown);
+    keep_language_rebuild(key, [key, lines, make = std::move(make), shown](AppWindow& w) {
+        if ((w.ui().*lines.get)() == shown) show_lines_in_ui_language(w, key, lines, make);
+    });
+}
+
 void forget_language_rebuilds(const std::string& kept) {
     std::erase_if(rebuilds(), [&kept](const auto& entry) { return entry.first != kept; });
 }

@@ -6,10 +6,12 @@
 // service again. UI thread only.
 #pragma once
 
+#include <QStringList>
 #include <functional>
 #include <string>
 
 #include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
 
 namespace pm {
 
@@ -18,6 +20,18 @@ using TextRebuild = std::function<void(AppWindow&)>;
 // Keeps `rebuild` under `key` (one per kind of data shown), in place of
 // the one kept before under that key.
 void keep_language_rebuild(const std::string& key, TextRebuild rebuild);
+
+// A list of lines a screen shows, as UiState reads and sets it
+// ({&UiState::ping_errors, &UiState::set_ping_errors}).
+struct ShownLines {
+    QStringList (UiState::*get)() const;
+    void (UiState::*set)(const QStringList&);
+};
+
+// Shows the lines `make` gives and keeps, under `key`, their making again
+// in a new language while the screen still shows them.
+void show_lines_in_ui_language(AppWindow& window, const std::string& key, ShownLines lines,
+                               std::function<QStringList()> make);
 
 // Forgets them all but the one kept under `kept`: the data they hold
 // belongs to a session that ended.

@@ -13,6 +13,7 @@
 #include "jobs/step_gate.h"
 #include "jobs/step_text.h"
 #include "text/sample_domains.h"
+#include "text/translate.h"
 #include "tools/sitemap_tool.h"
 #include "ui/jobs/jobs_results.h"
 #include "app/logger.h"
@@ -20,6 +21,7 @@
 #include "log_watch.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
@@ -716,6 +718,30 @@ TEST_F(ToolsUi, APingRefusalReadsInTheUiLanguageWithTheLinesAsTyped) {
     start_ping(*window, ctx);
     ASSERT_FALSE(ui().ping_errors().isEmpty());
     EXPECT_EQ(ui().ping_errors()[0], "Please enter at least one URL to ping.");
+}
+
+// A refusal still shown when the language changes is worded again in the
+// new language, its quoted line as typed; once the form shows something
+// else, a change of language leaves that alone.
+TEST_F(ToolsUi, APingRefusalFollowsAChangeOfLanguage) {
+    switch_ui_language(*window, "en");
+    ui().set_ping_urls("Tableau de bord");
+    start_ping(*window, ctx);
+    ASSERT_EQ(ui().ping_errors().size(), 3);
+    ASSERT_TRUE(ui().ping_errors()[0].startsWith("Invalid syntax detected")) << ui().ping_errors()[0].toStdString();
+
+    switch_ui_language(*window, "de");
+    const QStringList german = ui().ping_errors();
+    ASSERT_EQ(german.size(), 3);
+    for (const char* english : {"Invalid syntax", "No valid URLs", "Please select"})
+        for (const QString& line : german) EXPECT_FALSE(line.contains(english)) << line.toStdString();
+    EXPECT_EQ(german[2], qs(translate_for_language("Vous devez sélectionner au moins un moteur de recherche.", "de")));
+    EXPECT_TRUE(german[0].contains("Tableau de bord"));
+
+    ui().set_ping_errors({"Autre chose"});
+    switch_ui_language(*window, "fr");
+    EXPECT_EQ(ui().ping_errors(), QStringList{"Autre chose"});
+    ui().set_ping_urls("");
 }
 
 // The per-send limit only shows as the form's badge: more addresses than
