@@ -943,6 +943,59 @@ Item {
             verify(entry("dashboard").row_layout_info_h.preferred > (row.collapsed ? 0 : 51))
         }
 
+        // A row asks, across its cells, for the largest of the 18 px icon,
+        // its label's line and the 24 px badge, and at most as much unless
+        // a cell needs more; it does not stretch. The menu column keeps each
+        // row at the row height, and takes the row's natural height as the
+        // cell's.
+        function test_entry_row_reports_its_height_data() {
+            return [
+                { tag: "expanded, no badge", label: "Support", badge: "", collapsed: false, least: 18 },
+                { tag: "expanded, badge", label: "Support", badge: "12", collapsed: false, least: 24 },
+                { tag: "collapsed, badge", label: "Support", badge: "12", collapsed: true, least: 18 },
+                { tag: "label of two lines", label: "Support\nprioritaire", badge: "", collapsed: false, least: -1 },
+                { tag: "label of two lines, badge", label: "Support\nprioritaire", badge: "3", collapsed: false, least: -1 },
+            ]
+        }
+        function test_entry_row_reports_its_height(row) {
+            UiState.sidebar_collapsed = row.collapsed
+            var e = lone_entry
+            e.label = row.label
+            e.badge_text = row.badge
+            var least = row.least
+            if (least < 0) {
+                var line = findChild(e, "entry_label").item.implicitHeight
+                verify(line > 24)
+                least = line
+            }
+            var info = e.row_layout_info_v
+            compare([info.minimum, info.preferred, info.maximum, info.stretch], [least, least, least, 0])
+        }
+        function test_entries_report_their_row_heights_data() {
+            return [
+                { tag: "normal", compact: false, collapsed: false, row: 36 },
+                { tag: "compact, collapsed", compact: true, collapsed: true, row: 30 },
+            ]
+        }
+        function test_entries_report_their_row_heights(row) {
+            UiState.compact = row.compact
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.support_unread = 4
+            var column = findChild(menu, "menu_entries")
+            var seen = 0
+            for (var i = 0; i < column.children.length; ++i) {
+                var cell = column.children[i]
+                if (cell.page_id === undefined) continue
+                var info = cell.row_layout_info_v
+                compare([cell.Layout.minimumHeight, cell.Layout.maximumHeight, cell.Layout.preferredHeight],
+                        [row.row, row.row, info.preferred], cell.page_id)
+                compare(cell.height, row.row, cell.page_id)
+                ++seen
+            }
+            compare(seen, 15, "every entry but the progress one, which its wrapper holds")
+            compare(entry("support").row_layout_info_v.preferred, row.collapsed ? 18 : 24)
+        }
+
         function test_entry_background_data() {
             return [
                 { tag: "active, light", dark: false, page: "sites", hover: false, want: "#EEF0FF" },

@@ -39,12 +39,32 @@ Item {
              preferred: 12 + 18 + 11 + label_natural + (badge_part.active ? 11 + badge_natural : 0) + 10,
              maximum: Infinity, stretch: 1 })
 
+    // The height the row asks, across its cells: the 18 px icon, the
+    // label's line while it is shown and the 24 px badge while there is
+    // one. The menu column keeps the row at its own height and takes the
+    // rest from here.
+    readonly property var row_layout_info_v: row_across.info
+    CellsAcross {
+        id: row_across
+        cells: {
+            var out = [{ minimum: 18, preferred: 18, maximum: 18, stretch: 0 }]
+            if (label_part.item) {
+                var line = label_part.item.implicitHeight
+                out.push({ minimum: line, preferred: line, maximum: Infinity, stretch: 1 })
+            }
+            if (badge_part.item) out.push({ minimum: 24, preferred: 24, maximum: 24, stretch: 0 })
+            return out
+        }
+    }
+
     implicitWidth: row_layout_info_h.preferred
     implicitHeight: row_height
     height: row_height
     Layout.fillWidth: true
     Layout.minimumWidth: row_layout_info_h.minimum
-    Layout.preferredHeight: row_height
+    Layout.minimumHeight: row_height
+    Layout.maximumHeight: row_height
+    Layout.preferredHeight: row_layout_info_v.preferred
 
     TextMetrics {
         id: label_metrics
