@@ -271,15 +271,16 @@ Item {
             else compare(badge.label, row.want)
         }
 
-        // The administrator's entry tells the menu's column its fixed height
-        // and the least width of its row: paddings 12 and 10, the icon, 11 px
-        // gaps, the label down to "…", the badge down to 60 px.
+        // The administrator's entry tells the menu's column its fixed height,
+        // its row's natural height and the least width of its row: paddings
+        // 12 and 10, the icon, 11 px gaps, the label down to "…", the badge
+        // down to 60 px.
         function test_admin_entry_reports_its_height_and_widths_data() {
             return [
-                { tag: "expanded", collapsed: false, compact: false, live: false, height: 36 },
-                { tag: "expanded with its badge", collapsed: false, compact: false, live: true, height: 36 },
-                { tag: "compact", collapsed: false, compact: true, live: true, height: 30 },
-                { tag: "collapsed", collapsed: true, compact: false, live: true, height: 36 },
+                { tag: "expanded", collapsed: false, compact: false, live: false, height: 36, natural: 18 },
+                { tag: "expanded with its badge", collapsed: false, compact: false, live: true, height: 36, natural: 24 },
+                { tag: "compact", collapsed: false, compact: true, live: true, height: 30, natural: 24 },
+                { tag: "collapsed", collapsed: true, compact: false, live: true, height: 36, natural: 18 },
             ]
         }
         function test_admin_entry_reports_its_height_and_widths(row) {
@@ -292,6 +293,10 @@ Item {
             var slot = findChild(menu, "menu_admin")
             compare(slot.Layout.minimumHeight, row.height)
             compare(slot.Layout.maximumHeight, row.height)
+            // Its natural height is its row's: the icon, or the badge.
+            compare(slot.Layout.preferredHeight, row.natural)
+            compare(slot.Layout.preferredHeight, slot.item.row_layout_info_v.preferred)
+            tryCompare(slot, "height", row.height, 5000)
             var want = 18
             if (!row.collapsed) {
                 want = 12 + 18 + 11 + Math.ceil(label_ellipsis.advanceWidth) + 10

@@ -160,7 +160,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumWidth: item ? item.row_layout_info_h.minimum : 0
                 Layout.minimumHeight: Theme.menu_item_height
-                Layout.preferredHeight: Theme.menu_item_height
+                Layout.preferredHeight: item ? Math.max(0, item.row_layout_info_v.preferred) : 0
                 Layout.maximumHeight: Theme.menu_item_height
                 sourceComponent: AdminMenuEntry {}
             }
