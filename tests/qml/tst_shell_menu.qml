@@ -54,7 +54,7 @@ Item {
             var out = []
             for (var i = 0; i < column.children.length; ++i) {
                 var child = column.children[i]
-                if (child.objectName === "menu_progress_wrapper") child = child.children[0]
+                if (child.objectName === "menu_progress_cell") child = findChild(menu, "menu_progress")
                 if (child.page_id !== undefined) out.push(child)
             }
             return out
@@ -203,10 +203,16 @@ Item {
             UiState.job_progress = row.percent
             UiState.current_page = row.page
             var progress = entry("progress")
+            var cell = findChild(menu, "menu_progress_cell")
             var wrapper = findChild(menu, "menu_progress_wrapper")
             compare(progress.height, row.height)
-            tryCompare(wrapper, "height", row.height, 5000)
+            tryCompare(cell, "height", row.height, 5000)
+            // The row stands at its cell, in an empty wrapper at the
+            // column's start that clips it away exactly while it is hidden.
+            compare([wrapper.x, wrapper.y, wrapper.width, wrapper.height], [0, 0, 0, 0])
             compare(wrapper.clip, row.height === 0, "clipped away exactly while hidden")
+            compare(progress.mapToItem(cell, 0, 0), Qt.point(0, 0))
+            compare(progress.width, cell.width)
             var badge = findChild(progress, "entry_badge").item
             compare(badge ? badge.label : "", row.badge)
             if (row.height > 0)
@@ -214,9 +220,9 @@ Item {
         }
 
         function test_hidden_progress_row_takes_no_click() {
-            var wrapper = findChild(menu, "menu_progress_wrapper")
-            mouseClick(wrapper, wrapper.width / 2, 0)
-            mouseClick(wrapper, wrapper.width / 2, -1)
+            var cell = findChild(menu, "menu_progress_cell")
+            mouseClick(cell, cell.width / 2, 0)
+            mouseClick(cell, cell.width / 2, -1)
             for (var i = 0; i < open_spy.count; ++i)
                 verify(open_spy.signalArguments[i][0] !== "progress")
         }
@@ -805,7 +811,7 @@ Item {
             for (var i = 0; i < column.children.length; ++i) {
                 var child = column.children[i]
                 if (child.title !== undefined) { current = child.title; groups[current] = []; continue }
-                if (child.objectName === "menu_progress_wrapper") child = child.children[0]
+                if (child.objectName === "menu_progress_cell") child = findChild(menu, "menu_progress")
                 if (child.page_id !== undefined) groups[current].push(child.page_id)
             }
             compare(groups["PRINCIPAL"], ["dashboard", "sites"])
@@ -915,7 +921,7 @@ Item {
         function row_widths_not_reported(column) {
             for (var i = 0; i < column.children.length; ++i) {
                 var cell = column.children[i]
-                var e = cell.objectName === "menu_progress_wrapper" ? cell.children[0] : cell
+                var e = cell.objectName === "menu_progress_cell" ? findChild(menu, "menu_progress") : cell
                 if (e.page_id === undefined) continue
                 var info = e.row_layout_info_h
                 var preferred = cell.Layout.preferredWidth >= 0 ? cell.Layout.preferredWidth : cell.implicitWidth
@@ -1033,7 +1039,7 @@ Item {
             var all = entries()
             var scroll = findChild(menu, "menu_scroll")
             // The progress row takes its cell once the layout has run.
-            tryCompare(findChild(menu, "menu_progress_wrapper"), "height", entry("progress").height, 5000)
+            tryCompare(findChild(menu, "menu_progress_cell"), "height", entry("progress").height, 5000)
             for (var i = 0; i < all.length; ++i) {
                 open_spy.clear()
                 scroll_into_view(all[i])

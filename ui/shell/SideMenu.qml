@@ -109,26 +109,18 @@ Rectangle {
                 icon: Icons.bot
                 active: menu.page === "majauto" || (menu.page === "update" && menu.subpage === "config")
             }
-            // Hidden, the progress row is 0 px high and clipped away: it shows
-            // nothing and takes no click, and its cell keeps its two spacings
-            // and the widths its row asks for.
+            // The progress row's cell: as high as the row, 0 px while it is
+            // hidden, so that it keeps its two spacings and the widths its
+            // row asks for.
             Item {
-                objectName: "menu_progress_wrapper"
+                id: progress_cell
+                objectName: "menu_progress_cell"
                 implicitWidth: progress.implicitWidth
                 Layout.fillWidth: true
                 Layout.minimumWidth: progress.Layout.minimumWidth
+                Layout.minimumHeight: progress.height
+                Layout.maximumHeight: progress.height
                 Layout.preferredHeight: progress.height
-                clip: !menu.progress_shown
-                SideMenuEntry {
-                    id: progress
-                    objectName: "menu_progress"
-                    page_id: "progress"
-                    width: parent.width
-                    row_height: menu.progress_shown ? Theme.menu_item_height : 0
-                    label: Tr.t("Progression")
-                    icon: Icons.activity
-                    badge_text: UiState.job_running ? UiState.job_progress + " %" : ""
-                }
             }
             SideMenuSectionLabel { title: Tr.t("MODULES") }
             SideMenuEntry { page_id: "ping"; label: Tr.t("Ping URL"); icon: Icons.radio_tower }
@@ -163,6 +155,26 @@ Rectangle {
                 Layout.preferredHeight: item ? Math.max(0, item.row_layout_info_v.preferred) : 0
                 Layout.maximumHeight: Theme.menu_item_height
                 sourceComponent: AdminMenuEntry {}
+            }
+        }
+
+        // The progress row stands at its cell inside an empty wrapper that
+        // clips it away while it is hidden: 0 px high, it shows nothing and
+        // takes no click.
+        Item {
+            objectName: "menu_progress_wrapper"
+            clip: !menu.progress_shown
+            SideMenuEntry {
+                id: progress
+                objectName: "menu_progress"
+                page_id: "progress"
+                x: progress_cell.x
+                y: progress_cell.y
+                width: progress_cell.width
+                row_height: menu.progress_shown ? Theme.menu_item_height : 0
+                label: Tr.t("Progression")
+                icon: Icons.activity
+                badge_text: UiState.job_running ? UiState.job_progress + " %" : ""
             }
         }
     }
