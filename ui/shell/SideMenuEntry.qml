@@ -19,6 +19,27 @@ Item {
     readonly property bool collapsed: UiState.sidebar_collapsed
     readonly property bool hovered: area.containsMouse
 
+    // The active bar, the label and the badge are made and dropped at the
+    // next update of whoever brings the entry's parts up to date (the side
+    // menu, or the entry itself when it stands alone), in that order and as
+    // their conditions stand then: a condition undone before then leaves
+    // its part as it was. The entry is made with its parts; once made, they
+    // keep the copies below until the next update.
+    property NextUpdate parts_update: own_update
+    property bool bar_shown: active
+    property bool label_shown: !collapsed
+    property bool badge_shown: !collapsed && badge_text !== ""
+    function follow_parts() {
+        bar_shown = active
+        label_shown = !collapsed
+        badge_shown = !collapsed && badge_text !== ""
+    }
+    NextUpdate { id: own_update; onReached: entry.follow_parts() }
+    onActiveChanged: parts_update.request()
+    onCollapsedChanged: parts_update.request()
+    onBadge_textChanged: parts_update.request()
+    Component.onCompleted: follow_parts()
+
     // The row: icon, label and badge 11 px apart, 12 px in from the start
     // and 10 px from the end (no padding while collapsed, the icon centred).
     // The label takes every pixel the other cells leave, so the badge stands
@@ -84,7 +105,7 @@ Item {
     }
     Loader {
         objectName: "entry_active_bar"
-        active: entry.active
+        active: entry.bar_shown
         visible: active
         x: 0
         y: (entry.height - 18) / 2
@@ -102,7 +123,7 @@ Item {
     Loader {
         id: label_part
         objectName: "entry_label"
-        active: !entry.collapsed
+        active: entry.label_shown
         visible: active
         x: 41
         width: Math.max(0, entry.label_width)
@@ -121,7 +142,7 @@ Item {
     Loader {
         id: badge_part
         objectName: "entry_badge"
-        active: !entry.collapsed && entry.badge_text !== ""
+        active: entry.badge_shown
         visible: active
         x: entry.width - 10 - width
         y: (entry.height - 24) / 2
