@@ -1129,7 +1129,8 @@ Item {
                 var info = cell.row_layout_info_v
                 compare([cell.Layout.minimumHeight, cell.Layout.maximumHeight, cell.Layout.preferredHeight],
                         [row.row, row.row, info.preferred], cell.page_id)
-                compare(cell.height, row.row, cell.page_id)
+                // The column gives the row its height when it lays out next.
+                tryCompare(cell, "height", row.row, 5000, cell.page_id)
                 ++seen
             }
             compare(seen, 15, "every entry but the progress one, which its wrapper holds")
