@@ -14,6 +14,7 @@ Item {
     ClientSessionBanner { id: banner; width: root.width }
 
     Component { id: lone_banner; ClientSessionBanner { } }
+    Component { id: lone_button; BannerActionButton { } }
     TextMetrics { id: ellipsis; text: "…"; font.pointSize: 13.5 * 72 / 96; font.weight: Font.Bold }
 
     SignalSpy { id: return_spy; target: UiState; signalName: "return_to_admin_account" }
@@ -102,9 +103,13 @@ Item {
             if (row.resiliation === 1) compare(approval.x + approval.width + 10, ret.x)
 
             // Its least width takes the message down to its "…" and keeps
-            // the rest; its height is 44 at least and at most.
+            // the rest; down, it asks what its return button's row asks,
+            // and stands 44 px high.
             compare(b.Layout.minimumWidth, b.implicitWidth - Math.ceil(text.implicitWidth) + Math.ceil(ellipsis.advanceWidth))
-            compare([b.Layout.minimumHeight, b.Layout.maximumHeight], [44, 44])
+            var asked = ret.row_layout_info_v
+            compare([b.Layout.minimumHeight, b.implicitHeight, b.Layout.maximumHeight],
+                    [asked.minimum, asked.preferred, asked.maximum])
+            compare(b.height, 44)
             b.width = b.Layout.minimumWidth
             compare(text.width, Math.ceil(ellipsis.advanceWidth))
             compare(text.x + text.width + 10, row.resiliation === 1 ? approval.x : ret.x)
@@ -205,6 +210,30 @@ Item {
             tryVerify(function() { return Qt.colorEqual(button.color, "#FFFFFF") }, 2000, String(button.color))
             mouseClick(button)
             compare(return_spy.count, 1)
+        }
+
+        // The button's row asks, across its cells, for the tallest of the
+        // 14 px spinner or the 15 px icon and the label's line, and no more.
+        function test_button_row_reports_its_height_data() {
+            return [
+                { tag: "icon and label", busy: false, text: "Revenir à mon compte" },
+                { tag: "spinner and label", busy: true, text: "Revenir à mon compte" },
+                { tag: "icon alone", busy: false, text: "" },
+                { tag: "spinner alone", busy: true, text: "" },
+            ]
+        }
+        function test_button_row_reports_its_height(row) {
+            var button = createTemporaryObject(lone_button, root, { busy: row.busy, text: row.text })
+            var label = findChild(button, "button_label").item
+            var least = Math.max(row.busy ? 14 : 15, label ? label.implicitHeight : 0)
+            var info = button.row_layout_info_v
+            compare([info.minimum, info.preferred, info.maximum, info.stretch], [least, least, least, 0])
+            compare(button.height, 32)
+            // The banner asks the same of the shell's column.
+            UiState.client_session_returning = row.busy
+            var ret = findChild(banner, "banner_return_button")
+            compare(banner.implicitHeight, ret.row_layout_info_v.preferred)
+            compare(banner.Layout.minimumHeight, Math.max(row.busy ? 14 : 15, findChild(ret, "button_label").item.implicitHeight))
         }
 
         function test_return_button_width_follows_its_row() {

@@ -31,7 +31,17 @@ Item {
         }
         function init() {
             reset()
+            caught_up()
             tryCompare(findChild(shell, "side_menu"), "width", 248, 3000)
+        }
+        // Waits for the shell's next update, where its banner, the
+        // administrator's entry and the tips panel follow their conditions.
+        function caught_up() {
+            var menu = findChild(shell, "side_menu")
+            tryVerify(function() {
+                return shell.banner_shown === UiState.admin_acting_as_client
+                    && menu.admin_shown === menu.admin_wanted && menu.tips_shown === menu.tips_wanted
+            }, 5000, "the shell's parts follow their conditions")
         }
         function cleanupTestCase() { reset() }
 
@@ -62,6 +72,7 @@ Item {
             UiState.admin_acting_as_client = row.banner
             UiState.user_is_admin = row.admin
             root.height = row.height
+            caught_up()
             var width = row.collapsed ? 72 : 248
             var menu = findChild(shell, "side_menu")
             tryCompare(menu, "width", width, 3000)
@@ -127,6 +138,7 @@ Item {
             UiState.compact = row.compact
             UiState.admin_acting_as_client = row.banner
             root.height = row.height
+            caught_up()
             var width = row.collapsed ? 72 : 248
             var menu = findChild(shell, "side_menu")
             tryCompare(menu, "width", width, 3000)

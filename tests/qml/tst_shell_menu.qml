@@ -54,7 +54,7 @@ Item {
             var out = []
             for (var i = 0; i < column.children.length; ++i) {
                 var child = column.children[i]
-                if (child.objectName === "menu_progress_wrapper") child = child.children[0]
+                if (child.objectName === "menu_progress_cell") child = findChild(menu, "menu_progress")
                 if (child.page_id !== undefined) out.push(child)
             }
             return out
@@ -85,6 +85,28 @@ Item {
                 return item.height > 0 && seen >= 0 && seen + item.height <= scroll.height
             }, 5000, "entry in view: " + item.page_id)
         }
+        // Waits until the menu has brought its parts in step with their
+        // conditions (it does so at its next update).
+        function in_step(e) {
+            return e.bar_shown === e.active && e.label_shown === !e.collapsed
+                && e.badge_shown === (!e.collapsed && e.badge_text !== "")
+        }
+        function caught_up() {
+            tryVerify(function() {
+                var all = entries()
+                var admin = findChild(menu, "menu_admin").item
+                if (admin) all.push(admin)
+                all.push(lone_entry)
+                for (var i = 0; i < all.length; ++i) if (!in_step(all[i])) return false
+                var brand = findChild(menu, "menu_brand")
+                var built_in = brand.pivomark || brand.quillstone
+                return brand.mark_shown === (brand.collapsed || !built_in)
+                    && brand.name_shown === (!brand.collapsed && !built_in)
+                    && brand.pivomark_shown === (!brand.collapsed && brand.pivomark)
+                    && brand.quillstone_shown === (!brand.collapsed && brand.quillstone)
+                    && menu.admin_shown === menu.admin_wanted && menu.tips_shown === menu.tips_wanted
+            }, 5000, "the menu's parts follow their conditions")
+        }
         function reset() {
             UiState.current_page = "dashboard"
             UiState.current_subpage = "manual"
@@ -111,6 +133,7 @@ Item {
         }
         function init() {
             reset()
+            caught_up()
             tryCompare(menu, "side_menu_width", 248, 5000)
             open_spy.clear()
             link_spy.clear()
@@ -142,6 +165,7 @@ Item {
         function test_active_entry(row) {
             UiState.current_page = row.page
             UiState.current_subpage = row.sub
+            caught_up()
             compare(active_entries(), row.want)
             for (var i = 0; i < row.want.length; ++i) {
                 var label = findChild(entry(row.want[i]), "entry_label").item
@@ -168,9 +192,11 @@ Item {
 
         function test_collapsing_drops_labels_and_badges_but_keeps_the_bar() {
             UiState.support_unread = 3
+            caught_up()
             compare(menu.width, 248)
             verify(findChild(entry("support"), "entry_badge").item)
             UiState.sidebar_collapsed = true
+            caught_up()
             tryCompare(menu, "width", 72, 5000)
             var all = entries()
             for (var i = 0; i < all.length; ++i) {
@@ -181,9 +207,88 @@ Item {
             var icon = findChild(entry("dashboard"), "entry_icon")
             compare(icon.x, (entry("dashboard").width - 18) / 2, "icon centred")
             UiState.sidebar_collapsed = false
+            caught_up()
             verify(findChild(entry("support"), "entry_badge").item)
             compare(findChild(entry("dashboard"), "entry_icon").x, 12)
             tryCompare(menu, "width", 248, 5000)
+        }
+
+        // The menu's parts follow their conditions at its next update, in
+        // the menu's order: the brand's parts first, then each entry's bar,
+        // label and badge in menu order. Returns the log of parts made and
+        // dropped while `change` runs and the menu catches up (until `done`).
+        function parts_log(loaders, change, done) {
+            var log = []
+            var hooks = []
+            for (var i = 0; i < loaders.length; ++i) {
+                (function(name, loader) {
+                    var hook = function() { log.push(name + (loader.item ? " made" : " dropped")) }
+                    loader.itemChanged.connect(hook)
+                    hooks.push(function() { loader.itemChanged.disconnect(hook) })
+                })(loaders[i].name, loaders[i].loader)
+            }
+            change()
+            tryVerify(done, 5000)
+            for (var j = 0; j < hooks.length; ++j) hooks[j]()
+            return log
+        }
+        function test_parts_follow_in_menu_order_data() {
+            return [
+                { tag: "collapse", collapsed: true,
+                  want: ["mark made", "wordmark dropped", "dashboard bar dropped", "dashboard label dropped",
+                         "sites label dropped", "support label dropped", "support badge dropped",
+                         "faq label dropped"] },
+                { tag: "expand", collapsed: false,
+                  want: ["mark dropped", "wordmark made", "dashboard bar made", "dashboard label made",
+                         "sites label made", "support label made", "support badge made", "faq label made"] },
+            ]
+        }
+        function test_parts_follow_in_menu_order(row) {
+            UiState.support_unread = 2
+            UiState.sidebar_collapsed = !row.collapsed
+            UiState.current_page = row.collapsed ? "dashboard" : "prefs"
+            caught_up()
+            var loaders = [
+                { name: "mark", loader: findChild(menu, "brand_mark") },
+                { name: "wordmark", loader: findChild(menu, "pivomark_wordmark") },
+            ]
+            var ids = ["dashboard", "sites", "support", "faq"]
+            for (var i = 0; i < ids.length; ++i) {
+                var e = entry(ids[i])
+                loaders.push({ name: ids[i] + " label", loader: findChild(e, "entry_label") })
+                loaders.push({ name: ids[i] + " badge", loader: findChild(e, "entry_badge") })
+            }
+            // The dashboard's bar comes or goes in the same handler.
+            loaders.splice(2, 0, { name: "dashboard bar", loader: findChild(entry("dashboard"), "entry_active_bar") })
+            var log = parts_log(loaders, function() {
+                UiState.sidebar_collapsed = row.collapsed
+                UiState.current_page = row.collapsed ? "prefs" : "dashboard"
+            }, function() { return (findChild(entry("faq"), "entry_label").item === null) === row.collapsed
+                                   && (findChild(entry("dashboard"), "entry_active_bar").item === null) === row.collapsed })
+            compare(log, row.want)
+        }
+
+        // A condition undone before the menu's next update leaves the part
+        // as it was, with its state: no label or bar is made anew.
+        function test_a_change_undone_at_once_keeps_the_parts() {
+            var label = findChild(entry("sites"), "entry_label").item
+            var bar = findChild(entry("dashboard"), "entry_active_bar").item
+            var mark = findChild(menu, "brand_mark")
+            var wordmark = findChild(menu, "pivomark_wordmark").item
+            verify(label && bar && wordmark)
+            UiState.sidebar_collapsed = true
+            UiState.current_page = "sites"
+            UiState.current_page = "dashboard"
+            UiState.sidebar_collapsed = false
+            // The support badge, asked in the same handler, shows the
+            // update has come.
+            UiState.support_unread = 1
+            tryVerify(function() { return findChild(entry("support"), "entry_badge").item !== null }, 5000)
+            verify(findChild(entry("sites"), "entry_label").item === label, "the label kept")
+            verify(findChild(entry("dashboard"), "entry_active_bar").item === bar, "the bar kept")
+            verify(findChild(menu, "pivomark_wordmark").item === wordmark, "the wordmark kept")
+            compare(mark.item, null)
+            compare(findChild(entry("sites"), "entry_active_bar").item, null)
         }
 
         function test_progress_row_data() {
@@ -202,11 +307,18 @@ Item {
             UiState.job_running = row.running
             UiState.job_progress = row.percent
             UiState.current_page = row.page
+            caught_up()
             var progress = entry("progress")
+            var cell = findChild(menu, "menu_progress_cell")
             var wrapper = findChild(menu, "menu_progress_wrapper")
             compare(progress.height, row.height)
-            tryCompare(wrapper, "height", row.height, 5000)
+            tryCompare(cell, "height", row.height, 5000)
+            // The row stands at its cell, in an empty wrapper at the
+            // column's start that clips it away exactly while it is hidden.
+            compare([wrapper.x, wrapper.y, wrapper.width, wrapper.height], [0, 0, 0, 0])
             compare(wrapper.clip, row.height === 0, "clipped away exactly while hidden")
+            compare(progress.mapToItem(cell, 0, 0), Qt.point(0, 0))
+            compare(progress.width, cell.width)
             var badge = findChild(progress, "entry_badge").item
             compare(badge ? badge.label : "", row.badge)
             if (row.height > 0)
@@ -214,9 +326,9 @@ Item {
         }
 
         function test_hidden_progress_row_takes_no_click() {
-            var wrapper = findChild(menu, "menu_progress_wrapper")
-            mouseClick(wrapper, wrapper.width / 2, 0)
-            mouseClick(wrapper, wrapper.width / 2, -1)
+            var cell = findChild(menu, "menu_progress_cell")
+            mouseClick(cell, cell.width / 2, 0)
+            mouseClick(cell, cell.width / 2, -1)
             for (var i = 0; i < open_spy.count; ++i)
                 verify(open_spy.signalArguments[i][0] !== "progress")
         }
@@ -230,6 +342,7 @@ Item {
         }
         function test_support_badge(row) {
             UiState.support_unread = row.unread
+            caught_up()
             var badge = findChild(entry("support"), "entry_badge").item
             if (row.want === "") compare(badge, null)
             else compare(badge.label, row.want)
@@ -248,6 +361,7 @@ Item {
             UiState.user_is_admin = row.admin
             UiState.admin_acting_as_client = row.acting
             UiState.discovery_mode = row.demo
+            caught_up()
             compare(findChild(menu, "menu_admin").item !== null, row.want)
         }
 
@@ -264,22 +378,25 @@ Item {
             UiState.admin_live_web_count = row.web
             UiState.admin_live_rerezez_count = row.desk
             UiState.admin_live_web_on_progress = row.progress
+            caught_up()
             // The jobs listed are not the figure the badge reads.
             UiState.admin_live_running_count = 9
+            caught_up()
             var badge = findChild(entry("admin"), "entry_badge").item
             if (row.want === "") compare(badge, null)
             else compare(badge.label, row.want)
         }
 
-        // The administrator's entry tells the menu's column its fixed height
-        // and the least width of its row: paddings 12 and 10, the icon, 11 px
-        // gaps, the label down to "…", the badge down to 60 px.
+        // The administrator's entry tells the menu's column its fixed height,
+        // its row's natural height and the least width of its row: paddings
+        // 12 and 10, the icon, 11 px gaps, the label down to "…", the badge
+        // down to 60 px.
         function test_admin_entry_reports_its_height_and_widths_data() {
             return [
-                { tag: "expanded", collapsed: false, compact: false, live: false, height: 36 },
-                { tag: "expanded with its badge", collapsed: false, compact: false, live: true, height: 36 },
-                { tag: "compact", collapsed: false, compact: true, live: true, height: 30 },
-                { tag: "collapsed", collapsed: true, compact: false, live: true, height: 36 },
+                { tag: "expanded", collapsed: false, compact: false, live: false, height: 36, natural: 18 },
+                { tag: "expanded with its badge", collapsed: false, compact: false, live: true, height: 36, natural: 24 },
+                { tag: "compact", collapsed: false, compact: true, live: true, height: 30, natural: 24 },
+                { tag: "collapsed", collapsed: true, compact: false, live: true, height: 36, natural: 18 },
             ]
         }
         function test_admin_entry_reports_its_height_and_widths(row) {
@@ -289,9 +406,14 @@ Item {
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
             UiState.admin_live_web_on_progress = 3
+            caught_up()
             var slot = findChild(menu, "menu_admin")
             compare(slot.Layout.minimumHeight, row.height)
             compare(slot.Layout.maximumHeight, row.height)
+            // Its natural height is its row's: the icon, or the badge.
+            compare(slot.Layout.preferredHeight, row.natural)
+            compare(slot.Layout.preferredHeight, slot.item.row_layout_info_v.preferred)
+            tryCompare(slot, "height", row.height, 5000)
             var want = 18
             if (!row.collapsed) {
                 want = 12 + 18 + 11 + Math.ceil(label_ellipsis.advanceWidth) + 10
@@ -334,6 +456,7 @@ Item {
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
             UiState.admin_live_web_on_progress = 3
+            caught_up()
             var e = entry("admin")
             tryCompare(e, "width", 224)  // once the menu's column has laid it out
             if (row.label !== "") e.label = row.label
@@ -356,8 +479,10 @@ Item {
         function test_admin_entry_is_active_on_its_page_and_opens_it() {
             UiState.user_is_admin = true
             UiState.current_page = "admin"
+            caught_up()
             compare(active_entries(), ["admin"])
             UiState.sidebar_collapsed = true
+            caught_up()
             var admin = entry("admin")
             verify(admin, "stays when collapsed")
             compare(findChild(admin, "entry_label").item, null)
@@ -410,6 +535,7 @@ Item {
             UiState.right_to_left = row.rtl
             lone_entry.label = row.label
             lone_entry.badge_text = ""
+            caught_up()
             var admin = entry("admin")
             tryCompare(admin, "width", 224)  // once the menu's column has laid it out
             for (var e of [lone_entry, entry("sites"), admin]) {
@@ -443,6 +569,7 @@ Item {
         function test_brand_row_reports_its_width(row) {
             UiState.brand_short_name = row.brand
             UiState.sidebar_collapsed = row.collapsed
+            caught_up()
             tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             var wordmark = row.wordmark !== undefined ? findChild(menu, row.wordmark) : null
             var wordmark_width = wordmark ? wordmark.width : 0
@@ -479,6 +606,7 @@ Item {
             UiState.brand_short_name = row.brand
             UiState.sidebar_collapsed = row.collapsed
             UiState.right_to_left = row.rtl === true
+            caught_up()
             tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             compare(findChild(menu, "brand_mark").item !== null, row.mark)
             compare(findChild(menu, "brand_text_wordmark").item !== null, row.name)
@@ -536,6 +664,7 @@ Item {
             UiState.brand_short_name = row.brand
             UiState.brand_name = row.display
             UiState.sidebar_collapsed = row.collapsed
+            caught_up()
             tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             if (row.wordmark !== "") {
                 var wordmark = findChild(menu, row.wordmark).item
@@ -549,6 +678,7 @@ Item {
                 compare(tile.Accessible.role, Accessible.NoRole)
             }
             UiState.brand_name = saved
+            caught_up()
         }
 
         function test_tips_panel_data() {
@@ -561,6 +691,7 @@ Item {
         function test_tips_panel(row) {
             root.height = row.height
             UiState.sidebar_collapsed = row.collapsed
+            caught_up()
             var tips = findChild(menu, "menu_tips")
             compare(tips.item !== null, row.want)
             if (row.want) {
@@ -741,6 +872,7 @@ Item {
         function test_theme_swaps_wordmark_and_x_logo(row) {
             UiState.app_state = "app"
             UiState.brand_short_name = row.brand
+            caught_up()
             var wordmark = findChild(menu, row.slot).item
             var buttons = findChild(findChild(menu, "menu_tips").item, "tips_buttons")
             var x_button = buttons.children[3]
@@ -748,11 +880,13 @@ Item {
             compare(x_button.icon, Icons.social_x_black)
             compare(buttons.children[0].icon, Icons.social_instagram)
             UiState.dark = true
+            caught_up()
             compare(String(wordmark.source), row.dark)
             compare(x_button.icon, Icons.social_x_white)
             compare(buttons.children[0].icon, Icons.social_instagram, "the other logos stay")
             tryCompare(wordmark, "status", Image.Ready)
             UiState.app_state = "login"
+            caught_up()
             compare(String(wordmark.source), row.light, "the login screen is light whatever the choice")
         }
             function headings() {
@@ -800,7 +934,7 @@ Item {
             for (var i = 0; i < column.children.length; ++i) {
                 var child = column.children[i]
                 if (child.title !== undefined) { current = child.title; groups[current] = []; continue }
-                if (child.objectName === "menu_progress_wrapper") child = child.children[0]
+                if (child.objectName === "menu_progress_cell") child = findChild(menu, "menu_progress")
                 if (child.page_id !== undefined) groups[current].push(child.page_id)
             }
             compare(groups["PRINCIPAL"], ["dashboard", "sites"])
@@ -863,9 +997,11 @@ Item {
         function test_entry_row_layout(row) {
             UiState.right_to_left = row.rtl
             UiState.sidebar_collapsed = row.collapsed
+            caught_up()
             var e = lone_entry
             e.label = row.label !== "" ? row.label : "Support"
             e.badge_text = row.badge
+            caught_up()
             var label = findChild(e, "entry_label")
             var badge = findChild(e, "entry_badge")
             var info = e.row_layout_info_h
@@ -910,7 +1046,7 @@ Item {
         function row_widths_not_reported(column) {
             for (var i = 0; i < column.children.length; ++i) {
                 var cell = column.children[i]
-                var e = cell.objectName === "menu_progress_wrapper" ? cell.children[0] : cell
+                var e = cell.objectName === "menu_progress_cell" ? findChild(menu, "menu_progress") : cell
                 if (e.page_id === undefined) continue
                 var info = e.row_layout_info_h
                 var preferred = cell.Layout.preferredWidth >= 0 ? cell.Layout.preferredWidth : cell.implicitWidth
@@ -936,11 +1072,69 @@ Item {
             UiState.job_running = row.badges
             UiState.job_progress = 42
             UiState.support_unread = row.badges ? 12 : 0
+            caught_up()
             var column = findChild(menu, "menu_entries")
             var last = ""
             tryVerify(function() { last = row_widths_not_reported(column); return last === "" }, 5000)
             compare(last, "")
             verify(entry("dashboard").row_layout_info_h.preferred > (row.collapsed ? 0 : 51))
+        }
+
+        // A row asks, across its cells, for the largest of the 18 px icon,
+        // its label's line and the 24 px badge, and at most as much unless
+        // a cell needs more; it does not stretch. The menu column keeps each
+        // row at the row height, and takes the row's natural height as the
+        // cell's.
+        function test_entry_row_reports_its_height_data() {
+            return [
+                { tag: "expanded, no badge", label: "Support", badge: "", collapsed: false, least: 18 },
+                { tag: "expanded, badge", label: "Support", badge: "12", collapsed: false, least: 24 },
+                { tag: "collapsed, badge", label: "Support", badge: "12", collapsed: true, least: 18 },
+                { tag: "label of two lines", label: "Support\nprioritaire", badge: "", collapsed: false, least: -1 },
+                { tag: "label of two lines, badge", label: "Support\nprioritaire", badge: "3", collapsed: false, least: -1 },
+            ]
+        }
+        function test_entry_row_reports_its_height(row) {
+            UiState.sidebar_collapsed = row.collapsed
+            caught_up()
+            var e = lone_entry
+            e.label = row.label
+            e.badge_text = row.badge
+            caught_up()
+            var least = row.least
+            if (least < 0) {
+                var line = findChild(e, "entry_label").item.implicitHeight
+                verify(line > 24)
+                least = line
+            }
+            var info = e.row_layout_info_v
+            compare([info.minimum, info.preferred, info.maximum, info.stretch], [least, least, least, 0])
+        }
+        function test_entries_report_their_row_heights_data() {
+            return [
+                { tag: "normal", compact: false, collapsed: false, row: 36 },
+                { tag: "compact, collapsed", compact: true, collapsed: true, row: 30 },
+            ]
+        }
+        function test_entries_report_their_row_heights(row) {
+            UiState.compact = row.compact
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.support_unread = 4
+            caught_up()
+            var column = findChild(menu, "menu_entries")
+            var seen = 0
+            for (var i = 0; i < column.children.length; ++i) {
+                var cell = column.children[i]
+                if (cell.page_id === undefined) continue
+                var info = cell.row_layout_info_v
+                compare([cell.Layout.minimumHeight, cell.Layout.maximumHeight, cell.Layout.preferredHeight],
+                        [row.row, row.row, info.preferred], cell.page_id)
+                // The column gives the row its height when it lays out next.
+                tryCompare(cell, "height", row.row, 5000, cell.page_id)
+                ++seen
+            }
+            compare(seen, 15, "every entry but the progress one, which its wrapper holds")
+            compare(entry("support").row_layout_info_v.preferred, row.collapsed ? 18 : 24)
         }
 
         function test_entry_background_data() {
@@ -975,7 +1169,7 @@ Item {
             var all = entries()
             var scroll = findChild(menu, "menu_scroll")
             // The progress row takes its cell once the layout has run.
-            tryCompare(findChild(menu, "menu_progress_wrapper"), "height", entry("progress").height, 5000)
+            tryCompare(findChild(menu, "menu_progress_cell"), "height", entry("progress").height, 5000)
             for (var i = 0; i < all.length; ++i) {
                 open_spy.clear()
                 scroll_into_view(all[i])
@@ -989,6 +1183,7 @@ Item {
         function test_collapsing_animates_the_width() {
             compare(menu.side_menu_width, 248)
             UiState.sidebar_collapsed = true
+            caught_up()
             // Labels go at once, the width follows over 160 ms.
             compare(findChild(entry("sites"), "entry_label").item, null)
             verify(menu.side_menu_width > 72, "the width has not jumped")
@@ -996,15 +1191,18 @@ Item {
             compare(menu.width, 72)
             compare(findChild(menu, "menu_edge").x, 71)
             UiState.sidebar_collapsed = false
+            caught_up()
             tryCompare(menu, "side_menu_width", 248, 5000)
         }
 
         function test_short_window_scrolls_the_entries() {
             root.height = 400
+            caught_up()
             var scroll = findChild(menu, "menu_scroll")
             compare(scroll.height, 400 - 78 - 14)
             verify(scroll.contentHeight > scroll.height)
             root.height = 2000
+            caught_up()
             compare(scroll.height, scroll.contentHeight, "stops at the column's full height")
             var tips = findChild(menu, "menu_tips")
             compare(tips.y, scroll.y + scroll.height + 2)

@@ -54,7 +54,11 @@ Item {
             UiState.client_session_returning = false
             UiState.right_to_left = false
         }
-        function init() { reset(); return_spy.clear() }
+        function init() {
+            reset()
+            return_spy.clear()
+            tryCompare(findChild(shell, "client_session_banner"), "item", null, 5000)
+        }
         function cleanupTestCase() { reset() }
 
         function test_one_page_per_id_data() {
@@ -298,15 +302,24 @@ Item {
             compare(banner.item, null)
             compare(area.y, Theme.bar_height)
             UiState.admin_acting_as_client = true
-            verify(banner.item)
+            // The banner comes at the shell's next update.
+            tryVerify(function() { return banner.item !== null }, 5000)
             compare(banner.item.height, 44)
             compare(area.y, 44 + Theme.bar_height)
             compare(area.height, shell.height - 44 - Theme.bar_height)
             var first = banner.item
             UiState.admin_acting_as_client = false
-            compare(banner.item, null)
+            tryCompare(banner, "item", null, 5000)
             UiState.admin_acting_as_client = true
+            tryVerify(function() { return banner.item !== null }, 5000)
             verify(banner.item !== first, "built anew")
+            // Left and come back to before the shell's next update, it stays.
+            var kept = banner.item
+            UiState.admin_acting_as_client = false
+            UiState.admin_acting_as_client = true
+            UiState.current_page = "sites"
+            tryCompare(findChild(shell, "page_area"), "shown_page", "sites", 5000)
+            verify(banner.item === kept, "kept")
         }
 
         function test_banner_text_data() {
@@ -328,6 +341,7 @@ Item {
             UiState.client_session_name = row.name
             UiState.client_session_email = row.email
             UiState.admin_acting_as_client = true
+            tryVerify(function() { return findChild(shell, "client_session_banner").item !== null }, 5000)
             var text = findChild(findChild(shell, "client_session_banner").item, "banner_text")
             compare(text.text, row.want)
             compare(text.textFormat, Text.PlainText)
@@ -338,6 +352,7 @@ Item {
 
         function test_return_button_while_idle_and_while_returning() {
             UiState.admin_acting_as_client = true
+            tryVerify(function() { return findChild(shell, "client_session_banner").item !== null }, 5000)
             var banner = findChild(shell, "client_session_banner").item
             var button = findChild(banner, "banner_return_button")
             verify(findChild(button, "button_icon").item)
@@ -363,6 +378,7 @@ Item {
 
         function test_banner_colours() {
             UiState.admin_acting_as_client = true
+            tryVerify(function() { return findChild(shell, "client_session_banner").item !== null }, 5000)
             var banner = findChild(shell, "client_session_banner").item
             waitForRendering(banner)
             var at = banner.mapToItem(root, 10, 40)

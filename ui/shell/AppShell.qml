@@ -43,9 +43,30 @@ Item {
         }
     }
 
+    // The shell's parts are made and dropped at its next update, once the
+    // handler that changed their conditions is done, in the shell's order:
+    // the side menu's parts, the client-session banner, then the page; a
+    // condition undone before then leaves its part as it was.
+    property bool banner_shown: UiState.admin_acting_as_client
+    function follow_parts() {
+        side_menu.follow_parts()
+        banner_shown = UiState.admin_acting_as_client
+        page_area.follow_current_page()
+    }
+    NextUpdate {
+        id: shell_update
+        onReached: shell.follow_parts()
+    }
+    Connections {
+        target: UiState
+        function onAdmin_acting_as_clientChanged() { shell_update.request() }
+    }
+    Component.onCompleted: follow_parts()
+
     SideMenu {
         id: side_menu
         objectName: "side_menu"
+        parts_update: shell_update
         width: side_menu_width
         height: shell.height
         window_height: shell.height
@@ -68,7 +89,7 @@ Item {
         Loader {
             id: banner
             objectName: "client_session_banner"
-            active: UiState.admin_acting_as_client
+            active: shell.banner_shown
             visible: active
             width: parent.width
             // As high as the banner makes itself.
@@ -85,6 +106,7 @@ Item {
         PageArea {
             id: page_area
             objectName: "page_area"
+            parts_update: shell_update
             onFollowed: shell.page_switch_done()
             y: header.y + header.height
             width: parent.width

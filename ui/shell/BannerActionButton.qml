@@ -18,6 +18,22 @@ Rectangle {
 
     implicitWidth: content.implicitWidth + 24
     implicitHeight: 32
+    // The height its row asks, across the spinner (14 px) or the icon
+    // (15 px) and the label's line: what the banner asks for its own height.
+    readonly property var row_layout_info_v: row_across.info
+    CellsAcross {
+        id: row_across
+        cells: {
+            var out = []
+            if (spinner.item) out.push({ minimum: 14, preferred: 14, maximum: 14, stretch: 0 })
+            if (icon_part.item) out.push({ minimum: 15, preferred: 15, maximum: 15, stretch: 0 })
+            if (label_part.item) {
+                var line = label_part.item.implicitHeight
+                out.push({ minimum: line, preferred: line, maximum: Infinity, stretch: 1 })
+            }
+            return out
+        }
+    }
     height: 32
     radius: 9
     color: face_color
@@ -29,6 +45,7 @@ Rectangle {
         height: 32
         spacing: 8
         Loader {
+            id: spinner
             objectName: "button_spinner"
             active: button.busy
             visible: active
@@ -36,6 +53,7 @@ Rectangle {
             sourceComponent: LoadingSpinner { width: 14; height: 14; color: button.content_color }
         }
         Loader {
+            id: icon_part
             objectName: "button_icon"
             active: !button.busy
             visible: active
@@ -43,6 +61,7 @@ Rectangle {
             sourceComponent: Icon { width: 15; height: 15; source: button.icon; color: button.content_color }
         }
         Loader {
+            id: label_part
             objectName: "button_label"
             active: button.text !== ""
             visible: active

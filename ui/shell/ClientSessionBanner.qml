@@ -13,17 +13,19 @@ Rectangle {
     readonly property string email: UiState.client_session_email
     readonly property string return_text: Tr.t("Revenir à mon compte")
 
-    implicitHeight: 44
+    // Down it asks what its return button's row asks; the shell's column
+    // holds it at 44 px.
+    implicitHeight: return_button.row_layout_info_v.preferred
     height: 44
     // The width its row asks for: the message whole, with the icon, the
     // buttons and the gaps around them.
     readonly property real row_frame: 20 + 17 + 10 + 10 + (approval.item ? approval.item.implicitWidth + 10 : 0)
         + return_button.implicitWidth + 14
     implicitWidth: row_frame + Math.ceil(message.implicitWidth)
-    // The least: the message down to its "…", the rest whole; always 44 px high.
+    // The least: the message down to its "…", the rest whole.
     Layout.minimumWidth: row_frame + Math.min(Math.ceil(message.implicitWidth), Math.ceil(ellipsis_metrics.advanceWidth))
-    Layout.minimumHeight: 44
-    Layout.maximumHeight: 44
+    Layout.minimumHeight: return_button.row_layout_info_v.minimum
+    Layout.maximumHeight: return_button.row_layout_info_v.maximum
     // Amber in both themes: the banner must stand out from any page.
     color: "#B45309"
 

@@ -32,14 +32,17 @@ Item {
         followed()
     }
     Component.onCompleted: follow_current_page()
+    // Whoever brings the area up to date: the shell, after the side menu
+    // and the banner, or the area itself.
+    property NextUpdate parts_update: next_update
     NextUpdate {
         id: next_update
         onReached: area.follow_current_page()
     }
     Connections {
         target: UiState
-        function onCurrent_pageChanged() { next_update.request() }
-        function onUser_is_adminChanged() { next_update.request() }
+        function onCurrent_pageChanged() { area.parts_update.request() }
+        function onUser_is_adminChanged() { area.parts_update.request() }
     }
 
     // Page id → the file that shows it, in the order of the page area. A

@@ -18,6 +18,44 @@ Rectangle {
     readonly property real content_width: side_menu_width - 24
     readonly property bool progress_shown: UiState.job_running || page === "progress"
 
+    // The menu's parts are made and dropped at the next update of whoever
+    // brings the menu up to date (the shell, or the menu itself), in the
+    // menu's order: the brand's parts, each entry's bar, label and badge in
+    // menu order, the administrator's entry (with its own parts), then the
+    // tips panel; each as its condition stands then.
+    property NextUpdate parts_update: own_update
+    readonly property bool admin_wanted: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.discovery_mode
+    readonly property bool tips_wanted: !UiState.sidebar_collapsed && window_height > 640
+    property bool admin_shown: admin_wanted
+    property bool tips_shown: tips_wanted
+    function entry_rows() {
+        var out = []
+        for (var i = 0; i < entries.children.length; ++i) {
+            var cell = entries.children[i]
+            if (cell === progress_cell) out.push(progress)
+            else if (cell.follow_parts !== undefined) out.push(cell)
+        }
+        return out
+    }
+    function follow_parts() {
+        brand.follow_parts()
+        var rows = entry_rows()
+        for (var i = 0; i < rows.length; ++i) rows[i].follow_parts()
+        admin_shown = admin_wanted
+        if (admin_slot.item) admin_slot.item.follow_parts()
+        tips_shown = tips_wanted
+    }
+    NextUpdate { id: own_update; onReached: menu.follow_parts() }
+    onAdmin_wantedChanged: parts_update.request()
+    onTips_wantedChanged: parts_update.request()
+    Component.onCompleted: {
+        brand.parts_update = Qt.binding(function() { return menu.parts_update })
+        var rows = entry_rows()
+        for (var i = 0; i < rows.length; ++i)
+            rows[i].parts_update = Qt.binding(function() { return menu.parts_update })
+        follow_parts()
+    }
+
     Behavior on side_menu_width {
         NumberAnimation { duration: 160; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
     }
@@ -109,26 +147,18 @@ Rectangle {
                 icon: Icons.bot
                 active: menu.page === "majauto" || (menu.page === "update" && menu.subpage === "config")
             }
-            // Hidden, the progress row is 0 px high and clipped away: it shows
-            // nothing and takes no click, and its cell keeps its two spacings
-            // and the widths its row asks for.
+            // The progress row's cell: as high as the row, 0 px while it is
+            // hidden, so that it keeps its two spacings and the widths its
+            // row asks for.
             Item {
-                objectName: "menu_progress_wrapper"
+                id: progress_cell
+                objectName: "menu_progress_cell"
                 implicitWidth: progress.implicitWidth
                 Layout.fillWidth: true
                 Layout.minimumWidth: progress.Layout.minimumWidth
+                Layout.minimumHeight: progress.height
+                Layout.maximumHeight: progress.height
                 Layout.preferredHeight: progress.height
-                clip: !menu.progress_shown
-                SideMenuEntry {
-                    id: progress
-                    objectName: "menu_progress"
-                    page_id: "progress"
-                    width: parent.width
-                    row_height: menu.progress_shown ? Theme.menu_item_height : 0
-                    label: Tr.t("Progression")
-                    icon: Icons.activity
-                    badge_text: UiState.job_running ? UiState.job_progress + " %" : ""
-                }
             }
             SideMenuSectionLabel { title: Tr.t("MODULES") }
             SideMenuEntry { page_id: "ping"; label: Tr.t("Ping URL"); icon: Icons.radio_tower }
@@ -154,15 +184,36 @@ Rectangle {
                 active: menu.page === "faq" || menu.page === "changelog" || menu.page === "expert"
             }
             Loader {
+                id: admin_slot
                 objectName: "menu_admin"
-                active: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.discovery_mode
+                active: menu.admin_shown
                 visible: active
                 Layout.fillWidth: true
                 Layout.minimumWidth: item ? item.row_layout_info_h.minimum : 0
                 Layout.minimumHeight: Theme.menu_item_height
-                Layout.preferredHeight: Theme.menu_item_height
+                Layout.preferredHeight: item ? Math.max(0, item.row_layout_info_v.preferred) : 0
                 Layout.maximumHeight: Theme.menu_item_height
-                sourceComponent: AdminMenuEntry {}
+                sourceComponent: AdminMenuEntry { parts_update: menu.parts_update }
+            }
+        }
+
+        // The progress row stands at its cell inside an empty wrapper that
+        // clips it away while it is hidden: 0 px high, it shows nothing and
+        // takes no click.
+        Item {
+            objectName: "menu_progress_wrapper"
+            clip: !menu.progress_shown
+            SideMenuEntry {
+                id: progress
+                objectName: "menu_progress"
+                page_id: "progress"
+                x: progress_cell.x
+                y: progress_cell.y
+                width: progress_cell.width
+                row_height: menu.progress_shown ? Theme.menu_item_height : 0
+                label: Tr.t("Progression")
+                icon: Icons.activity
+                badge_text: UiState.job_running ? UiState.job_progress + " %" : ""
             }
         }
     }
@@ -170,7 +221,7 @@ Rectangle {
     Loader {
         id: tips
         objectName: "menu_tips"
-        active: !UiState.sidebar_collapsed && menu.window_height > 640
+        active: menu.tips_shown
         visible: active
         x: 12
         y: entry_area.y + entry_area.height + 2

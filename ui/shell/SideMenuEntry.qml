@@ -19,6 +19,27 @@ Item {
     readonly property bool collapsed: UiState.sidebar_collapsed
     readonly property bool hovered: area.containsMouse
 
+    // The active bar, the label and the badge are made and dropped at the
+    // next update of whoever brings the entry's parts up to date (the side
+    // menu, or the entry itself when it stands alone), in that order and as
+    // their conditions stand then: a condition undone before then leaves
+    // its part as it was. The entry is made with its parts; once made, they
+    // keep the copies below until the next update.
+    property NextUpdate parts_update: own_update
+    property bool bar_shown: active
+    property bool label_shown: !collapsed
+    property bool badge_shown: !collapsed && badge_text !== ""
+    function follow_parts() {
+        bar_shown = active
+        label_shown = !collapsed
+        badge_shown = !collapsed && badge_text !== ""
+    }
+    NextUpdate { id: own_update; onReached: entry.follow_parts() }
+    onActiveChanged: parts_update.request()
+    onCollapsedChanged: parts_update.request()
+    onBadge_textChanged: parts_update.request()
+    Component.onCompleted: follow_parts()
+
     // The row: icon, label and badge 11 px apart, 12 px in from the start
     // and 10 px from the end (no padding while collapsed, the icon centred).
     // The label takes every pixel the other cells leave, so the badge stands
@@ -39,12 +60,32 @@ Item {
              preferred: 12 + 18 + 11 + label_natural + (badge_part.active ? 11 + badge_natural : 0) + 10,
              maximum: Infinity, stretch: 1 })
 
+    // The height the row asks, across its cells: the 18 px icon, the
+    // label's line while it is shown and the 24 px badge while there is
+    // one. The menu column keeps the row at its own height and takes the
+    // rest from here.
+    readonly property var row_layout_info_v: row_across.info
+    CellsAcross {
+        id: row_across
+        cells: {
+            var out = [{ minimum: 18, preferred: 18, maximum: 18, stretch: 0 }]
+            if (label_part.item) {
+                var line = label_part.item.implicitHeight
+                out.push({ minimum: line, preferred: line, maximum: Infinity, stretch: 1 })
+            }
+            if (badge_part.item) out.push({ minimum: 24, preferred: 24, maximum: 24, stretch: 0 })
+            return out
+        }
+    }
+
     implicitWidth: row_layout_info_h.preferred
     implicitHeight: row_height
     height: row_height
     Layout.fillWidth: true
     Layout.minimumWidth: row_layout_info_h.minimum
-    Layout.preferredHeight: row_height
+    Layout.minimumHeight: row_height
+    Layout.maximumHeight: row_height
+    Layout.preferredHeight: row_layout_info_v.preferred
 
     TextMetrics {
         id: label_metrics
@@ -64,7 +105,7 @@ Item {
     }
     Loader {
         objectName: "entry_active_bar"
-        active: entry.active
+        active: entry.bar_shown
         visible: active
         x: 0
         y: (entry.height - 18) / 2
@@ -82,7 +123,7 @@ Item {
     Loader {
         id: label_part
         objectName: "entry_label"
-        active: !entry.collapsed
+        active: entry.label_shown
         visible: active
         x: 41
         width: Math.max(0, entry.label_width)
@@ -101,7 +142,7 @@ Item {
     Loader {
         id: badge_part
         objectName: "entry_badge"
-        active: !entry.collapsed && entry.badge_text !== ""
+        active: entry.badge_shown
         visible: active
         x: entry.width - 10 - width
         y: (entry.height - 24) / 2

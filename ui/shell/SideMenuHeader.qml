@@ -12,6 +12,27 @@ Item {
     readonly property bool pivomark: brand === "Pivomark"
     readonly property bool quillstone: brand === "Quillstone"
 
+    // The brand mark, the brand's name and the two wordmarks are made and
+    // dropped at the next update of whoever brings the header up to date
+    // (the side menu, or the header itself), in that order and as their
+    // conditions stand then; the header is made with its parts, which then
+    // keep the copies below until the next update.
+    property NextUpdate parts_update: own_update
+    property bool mark_shown: collapsed || !(pivomark || quillstone)
+    property bool name_shown: !collapsed && !(pivomark || quillstone)
+    property bool pivomark_shown: !collapsed && pivomark
+    property bool quillstone_shown: !collapsed && quillstone
+    function follow_parts() {
+        mark_shown = collapsed || !(pivomark || quillstone)
+        name_shown = !collapsed && !(pivomark || quillstone)
+        pivomark_shown = !collapsed && pivomark
+        quillstone_shown = !collapsed && quillstone
+    }
+    NextUpdate { id: own_update; onReached: header.follow_parts() }
+    onCollapsedChanged: parts_update.request()
+    onBrandChanged: parts_update.request()
+    Component.onCompleted: follow_parts()
+
     // Across, the row asks for its left padding (none while collapsed, where
     // the tile stands centred) and the parts it shows, 10 px apart.
     readonly property var part_widths: {
@@ -30,7 +51,7 @@ Item {
     Loader {
         id: mark_part
         objectName: "brand_mark"
-        active: header.collapsed || !(header.pivomark || header.quillstone)
+        active: header.mark_shown
         visible: active
         // Centred in the collapsed row, 6 px in from the start when expanded.
         x: header.collapsed ? (header.width - 36) / 2 : 6
@@ -57,7 +78,7 @@ Item {
     Loader {
         id: name_part
         objectName: "brand_text_wordmark"
-        active: !header.collapsed && !(header.pivomark || header.quillstone)
+        active: header.name_shown
         visible: active
         x: 6 + 36 + 10
         // As wide as the wider of its two texts, within the room the row
@@ -97,7 +118,7 @@ Item {
     Loader {
         id: pivomark_part
         objectName: "pivomark_wordmark"
-        active: !header.collapsed && header.pivomark
+        active: header.pivomark_shown
         visible: active
         x: 6
         y: 12.5
@@ -111,7 +132,7 @@ Item {
     Loader {
         id: quillstone_part
         objectName: "quillstone_wordmark"
-        active: !header.collapsed && header.quillstone
+        active: header.quillstone_shown
         visible: active
         x: 6
         y: 12.5
