@@ -179,11 +179,15 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             ui.set_mail_search(query);
             ui.mail_rows_list().replace({});
         }
-        // Through the page opener even when the page is shown: a search put
-        // back has emptied the list, and the opener asks for it again.
-        open_page(window, ctx, "emails");
+        // The entry's page is asked for before the opener runs: a list
+        // emptied by the search put back would otherwise be loaded at its
+        // first page by the opener, and the entry's page refused while that
+        // load runs.
         const int mail_page = std::max(nav_state_int(st, "ml-page"), 1);
-        if (mail_page != ui.mail_page() && !ui.mail_list_loading()) emit ui.show_mail_page(mail_page);
+        if ((mail_page != ui.mail_page() || ui.mail_rows_list().rows().empty()) && !ui.mail_list_loading())
+            emit ui.show_mail_page(mail_page);
+        // Through the page opener even when the page is shown.
+        open_page(window, ctx, "emails");
         if (const int id = nav_state_int(st, "ml-open-id"); id > 0)
             emit ui.open_mail(id);
         else
