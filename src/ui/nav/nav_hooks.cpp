@@ -100,11 +100,13 @@ QString saved_text(const NavState& state, const char* key) { return qs(translate
 // What the user typed comes back as typed, never through the catalogue.
 QString typed_text(const NavState& state, const char* key) { return qs(nav_state_text(state, key)); }
 
-// Selects the site at a saved index of a site list when it is another one.
+// Selects the site at a saved index of a site list when it is another one;
+// a negative index goes on as saved (the picker's handler looks it up as the
+// first site and keeps it), one past the list's end chooses nothing.
 void select_saved_site(const NavState& state, const char* key, const QStringList& names, int current,
                        void (UiState::*select)(int), UiState& ui) {
     const int index = nav_state_int(state, key);
-    if (index != current && index >= 0 && index < names.size()) emit(ui.*select)(index);
+    if (index != current && index < names.size()) emit(ui.*select)(index);
 }
 
 // Puts an entry's page back; `same_page` when it is already shown.
