@@ -180,6 +180,7 @@ int run_startup(int argc, char** argv) {
         start_discovery_mode(*window, ctx);
         if (args.screenshot) {
             window->ui().set_screenshot_mode(true);
+            reset_chat_teaser();  // no teaser bubble over the pictures
             suppress_chat_teaser();
         }
         if (args.page) schedule_demo_scene(*window, ctx, *args.page);

@@ -187,6 +187,7 @@ TEST_F(NavSavedState, TheAnalyticsSiteIsChosenAgainWhenAnotherIsShown) {
         {2, 0, {2}},
         {1, 1, {}},  // already shown
         {0, 2, {0}},
+        {-2, 1, {-2}},  // a negative index picked is kept as asked
     };
     for (const auto& c : cases) {
         SetUp();

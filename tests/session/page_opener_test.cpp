@@ -344,3 +344,54 @@ TEST_F(PageOpener, AStepToAnotherSearchOfTheEmailsPageLoadsItsList) {
     ui().set_mail_search("");
     ui().mail_rows_list().replace({});
 }
+
+// A step back to the second page of an e-mail search whose list was emptied
+// since (another search typed): that page is the one loaded, whether the
+// step starts on the e-mails page or on another one. The list's loader is
+// stood in for by its guard: one load at a time, the others refused.
+TEST_F(PageOpener, AStepBackToAnEmailsPageLoadsThatPage) {
+    const struct {
+        const char* what;
+        const char* step_from;
+    } cases[] = {
+        {"from the e-mails page", "emails"},
+        {"from another page", "faq"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::vector<int> loaded;
+        QObject scope;
+        QObject::connect(&ui(), &UiState::show_mail_page, &scope, [&](int page) {
+            if (ui().mail_list_loading()) return;
+            ui().set_mail_list_loading(true);
+            loaded.push_back(page);
+        });
+        MailRow row;
+        row.id = 5;
+        row.subject = "Votre facture";
+        open_page(*window, ctx, "emails");
+        ui().set_mail_list_loading(false);
+        ui().set_mail_search("facture");
+        ui().set_mail_page(2);
+        ui().mail_rows_list().replace({row});
+        ui().set_open_mail_id(5);
+        nav_record_current(*window);
+        ui().set_open_mail_id(0);
+        if (std::string(c.step_from) != "emails") open_page(*window, ctx, c.step_from);
+        ui().set_mail_search("relance");
+        ui().set_mail_page(1);
+        ui().mail_rows_list().replace({});
+        nav_record_current(*window);
+        loaded.clear();
+
+        nav_step(*window, ctx, -1);
+        EXPECT_EQ(ui().mail_search(), "facture") << c.what;
+        EXPECT_EQ(loaded, (std::vector<int>{2})) << c.what;
+        EXPECT_EQ(ui().current_page(), "emails") << c.what;
+        ui().set_open_mail_id(0);
+        ui().set_mail_list_loading(false);
+        ui().set_mail_search("");
+        ui().set_mail_page(1);
+        ui().mail_rows_list().replace({});
+    }
+}

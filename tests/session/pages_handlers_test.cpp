@@ -146,7 +146,8 @@ TEST_F(PagesFixture, TeaserShowsThePageTextUnlessTheUserIsBusy) {
         {"signed out", "dashboard", "login", false, false, false, ""},
         {"already asked", "dashboard", "app", true, false, false, ""},
         {"panel open", "dashboard", "app", false, true, false, ""},
-        {"start-up page given", "dashboard", "app", false, false, true, ""},
+        {"start-up page given after the timer started", "dashboard", "app", false, false, true,
+         "🎯 Prêt pour votre prochaine action SEO ?"},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -91,7 +91,7 @@ Window {
         anchors.fill: parent
         focus: true
         activeFocusOnTab: true
-        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
+        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers, event.isAutoRepeat) }
 
         // Beneath every layer: a press that no element above took gives the
         // keyboard back to the shortcuts, and goes on unaccepted; a press on

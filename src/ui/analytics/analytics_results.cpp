@@ -587,7 +587,7 @@ void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int ind
     if (place >= screen.sites.size() || !set_query_site(screen.query, screen.sites[place].slug)) return;
     UiState& ui = window.ui();
     ui.set_analytics_visit_search(QString());
-    ui.set_analytics_site_index(static_cast<int>(place));
+    ui.set_analytics_site_index(index);  // as asked, until the reply gives the site's place
     start_analytics_fetch(window, ctx, true);
 }
 

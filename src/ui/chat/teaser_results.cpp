@@ -65,7 +65,7 @@ void reset_chat_teaser() {
 
 void show_chat_teaser(AppWindow& window) {
     UiState& ui = window.ui();
-    if (teaser_slot().suppressed || user_has_asked(chat_state()) || ui.assistant_open()) return;
+    if (user_has_asked(chat_state()) || ui.assistant_open()) return;
     if (ui.app_state() != QLatin1String("app") || chat_teaser_page_busy(ss(ui.current_page()))) return;
     const std::string_view word = chat_page_word(ss(ui.current_page()), ss(ui.current_subpage()));
     show_teaser_text(window, chat_teaser_text(word));

@@ -14,8 +14,8 @@ namespace pm {
 // last session reset or the teaser was suppressed.
 void start_chat_teaser_timer(AppWindow& window);
 
-// A start-up page given on the command line opens instead: no teaser in
-// this sign-in.
+// A start-up page given on the command line: no teaser timer is started
+// again until the next session reset; one already running still fires.
 void suppress_chat_teaser();
 
 // The teaser bubble shows `french` in the UI language, and in the new one

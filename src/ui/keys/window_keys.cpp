@@ -29,7 +29,8 @@ bool overlay_open(const WindowFlags& f) {
 }
 
 int history_arrow_step(const KeyPress& k) {
-    if (!(k.modifiers & Qt::AltModifier) || (k.modifiers & Qt::ControlModifier)) return 0;
+    if (!(k.modifiers & Qt::AltModifier) || (k.modifiers & (Qt::ControlModifier | Qt::MetaModifier)) || k.repeat)
+        return 0;
     if (k.key == Qt::Key_Left) return -1;
     if (k.key == Qt::Key_Right) return 1;
     return 0;
@@ -111,9 +112,9 @@ WindowKeys::WindowKeys(QObject* parent) : QObject(parent) {
     refresh();
 }
 
-bool WindowKeys::key_pressed(int key, int modifiers) {
+bool WindowKeys::key_pressed(int key, int modifiers, bool repeat) {
     UiState& ui = *UiState::instance();
-    KeyPress k{key, Qt::KeyboardModifiers(modifiers)};
+    KeyPress k{key, Qt::KeyboardModifiers(modifiers), repeat};
     return apply_root_key(ui, root_key_action(k, window_flags(ui)));
 }
 

@@ -36,6 +36,7 @@ bool overlay_open(const WindowFlags& f);
 struct KeyPress {
     int key = 0;  // Qt::Key
     Qt::KeyboardModifiers modifiers;
+    bool repeat = false;  // sent again by a key held down
 };
 
 enum class RootKey {
@@ -54,9 +55,9 @@ enum class RootKey {
     ToggleAssistant,
 };
 
-// The history step of Alt+Left (-1) and Alt+Right (+1) without Control,
-// Shift and Meta not looked at, a key held down stepping again with each
-// press it sends; 0 for any other key.
+// The history step of Alt+Left (-1) and Alt+Right (+1) without Control or
+// Meta, Shift not looked at; a key held down steps once, its repeats do
+// nothing; 0 for any other key.
 int history_arrow_step(const KeyPress& k);
 
 // What a key press that reached the window's key handler does; the first
@@ -78,7 +79,7 @@ class WindowKeys : public QObject {
 public:
     explicit WindowKeys(QObject* parent = nullptr);
 
-    Q_INVOKABLE bool key_pressed(int key, int modifiers);
+    Q_INVOKABLE bool key_pressed(int key, int modifiers, bool repeat = false);
     // Sees the window's key presses before the focused element does, so
     // that the palette's shortcut wins over a text field's own binding of
     // the same keys (Control+K deletes to the end of the line there).

@@ -100,11 +100,13 @@ QString saved_text(const NavState& state, const char* key) { return qs(translate
 // What the user typed comes back as typed, never through the catalogue.
 QString typed_text(const NavState& state, const char* key) { return qs(nav_state_text(state, key)); }
 
-// Selects the site at a saved index of a site list when it is another one.
+// Selects the site at a saved index of a site list when it is another one;
+// a negative index goes on as saved (the picker's handler looks it up as the
+// first site and keeps it), one past the list's end chooses nothing.
 void select_saved_site(const NavState& state, const char* key, const QStringList& names, int current,
                        void (UiState::*select)(int), UiState& ui) {
     const int index = nav_state_int(state, key);
-    if (index != current && index >= 0 && index < names.size()) emit(ui.*select)(index);
+    if (index != current && index < names.size()) emit(ui.*select)(index);
 }
 
 // Puts an entry's page back; `same_page` when it is already shown.
@@ -179,11 +181,15 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             ui.set_mail_search(query);
             ui.mail_rows_list().replace({});
         }
-        // Through the page opener even when the page is shown: a search put
-        // back has emptied the list, and the opener asks for it again.
-        open_page(window, ctx, "emails");
+        // The entry's page is asked for before the opener runs: a list
+        // emptied by the search put back would otherwise be loaded at its
+        // first page by the opener, and the entry's page refused while that
+        // load runs.
         const int mail_page = std::max(nav_state_int(st, "ml-page"), 1);
-        if (mail_page != ui.mail_page() && !ui.mail_list_loading()) emit ui.show_mail_page(mail_page);
+        if ((mail_page != ui.mail_page() || ui.mail_rows_list().rows().empty()) && !ui.mail_list_loading())
+            emit ui.show_mail_page(mail_page);
+        // Through the page opener even when the page is shown.
+        open_page(window, ctx, "emails");
         if (const int id = nav_state_int(st, "ml-open-id"); id > 0)
             emit ui.open_mail(id);
         else

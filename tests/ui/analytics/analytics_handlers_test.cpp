@@ -333,7 +333,7 @@ TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
     select_analytics_site(*window, ctx, -3);  // counts as the first
     EXPECT_EQ(analytics_state().generation, before + 1);
     EXPECT_EQ(analytics_state().query.site, "boulangerie");
-    EXPECT_EQ(ui().analytics_site_index(), 0);
+    EXPECT_EQ(ui().analytics_site_index(), -3) << "the index as asked until the reply gives the site's place";
     EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
     EXPECT_TRUE(ui().analytics_loading());
 }

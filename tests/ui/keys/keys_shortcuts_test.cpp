@@ -60,7 +60,7 @@ TEST(WindowKeys, EveryRuleAsATable) {
         {"Alt+Left", in_app(), Qt::Key_Left, ALT, RootKey::Back},
         {"Alt+Right", in_app(), Qt::Key_Right, ALT, RootKey::Forward},
         {"Alt+Shift+Left", in_app(), Qt::Key_Left, ALT | SHIFT, RootKey::Back},
-        {"Alt+Meta+Right: meta is not looked at", in_app(), Qt::Key_Right, ALT | META, RootKey::Forward},
+        {"Alt+Meta+Right: Super with Alt is left to the desktop", in_app(), Qt::Key_Right, ALT | META, RootKey::Reject},
         {"Alt+Control+Left", in_app(), Qt::Key_Left, ALT | CTRL, RootKey::Reject},
         {"Left alone", in_app(), Qt::Key_Left, NONE, RootKey::Reject},
         {"Meta+[", in_app(), Qt::Key_BracketLeft, META, RootKey::Back},
@@ -189,7 +189,9 @@ TEST(WindowKeys, HistoryArrowsAreOneRule) {
     EXPECT_EQ(history_arrow_step({Qt::Key_Left, ALT}), -1);
     EXPECT_EQ(history_arrow_step({Qt::Key_Right, ALT | SHIFT}), 1);
     EXPECT_EQ(history_arrow_step({Qt::Key_Left, ALT | CTRL}), 0);
-    EXPECT_EQ(history_arrow_step({Qt::Key_Right, ALT | META}), 1) << "meta is not looked at";
+    EXPECT_EQ(history_arrow_step({Qt::Key_Right, ALT | META}), 0) << "Super with Alt is left to the desktop";
+    EXPECT_EQ(history_arrow_step({Qt::Key_Left, ALT, true}), 0) << "a key held down steps once";
+    EXPECT_EQ(history_arrow_step({Qt::Key_Right, ALT | SHIFT, true}), 0) << "a key held down steps once";
     EXPECT_EQ(history_arrow_step({Qt::Key_Left, NONE}), 0);
     EXPECT_EQ(history_arrow_step({Qt::Key_Up, ALT}), 0);
 }
@@ -227,6 +229,7 @@ TEST(WindowKeys, ActionsChangeTheUiState) {
     EXPECT_FALSE(ui.search_palette_open());
     EXPECT_FALSE(keys.overlay_open());
     EXPECT_TRUE(keys.key_pressed(Qt::Key_Left, ALT));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(keys.key_pressed(Qt::Key_Left, ALT, true)) << "Alt+Left held down";
     EXPECT_TRUE(keys.key_pressed(Qt::Key_BracketRight, META));
     EXPECT_EQ(backs.n, 1);
     EXPECT_EQ(forwards.n, 1);
