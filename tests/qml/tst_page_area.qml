@@ -226,6 +226,9 @@ Item {
                 { tag: "faq", page: "faq", texts: 6, inputs: 1 },
                 // The back button's label comes with its text.
                 { tag: "changelog", page: "changelog", texts: 3, inputs: 0 },
+                // The hero's, headings', hours' and call's texts, the steps'
+                // and benefits' two each; the hidden field holding the number.
+                { tag: "expert", page: "expert", texts: 21, inputs: 1 },
             ]
         }
         function test_texts_met_at_the_page_level(row) {
