@@ -236,12 +236,22 @@ Item {
             compare(banner.Layout.minimumHeight, Math.max(row.busy ? 14 : 15, findChild(ret, "button_label").item.implicitHeight))
         }
 
+        // Each button asks a layout for its whole row as its least width, in
+        // either state, and for exactly 32 px down.
         function test_return_button_width_follows_its_row() {
+            UiState.client_resiliation = 1
             var button = findChild(banner, "banner_return_button")
+            var approval = findChild(banner, "banner_approval_button").item
             var label = findChild(button, "button_label").item
             tryCompare(button, "width", 15 + 8 + label.implicitWidth + 24, 2000)
             UiState.client_session_returning = true
             tryCompare(button, "width", 14 + 8 + label.implicitWidth + 24, 2000)
+            UiState.validate_cancellation_busy = true
+            for (var b of [button, approval]) {
+                compare(b.Layout.minimumWidth, b.implicitWidth)
+                compare(b.Layout.minimumHeight, 32)
+                compare(b.Layout.maximumHeight, 32)
+            }
         }
 
         function test_right_to_left_aligns_the_message() {

@@ -47,6 +47,7 @@ Item {
     SignalSpy { id: reset_spy; target: UiState; signalName: "forgot_password_submit" }
     SignalSpy { id: discovery_spy; target: UiState; signalName: "start_discovery_mode" }
     SignalSpy { id: creation_spy; target: UiState; signalName: "open_account_creation" }
+    TextMetrics { id: headline_metrics }
 
     LayoutSettle { id: layouts }
 
@@ -489,8 +490,9 @@ Item {
                     "Essayer le mode découverte")
         }
 
-        // The two pieces of each line of the promise read in the language's
-        // order, a word space apart: in Hebrew the first piece lies right.
+        // The two pieces of each line of the promise stand side by side in
+        // the language's order (in Hebrew the first piece lies right), and
+        // the plain piece's own blank keeps the words a space apart.
         function test_headline_pieces_in_reading_order_data() {
             return [
                 { tag: "French", lang: "fr", rtl: false },
@@ -508,8 +510,13 @@ Item {
                 var a = first.mapToItem(screen, 0, 0, first.width, first.height)
                 var b = second.mapToItem(screen, 0, 0, second.width, second.height)
                 var gap = d.rtl ? a.x - (b.x + b.width) : b.x - (a.x + a.width)
-                verify(gap >= 3, "line " + line + ": the pieces are a word space apart in reading order, gap " + gap)
-                verify(gap <= 12, "line " + line + ": one space, gap " + gap)
+                verify(Math.abs(gap) < 0.5, "line " + line + ": the pieces touch in reading order, gap " + gap)
+                var plain = line === 1 ? first : second
+                headline_metrics.font = plain.font
+                headline_metrics.text = plain.text.trim()
+                var blank = plain.width - headline_metrics.advanceWidth
+                verify(blank >= 3, "line " + line + ": the plain piece holds a word space, " + blank)
+                verify(blank <= 12, "line " + line + ": one space, " + blank)
             }
         }
 
@@ -517,9 +524,9 @@ Item {
         // language's sentence: Japanese names Google before its first page.
         function test_headline_reads_in_the_languages_word_order_data() {
             return [
-                { tag: "French", lang: "fr", pieces: ["Votre site en", "1ère page", "de Google", "et dans les IA"] },
-                { tag: "English", lang: "en", pieces: ["Your website on", "1st page", "of Google", "and in AI engines"] },
-                { tag: "Japanese", lang: "ja", pieces: ["あなたのサイトを", "Googleの", "1ページ目に", "そしてAIにも"] },
+                { tag: "French", lang: "fr", pieces: ["Votre site en ", "1ère page", "de Google", " et dans les IA"] },
+                { tag: "English", lang: "en", pieces: ["Your website on ", "1st page", "of Google", " and in AI engines"] },
+                { tag: "Japanese", lang: "ja", pieces: ["あなたのサイトを ", "Googleの", "1ページ目に", " そしてAIにも"] },
             ]
         }
         function test_headline_reads_in_the_languages_word_order(d) {

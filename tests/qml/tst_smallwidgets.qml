@@ -228,13 +228,18 @@ Rectangle {
             UiState.ui_lang = "en"
             compare(text.text, "\u2190 Back to sign in")
             // At its natural width, centred in the link in either direction;
-            // the whole link takes the click, past the text's ends too.
+            // the whole link takes the click, past the text's ends too, and
+            // tells the view holding it, which answers it.
             compare(text.width, text.implicitWidth)
             compare(text.x, (link.width - text.width) / 2)
             compare(link.Layout.minimumWidth, text.implicitWidth)
             UiState.login_view = "forgot"
+            var clicks = 0
+            link.clicked.connect(function() { clicks += 1 })
             mouseClick(link, link.width - 4, link.height / 2)
-            compare(UiState.login_view, "login")
+            compare(clicks, 1)
+            compare(UiState.login_view, "forgot", "the view answers the click, not the link")
+            UiState.login_view = "login"
             UiState.right_to_left = true
             compare(text.x, (link.width - text.width) / 2)
             UiState.right_to_left = false

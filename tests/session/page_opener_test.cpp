@@ -297,11 +297,17 @@ TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
     EXPECT_EQ(ui().update_site_id(), 0);
     EXPECT_EQ(ui().current_subpage(), "manual");
 
-    open_page(*window, ctx, "faq");
-    ui().set_open_mail_id(42);
-    leave_sub_page(*window, ctx);
-    EXPECT_EQ(ui().open_mail_id(), 42) << "another page keeps what it holds";
+    // Only the update page has a mode of its own to leave.
+    for (const char* page : {"faq", "emails", "admin"}) {
+        open_page(*window, ctx, page);
+        ui().set_open_mail_id(42);
+        ui().set_current_subpage("config");
+        leave_sub_page(*window, ctx);
+        EXPECT_EQ(ui().current_subpage(), "config") << page;
+        if (std::string_view(page) == "faq") EXPECT_EQ(ui().open_mail_id(), 42) << "another page keeps what it holds";
+    }
     ui().set_open_mail_id(0);
+    ui().set_current_subpage("manual");
 }
 
 TEST_F(PageOpener, ClearingEmptiesTheHistory) {

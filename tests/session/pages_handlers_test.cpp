@@ -389,6 +389,18 @@ TEST_F(PagesFixture, RunningJobFoundAtEntryIsShownAndFollowed) {
         apply_process_state(window, ctx, ApiResult<ProcessResponse>(named), true);
         EXPECT_EQ(ui.job_title(), "Listing update");
     }
+    // A progress the service reports out of range is taken up within 0..100,
+    // as every later step is.
+    const struct {
+        int reported, shown;
+    } progress_cases[] = {{140, 100}, {-5, 0}, {100, 100}, {0, 0}};
+    for (const auto& c : progress_cases) {
+        SetUp();
+        ProcessResponse reply{true, process};
+        reply.process->progress = c.reported;
+        apply_process_state(window, ctx, ApiResult<ProcessResponse>(reply), true);
+        EXPECT_EQ(ui.job_progress(), c.shown) << "reported " << c.reported;
+    }
     SetUp();
     ProcessResponse reply{true, process};
     apply_process_state(window, ctx, ApiResult<ProcessResponse>(reply), false);

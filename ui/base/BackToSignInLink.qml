@@ -5,10 +5,12 @@ import Pivomark
 // The link from a secondary view of the login screen back to the sign-in
 // form: "← " and the label on one line in the indigo accent colour, at its
 // natural width and centred in the link; the whole link takes the pointer
-// and the click. A layout never narrows it below its text.
+// and the click, which the view holding it answers. A layout never narrows
+// it below its text.
 Item {
     id: link
     property string label: Tr.t("Retour à la connexion")
+    signal clicked()
     implicitWidth: line.implicitWidth
     implicitHeight: line.implicitHeight
     Layout.minimumWidth: implicitWidth
@@ -31,6 +33,6 @@ Item {
         objectName: "back_link_area"
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.login_view = "login"
+        onClicked: link.clicked()
     }
 }

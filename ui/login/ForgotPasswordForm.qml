@@ -78,5 +78,6 @@ Column {
         id: back_link
         objectName: "forgot_back_link"
         width: form.width
+        onClicked: UiState.login_view = "login"
     }
 }

@@ -63,21 +63,16 @@ Item {
         }
 
         // Each line of the promise is two pieces, one in plain colour and one
-        // in a gradient, in reading order (right to left in Hebrew), a word
-        // space apart; in Japanese the two gradient pieces trade places.
-        FontMetrics {
-            id: headline_metrics
-            font: headline_start_1.font
-        }
+        // in a gradient, side by side in reading order (right to left in
+        // Hebrew); the plain pieces carry the word space between them. In
+        // Japanese the two gradient pieces trade places.
         Row {
             objectName: "headline_row_1"
             anchors.horizontalCenter: parent.horizontalCenter
             layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
-            spacing: headline_metrics.advanceWidth(" ")
             TextLabel {
-                id: headline_start_1
                 objectName: "headline_1_first"
-                text: Tr.t("Votre site en")
+                text: Tr.t("Votre site en ")
                 px: panel.headline_px
                 font.weight: Font.Black
                 color: panel.plain_text
@@ -95,7 +90,6 @@ Item {
             objectName: "headline_row_2"
             anchors.horizontalCenter: parent.horizontalCenter
             layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
-            spacing: headline_metrics.advanceWidth(" ")
             GradientText {
                 objectName: "headline_2_first"
                 text: panel.owner_first ? Tr.t("1ère page") : Tr.t("de Google")
@@ -106,7 +100,7 @@ Item {
             }
             TextLabel {
                 objectName: "headline_2_second"
-                text: Tr.t("et dans les IA")
+                text: Tr.t(" et dans les IA")
                 px: panel.headline_px
                 font.weight: Font.Black
                 color: panel.plain_text

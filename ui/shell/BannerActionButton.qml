@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A button of the client-account banner: a 32 px rounded face holding a
@@ -35,6 +36,11 @@ Rectangle {
         }
     }
     height: 32
+    // Its items never shorten, so a layout gets its whole row as the least
+    // width; always 32 px high.
+    Layout.minimumWidth: implicitWidth
+    Layout.minimumHeight: 32
+    Layout.maximumHeight: 32
     radius: 9
     color: face_color
     Behavior on color { ColorAnimation { duration: 120 } }

@@ -132,6 +132,33 @@ TEST_F(Onboarding, AddressesStayAsSentInEveryLanguage) {
     }
 }
 
+// The snippet names the site by the slug of its address; a site whose
+// address gives no slug gets the service's own script, as the service sent it.
+TEST_F(Onboarding, TheSnippetIsTheTagOrTheServicesScript) {
+    const std::string service_script = "  <script src=\"https://pivomark.fr/la.js\" data-site=\"a1\"></script>\n";
+    const struct {
+        const char* name;
+        const char* url;
+        std::string snippet;
+    } cases[] = {
+        {"an address with a slug", "https://exemple.fr/", tracking_script_tag("https://exemple.fr/")},
+        {"no address", "", service_script},
+        {"an address without a slug", "https://", service_script},
+        {"an address of signs only", "https://-/", service_script},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalyticsStatusSite site;
+        site.url = c.url;
+        site.slug = "a1";
+        site.script = service_script;
+        site.state = "missing";
+        apply_analytics_status(*window, ctx, {"lea@exemple.fr", {}, false}, AnalyticsStatus{{site}});
+        ASSERT_EQ(ui().analytics_onboarding_items_list().rows().size(), 1u);
+        EXPECT_EQ(ui().analytics_onboarding_items_list().rows()[0].snippet.toStdString(), c.snippet);
+    }
+}
+
 // The sites of an account that leaves are not the next account's: the
 // reset empties the rows and the count, and neither the next account's
 // preferences nor a late status reply of the first one brings them back.

@@ -280,6 +280,7 @@ TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {
 
 TEST_F(MajAutoUi, ResettingThePageViewClosesTheSubView) {
     install_account_handlers(*window, ctx);
+    ui().set_current_page("update");
     ui().set_current_subpage("config");
     ui().set_subpage_title("Réglages");
     emit ui().reset_current_page_view();
