@@ -350,6 +350,25 @@ Item {
             compare(filler.width, page.contentWidth - 2 * row.side)
         }
 
+        // While the sections are shorter than the view, the filler takes the
+        // height they leave, down to the bottom space above the launcher's
+        // lane; the page scrolls no further than before.
+        function test_the_filler_takes_the_height_left_data() {
+            return [ { tag: "no site", no_site: true, height: 800 }, { tag: "no site, tall window", no_site: true, height: 1400 } ]
+        }
+        function test_the_filler_takes_the_height_left(row) {
+            UiState.no_site = row.no_site
+            var page = make(page_component, { height: row.height })
+            var filler = findChild(page, "analytics_page_filler")
+            var card = findChild(page, "analytics_section_no_site")
+            tryVerify(function() { return card.item !== null && card.height > 0 })
+            var bottom = row.height - Theme.launcher_lane - page.bottom_space
+            tryVerify(function() { return filler.mapToItem(page.contentItem, 0, 0).y + filler.height === bottom },
+                      5000, "the filler ends at the bottom space")
+            verify(filler.height > 0)
+            compare(page.contentHeight, row.height)
+        }
+
         // A tab's blocks keep their minimum widths too: a chart title made
         // long by its period widens the page, which scrolls sideways to the
         // chart's export pair instead of pushing it off its card.

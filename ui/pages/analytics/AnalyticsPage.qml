@@ -77,6 +77,9 @@ PageScrollView {
     StackedBlocks {
         id: column
         width: page.contentWidth
+        // As tall as the view above the launcher's lane while the sections
+        // are shorter: the filler takes what they leave.
+        height: Math.max(implicitHeight, page.height - Theme.launcher_lane)
         side_padding: page.side
         top_padding: 8
         // Under the filler the view adds the launcher's lane: together they
