@@ -564,12 +564,13 @@ Item {
             compare(part("customer_divider").implicitWidth, label.implicitWidth + 24)
         }
 
-        // The logos of the login screen are pictures without an accessible role.
-        function test_logos_carry_no_accessible_role() {
+        // The welcome side's logo is not announced; the forgotten-password
+        // tile's logo is read as a picture.
+        function test_logo_roles() {
             compare(part("welcome_logo").Accessible.role, Accessible.NoRole)
             UiState.login_view = "forgot"
             tryVerify(function() { return part("forgot_logo") !== null })
-            compare(part("forgot_logo").Accessible.role, Accessible.NoRole)
+            compare(part("forgot_logo").Accessible.role, Accessible.Graphic)
         }
 
         function test_right_to_left_aligns_texts_only() {
