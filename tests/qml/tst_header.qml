@@ -45,6 +45,7 @@ Item {
     LayoutSettle { id: layouts }
     // A header in no window, as once the main window is gone.
     Component { id: windowless_header; AppHeader { } }
+    Component { id: badge_alone; DiscoveryBadge { y: 400 } }
     TextMetrics {
         id: subtitle_probe
         function measure(t) { text = t; return advanceWidth }
@@ -97,6 +98,21 @@ Item {
             compare(loose.Window.window, null)
             compare(loose.window_width, 0)
             compare(header.window_width, 1500)
+        }
+
+        // The pills' texts keep their sizes however much room their row has:
+        // the badge's label its own width.
+        function test_pill_parts_keep_their_sizes_data() {
+            return [
+                { tag: "badge given more room", make: badge_alone, width: 260 },
+            ]
+        }
+        function test_pill_parts_keep_their_sizes(row) {
+            var pill = createTemporaryObject(row.make, root)
+            if (row.width > 0) pill.width = row.width
+            settle(pill)
+            var label = findChild(pill, "discovery_badge_label")
+            compare(label.width, label.implicitWidth)
         }
 
         function test_title_parts_data() {
