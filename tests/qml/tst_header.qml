@@ -46,6 +46,7 @@ Item {
     // A header in no window, as once the main window is gone.
     Component { id: windowless_header; AppHeader { } }
     Component { id: badge_alone; DiscoveryBadge { y: 400 } }
+    Component { id: job_alone; JobIndicator { y: 400; window_width: 1400 } }
     TextMetrics {
         id: subtitle_probe
         function measure(t) { text = t; return advanceWidth }
@@ -101,18 +102,33 @@ Item {
         }
 
         // The pills' texts keep their sizes however much room their row has:
-        // the badge's label its own width.
+        // the badge's label its own width, the job line and percentage whole
+        // in a pill too narrow for them.
         function test_pill_parts_keep_their_sizes_data() {
             return [
                 { tag: "badge given more room", make: badge_alone, width: 260 },
+                { tag: "job pill too narrow, French", make: job_alone, width: 120, lang: "fr" },
+                { tag: "job pill at its width, German", make: job_alone, width: 0, lang: "de" },
+                { tag: "job pill at its width, Portuguese", make: job_alone, width: 0, lang: "pt" },
             ]
         }
         function test_pill_parts_keep_their_sizes(row) {
+            if (row.lang) UiState.ui_lang = row.lang
+            UiState.job_kind = "new"
+            UiState.job_progress = 100
             var pill = createTemporaryObject(row.make, root)
             if (row.width > 0) pill.width = row.width
             settle(pill)
-            var label = findChild(pill, "discovery_badge_label")
-            compare(label.width, label.implicitWidth)
+            if (row.make === badge_alone) {
+                var label = findChild(pill, "discovery_badge_label")
+                compare(label.width, label.implicitWidth)
+            } else {
+                var line = findChild(pill, "job_indicator_label").item
+                var percent = findChild(pill, "job_indicator_percent")
+                tryVerify(function () { return line.width >= line.implicitWidth && !line.truncated }, 2000,
+                          "the job line " + line.width + " for " + line.implicitWidth)
+                verify(percent.width >= percent.implicitWidth, "the percentage " + percent.width + " for " + percent.implicitWidth)
+            }
         }
 
         function test_title_parts_data() {

@@ -50,12 +50,14 @@ Rectangle {
             id: column
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumWidth: 0
+            // Never narrower than the line naming the job, drawn whole.
+            Layout.minimumWidth: job_label.item ? job_label.item.implicitWidth : 0
             Column {
                 width: column.width
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Loader {
+                    id: job_label
                     objectName: "job_indicator_label"
                     active: chip.wide
                     visible: active
@@ -66,8 +68,6 @@ Rectangle {
                         font.weight: Font.DemiBold
                         color: Theme.text_primary
                         horizontalAlignment: Theme.align_start
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
                     }
                 }
                 ProgressBar {
