@@ -91,13 +91,15 @@ Item {
         }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
 
-        // Out of any window the header reads a window width of 0: no
-        // width-dependent part believes in a wide window that is not there.
-        function test_window_width_without_a_window() {
+        // The window width is the shell's to give: a header given none
+        // reads 1400, wherever it stands.
+        function test_window_width_until_the_shell_gives_one() {
             var loose = createTemporaryObject(windowless_header, null)
             verify(loose !== null)
             compare(loose.Window.window, null)
-            compare(loose.window_width, 0)
+            compare(loose.window_width, 1400)
+            var placed = createTemporaryObject(windowless_header, root)
+            compare(placed.window_width, 1400)
             compare(header.window_width, 1500)
         }
 
