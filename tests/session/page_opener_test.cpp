@@ -299,9 +299,12 @@ TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
 
     open_page(*window, ctx, "faq");
     ui().set_open_mail_id(42);
+    ui().set_current_subpage("config");
     leave_sub_page(*window, ctx);
     EXPECT_EQ(ui().open_mail_id(), 42) << "another page keeps what it holds";
+    EXPECT_EQ(ui().current_subpage(), "config") << "another page keeps what it holds";
     ui().set_open_mail_id(0);
+    ui().set_current_subpage("manual");
 }
 
 TEST_F(PageOpener, ClearingEmptiesTheHistory) {

@@ -224,10 +224,10 @@ void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::str
 void leave_sub_page(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     const QString page = ui.current_page();
-    ui.set_current_subpage(QStringLiteral("manual"));
-    if (page == QLatin1String("update"))
+    if (page == QLatin1String("update")) {
+        ui.set_current_subpage(QStringLiteral("manual"));
         open_update_form(window, ctx, 0);
-    else if (page == QLatin1String("emails"))
+    } else if (page == QLatin1String("emails"))
         ui.set_open_mail_id(0);
     else if (page == QLatin1String("admin"))
         ui.set_client_card_open(false);
