@@ -112,11 +112,13 @@ Item {
                 { tag: "job pill too narrow, French", make: job_alone, width: 120, lang: "fr" },
                 { tag: "job pill at its width, German", make: job_alone, width: 0, lang: "de" },
                 { tag: "job pill at its width, Portuguese", make: job_alone, width: 0, lang: "pt" },
+                { tag: "job pill, longest line (Portuguese update)", make: job_alone, width: 0, lang: "pt", kind: "update" },
+                { tag: "job pill, Spanish first referencing", make: job_alone, width: 0, lang: "es" },
             ]
         }
         function test_pill_parts_keep_their_sizes(row) {
             if (row.lang) UiState.ui_lang = row.lang
-            UiState.job_kind = "new"
+            UiState.job_kind = row.kind || "new"
             UiState.job_progress = 100
             var pill = createTemporaryObject(row.make, root)
             if (row.width > 0) pill.width = row.width
@@ -130,6 +132,11 @@ Item {
                 tryVerify(function () { return line.width >= line.implicitWidth && !line.truncated }, 2000,
                           "the job line " + line.width + " for " + line.implicitWidth)
                 verify(percent.width >= percent.implicitWidth, "the percentage " + percent.width + " for " + percent.implicitWidth)
+                if (row.width === 0) {
+                    // At its own width the pill holds the percentage inside its padding.
+                    var end = percent.mapToItem(pill, percent.implicitWidth, 0).x
+                    verify(end <= pill.width - 14, "the percentage ends at " + end + " in a pill " + pill.width + " wide")
+                }
             }
         }
 

@@ -24,7 +24,9 @@ Rectangle {
         }
     }
 
-    implicitWidth: wide ? 230 : 92
+    // 230 on wide windows, or more when the whole line and the percentage
+    // need it, so that neither stands past the pill's edge.
+    implicitWidth: wide ? Math.max(230, Math.ceil(row.implicitWidth) + row.anchors.leftMargin + row.anchors.rightMargin) : 92
     implicitHeight: 36
     width: implicitWidth
     height: implicitHeight
@@ -34,6 +36,7 @@ Rectangle {
     color: hovered ? Theme.surface_muted : Theme.surface_raised
 
     RowLayout {
+        id: row
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 14
