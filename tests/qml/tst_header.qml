@@ -45,6 +45,8 @@ Item {
     LayoutSettle { id: layouts }
     // A header in no window, as once the main window is gone.
     Component { id: windowless_header; AppHeader { } }
+    Component { id: badge_alone; DiscoveryBadge { y: 400 } }
+    Component { id: job_alone; JobIndicator { y: 400; window_width: 1400 } }
     TextMetrics {
         id: subtitle_probe
         function measure(t) { text = t; return advanceWidth }
@@ -89,14 +91,53 @@ Item {
         }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
 
-        // Out of any window the header reads a window width of 0: no
-        // width-dependent part believes in a wide window that is not there.
-        function test_window_width_without_a_window() {
+        // The window width is the shell's to give: a header given none
+        // reads 1400, wherever it stands.
+        function test_window_width_until_the_shell_gives_one() {
             var loose = createTemporaryObject(windowless_header, null)
             verify(loose !== null)
             compare(loose.Window.window, null)
-            compare(loose.window_width, 0)
+            compare(loose.window_width, 1400)
+            var placed = createTemporaryObject(windowless_header, root)
+            compare(placed.window_width, 1400)
             compare(header.window_width, 1500)
+        }
+
+        // The pills' texts keep their sizes however much room their row has:
+        // the badge's label its own width, the job line and percentage whole
+        // in a pill too narrow for them.
+        function test_pill_parts_keep_their_sizes_data() {
+            return [
+                { tag: "badge given more room", make: badge_alone, width: 260 },
+                { tag: "job pill too narrow, French", make: job_alone, width: 120, lang: "fr" },
+                { tag: "job pill at its width, German", make: job_alone, width: 0, lang: "de" },
+                { tag: "job pill at its width, Portuguese", make: job_alone, width: 0, lang: "pt" },
+                { tag: "job pill, longest line (Portuguese update)", make: job_alone, width: 0, lang: "pt", kind: "update" },
+                { tag: "job pill, Spanish first referencing", make: job_alone, width: 0, lang: "es" },
+            ]
+        }
+        function test_pill_parts_keep_their_sizes(row) {
+            if (row.lang) UiState.ui_lang = row.lang
+            UiState.job_kind = row.kind || "new"
+            UiState.job_progress = 100
+            var pill = createTemporaryObject(row.make, root)
+            if (row.width > 0) pill.width = row.width
+            settle(pill)
+            if (row.make === badge_alone) {
+                var label = findChild(pill, "discovery_badge_label")
+                compare(label.width, label.implicitWidth)
+            } else {
+                var line = findChild(pill, "job_indicator_label").item
+                var percent = findChild(pill, "job_indicator_percent")
+                tryVerify(function () { return line.width >= line.implicitWidth && !line.truncated }, 2000,
+                          "the job line " + line.width + " for " + line.implicitWidth)
+                verify(percent.width >= percent.implicitWidth, "the percentage " + percent.width + " for " + percent.implicitWidth)
+                if (row.width === 0) {
+                    // At its own width the pill holds the percentage inside its padding.
+                    var end = percent.mapToItem(pill, percent.implicitWidth, 0).x
+                    verify(end <= pill.width - 14, "the percentage ends at " + end + " in a pill " + pill.width + " wide")
+                }
+            }
         }
 
         function test_title_parts_data() {

@@ -43,6 +43,25 @@ Item {
         SignInForm { id: squeezed_card; Layout.fillWidth: true }
     }
 
+    // The sign-in card and the discovery entry in a column far too short for
+    // them, and in one taller than they are that offers them its height.
+    ColumnLayout {
+        id: short_column
+        x: 1400
+        height: 10
+        spacing: 0
+        SignInForm { id: short_card }
+        DiscoveryEntry { id: short_entry; label: "Essayer le mode découverte" }
+    }
+    ColumnLayout {
+        id: tall_column
+        x: 1900
+        height: 2000
+        spacing: 0
+        SignInForm { id: tall_card; Layout.fillHeight: true }
+        DiscoveryEntry { id: tall_entry; Layout.fillHeight: true; label: "Essayer le mode découverte" }
+    }
+
     SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "forgot_password_submit" }
     SignalSpy { id: discovery_spy; target: UiState; signalName: "start_discovery_mode" }
@@ -583,12 +602,31 @@ Item {
             compare(part("customer_divider").implicitWidth, label.implicitWidth + 24)
         }
 
-        // The logos of the login screen are pictures without an accessible role.
-        function test_logos_carry_no_accessible_role() {
+        // The sign-in card and the discovery entry report their own height as
+        // the least and the largest they take: a column neither squeezes nor
+        // stretches them.
+        function test_cards_keep_their_height_in_a_column_data() {
+            return [
+                { tag: "sign-in card, short column", card: short_card },
+                { tag: "discovery entry, short column", card: short_entry },
+                { tag: "sign-in card, tall column", card: tall_card },
+                { tag: "discovery entry, tall column", card: tall_entry },
+            ]
+        }
+        function test_cards_keep_their_height_in_a_column(row) {
+            layouts.settle(short_column)
+            layouts.settle(tall_column)
+            verify(row.card.implicitHeight > 40, "the card asks for its content's height")
+            compare(row.card.height, row.card.implicitHeight)
+        }
+
+        // The welcome side's logo is not announced; the forgotten-password
+        // tile's logo is read as a picture.
+        function test_logo_roles() {
             compare(part("welcome_logo").Accessible.role, Accessible.NoRole)
             UiState.login_view = "forgot"
             tryVerify(function() { return part("forgot_logo") !== null })
-            compare(part("forgot_logo").Accessible.role, Accessible.NoRole)
+            compare(part("forgot_logo").Accessible.role, Accessible.Graphic)
         }
 
         function test_right_to_left_aligns_texts_only() {

@@ -13,6 +13,8 @@ Item {
     height: 800
 
     AppShell { id: shell; width: root.width; height: root.height }
+    // A shell in no window, as once the main window is gone.
+    Component { id: windowless_shell; AppShell { width: 1280; height: 800 } }
 
     TestCase {
         name: "ShellFrame"
@@ -50,6 +52,16 @@ Item {
             for (var i = 0; i < column.children.length; ++i)
                 if (column.children[i].page_id === "faq") return column.children[i]
             return null
+        }
+
+        // The header reads the main window's width from the shell, and 0 once
+        // there is no window.
+        function test_header_reads_the_window_width() {
+            var header = findChild(shell, "app_header")
+            verify(shell.Window.window !== null)
+            compare(header.window_width, shell.Window.window.width)
+            var loose = createTemporaryObject(windowless_shell, null)
+            compare(findChild(loose, "app_header").window_width, 0)
         }
 
         function test_frame_data() {

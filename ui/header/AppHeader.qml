@@ -11,9 +11,9 @@ import Pivomark
 // language; each element sits at its own distance from the top.
 Rectangle {
     id: header
-    // The main window's width; every width-dependent choice reads it. With
-    // no window (gone, or not yet there) it is 0.
-    property real window_width: Window.window ? Window.window.width : 0
+    // The main window's width, as the shell gives it; every width-dependent
+    // choice reads it.
+    property real window_width: 1400
     // The current page's title and second line, as the shell gives them.
     property string page_title: ""
     property string page_subtitle: ""

@@ -28,9 +28,10 @@ Rectangle {
         TextLabel {
             id: label
             objectName: "discovery_badge_label"
-            Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumWidth: implicitWidth
+            Layout.preferredWidth: implicitWidth
+            Layout.maximumWidth: implicitWidth
             text: Tr.t("Mode découverte")
             px: 12
             font.weight: Font.DemiBold

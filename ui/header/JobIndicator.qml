@@ -24,7 +24,9 @@ Rectangle {
         }
     }
 
-    implicitWidth: wide ? 230 : 92
+    // 230 on wide windows, or more when the whole line and the percentage
+    // need it, so that neither stands past the pill's edge.
+    implicitWidth: wide ? Math.max(230, Math.ceil(row.implicitWidth) + row.anchors.leftMargin + row.anchors.rightMargin) : 92
     implicitHeight: 36
     width: implicitWidth
     height: implicitHeight
@@ -34,6 +36,7 @@ Rectangle {
     color: hovered ? Theme.surface_muted : Theme.surface_raised
 
     RowLayout {
+        id: row
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 14
@@ -50,12 +53,14 @@ Rectangle {
             id: column
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumWidth: 0
+            // Never narrower than the line naming the job, drawn whole.
+            Layout.minimumWidth: job_label.item ? job_label.item.implicitWidth : 0
             Column {
                 width: column.width
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Loader {
+                    id: job_label
                     objectName: "job_indicator_label"
                     active: chip.wide
                     visible: active
@@ -66,8 +71,6 @@ Rectangle {
                         font.weight: Font.DemiBold
                         color: Theme.text_primary
                         horizontalAlignment: Theme.align_start
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
                     }
                 }
                 ProgressBar {

@@ -21,6 +21,8 @@ Item {
     implicitWidth: 14 + Math.max(caption.implicitWidth, heading.implicitWidth) + 12 + button.width + 12
     Layout.minimumWidth: 14 + Math.max(caption.implicitWidth, Math.ceil(heading_word.advanceWidth)) + 12 + button.width + 12
     implicitHeight: card_top + card_height
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
 
     Shadow {
         target: card

@@ -36,6 +36,7 @@ Column {
                 height: 34
                 sourceSize: Qt.size(68, 68)
                 source: Icons.app_logo
+                Accessible.role: Accessible.Graphic
             }
         }
     }

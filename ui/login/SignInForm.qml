@@ -23,6 +23,8 @@ Item {
     implicitWidth: content.implicitWidth + 2 * side
     Layout.minimumWidth: content.Layout.minimumWidth + 2 * side
     implicitHeight: content.implicitHeight + 2 * side
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
 
     function open_forgotten_password() {
         UiState.forgot_email = UiState.login_email

@@ -100,6 +100,8 @@ Item {
             objectName: "app_header"
             y: banner.active ? banner.height : 0
             width: parent.width
+            // 0 once the main window is gone.
+            window_width: Window.window ? Window.window.width : 0
             page_title: shell.page_title
             page_subtitle: shell.page_subtitle
         }
