@@ -258,7 +258,9 @@ TEST(SystemPackage, SavedVerifiedAndHandedToTheOpener) {
                                                    "14.0.7", {})),
               "saved: " + notice);
     EXPECT_EQ(read_file(file), package);
-    for (int i = 0; i < 200 && !exists(opened); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The opener runs on its own: its file is created before it is written.
+    for (int i = 0; i < 1000 && read_file(opened) != file + "|"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(read_file(opened), file + "|");  // one argument, the path as it is
 
     // Already there with the right content: reused without a download.
