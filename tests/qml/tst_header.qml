@@ -256,18 +256,20 @@ Item {
             compare(open_spy.signalArguments[0][0], "progress")
         }
 
-        // Hovering the job pill tints it at once, and leaving it restores
-        // the pill's face at once.
-        function test_job_indicator_hover_tints_at_once() {
+        // Hovering the job pill tints it over a short fade, and leaving it
+        // fades the pill's face back.
+        function test_job_indicator_hover_is_animated() {
             UiState.current_page = "sites"
             UiState.job_running = true
             var chip = part("job_indicator").item
             compare(chip.color, Theme.surface_raised)
             mouseMove(chip, 20, 18)
             verify(chip.hovered)
-            verify(Qt.colorEqual(chip.color, Theme.surface_muted), String(chip.color))
+            verify(Qt.colorEqual(chip.color, Theme.surface_raised), "no jump to the hover tint")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_muted) }, 3000, String(chip.color))
             mouseMove(root, root.width - 1, root.height - 1)
-            verify(Qt.colorEqual(chip.color, Theme.surface_raised), String(chip.color))
+            verify(Qt.colorEqual(chip.color, Theme.surface_muted), "no jump back")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_raised) }, 3000, String(chip.color))
         }
 
         // A theme switch recolours the bar at once, a fill under the pointer
