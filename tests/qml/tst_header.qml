@@ -35,6 +35,7 @@ Item {
         HeaderBreadcrumb { id: squeezed_crumb; Layout.fillWidth: true; page_title: "Mes E-mails" }
     }
 
+    Component { id: tall_crumb; HeaderBreadcrumb { y: 200; width: 400; height: 40; page_title: "Mes E-mails" } }
     SignalSpy { id: back_spy; target: UiState; signalName: "navigate_back" }
     SignalSpy { id: forward_spy; target: UiState; signalName: "navigate_forward" }
     SignalSpy { id: theme_spy; target: UiState; signalName: "toggle_theme" }
@@ -297,18 +298,20 @@ Item {
             compare(open_spy.signalArguments[0][0], "progress")
         }
 
-        // Hovering the job pill tints it at once, and leaving it restores
-        // the pill's face at once.
-        function test_job_indicator_hover_tints_at_once() {
+        // Hovering the job pill tints it over a short fade, and leaving it
+        // fades the pill's face back.
+        function test_job_indicator_hover_is_animated() {
             UiState.current_page = "sites"
             UiState.job_running = true
             var chip = part("job_indicator").item
             compare(chip.color, Theme.surface_raised)
             mouseMove(chip, 20, 18)
             verify(chip.hovered)
-            verify(Qt.colorEqual(chip.color, Theme.surface_muted), String(chip.color))
+            verify(Qt.colorEqual(chip.color, Theme.surface_raised), "no jump to the hover tint")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_muted) }, 3000, String(chip.color))
             mouseMove(root, root.width - 1, root.height - 1)
-            verify(Qt.colorEqual(chip.color, Theme.surface_raised), String(chip.color))
+            verify(Qt.colorEqual(chip.color, Theme.surface_muted), "no jump back")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_raised) }, 3000, String(chip.color))
         }
 
         // A theme switch recolours the bar at once, a fill under the pointer
@@ -558,6 +561,23 @@ Item {
             compare(findChild(crumb, "breadcrumb_tooltip").text, "Revenir à Mes E-mails")
             mouseClick(findChild(crumb, "breadcrumb_link_box"))
             compare(close_spy.count, 1)
+        }
+
+        // In a row taller than its texts, the link keeps its own height at
+        // the top while "›" and the sub-view's title take the row's height.
+        function test_breadcrumb_parts_heights_in_a_tall_row() {
+            UiState.subpage_title = "Objet du mail"
+            var crumb = createTemporaryObject(tall_crumb, root)
+            var link_box = findChild(crumb, "breadcrumb_link_box")
+            var link = findChild(crumb, "breadcrumb_link")
+            tryVerify(function () { return link_box.height > 0 && link_box.height < 40 }, 2000, String(link_box.height))
+            compare(link_box.y, 0)
+            compare(link_box.height, link.implicitHeight)
+            for (var name of ["breadcrumb_separator", "breadcrumb_subpage_title"]) {
+                var part_item = findChild(crumb, name)
+                compare(part_item.y, 0, name)
+                compare(part_item.height, 40, name)
+            }
         }
 
         // The breadcrumb tells the title column its width: at the width it

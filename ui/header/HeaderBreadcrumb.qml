@@ -5,7 +5,8 @@ import Pivomark
 // The path shown under an open sub-view's title: the page's title as a link
 // that closes the sub-view, "›", and the sub-view's title, which alone
 // shrinks (with an ellipsis) when the row is short. Resting on the link
-// shows "Revenir à " and the page's title.
+// shows "Revenir à " and the page's title. The link keeps its own height at
+// the top; "›" and the sub-view's title take the row's height.
 Item {
     id: crumb
     property string page_title: ""
@@ -57,7 +58,7 @@ Item {
         TextLabel {
             id: separator
             objectName: "breadcrumb_separator"
-            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             Layout.preferredWidth: implicitWidth
             Layout.minimumWidth: implicitWidth
             text: "›"
@@ -68,7 +69,7 @@ Item {
         TextLabel {
             id: title
             objectName: "breadcrumb_subpage_title"
-            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.preferredWidth: implicitWidth
             Layout.minimumWidth: ellipsis.implicitWidth

@@ -6,7 +6,7 @@ import Pivomark
 // progress page is shown: the activity icon (pause while paused), on wide
 // windows a line naming the job, a thin progress bar and the percentage
 // (shown as it comes, the bar clamped). A click opens the progress page;
-// hovering tints the pill at once.
+// hovering tints the pill over 120 ms, a theme switch at once.
 Rectangle {
     id: chip
     property real window_width: 1400
@@ -33,7 +33,10 @@ Rectangle {
     radius: 18
     border.width: 1
     border.color: Theme.border
-    color: hovered ? Theme.surface_muted : Theme.surface_raised
+    // The hover tint fades; a theme switch recolours the pill at once.
+    property real hover_level: hovered ? 1 : 0
+    Behavior on hover_level { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
+    color: Theme.mix(Theme.surface_raised, Theme.surface_muted, hover_level)
 
     RowLayout {
         id: row
