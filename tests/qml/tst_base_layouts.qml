@@ -217,6 +217,29 @@ Rectangle {
             tryCompare(stack.Layout, "maximumHeight", row.max)
         }
 
+        // Cells merged across a layout's direction keep the bound the caller
+        // gives for "unbounded", and take the smallest stretch, none above 1.
+        function test_cells_merged_across_data() {
+            var most = 3.4028235e38
+            return [
+                { tag: "every cell unbounded stays unbounded", unbounded: Infinity,
+                  cells: [{ minimum: 18, preferred: 18, maximum: Infinity, stretch: 1 }], merged: [18, 18, Infinity, 1] },
+                { tag: "no cell: nothing asked, no bound", unbounded: Infinity, cells: [], merged: [0, 0, Infinity, Infinity] },
+                { tag: "no cell, as a float", unbounded: most, cells: [], merged: [0, 0, most, most] },
+                { tag: "an unbounded cell as a float", unbounded: most,
+                  cells: [{ minimum: 10, preferred: 20, maximum: Infinity, stretch: 0 }], merged: [10, 20, most, 0] },
+                { tag: "the badge's 24 px over the icon and the label's line", unbounded: Infinity,
+                  cells: [{ minimum: 18, preferred: 18, maximum: 18, stretch: 0 }, { minimum: 17, preferred: 17, maximum: Infinity, stretch: 1 },
+                          { minimum: 24, preferred: 24, maximum: 24, stretch: 0 }], merged: [24, 24, 24, 0] },
+                { tag: "a stretch above 1 counts as 1, none as 1", unbounded: Infinity,
+                  cells: [{ minimum: 0, preferred: 0, maximum: 40, stretch: 5 }, { minimum: 0, preferred: 0, maximum: 40 }], merged: [0, 0, 40, 1] },
+            ]
+        }
+        function test_cells_merged_across(row) {
+            var info = StackSizes.across(row.cells, row.unbounded)
+            compare([info.minimum, info.preferred, info.maximum, info.stretch], row.merged)
+        }
+
         function test_stack_rows_get_the_inset_width() {
             var stack = make(stack_component, { side_padding: 16 })
             stack.first.block_height = 30

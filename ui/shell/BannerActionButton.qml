@@ -21,19 +21,16 @@ Rectangle {
     implicitHeight: 32
     // The height its row asks, across the spinner (14 px) or the icon
     // (15 px) and the label's line: what the banner asks for its own height.
-    readonly property var row_layout_info_v: row_across.info
-    CellsAcross {
-        id: row_across
-        cells: {
-            var out = []
-            if (spinner.item) out.push({ minimum: 14, preferred: 14, maximum: 14, stretch: 0 })
-            if (icon_part.item) out.push({ minimum: 15, preferred: 15, maximum: 15, stretch: 0 })
-            if (label_part.item) {
-                var line = label_part.item.implicitHeight
-                out.push({ minimum: line, preferred: line, maximum: Infinity, stretch: 1 })
-            }
-            return out
+    readonly property var row_layout_info_v: StackSizes.across(row_cells, Infinity)
+    readonly property var row_cells: {
+        var out = []
+        if (spinner.item) out.push({ minimum: 14, preferred: 14, maximum: 14, stretch: 0 })
+        if (icon_part.item) out.push({ minimum: 15, preferred: 15, maximum: 15, stretch: 0 })
+        if (label_part.item) {
+            var line = label_part.item.implicitHeight
+            out.push({ minimum: line, preferred: line, maximum: Infinity, stretch: 1 })
         }
+        return out
     }
     height: 32
     // Its items never shorten, so a layout gets its whole row as the least

@@ -64,18 +64,15 @@ Item {
     // label's line while it is shown and the 24 px badge while there is
     // one. The menu column keeps the row at its own height and takes the
     // rest from here.
-    readonly property var row_layout_info_v: row_across.info
-    CellsAcross {
-        id: row_across
-        cells: {
-            var out = [{ minimum: 18, preferred: 18, maximum: 18, stretch: 0 }]
-            if (label_part.item) {
-                var line = label_part.item.implicitHeight
-                out.push({ minimum: line, preferred: line, maximum: Infinity, stretch: 1 })
-            }
-            if (badge_part.item) out.push({ minimum: 24, preferred: 24, maximum: 24, stretch: 0 })
-            return out
+    readonly property var row_layout_info_v: StackSizes.across(row_cells, Infinity)
+    readonly property var row_cells: {
+        var out = [{ minimum: 18, preferred: 18, maximum: 18, stretch: 0 }]
+        if (label_part.item) {
+            var line = label_part.item.implicitHeight
+            out.push({ minimum: line, preferred: line, maximum: Infinity, stretch: 1 })
         }
+        if (badge_part.item) out.push({ minimum: 24, preferred: 24, maximum: 24, stretch: 0 })
+        return out
     }
 
     implicitWidth: row_layout_info_h.preferred

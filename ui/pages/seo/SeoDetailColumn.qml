@@ -16,20 +16,10 @@ Column {
     // The largest finite length, which stands for "no largest width".
     readonly property real largest_length: 3.4028235e38
     // Widths { minimum, preferred, maximum } of cells stacked one under the
-    // other. A negative least width or wish counts as 0, a largest width
-    // past the largest finite length as that length, and a value that is no
-    // number as its bound (0, or the largest finite length).
+    // other, merged as a column merges its blocks' widths, with the largest
+    // finite length for "no largest width".
     function merged_widths(cells) {
-        const floor = v => isNaN(v) ? 0 : Math.max(v, 0)
-        const ceiling = v => isNaN(v) ? largest_length : Math.min(v, largest_length)
-        let least = 0, most = largest_length, wish = 0
-        for (const cell of cells) {
-            least = Math.max(least, floor(cell.minimum))
-            most = Math.min(most, ceiling(cell.maximum))
-            wish = Math.max(wish, floor(cell.preferred))
-        }
-        const maximum = Math.max(most, least)
-        return { minimum: least, preferred: Math.min(Math.max(wish, least), maximum), maximum: maximum }
+        return StackSizes.across(cells, largest_length)
     }
     // The least width of every card (SeoDetailBlock): its heading's wider
     // line or its rows' least width, plus its 16 px insets; measured once a
