@@ -117,6 +117,44 @@ Item {
             }, 3000, row.gap + " and 112 px under the last block")
         }
 
+        // A page whose column closes with an empty filler holds it as the
+        // column's last cell: at the blocks' inset and width, the column's
+        // gap under the last block. In a window taller than the content it
+        // takes the height the blocks leave, down to the 112 px bottom
+        // space, and the page does not scroll.
+        function test_columns_close_with_a_filler_data() {
+            return [
+                { tag: "SEO audit", page: "seostats", filler: "seo_page_filler", last: ["seo_no_site", "seo_audit"], gap: 12 },
+                { tag: "help centre", page: "faq", filler: "help_page_filler", last: ["help_footer"], gap: 22 },
+                { tag: "release notes", page: "changelog", filler: "changelog_page_filler",
+                  last: ["back_button", "hero_card", "section_card"], gap: 22 },
+                { tag: "expert", page: "expert", filler: "expert_page_filler", last: ["expert_lower_row"], gap: 24 },
+            ]
+        }
+        function test_columns_close_with_a_filler(row) {
+            root.height = 4000
+            show(row.page)
+            var page = findChild(shell, "page_slot_" + row.page).item
+            verify(page)
+            var filler = findChild(page, row.filler)
+            verify(filler, "the filler exists")
+            function placed() {
+                var bottom = 0
+                for (const name of row.last)
+                    for (const block of finder.all(page, name))
+                        if (block.visible && block.height > 0)
+                            bottom = Math.max(bottom, block.mapToItem(page.contentItem, 0, 0).y + block.height)
+                var at = filler.mapToItem(page.contentItem, 0, 0)
+                return { bottom: bottom, x: at.x, y: at.y, end: at.y + filler.height }
+            }
+            tryVerify(function() { var p = placed(); return p.bottom > 0 && p.y === p.bottom + row.gap },
+                      5000, "the column's gap under the last block")
+            tryVerify(function() { return placed().end === page.height - 112 }, 5000, "down to the bottom space")
+            compare(placed().x, 32)
+            compare(filler.width, page.contentWidth - 64)
+            compare(page.contentHeight, page.height, "the page does not scroll")
+        }
+
         function test_no_page_for_other_ids_data() {
             return [
                 { tag: "other case", page: "Dashboard" },

@@ -46,6 +46,10 @@ Flickable {
 
     contentWidth: Math.max(width, content_min_width)
     contentHeight: Math.max(height, content_height + Theme.launcher_lane)
+    // Where the empty last cell that closes a page's column ends: the
+    // bottom space above the launcher's lane, at the view's bottom while
+    // the content is shorter than the view.
+    readonly property real filler_bottom: contentHeight - Theme.launcher_lane - bottom_space
     readonly property bool lane_clear: contentY + height - Theme.launcher_lane >= content_height - 0.5
     boundsBehavior: Flickable.StopAtBounds
     interactive: false

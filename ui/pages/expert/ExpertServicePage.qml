@@ -23,7 +23,7 @@ PageScrollView {
                                            3 * Math.max(step_1.Layout.minimumWidth, step_2.Layout.minimumWidth,
                                                     step_3.Layout.minimumWidth) + 24,
                                            lower.min_width)
-    content_height: column.y + column.height + page.bottom_space
+    content_height: filler.y + page.bottom_space
 
     Column {
         id: column
@@ -31,9 +31,6 @@ PageScrollView {
         y: 8
         width: page.column_width
         spacing: 24
-        // The column's last cell is empty and 0 px high, and like any other
-        // cell it comes 24 px after the one before.
-        bottomPadding: 24
 
         PageCard {
             objectName: "expert_hero"
@@ -343,5 +340,15 @@ PageScrollView {
                 }
             }
         }
+    }
+    // The column's last cell, empty, 24 px after the lower row like any
+    // other cell; it takes the height the cells leave.
+    Item {
+        id: filler
+        objectName: "expert_page_filler"
+        x: page.side
+        y: column.y + column.height + column.spacing
+        width: page.column_width
+        height: Math.max(0, page.filler_bottom - y)
     }
 }

@@ -36,10 +36,9 @@ PageScrollView {
         input.select(start, end)
     }
 
-    // The filler after the support card keeps its 22 px gap; the view keeps
-    // the launcher's lane under it: together they leave page_bottom_padding
-    // under the filler.
-    content_height: footer.y + footer.height + 22 + page.bottom_space
+    // The view keeps the launcher's lane under the filler: together they
+    // leave page_bottom_padding below it.
+    content_height: filler.y + page.bottom_space
     // The page is as wide as its widest cell's least width: the banner
     // (its badge and chips on one line, its texts' longest words), the
     // section cards, and the support card, whose title and buttons stay
@@ -269,5 +268,15 @@ PageScrollView {
                 }
             }
         }
+    }
+    // The column's last cell, empty, 22 px after the support card like any
+    // other cell; it takes the height the cells leave.
+    Item {
+        id: filler
+        objectName: "help_page_filler"
+        x: page.side
+        y: footer.y + footer.height + 22
+        width: page.column_width
+        height: Math.max(0, page.filler_bottom - y)
     }
 }

@@ -10,9 +10,7 @@ PageScrollView {
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
 
-    // The filler after the last card keeps its 22 px gap above the bottom
-    // space.
-    content_height: column.y + column.implicitHeight + column.spacing + page.bottom_space
+    content_height: filler.y + page.bottom_space
     // Below the back button's, the banner's or a section card's least width
     // the page scrolls sideways.
     content_min_width: 2 * side + Math.max(back_row.implicitWidth + 24, hero_card.Layout.minimumWidth,
@@ -101,5 +99,15 @@ PageScrollView {
                             accent: model.accent, items: model.items })
             }
         }
+    }
+    // The column's last cell, empty, 22 px after the last card like any
+    // other cell; it takes the height the cards leave.
+    Item {
+        id: filler
+        objectName: "changelog_page_filler"
+        x: page.side
+        y: column.y + column.implicitHeight + column.spacing
+        width: page.column_width
+        height: Math.max(0, page.filler_bottom - y)
     }
 }

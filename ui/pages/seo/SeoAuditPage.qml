@@ -5,8 +5,9 @@ import Pivomark
 // The on-page SEO audit (page "seostats"): the no-site card while the
 // account has no site to audit, else the audit with its header, tabs and
 // the chosen tab's content. `content_width` is the visible width less the
-// page's side insets; the audit's breakpoints read it. Below the content the
-// page keeps 12 px (the gap before its filler) and 112 px in every mode, the
+// page's side insets; the audit's breakpoints read it. The column ends with
+// an empty filler 12 px below the content, which takes the height the
+// content leaves; under it the page keeps 112 px in every mode, the
 // assistant launcher's lane included.
 PageScrollView {
     id: page
@@ -22,10 +23,14 @@ PageScrollView {
     StackedBlocks {
         id: column
         width: page.contentWidth
+        // As tall as the view above the launcher's lane while the content
+        // is shorter: the filler takes what it leaves.
+        height: Math.max(implicitHeight, page.height - Theme.launcher_lane)
         side_padding: page.side
         top_padding: 8
-        // The filler after the content keeps its 12 px gap above the 112 px.
-        bottom_padding: spacing + page.bottom_space
+        // Under the filler the view adds the launcher's lane: together they
+        // leave page_bottom_padding below it.
+        bottom_padding: page.bottom_space
         spacing: 12
 
         Loader {
@@ -51,6 +56,13 @@ PageScrollView {
             Layout.minimumWidth: item ? item.minimum_width : 0
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: SeoAuditHeader { content_width: page.content_width }
+        }
+        // The column's last cell, empty, 12 px after the content like any
+        // other cell.
+        Item {
+            objectName: "seo_page_filler"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
         }
     }
 }
