@@ -38,6 +38,14 @@ public:
         QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
         return iface ? int(iface->role()) : -1;
     }
+    // Whether a screen reader walking the window's tree meets the item: its
+    // accessible parent lists it among its children.
+    Q_INVOKABLE bool met(QQuickItem* item) {
+        QAccessible::setActive(true);
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleInterface* parent = iface ? iface->parent() : nullptr;
+        return parent && parent->indexOfChild(iface) >= 0;
+    }
     // The actions a screen reader may take on an item, by their names.
     Q_INVOKABLE QStringList actions(QQuickItem* item) {
         QAccessible::setActive(true);

@@ -239,6 +239,30 @@ Item {
             compare(own_elements(page, Accessible.EditableText), row.inputs, "text fields")
         }
 
+        // A text a page keeps hidden, only to measure its wording, is never
+        // met by a screen reader: the setting rows' and the step cards'
+        // measures, and those of every other page.
+        function hidden_texts_announced(item) {
+            var out = []
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = item.children[i]
+                if (!c.visible) {
+                    if (screenReader.role(c) === Accessible.StaticText && screenReader.met(c)) out.push(c.text)
+                } else {
+                    out = out.concat(hidden_texts_announced(c))
+                }
+            }
+            return out
+        }
+        function test_hidden_measures_are_not_announced_data() {
+            return area.page_table.map(entry => ({ tag: entry.id, page: entry.id }))
+        }
+        function test_hidden_measures_are_not_announced(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            compare(hidden_texts_announced(page_of(row.page)), [])
+        }
+
         function test_scroll_bars_only_when_needed_data() {
             return [
                 { tag: "short content", content: 100, bar: false },
