@@ -173,6 +173,30 @@ Item {
             compare(shell.implicitWidth, width + Math.max(least, header.implicitWidth, banner ? banner.implicitWidth : 0))
         }
 
+        // Across, the page area asks the main column for what the shown
+        // page's slot asks, which the main column takes beside the header's
+        // and the banner's; down the area asks for nothing.
+        function test_page_area_reports_its_page_s_width_data() {
+            return [
+                { tag: "dashboard", page: "dashboard", admin: false },
+                { tag: "settings", page: "prefs", admin: false },
+                { tag: "administrator's page", page: "admin", admin: true },
+            ]
+        }
+        function test_page_area_reports_its_page_s_width(row) {
+            UiState.user_is_admin = row.admin
+            UiState.current_page = row.page
+            var area = findChild(shell, "page_area")
+            tryCompare(area, "shown_page", row.page)
+            var slot = findChild(shell, "page_slot_" + row.page)
+            tryVerify(function() { return slot.item !== null })
+            compare(slot.Layout.minimumWidth, 50)
+            compare(area.Layout.minimumWidth, 50)
+            compare(area.Layout.minimumHeight, 0)
+            var header = findChild(shell, "app_header")
+            compare(findChild(shell, "main_column").Layout.minimumWidth, Math.max(header.Layout.minimumWidth, 50))
+        }
+
         function test_right_to_left_keeps_the_frame() {
             UiState.right_to_left = true
             compare(findChild(shell, "side_menu").x, 0)

@@ -78,10 +78,12 @@ Item {
         x: side_menu.width
         width: shell.width - side_menu.width
         height: shell.height
-        // Across, the widest of the banner and the header; down, the banner,
-        // the header and a page area that may shrink to nothing.
+        // Across, the widest of the banner, the header and the page area;
+        // down, the banner, the header and a page area that may shrink to
+        // nothing.
         readonly property var banner_item: banner.item
-        Layout.minimumWidth: Math.max(banner_item ? banner_item.Layout.minimumWidth : 0, header.Layout.minimumWidth)
+        Layout.minimumWidth: Math.max(banner_item ? banner_item.Layout.minimumWidth : 0, header.Layout.minimumWidth,
+                                      page_area.Layout.minimumWidth)
         implicitWidth: Math.max(banner_item ? banner_item.implicitWidth : 0, header.implicitWidth, Layout.minimumWidth)
         Layout.minimumHeight: (banner.active ? 44 : 0) + header.height
         implicitHeight: Layout.minimumHeight

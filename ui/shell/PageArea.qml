@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The page area holds one slot per page id of the fixed table below; a slot
@@ -48,6 +49,17 @@ Item {
     // Page id → the file that shows it, in the order of the page area. A
     // page's file (and all it uses) is loaded the first time it is shown,
     // not with the window.
+    // Across, the area asks the main column for the least width the shown
+    // page's slot asks; down it asks for nothing, the main column letting
+    // it shrink.
+    Layout.minimumWidth: {
+        for (var i = 0; i < slots.count; ++i) {
+            var slot = slots.itemAt(i)
+            if (slot && slot.active) return slot.Layout.minimumWidth
+        }
+        return 0
+    }
+
     readonly property var page_table: [
         { id: "dashboard", page: "../dashboard/DashboardPage.qml" },
         { id: "sites", page: "../pages/sites/SitesPage.qml" },
