@@ -198,6 +198,14 @@ Item {
         function test_pictures_met_at_the_page_level_data() {
             return [
                 { tag: "sites", page: "sites", pictures: 1 },
+                { tag: "new site", page: "add", pictures: 0 },
+                { tag: "update", page: "update", pictures: 0 },
+                { tag: "progress", page: "progress", pictures: 0 },
+                { tag: "account", page: "account", pictures: 0 },
+                { tag: "analytics", page: "analytics", pictures: 0 },
+                { tag: "majauto", page: "majauto", pictures: 1 },
+                { tag: "seostats", page: "seostats", pictures: 0 },
+                { tag: "faq", page: "faq", pictures: 2 },
                 { tag: "invoices", page: "invoices", pictures: 0 },
                 { tag: "history", page: "history", pictures: 0 },
                 { tag: "admin", page: "admin", pictures: 4 },
@@ -218,6 +226,13 @@ Item {
         // The texts and text fields a screen reader meets at the page level.
         function test_texts_met_at_the_page_level_data() {
             return [
+                { tag: "sites", page: "sites", texts: 3, inputs: 1 },
+                { tag: "new site", page: "add", texts: 0, inputs: 0 },
+                { tag: "update", page: "update", texts: 0, inputs: 0 },
+                { tag: "progress", page: "progress", texts: 0, inputs: 0 },
+                { tag: "account", page: "account", texts: 0, inputs: 0 },
+                { tag: "analytics", page: "analytics", texts: 0, inputs: 0 },
+                { tag: "seostats", page: "seostats", texts: 0, inputs: 0 },
                 { tag: "invoices", page: "invoices", texts: 5, inputs: 0 },
                 { tag: "history", page: "history", texts: 3, inputs: 1 },
                 { tag: "ping", page: "ping", texts: 4, inputs: 1 },
