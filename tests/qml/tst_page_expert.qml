@@ -122,6 +122,35 @@ Item {
                     [Accessible.EditableText, "01 99 00 42 42", true, false])
         }
 
+        // A screen reader meets each call-to-action button as its icon, a
+        // picture without a name, and its label, a text named by what it
+        // shows; the button itself, its face and its touch area are silent.
+        function test_buttons_reach_a_screen_reader_as_icon_and_text_data() {
+            return [
+                { tag: "copy the number", button: "expert_copy_number", label: "Copier le numéro" },
+                { tag: "write to support", button: "expert_support", label: "Écrire au support" },
+            ]
+        }
+        function test_buttons_reach_a_screen_reader_as_icon_and_text(row) {
+            var found = findChild(make(), row.button)
+            var button = found.item !== undefined ? found.item : found
+            verify(button)
+            var face = findChild(button, "action_face")
+            var label = findChild(button, "action_label").item
+            var picture = findChild(button, "action_icon").item.children[0]
+            compare(screenReader.role(button), -1, "the button")
+            compare(screenReader.role(face), -1, "its face")
+            for (var i = 0; i < button.children.length; ++i)
+                if (button.children[i] instanceof MouseArea)
+                    compare(screenReader.role(button.children[i]), -1, "its touch area")
+            var icon_told = screenReader.read(picture)
+            compare([icon_told.role, icon_told.name], [Accessible.Graphic, ""])
+            verify(screenReader.met(picture))
+            var label_told = screenReader.read(label)
+            compare([label_told.role, label_told.name], [Accessible.StaticText, row.label])
+            verify(screenReader.met(label))
+        }
+
         function benefits_of(page) {
             var out = []
             function walk(node) {
