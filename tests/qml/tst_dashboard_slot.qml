@@ -171,18 +171,25 @@ Item {
             compare(findChild(p, "page_horizontal_bar").visible, true)
         }
 
-        // The discovery banner and the load error's notice widen the
-        // content to the least width they ask for, as the welcome banner
-        // does: the page scrolls sideways and the block takes that width.
+        // The tracking-script guide, the discovery banner and the load
+        // error's notice widen the content to the least width they ask for,
+        // as the welcome banner does: the page scrolls sideways and the
+        // block takes that width.
         function test_a_block_s_least_width_widens_the_content_data() {
+            var site = { site: "boulangerie-martin.fr", last_visit: "", snippet: "<script></script>", url: "https://boulangerie-martin.fr", stale: false }
             return [
-                { tag: "discovery banner", part: "discovery_banner", demo: true, error: "" },
-                { tag: "load error", part: "dashboard_error_banner", demo: false, error: "Le service ne répond pas." },
+                { tag: "tracking-script guide", part: "install_guide", demo: false, error: "", sites: [site] },
+                { tag: "discovery banner", part: "discovery_banner", demo: true, error: "", sites: [] },
+                { tag: "load error", part: "dashboard_error_banner", demo: false, error: "Le service ne répond pas.", sites: [] },
             ]
         }
         function test_a_block_s_least_width_widens_the_content(row) {
             UiState.discovery_mode = row.demo
             UiState.dashboard_error = row.error
+            // The next tests find the loading state as it was.
+            var was_loading = UiState.dashboard_loading
+            UiState.dashboard_loading = false
+            rowFiller.onboarding_sites(row.sites)
             var p = page()
             var slot = findChild(p, row.part)
             tryVerify(function () { return slot.item !== null })
@@ -196,6 +203,8 @@ Item {
             fuzzyCompare(findChild(p, "welcome_banner").width, 1500, 0.001)
             UiState.discovery_mode = false
             UiState.dashboard_error = ""
+            rowFiller.onboarding_sites([])
+            UiState.dashboard_loading = was_loading
             tryVerify(function () { settle(p); return p.contentWidth === p.width })
         }
 
