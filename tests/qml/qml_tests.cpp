@@ -117,6 +117,17 @@ public:
         }
         UiState::instance()->help_sections_list().replace(std::move(rows));
     }
+    // The tracking-script guide's sites, given as {site, last_visit, snippet, url, stale}.
+    Q_INVOKABLE void onboarding_sites(const QVariantList& sites) {
+        std::vector<AnOnbItem> rows;
+        for (const QVariant& site : sites) {
+            const QVariantMap m = site.toMap();
+            rows.push_back(AnOnbItem{m.value("site").toString(), m.value("last_visit").toString(),
+                                     m.value("snippet").toString(), m.value("url").toString(),
+                                     m.value("stale").toBool()});
+        }
+        UiState::instance()->analytics_onboarding_items_list().replace(std::move(rows));
+    }
 };
 
 class Setup : public QObject {

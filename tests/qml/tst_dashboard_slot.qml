@@ -29,6 +29,7 @@ Item {
 
     LayoutSettle { id: layouts }
     AtRest { id: rest }
+    TextMetrics { id: dots_probe; text: "…" }
 
     TestCase {
         name: "DashboardSlot"
@@ -62,6 +63,7 @@ Item {
             UiState.restoring_page_scroll = false
             UiState.dashboard_date_text = ""
             UiState.banner_detail = ""
+            UiState.greeting = ""
             UiState.ui_lang = "fr"
         }
         function init() { reset(); open_spy.clear() }
@@ -157,32 +159,51 @@ Item {
         }
 
         // A page narrower than the welcome banner's least width widens the
-        // content's viewport to it: the banner keeps its button whole and the
-        // page scrolls sideways.
+        // content's viewport to it: the banner keeps its button whole, the
+        // greeting and the date line keep their "…", and the page scrolls
+        // sideways.
         function test_a_narrow_page_widens_the_viewport_to_the_banner() {
+            UiState.greeting = "Bonjour Claire"
+            UiState.dashboard_date_text = "vendredi 18 décembre 2026"
             root.width = 250
             var p = page()
             var banner = findChild(p, "welcome_banner")
             verify(banner.minimum_width + 64 > 250)
-            compare(p.contentWidth, banner.minimum_width + 64)
+            tryVerify(function () { settle(p); return p.contentWidth === banner.minimum_width + 64 })
             compare(banner.width, banner.minimum_width)
             var button = findChild(banner, "banner_button")
             compare(button.width, button.Layout.preferredWidth)
+            for (var name of ["banner_greeting", "banner_date"]) {
+                var text = findChild(banner, name)
+                dots_probe.font = text.font
+                verify(text.width >= dots_probe.advanceWidth - 0.5,
+                       name + " keeps its \"…\": " + text.width + " for " + dots_probe.advanceWidth)
+                verify(text.truncated, name + " shortened")
+                verify(text.mapToItem(banner, 0, 0).x + text.width <= button.mapToItem(banner, 0, 0).x - 12 + 0.5,
+                       name + " ends 12 px before the button")
+            }
             compare(findChild(p, "page_horizontal_bar").visible, true)
         }
 
-        // The discovery banner and the load error's notice widen the
-        // content to the least width they ask for, as the welcome banner
-        // does: the page scrolls sideways and the block takes that width.
+        // The tracking-script guide, the discovery banner and the load
+        // error's notice widen the content to the least width they ask for,
+        // as the welcome banner does: the page scrolls sideways and the
+        // block takes that width.
         function test_a_block_s_least_width_widens_the_content_data() {
+            var site = { site: "boulangerie-martin.fr", last_visit: "", snippet: "<script></script>", url: "https://boulangerie-martin.fr", stale: false }
             return [
-                { tag: "discovery banner", part: "discovery_banner", demo: true, error: "" },
-                { tag: "load error", part: "dashboard_error_banner", demo: false, error: "Le service ne répond pas." },
+                { tag: "tracking-script guide", part: "install_guide", demo: false, error: "", sites: [site] },
+                { tag: "discovery banner", part: "discovery_banner", demo: true, error: "", sites: [] },
+                { tag: "load error", part: "dashboard_error_banner", demo: false, error: "Le service ne répond pas.", sites: [] },
             ]
         }
         function test_a_block_s_least_width_widens_the_content(row) {
             UiState.discovery_mode = row.demo
             UiState.dashboard_error = row.error
+            // The next tests find the loading state as it was.
+            var was_loading = UiState.dashboard_loading
+            UiState.dashboard_loading = false
+            rowFiller.onboarding_sites(row.sites)
             var p = page()
             var slot = findChild(p, row.part)
             tryVerify(function () { return slot.item !== null })
@@ -196,6 +217,8 @@ Item {
             fuzzyCompare(findChild(p, "welcome_banner").width, 1500, 0.001)
             UiState.discovery_mode = false
             UiState.dashboard_error = ""
+            rowFiller.onboarding_sites([])
+            UiState.dashboard_loading = was_loading
             tryVerify(function () { settle(p); return p.contentWidth === p.width })
         }
 

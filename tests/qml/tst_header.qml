@@ -52,6 +52,10 @@ Item {
         id: subtitle_probe
         function measure(t) { text = t; return advanceWidth }
     }
+    TextMetrics {
+        id: ellipsis_probe
+        function measure(t) { text = t; return advanceWidth }
+    }
 
     TestCase {
         name: "Header"
@@ -337,14 +341,23 @@ Item {
             }
         }
 
-        // The header asks for the width of its row: at that width the title
-        // column has its least 140 px and the account button ends 24 px from
-        // the header's end, whichever cells are shown.
+        // The header asks for the width of its row, and takes as little as
+        // its row accepts. At the width it asks for, the title column holds
+        // its widest text (or the breadcrumb) whole on one line, 140 px at the
+        // least; at its least width, the column has 140 px, or the
+        // breadcrumb's least width where that is more. Either way the account
+        // button ends 24 px from the header's end, whichever cells are shown.
         function test_header_reports_its_row_data() {
+            var long_subtitle = "Générez un fichier sitemap.xml pour chacun de vos sites, en un clic."
             return [
-                { tag: "no badge, no job", demo: false, job: false, window: 1500 },
-                { tag: "badge and wide job pill", demo: true, job: true, window: 1500 },
-                { tag: "narrow job pill, icon search", demo: true, job: true, window: 1100 },
+                { tag: "no badge, no job", demo: false, job: false, window: 1500, title: "Tableau de Bord", subtitle: "Vue d'ensemble", subpage: "" },
+                { tag: "badge and wide job pill", demo: true, job: true, window: 1500, title: "Tableau de Bord", subtitle: "Vue d'ensemble", subpage: "" },
+                { tag: "narrow job pill, icon search", demo: true, job: true, window: 1100, title: "Tableau de Bord", subtitle: "Vue d'ensemble", subpage: "" },
+                { tag: "short title", demo: false, job: false, window: 1500, title: "Sites", subtitle: "", subpage: "" },
+                { tag: "long title", demo: true, job: true, window: 1280, title: "Mettre à jour un référencement", subtitle: "Vue", subpage: "" },
+                { tag: "subtitle wider than the title", demo: false, job: false, window: 1500, title: "Sitemap", subtitle: long_subtitle, subpage: "" },
+                { tag: "sub-view, short", demo: false, job: false, window: 1500, title: "Mes E-mails", subtitle: "Vue", subpage: "Objet" },
+                { tag: "sub-view, long page title", demo: true, job: true, window: 1280, title: "Mettre à jour un référencement", subtitle: "", subpage: "www.boulangerie-martin.fr" },
             ]
         }
         function test_header_reports_its_row(row) {
@@ -352,16 +365,45 @@ Item {
             UiState.discovery_mode = row.demo
             UiState.job_running = row.job
             header.window_width = row.window
+            header.page_title = row.title
+            header.page_subtitle = row.subtitle
+            UiState.subpage_title = row.subpage
             var column = part("title_column"), account = part("account_button")
-            // The row's own width follows its cells at the next polish.
-            tryVerify(function () {
-                header.width = header.implicitWidth
+            var texts = row.subpage === "" ? ["header_page_title", "header_page_subtitle"] : ["header_subpage_title", "header_breadcrumb"]
+            var widest = 140, least = 140
+            for (var name of texts) {
+                var item = part(name).item
+                if (item) widest = Math.max(widest, Math.ceil(item.implicitWidth))
+            }
+            var crumb = part("header_breadcrumb").item
+            if (crumb) {
+                var link = findChild(crumb, "breadcrumb_link"), sep = findChild(crumb, "breadcrumb_separator")
+                ellipsis_probe.font = sep.font
+                least = Math.max(140, Math.ceil(link.implicitWidth) + Math.ceil(sep.implicitWidth)
+                                      + Math.ceil(ellipsis_probe.measure("…")) + 12)
+            }
+            function fits(width, column_width) {
+                header.width = width
                 settle(header)
                 // The layout rounds its own width up to a whole pixel.
-                return Math.abs(column.width - 140) < 1
+                return Math.abs(column.width - column_width) < 1
                     && Math.abs(account.mapToItem(header, 0, 0).x + account.width - (header.width - 24)) < 1
-            }, 2000, "the cells just fit the width the header asks for")
-            compare(header.Layout.minimumWidth, header.implicitWidth)
+            }
+            // The row's own widths follow its cells at the next polish.
+            tryVerify(function () { return fits(header.implicitWidth, widest) }, 2000,
+                      "the cells just fit the width the header asks for, the column at " + widest)
+            for (var shown_text of texts) {
+                var t = part(shown_text).item
+                if (!t) continue
+                if (t.truncated !== undefined) verify(!t.truncated, shown_text + " whole at the width asked for")
+                if (t.lineCount !== undefined) compare(t.lineCount, 1, shown_text + " on one line")
+            }
+            tryVerify(function () { return fits(header.Layout.minimumWidth, least) }, 2000,
+                      "the cells just fit the header's least width, the column at " + least)
+            if (crumb) {
+                compare(findChild(crumb, "breadcrumb_link_box").width, findChild(crumb, "breadcrumb_link").implicitWidth)
+                verify(findChild(crumb, "breadcrumb_subpage_title").width > 0, "room for the ellipsis")
+            }
             header.width = Qt.binding(function () { return root.width })
         }
 
@@ -401,7 +443,7 @@ Item {
             verify(subtitle.mapToItem(header, 0, subtitle.height).y <= header.height + 0.5,
                    "the subtitle ends inside the bar")
             verify(title.width <= part("title_column").width + 0.5)
-            verify(header.implicitWidth <= header.width + 0.5, "the row asks no more than the header's width")
+            verify(header.Layout.minimumWidth <= header.width + 0.5, "the row's least width fits the header")
             var left = account.mapToItem(header, 0, 0).x
             verify(left >= 0 && left + account.width <= header.width + 0.5, "the account button is whole inside the header")
             header.width = Qt.binding(function () { return root.width })

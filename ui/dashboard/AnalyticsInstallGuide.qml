@@ -43,6 +43,8 @@ Item {
     }
 
     implicitHeight: column.implicitHeight + 28
+    // Across, what its column needs and the 24 and 16 px on either side.
+    Layout.minimumWidth: column.Layout.minimumWidth + 40
 
     Shadow {
         target: card

@@ -36,9 +36,9 @@ PageScrollView {
     readonly property real bottom_margin: 112
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
     // The least width of the blocks that hold whole parts: the banner's
-    // buttons, each alert's tile, title and button, the discovery banner's
-    // tile, badges and button, the tour's tiles and the load error's
-    // button. Every alert counts, those whose cards are out of view too, so
+    // buttons, the tracking-script guide's platform tabs and site rows,
+    // each alert's tile, title and button, the discovery banner's tile,
+    // badges and button, the tour's tiles and the load error's button. Every alert counts, those whose cards are out of view too, so
     // the page keeps its width while it scrolls. The rows of figures and
     // cards give their blocks fixed shares of the width and ask for none.
     readonly property real alerts_minimum: RowWidths.widest(
@@ -48,7 +48,8 @@ PageScrollView {
         widths => alert_face.least_width(widths[0], widths[1]))
     // Never shown: the alerts' faces, for their least width.
     AlertCard { id: alert_face; visible: false }
-    content_min_width: Math.max(banner.minimum_width, alerts_minimum,
+    content_min_width: Math.max(banner.minimum_width,
+                                install_guide.item ? install_guide.item.Layout.minimumWidth : 0, alerts_minimum,
                                 discovery.item ? discovery.item.Layout.minimumWidth : 0,
                                 tour.item ? tour.item.minimum_width : 0,
                                 error_notice.item ? error_notice.item.Layout.minimumWidth : 0) + 2 * side_padding
@@ -94,6 +95,7 @@ PageScrollView {
             onUpdate_clicked: UiState.open_page("update")
         }
         Loader {
+            id: install_guide
             objectName: "install_guide"
             active: !UiState.dashboard_loading && UiState.analytics_onboarding_items.count > 0
             visible: active

@@ -7,15 +7,22 @@ import Pivomark
 // there is one), the white "Ajouter un site" button and, with
 // `show_update`, the "Mettre à jour" button. At its least (`minimum_width`)
 // the banner holds its buttons whole, 28 px in from either end and 12 px
-// after the greeting, which then keeps only its "…".
+// after the greeting and the date line, which then keep only their "…".
 Item {
     id: banner
     property string button_text: ""
     property bool show_update: false
     readonly property string date_line: UiState.banner_detail !== ""
         ? UiState.dashboard_date_text + " · " + UiState.banner_detail : UiState.dashboard_date_text
-    readonly property real minimum_width: 56 + 12 + button.Layout.preferredWidth
+    readonly property real minimum_width: 56 + text_least + 12 + button.Layout.preferredWidth
                                           + (update_slot.item ? 12 + update_slot.item.implicitWidth : 0)
+    // The text column's least width: the greeting's and the date line's,
+    // each its "…" (or its whole text when that is shorter).
+    readonly property real text_least: Math.ceil(Math.max(
+        Math.min(greeting.implicitWidth, greeting_dots.advanceWidth),
+        Math.min(date_line_text.implicitWidth, date_dots.advanceWidth)))
+    TextMetrics { id: greeting_dots; font: greeting.font; text: "…" }
+    TextMetrics { id: date_dots; font: date_line_text.font; text: "…" }
     signal add_clicked()
     signal update_clicked()
     height: 132
@@ -59,9 +66,11 @@ Item {
         spacing: 12
         Column {
             Layout.fillWidth: true
+            Layout.minimumWidth: banner.text_least
             Layout.alignment: Qt.AlignVCenter
             spacing: 6
             TextLabel {
+                id: greeting
                 objectName: "banner_greeting"
                 width: parent.width
                 text: UiState.greeting
@@ -72,6 +81,7 @@ Item {
                 elide: Text.ElideRight
             }
             TextLabel {
+                id: date_line_text
                 objectName: "banner_date"
                 width: parent.width
                 text: banner.date_line

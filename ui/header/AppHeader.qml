@@ -21,11 +21,11 @@ Rectangle {
     readonly property real top_34: Theme.compact ? 10 : 17
     readonly property real top_38: Theme.compact ? 8 : 15
 
-    // The header asks for its row, padding included. Each cell asks for its
-    // least width (the title column for its 140 px), so that is also the
-    // least width of the header.
+    // The header asks for its row, padding included: the title column at the
+    // width of its widest text on one line, and at the least its 140 px (or
+    // the breadcrumb's least width); every other cell keeps its own width.
     implicitWidth: row.implicitWidth + row.anchors.leftMargin + row.anchors.rightMargin
-    Layout.minimumWidth: implicitWidth
+    Layout.minimumWidth: row.Layout.minimumWidth + row.anchors.leftMargin + row.anchors.rightMargin
     implicitHeight: Theme.bar_height
     height: implicitHeight
     color: Theme.bg_app
@@ -77,7 +77,14 @@ Rectangle {
             objectName: "title_column"
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
-            Layout.minimumWidth: 140
+            // Across: its texts and the breadcrumb at their whole widths on
+            // one line, in whole pixels; at the least 140, or what the
+            // breadcrumb needs to keep its link and "›" whole.
+            Layout.minimumWidth: Math.max(140, breadcrumb_part.item ? breadcrumb_part.item.Layout.minimumWidth : 0)
+            Layout.preferredWidth: Math.max(Layout.minimumWidth, natural_width(page_title_part),
+                                            natural_width(page_subtitle_part), natural_width(subpage_title_part),
+                                            natural_width(breadcrumb_part))
+            function natural_width(part) { return part.item ? Math.ceil(part.item.implicitWidth) : 0 }
             Layout.preferredHeight: Theme.bar_height
             // A page title too long for the column takes a second line where
             // the bar's height holds two, their lines drawn a little closer,
@@ -108,6 +115,7 @@ Rectangle {
                     sourceComponent: HeaderTitleText { lines: title_column.title_lines; wrapped_step: title_column.two_line_step; text: header.page_title }
                 }
                 Loader {
+                    id: page_subtitle_part
                     objectName: "header_page_subtitle"
                     active: !header.subpage_open && title_column.has_subtitle
                     visible: active
@@ -115,6 +123,7 @@ Rectangle {
                     sourceComponent: HeaderTitleText { large: false; lines: title_column.subtitle_lines; text: header.page_subtitle }
                 }
                 Loader {
+                    id: subpage_title_part
                     objectName: "header_subpage_title"
                     active: header.subpage_open
                     visible: active
@@ -122,6 +131,7 @@ Rectangle {
                     sourceComponent: HeaderTitleText { text: UiState.subpage_title }
                 }
                 Loader {
+                    id: breadcrumb_part
                     objectName: "header_breadcrumb"
                     active: header.subpage_open
                     visible: active
