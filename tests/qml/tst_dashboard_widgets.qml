@@ -706,7 +706,7 @@ Item {
                                                   domain: "exemple.fr", label: "Référencement lancé", when: "hier", kind: row.kind } })
             compare(r.height, 60)
             var shadow = findChild(r, "activity_thumbnail_shadow")
-            compare([shadow.radius, shadow.offset_y, shadow.blur], [8, 2, 10], "a soft shadow 2 px down")
+            compare([shadow.radius, shadow.offset_y, shadow.blur], [8, 2, 0], "a thin shadow edge 2 px down, unblurred")
             verify(same_colour(findChild(r, "activity_dot").color, row.dot === "success" ? Theme.success : Theme.primary))
             compare(findChild(r, "activity_screenshot").active, row.picture)
             compare(findChild(r, "activity_logo").active, !row.picture)

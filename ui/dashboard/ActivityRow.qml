@@ -4,8 +4,8 @@ import Pivomark
 
 // One line of the dashboard's activity feed: the site's screenshot (the
 // rocket on its cloud while the store has none) covering the whole 64 × 44
-// preview and cut by the frame's rounded, bordered edge, over a soft shadow
-// 2 px down, its domain over a dot (green for a "new" site) and the
+// preview and cut by the frame's rounded, bordered edge, over a thin 2 px
+// shadow edge, its domain over a dot (green for a "new" site) and the
 // event's label, and the event's time at the end. The whole row opens the
 // site's update form. The row asks for its texts on one line; at its least
 // the thumbnail and the time stay whole and the two lines keep their "…".
@@ -43,7 +43,7 @@ Item {
                 target: thumb
                 radius: 8
                 offset_y: 2
-                blur: 10
+                blur: 0
                 color: "#180F172A"
             }
             Rectangle {

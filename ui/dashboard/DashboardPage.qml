@@ -293,8 +293,9 @@ PageScrollView {
                                 delegate: ActivityRow {
                                     required property var model
                                     objectName: "activity_row"
-                                    // Each row ends 32 px short of the list's end.
-                                    width: activity_rows.width - 32
+                                    // Each row as wide as the list: 16 px in from
+                                    // either side of the card, under the heading.
+                                    width: activity_rows.width
                                     item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
                                              domain: model.domain, label: model.label, when: model.when, kind: model.kind })
                                 }

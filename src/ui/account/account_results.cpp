@@ -259,10 +259,15 @@ void refresh_dashboard(AppWindow& window, const HandlerContext& ctx) {
 void apply_dashboard(AppWindow& window, const HandlerContext& ctx, const ApiResult<DashboardResponse>& result,
                      bool current) {
     UiState& ui = window.ui();
-    ui.set_dashboard_loading(false);
     int& out = ui_thread_state().dashboard_requests_out;
     if (out > 0) --out;
-    if (!current) return;
+    // A reply of a session the window has left ends no wait of the account
+    // shown since: its own fetch, while one runs, ends it.
+    if (!current) {
+        if (out == 0) ui.set_dashboard_loading(false);
+        return;
+    }
+    ui.set_dashboard_loading(false);
     if (result)
         apply_dashboard_data(window, ctx, result->dashboard);
     else if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <atomic>
 
 #include "ui/account/account_handlers.h"
 #include "ui/account/account_results.h"
@@ -462,6 +463,33 @@ TEST_F(AccountResults, PlaceholdersShowWhileTheDashboardListsAreEmpty) {
             [&] { return !ui().dashboard_loading() && ui().stat_sites_value() == QString::fromUtf8(r.sites); }))
             << r.what;
     }
+}
+
+// The window moves to another account while the last one's dashboard fetch
+// runs: that late reply leaves the new account's placeholders up until the
+// new account's own data comes.
+TEST_F(AccountResults, AReplyOfTheLeftSessionLeavesTheNextAccountWaiting) {
+    std::atomic<int> asked{0};
+    server.on("GET", "/me/dashboard", [&asked](const fakeapi::Request&) {
+        fakeapi::Reply reply = fakeapi::json(200, R"({"dashboard":{"sites_count":4}})");
+        reply.delay_before_head = std::chrono::milliseconds(++asked == 1 ? 50 : 800);
+        return reply;
+    });
+    const int out_before = ui_thread_state().dashboard_requests_out;
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return asked == 1; }));
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, {"a2", "r2", "paul@exemple.fr", "Paul", ""});
+    }
+    show_session_epoch(ctx, session_epoch(*ctx.session));
+    reset_account_lists(ui());
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return ui_thread_state().dashboard_requests_out == out_before + 1; }))
+        << "the left session's reply is in";
+    EXPECT_TRUE(ui().dashboard_loading()) << "the next account's own fetch still runs";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
+    EXPECT_EQ(ui().stat_sites_value(), "4");
 }
 
 TEST_F(AccountResults, FailedFirstLoadStillShowsPlaceholdersOnRetry) {

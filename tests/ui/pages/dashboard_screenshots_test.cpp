@@ -183,9 +183,8 @@ TEST(DashboardLegend, RowsFollowTheSegments) {
     ui.set_app_state("login");
 }
 
-// The activity list is the card less 16 px on either side, and each row
-// starts at the list's start and ends 32 px short of its end, one under the
-// other 2 px apart, in the feed's order.
+// The activity list is the card less 16 px on either side, and each row is
+// as wide as the list, one under the other 2 px apart, in the feed's order.
 TEST(DashboardActivity, RowsSpanTheList) {
     QQmlEngine engine;
     ScreenshotWindow shots = open_filled_dashboard(engine, "/tmp/pm-dashboard-activity-XXXXXX");
@@ -202,7 +201,7 @@ TEST(DashboardActivity, RowsSpanTheList) {
     EXPECT_NEAR(lists[0]->width(), panels[0]->width() - 32, 0.5) << "the layout keeps whole pixels";
     EXPECT_DOUBLE_EQ(lists[0]->mapToScene({0, 0}).x() - card.x(), 16);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_DOUBLE_EQ(rows[i]->width(), lists[0]->width() - 32) << i;
+        EXPECT_DOUBLE_EQ(rows[i]->width(), lists[0]->width()) << i;
         EXPECT_DOUBLE_EQ(rows[i]->mapToScene({0, 0}).x(), lists[0]->mapToScene({0, 0}).x()) << i;
     }
     EXPECT_DOUBLE_EQ(rows[1]->mapToScene({0, 0}).y() - rows[0]->mapToScene({0, 0}).y(), rows[0]->height() + 2);
