@@ -49,6 +49,16 @@ Window {
             Text { width: parent.width; wrapMode: Text.WordWrap; text: parent.parent.text; color: "#BFFFFFFF"; font { family: "Inter"; pointSize: 9.75 } }
         }
     }
+    component HeadlinePlain: Text { color: "#0F172A"; font { family: "Inter"; pixelSize: 24; weight: Font.Black } }
+    component HeadlineGradient: Item {
+        id: word
+        property string text
+        property color from
+        property color to
+        width: first.implicitWidth; height: first.implicitHeight
+        Text { id: first; text: word.text; color: word.from; font { family: "Inter"; pixelSize: 24; weight: Font.Black } }
+        Text { text: word.text; color: word.to; opacity: 0.5; font: first.font }
+    }
     component Field: Column {
         property string label
         property string hint
@@ -130,22 +140,18 @@ Window {
                 }
             }
         }
-        Repeater {
-            model: [["Votre site en", "1ère page", "#4F46E5", "#A855F7"], ["de Google", "et dans les IA", "#A855F7", "#DB2777"]]
-            Row {
-                required property var modelData
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 6
-                Text { text: modelData[0]; color: "#0F172A"; font { family: "Inter"; pixelSize: 24; weight: Font.Black } }
-                Item {
-                    width: gradient_word.implicitWidth; height: gradient_word.implicitHeight
-                    Text { id: gradient_word; text: modelData[1]; color: modelData[2]; font { family: "Inter"; pixelSize: 24; weight: Font.Black } }
-                    Text {
-                        text: modelData[1]; color: modelData[3]; opacity: 0.5
-                        font { family: "Inter"; pixelSize: 24; weight: Font.Black }
-                    }
-                }
-            }
+        // The two lines of the headline as the login draws them: a plain
+        // piece and a gradient one side by side, the plain pieces holding
+        // the word space between them.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            HeadlinePlain { text: "Votre site en " }
+            HeadlineGradient { text: "1ère page"; from: "#4F46E5"; to: "#A855F7" }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            HeadlineGradient { text: "de Google"; from: "#A855F7"; to: "#DB2777" }
+            HeadlinePlain { text: " et dans les IA" }
         }
         Item { width: 1; height: 16 }
         Item {

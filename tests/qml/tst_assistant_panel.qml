@@ -317,6 +317,32 @@ Item {
             verify(typing.width >= typing.implicitWidth, "the row keeps its least width")
         }
 
+        // In a panel too narrow for them, the retry pill and a suggestion
+        // keep their width (their label's, a suggestion's at most 320 px) and
+        // the conversation widens to hold them inside its margins.
+        function test_offered_rows_keep_their_width_in_a_narrow_panel_data() {
+            return [
+                { tag: "retry", failed: "Mon site ?", suggestions: [], pill: "retry_pill", label: "retry_label", extra: 47 },
+                { tag: "suggestion", failed: "",
+                  suggestions: ["Comment améliorer la visibilité de ma boulangerie sur Google et dans les IA ?"],
+                  pill: "suggestion_chip", label: "suggestion_text", at_most: 320 },
+            ]
+        }
+        function test_offered_rows_keep_their_width_in_a_narrow_panel(row) {
+            UiState.assistant_failed_question = row.failed
+            UiState.assistant_suggestions = row.suggestions
+            var p = make({ width: 200, height: 600 })
+            var flick = findChild(p, "assistant_scroller")
+            var conversation = findChild(p, "assistant_conversation")
+            var pill = findChild(p, row.pill)
+            verify(pill)
+            if (row.at_most) compare(pill.width, row.at_most)
+            else compare(pill.width, Math.ceil(findChild(pill, row.label).implicitWidth) + row.extra)
+            tryVerify(function() { return flick.contentWidth > flick.width }, 2000, "content " + flick.contentWidth)
+            var right = pill.mapToItem(conversation, pill.width, 0).x
+            verify(right <= conversation.width + 0.5, "pill ends at " + right + " in a column of " + conversation.width)
+        }
+
         // The loading row is 30 px round its one-line text, which in some
         // languages' fonts is taller than the 18 px spinner.
         function test_loading_row_height_data() {

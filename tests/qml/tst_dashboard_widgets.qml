@@ -16,6 +16,8 @@ Item {
 
     Component { id: badge_component; TrendBadge { } }
     Component { id: tip_component; HelpTip { x: 400; y: 100; text: "Les visites des 30 derniers jours." } }
+    // One line of the bubble's text.
+    TextLabel { id: one_word; visible: false; width: 256; px: Theme.type_sm; text: "Visites" }
     Component { id: alert_component; AlertCard { width: 600 } }
     Component { id: banner_component; DiscoveryBanner { show_badges: true } }
     Component { id: row_component; ActivityRow { width: 500 } }
@@ -255,15 +257,15 @@ Item {
         }
 
         // The bubble is the page's inverse in either theme; it holds its
-        // text's lines and 10 px above and below them, and nothing but those
-        // margins for an empty text.
+        // text's lines and 10 px above and below them, an empty text taking
+        // one line as a one-word text does.
         function test_help_bubble_geometry_data() {
             var long_text = "Les visites des 30 derniers jours, comptées une fois par visiteur et par jour, "
                           + "sur toutes les pages de vos sites où le script de suivi est installé."
             return [{ tag: "leftward, light", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF", text: "Les visites.", lines: 1 },
                     { tag: "rightward, dark", left: false, x: -8, dark: true, bg: "#F1F5F9", fg: "#0F172A", text: "Les visites.", lines: 1 },
                     { tag: "long text", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF", text: long_text, lines: 3 },
-                    { tag: "empty text", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF", text: "", lines: 0 }]
+                    { tag: "empty text", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF", text: "", lines: 1 }]
         }
         function test_help_bubble_geometry(row) {
             UiState.dark = row.dark
@@ -276,11 +278,9 @@ Item {
             compare(at.y, 22)
             compare(box.width, 280)
             var words = findChild(tip, "help_bubble_text")
-            if (row.lines === 0) compare(box.height, 20)
-            else {
-                verify(words.lineCount >= row.lines, words.lineCount + " lines")
-                compare(box.height, words.height + 20)
-            }
+            verify(words.lineCount >= row.lines, words.lineCount + " lines")
+            if (row.lines === 1) compare(words.height, one_word.height, "one line")
+            compare(box.height, words.height + 20)
             verify(same_colour(box.color, row.bg), "bubble " + box.color)
             verify(same_colour(words.color, row.fg), "text " + words.color)
             mouseClick(root, 20, 650)

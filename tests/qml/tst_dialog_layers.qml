@@ -67,6 +67,7 @@ Item {
             UiState.app_state = "app"
             UiState.about_site_url = "https://www.pivomark.fr"
             UiState.about_contact_link = "mailto:contact@pivomark.fr"
+            UiState.about_site_link = "https://www.pivomark.fr"
             UiState.brand_name = "Pivomark"
             for (var s of [save_spy, dismiss_spy, close_spy, offers_spy, later_spy, quit_spy, link_spy, page_spy, licences_spy]) s.clear()
         }
@@ -690,17 +691,26 @@ Item {
 
         // Another language shows the other brand's site and address, yet the
         // rows hand the French brand's to the link opener, which adapts them.
-        function test_about_rows_pass_the_french_addresses() {
+        // The rows show the language's brand and hand the French brand's
+        // addresses to the link opener: its site as brand.json may set it.
+        function test_about_rows_pass_the_french_addresses_data() {
+            return [
+                { tag: "built-in", site: "https://www.pivomark.fr" },
+                { tag: "configured", site: "https://pivo.example" },
+            ]
+        }
+        function test_about_rows_pass_the_french_addresses(row) {
             UiState.about_open = true
             UiState.about_site_url = "https://www.quillstone.com"
             UiState.about_contact_link = "mailto:contact@quillstone.com"
+            UiState.about_site_link = row.site
             var d = createTemporaryObject(about_dialog, root, { width: 1280, height: 800 })
             compare(findChild(d, "about_site").value, "www.quillstone.com")
             compare(findChild(d, "about_email").value, "contact@quillstone.com")
             mouseClick(findChild(d, "about_site"))
             mouseClick(findChild(d, "about_email"))
             compare(link_spy.signalArguments.map(function(a) { return a[0] }),
-                    ["https://www.pivomark.fr", "mailto:contact@pivomark.fr"])
+                    [row.site, "mailto:contact@pivomark.fr"])
         }
 
         function test_about_publisher_credit_and_copyright_data() {

@@ -20,7 +20,7 @@ Item {
     Component { id: quota_tile; QuotaTile { width: 200; remaining: 120; total: 500 } }
     Component { id: preparation_panel; ReferencingPreparationPanel { width: 300 } }
 
-    Component { id: majauto_page; MajAutoPage { height: 640 } }
+    Component { id: majauto_page; AutoUpdatePage { height: 640 } }
     Component { id: ping_page; PingPage { height: 640 } }
     Component { id: sitemap_page; SitemapPage { height: 640 } }
     Component { id: invoices_page; InvoicesPage { height: 640 } }

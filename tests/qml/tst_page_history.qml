@@ -183,7 +183,8 @@ Item {
                                                   results.implicitWidth + 10 + page.count_min_width)
             needed = Math.max(needed, 2 * side + findChild(page, "history_footnote").implicitWidth)
             verify(page.count_min_width > 0 && page.count_min_width < 20, page.count_min_width)
-            tryCompare(page, "contentWidth", Math.max(row.width, needed))
+            // Rounded up to a whole pixel, as the card's layouts place cells.
+            tryCompare(page, "contentWidth", Math.max(row.width, Math.ceil(needed)))
             // 112 px under the footnote, the launcher's lane included.
             var footnote = findChild(page, "history_footnote")
             compare(page.contentHeight, Math.max(page.height, footnote.mapToItem(page.contentItem, 0, 0).y + footnote.height + 112))

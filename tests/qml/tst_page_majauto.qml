@@ -13,11 +13,11 @@ Item {
 
     Component {
         id: page_component
-        MajAutoPage { anchors.fill: parent }
+        AutoUpdatePage { anchors.fill: parent }
     }
     Component {
         id: sized_component
-        MajAutoPage { height: 700 }
+        AutoUpdatePage { height: 700 }
     }
     Component {
         id: gauge_component

@@ -120,8 +120,8 @@ Item {
             compare(tab(0).height, 32)
             compare(tab(0).mapToItem(tabs, 0, 0).y, 3)
             tabs.height = 38
-            // Each tab is its label at its current weight, in whole pixels,
-            // plus 24: a selected tab widens to its bold label, the others
+            // Each tab is its label at its current weight plus 24, not
+            // rounded: a selected tab widens to its bold label, the others
             // keep their lighter width.
             var values = ["none", "jour", "semaine"]
             for (var i = 0; i < values.length; ++i) {
@@ -129,8 +129,8 @@ Item {
                 tryVerify(function () {
                     settle(tabs)
                     return l0.font.weight === (values[i] === "jour" ? Font.Bold : Font.DemiBold)
-                           && tab(0).width === Math.ceil(l0.implicitWidth) + 24
-                           && tab(1).width === Math.ceil(l1.implicitWidth) + 24
+                           && tab(0).width === l0.implicitWidth + 24
+                           && tab(1).width === l1.implicitWidth + 24
                            && tabs.implicitWidth === tab(0).width + 2 + tab(1).width + 6
                 }, 2000, "widths with " + values[i])
                 verify(!l0.truncated && !l1.truncated, "no label cut with " + values[i])
@@ -190,7 +190,7 @@ Item {
             for (var i = 0; i < 3; ++i) {
                 var t = findChild(narrow_tabs, "segment_tab_" + i)
                 var label = findChild(t, "segment_tab_label")
-                var natural = Math.ceil(label.implicitWidth) + 24
+                var natural = label.implicitWidth + 24
                 tryVerify(function() { return t.width >= natural }, 2000, "tab " + i)
                 extras.push(t.width - natural)
                 compare(t.x, x, "tab " + i)

@@ -258,6 +258,30 @@ TEST_F(NavSavedState, MissingHistoryFiltersComeBackEmpty) {
     EXPECT_EQ(ui().history_query(), "");
 }
 
+// The automatic-update filter is written back as it was saved, even a key
+// none of the page's tabs carries; a missing key gives the empty text.
+TEST_F(NavSavedState, TheAutomaticUpdateFilterComesBackAsSaved) {
+    const struct {
+        NavState saved;
+        const char* filter;
+    } cases[] = {
+        {{{"ma-filter", "inactive"}}, "inactive"},
+        {{{"ma-filter", "Active"}}, "Active"},
+        {{{"ma-filter", ""}}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui().set_current_page("majauto");
+        record_then_leave();
+        ui_nav_history().entries.at(0).state = c.saved;
+        ui().set_majauto_filter("all");
+        nav_step(*window, ctx, -1);
+        EXPECT_EQ(ui().current_page(), "majauto");
+        EXPECT_EQ(ui().majauto_filter().toStdString(), c.filter);
+    }
+}
+
 TEST_F(NavSavedState, TheHelpCentreIsFilteredAgainByItsSavedQuery) {
     ui().set_current_page("faq");
     keep_help_query(*window, "sitemap");

@@ -672,6 +672,29 @@ TEST(Catalogues, UiFilesShowNoBareLiteral) {
         ADD_FAILURE() << where << " shows \"" << text << "\" without Tr.t: it stays French in every language";
 }
 
+// The start-up benchmark's full anchor draws the login screen with Qt Quick
+// alone: each text it draws is one the login shows in French, a catalogue
+// row, or one the login builds ("© " and the brand's name, "Version {}" with
+// a version). Its other literals are colours, its font, icon names and the
+// pieces of an icon's path.
+TEST(Catalogues, TheFullLoginAnchorDrawsTheLoginsTexts) {
+    static const std::set<std::string> built = {"© Pivomark", "Version 1.0.0"};
+    static const std::set<std::string> not_texts = {"white", "Inter", "file://", "/", ".svg"};
+    const std::string source = without_comments(read_all(fs::path(PM_SOURCE_DIR) / "bench/full_login/FullLogin.qml"));
+    const UiMessages messages = load_ui_messages();
+    int texts = 0;
+    for (size_t i = source.find('"'); i != std::string::npos; i = source.find('"', i)) {
+        const std::optional<std::string> literal = read_literal(source, i);
+        if (!literal) break;
+        const bool icon = fs::exists(fs::path(PM_SOURCE_DIR) / "assets/icons" / (*literal + ".svg"));
+        if (literal->empty() || literal->front() == '#' || not_texts.count(*literal) || icon) continue;
+        ++texts;
+        EXPECT_TRUE(messages.count(*literal) || built.count(*literal))
+            << "the anchor draws \"" << *literal << "\", which the login does not show";
+    }
+    EXPECT_GT(texts, 20);
+}
+
 // Each fault `find` reports in a Hebrew text of the catalogue.
 void report_in_hebrew_catalogue(std::vector<std::string> (*find)(const std::string&)) {
     for (const auto& [key, cells] : load_ui_messages())

@@ -214,6 +214,7 @@ Item {
                     active: UiState.assistant_failed_question !== "" && !UiState.assistant_busy
                     visible: active
                     Layout.fillWidth: true
+                    Layout.minimumWidth: item ? item.implicitWidth : 0
                     sourceComponent: Component { AssistantRetryRow {} }
                 }
                 Loader {
@@ -223,6 +224,7 @@ Item {
                     Layout.fillWidth: true
                     // Its width even while it holds no question.
                     Layout.preferredWidth: conversation.width
+                    Layout.minimumWidth: item ? item.least_width : 0
                     sourceComponent: Component { AssistantSuggestions {} }
                 }
             }

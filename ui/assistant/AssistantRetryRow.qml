@@ -1,9 +1,11 @@
 import QtQuick
 import Pivomark
 
-// The pill under a question that got no answer: a click asks it again.
+// The pill under a question that got no answer: a click asks it again. The
+// row asks for the room of its pill, as wide as its one-line label.
 Item {
     id: row
+    implicitWidth: pill.x + pill.width
     implicitHeight: 32
 
     Rectangle {

@@ -2,22 +2,35 @@ import QtQuick
 import Pivomark
 
 // The questions offered before the first one is asked, one pill each,
-// stacked; a click sends the pill's question.
+// stacked; a click sends the pill's question. The row asks for the room of
+// its widest pill, which never narrows below its text's width (320 px at
+// most, its end then elided).
 Column {
     id: suggestions
     spacing: 6
+    readonly property real least_width: {
+        var widest = 0
+        for (var i = 0; i < chips.count; ++i) {
+            var chip = chips.itemAt(i)
+            if (chip) widest = Math.max(widest, chip.least_width)
+        }
+        return widest
+    }
 
     Repeater {
+        id: chips
         model: UiState.assistant_suggestions
         Item {
             id: chip
             required property string modelData
+            readonly property real least_width: pill.x + pill.width
             width: suggestions.width
             height: 32
             Rectangle {
+                id: pill
                 objectName: "suggestion_chip"
                 x: 36
-                width: Math.min(Math.ceil(text.implicitWidth) + 26, 320, Math.max(26, chip.width - 36))
+                width: Math.min(Math.ceil(text.implicitWidth) + 26, 320)
                 height: 32
                 radius: 16
                 color: area.containsMouse ? Theme.primary_soft : Theme.surface_raised

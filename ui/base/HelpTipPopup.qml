@@ -27,8 +27,8 @@ Popup {
             id: box
             objectName: "help_bubble_box"
             width: 280
-            // An empty text takes no line: the bubble is its margins alone.
-            height: (popup.text === "" ? 0 : words.height) + 20
+            // The text's lines, one for an empty text, and 10 px above and below.
+            height: words.height + 20
             radius: 10
             color: Theme.dark ? "#F1F5F9" : "#0F172A"
             TextLabel {

@@ -10,8 +10,8 @@ import Pivomark
 // That write would end a plain binding of `current_value`, so a bar that
 // shows a state takes it with `Binding on current_value { value: ... }`,
 // which writes the state again whenever it changes.
-// A tab is as wide as its label at its current weight, in whole pixels,
-// plus 12 px on each side: selecting a tab widens it to its bold label. The
+// A tab is as wide as its label at its current weight plus 12 px on each
+// side: selecting a tab widens it to its bold label. The
 // tabs stay on one row; the bar asks for their widths (`implicitWidth`, and
 // as its minimum in a layout) and a wider bar shares its spare width among
 // them. It asks for the height of its 32 px tabs and 3 px of tray above and
@@ -77,7 +77,7 @@ Rectangle {
             readonly property string value: bar.value_at(index)
             readonly property bool is_selected: value === bar.current_value
             readonly property bool hovered: touch.containsMouse
-            readonly property real natural_width: Math.ceil(label.implicitWidth) + 24
+            readonly property real natural_width: label.implicitWidth + 24
             readonly property var placement: bar.placements[index]
             objectName: "segment_tab_" + index
             x: placement ? placement.x : 0

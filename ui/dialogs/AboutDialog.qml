@@ -127,7 +127,7 @@ DialogFrame {
             label: Tr.t("Site internet")
             value: UiState.about_site_url.replace(/^https?:\/\//, "")
             // The French brand's address: opening adapts it to the UI language's brand.
-            onClicked: UiState.open_url("https://www.pivomark.fr")
+            onClicked: UiState.open_url(UiState.about_site_link)
         }
         AboutLinkRow {
             objectName: "about_support"

@@ -75,7 +75,7 @@ Item {
         { id: "ping", page: "../pages/ping/PingPage.qml" },
         { id: "sitemap", page: "../pages/sitemap/SitemapPage.qml" },
         { id: "analytics", page: "../pages/analytics/AnalyticsPage.qml" },
-        { id: "majauto", page: "../pages/majauto/MajAutoPage.qml" },
+        { id: "majauto", page: "../pages/majauto/AutoUpdatePage.qml" },
         { id: "seostats", page: "../pages/seo/SeoAuditPage.qml" },
         { id: "admin", page: "../pages/admin/AdminPage.qml" },
         { id: "faq", page: "../pages/help/HelpCenterPage.qml" },

@@ -13,7 +13,7 @@ namespace pm {
 namespace {
 
 bool desktop_open(const QString& link) {
-    const QUrl url(link, QUrl::StrictMode);
+    const QUrl url(link);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 

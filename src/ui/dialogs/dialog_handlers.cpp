@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_handlers.h"
 
+#include "admin/client_card.h"
 #include "api/workers_account.h"
 #include "text/brand.h"
 #include "api/workers_sites.h"
@@ -142,6 +143,7 @@ void show_site_deleted(AppWindow& window, const HandlerContext& ctx, int site_id
 void refresh_about_links(UiState& ui) {
     const std::string lang = ui.ui_lang().toStdString();
     ui.set_about_site_url(qs(brand_for_lang(lang).site));
+    ui.set_about_site_link(qs("https://" + std::string(bare_site_address(brand_for_lang("fr").site))));
     ui.set_about_contact_link(qs(std::string(lang == "fr" ? PIVOMARK_CONTACT_LINK : QUILLSTONE_CONTACT_LINK)));
 }
 

@@ -8,7 +8,6 @@
 #include "nav/page_table.h"
 #include "ui/help/release_notes.h"
 #include "ui/pages/pages_handlers.h"
-#include "ui/sites/majauto_results.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/session/session_results.h"
@@ -148,7 +147,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
         ui.set_account_tab(saved_text(st, "acc-tab"));
         opened_as_usual();
     } else if (entry.page == "majauto") {
-        ui.set_majauto_filter(known_majauto_filter(saved_text(st, "ma-filter")));
+        ui.set_majauto_filter(saved_text(st, "ma-filter"));
         opened_as_usual();
     } else if (entry.page == "history") {
         ui.set_history_kind_filter(saved_text(st, "hist-kind"));

@@ -67,11 +67,6 @@ std::vector<MajAutoSiteDto> sites_in_due_order(std::vector<MajAutoSiteDto> sites
     return out;
 }
 
-QString known_majauto_filter(const QString& key) {
-    if (key == QLatin1String("active") || key == QLatin1String("inactive")) return key;
-    return QStringLiteral("all");
-}
-
 void load_majauto_info(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_majauto_error(QString());

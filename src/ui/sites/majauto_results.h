@@ -24,10 +24,6 @@ std::string display_domain(std::string_view address);
 // of the day), then older last update first; ties keep the reply's order.
 std::vector<MajAutoSiteDto> sites_in_due_order(std::vector<MajAutoSiteDto> sites, Instant now);
 
-// The filter of the page's site cards for a saved or written key: "active"
-// and "inactive" as they are, anything else (an empty or unknown key) "all".
-QString known_majauto_filter(const QString& key);
-
 // Empties the page's error, marks it loading while it shows no row, and
 // fetches the service's state in a worker.
 void load_majauto_info(AppWindow& window, const HandlerContext& ctx);

@@ -31,7 +31,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     "login_email", "login_remember", "login_message", "forgot_email", "forgot_sending", "forgot_success",
     "forgot_error", "reconnecting",
     // The program's own pages and dialogs
-    "release_notes", "about_open", "about_site_url", "about_contact_link", "help_sections", "help_result_count",
+    "release_notes", "about_open", "about_site_url", "about_contact_link", "about_site_link", "help_sections", "help_result_count",
     "help_search_text", "analytics_map_outline",
     // Where the views stand on screen
     "mail_view_web_visible", "mail_view_web_x", "mail_view_web_y", "mail_view_web_width", "mail_view_web_height",

@@ -479,9 +479,11 @@ public:
     PM_PROPERTY(QString, company_number_error, "")
     PM_PROPERTY(QString, company_number_message, "")
     // The About card's links: the brand's web site and contact address in
-    // the UI language
+    // the UI language, and the French brand's site address its web-site row
+    // opens (the link opener adapts it to the language)
     PM_PROPERTY(QString, about_site_url, "")
     PM_PROPERTY(QString, about_contact_link, "")
+    PM_PROPERTY(QString, about_site_link, "")
 
     // --- App header and page area: the back/forward buttons (their tooltip
     // texts are previous_label and next_label), the open sub-view's title

@@ -23,6 +23,7 @@
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
+#include "text/l10n_support.h"
 
 using namespace pm;
 
@@ -275,6 +276,38 @@ TEST_F(DialogFixture, AboutLinksFollowTheLanguage) {
         EXPECT_TRUE(ui.about_site_url().contains(c.site)) << c.lang;
         EXPECT_EQ(ui.about_contact_link(), c.mail) << c.lang;
     }
+}
+
+// The web-site row opens the French brand's site, as brand.json sets it,
+// whatever the language; the row's value is the language's brand's host.
+TEST_F(DialogFixture, AboutSiteRowOpensTheFrenchBrandsSiteAsConfigured) {
+    const struct {
+        const char* what;
+        const char* brand_json;
+        const char* lang;
+        const char* shown;
+        const char* opened;
+    } cases[] = {
+        {"built-in, French", nullptr, "fr", "https://www.pivomark.fr", "https://www.pivomark.fr"},
+        {"built-in, German", nullptr, "de", "https://www.quillstone.com", "https://www.pivomark.fr"},
+        {"both sites set, French", R"({"fr": {"site": "https://pivo.example/"}, "default": {"site": "https://qs.example"}})",
+         "fr", "https://pivo.example", "https://pivo.example"},
+        {"both sites set, German", R"({"fr": {"site": "https://pivo.example/"}, "default": {"site": "https://qs.example"}})",
+         "de", "https://qs.example", "https://pivo.example"},
+        {"French site without its scheme", R"({"fr": {"site": "pivo.example"}})", "en", "https://www.quillstone.com",
+         "https://pivo.example"},
+        {"French site over http", R"({"fr": {"site": "http://pivo.example"}})", "fr", "http://pivo.example",
+         "https://pivo.example"},
+    };
+    for (const auto& c : cases) {
+        test::BrandPlaces places;
+        if (c.brand_json) places.in_config_folder(c.brand_json);
+        ui.set_ui_lang(c.lang);
+        refresh_about_links(ui);
+        EXPECT_EQ(ui.about_site_url().toStdString(), c.shown) << c.what;
+        EXPECT_EQ(ui.about_site_link().toStdString(), c.opened) << c.what;
+    }
+    refresh_about_links(ui);
 }
 
 TEST(AssistantReload, DueOnlyWhenTheCopyIsMoreThanFifteenSecondsOld) {

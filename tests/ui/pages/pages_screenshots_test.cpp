@@ -154,7 +154,7 @@ TEST_F(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
         {"InvoicesPage", "invoices", {120, 20}},
         {"HelpCenterPage", "faq", {0, 0}},
         {"WhatsNewPage", "changelog", {0, 0}},
-        {"MajAutoPage", "majauto", {0, 0}},
+        {"AutoUpdatePage", "majauto", {0, 0}},
         {"AdminPage", "admin", {992, 150}},
     };
     struct Look {

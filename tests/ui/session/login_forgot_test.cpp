@@ -239,6 +239,24 @@ public:
     QStringList opened;
 };
 
+// An accepted web link reaches the browser as written, even one a strict
+// reading of addresses would refuse (a blank, a bracket in its path).
+TEST(Links, AnAcceptedLinkIsHandedToTheBrowser) {
+    const struct {
+        const char* link;
+        const char* handed;
+    } cases[] = {
+        {"https://boulangerie-martin.fr/menu", "https://boulangerie-martin.fr/menu"},
+        {"https://boulangerie-martin.fr/carte des vins", "https://boulangerie-martin.fr/carte des vins"},
+        {"https://garage.fr/pneus[hiver]", "https://garage.fr/pneus[hiver]"},
+    };
+    for (const auto& c : cases) {
+        BrowserStandIn browser;
+        EXPECT_EQ(open_link(c.link), LinkOutcome::opened) << c.link;
+        EXPECT_EQ(browser.opened.join(" | ").toStdString(), c.handed) << c.link;
+    }
+}
+
 // The account creation opens the service's page marked as coming from the
 // sign-in screen, and says so only when the browser took it.
 TEST(AccountCreation, TheToastSaysWhatTheBrowserDid) {

@@ -210,14 +210,6 @@ TEST(MajAutoRows, ABlankPictureAddressFallsBackToTheSiteScreenshot) {
     window.ui().set_discovery_mode(false);
 }
 
-TEST(MajAutoRows, FilterKeysOutsideTheTabsMeanAll) {
-    const struct {
-        const char* key;
-        const char* kept;
-    } cases[] = {{"all", "all"}, {"active", "active"}, {"inactive", "inactive"}, {"", "all"}, {"Active", "all"}, {"auto", "all"}};
-    for (const auto& c : cases) EXPECT_EQ(known_majauto_filter(c.key), c.kept) << c.key;
-}
-
 TEST_F(MajAutoUi, NoSitesAtAllGivesARatioOfZero) {
     ui().set_majauto_active_ratio(0.5);
     apply_majauto_info(*window, ctx, MajAutoInfo{}, 0);

@@ -18,11 +18,13 @@ PageScrollView {
     content_height: column.y + column.height + bottom_space
     // The footnote on its one line; the tab rows at the widths their bars
     // take (their labels' widths, or their shares of the visible width when
-    // wider), the count line down to its ellipsis.
-    content_min_width: Math.max(footnote.implicitWidth,
-                                32 + Math.max(kind_tabs.width + 10 + period_tabs.width,
-                                              result_tabs.Layout.preferredWidth + 10
-                                              + count_min_width)) + 2 * side
+    // wider), the count line down to its ellipsis. Rounded up to a whole
+    // pixel: the card's layouts place their cells on whole pixels, and a
+    // card a fraction narrower would leave its last cell past its padding.
+    content_min_width: Math.ceil(Math.max(footnote.implicitWidth,
+                                          32 + Math.max(kind_tabs.width + 10 + period_tabs.width,
+                                                        result_tabs.Layout.preferredWidth + 10
+                                                        + count_min_width)) + 2 * side)
     // The count line's narrowest: its ellipsis, or its whole text when shorter.
     readonly property real count_min_width: Math.min(Math.ceil(count_line.implicitWidth), Math.ceil(ellipsis.advanceWidth))
     TextMetrics {
