@@ -122,18 +122,20 @@ QString compared_text(QString text) {
 }
 
 // The texts of the visible text items under `item` that reach into the
-// window, in the order of the tree, as the comparison reads them. A page
-// makes its blocks as they come into view: one made below the window is
-// not on screen.
-void collect_texts(const QQuickItem* item, const QRectF& window, QStringList& out) {
+// part of the window they can be seen in, in the order of the tree, as the
+// comparison reads them. A page makes its blocks as they come into view:
+// one made below the window is not on screen, nor is one scrolled out of
+// a view that clips it (a panel's conversation below its composer).
+void collect_texts(const QQuickItem* item, QRectF seen, QStringList& out) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
+    if (item->clip()) seen = seen.intersected(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
         const QString text = item->property("text").toString();
         const QRectF area = item->mapRectToScene(
             QRectF(0, 0, std::max<qreal>(item->width(), 1), std::max<qreal>(item->height(), 1)));
-        if (!text.trimmed().isEmpty() && area.intersects(window)) out.append(compared_text(text));
+        if (!text.trimmed().isEmpty() && area.intersects(seen)) out.append(compared_text(text));
     }
-    for (const QQuickItem* child : item->childItems()) collect_texts(child, window, out);
+    for (const QQuickItem* child : item->childItems()) collect_texts(child, seen, out);
 }
 
 // The texts of the side menu, the header, the page and the panels and
