@@ -353,7 +353,7 @@ const PageCase SCENE_PAGES[] = {
                [](UiState& ui) { return ui.open_mail_id() == 1 && !ui.mail_view_subject().isEmpty() && !ui.mail_view_loading() &&
                                  !ui.mail_view_preparing(); }),
     scene_case("history-filtered", [](UiState& ui) { return ui.history_kind_filter() == QLatin1String("update"); }),
-    scene_case("faq-open", [](UiState&) { return help_state().open; }),
+    scene_case("faq-open", [](UiState& ui) { return ui.current_page() == QLatin1String("faq") && help_state().open; }),
     scene_case("account-securite", [](UiState& ui) { return ui.account_tab() == QLatin1String("securite"); }),
     scene_case("seostats-text", [](UiState& ui) { return ui.seo_tab() == QLatin1String("text") && ui.seo_has_analysis(); }),
     scene_case("seostats-perf", [](UiState& ui) { return ui.seo_tab() == QLatin1String("perf") && ui.seo_has_analysis(); }),
@@ -379,7 +379,9 @@ const PageCase SCENE_PAGES[] = {
                    return ui.new_site_problems().join("").contains(QString::fromStdString(translate(
                        "Ce nom de domaine est déjà dans votre compte. Vous pouvez mettre à jour le référencement existant.")));
                }),
-    scene_case("faq-search", [](UiState& ui) { return !ui.help_search_text().isEmpty() && help_state().open; }),
+    scene_case("faq-search", [](UiState& ui) {
+        return ui.current_page() == QLatin1String("faq") && !ui.help_search_text().isEmpty() && help_state().open;
+    }),
     scene_case("majauto-cancel", [](UiState& ui) { return !ui.cancel_subscription_site().isEmpty(); }),
     scene_case("analytics-search", [](UiState& ui) { return !ui.analytics_visit_search().isEmpty() && ui.stats_loaded(); }),
     law_firm_case("lesgard-add", [](UiState& ui) { return !ui.new_site_url().isEmpty(); }),
