@@ -737,8 +737,8 @@ TEST(UiFonts, EveryEmbeddedFaceIsRegistered) {
 }
 
 // A text that sets no size of its own is Inter at 13.5 px, which the font
-// engine draws at the whole pixel nearest above (14), as the texts that ask
-// for 13.5 px themselves.
+// engine draws at the whole pixel above (14), as a base text at the default
+// size, whose font is then the application font.
 TEST(UiFonts, TheApplicationFontIsInterAtThirteenAndAHalfPixels) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
