@@ -15,7 +15,6 @@ Item {
     Component { id: table_component; CrossTable { } }
     SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
     Component { id: spy_component; SignalSpy { } }
-    TextMetrics { id: ellipsis; text: "\u2026" }
 
     function block(key, lines, phrases, help) {
         return { key: key, title: "Bloc " + key, help: help === undefined ? "Ce que montre le bloc." : help,
@@ -155,9 +154,10 @@ Item {
             verify(findChild(table, "cross_rows").width <= inner + 0.5)
         }
 
-        // A block reports the narrowest it can be: its header's icon, the
-        // title's ellipsis, the help tip and the export button with their
-        // gaps, and the padding; a tab too narrow for two keeps that width.
+        // A block reports the narrowest it can be: its header's icon, its
+        // whole title (it has no other place to be read in full), the help
+        // tip and the export button with their gaps, and the padding; a tab
+        // too narrow for two keeps that width, and the titles whole.
         function test_block_reports_its_minimum_width_data() {
             return [{ tag: "help text", help: "Aide.", tip: true }, { tag: "no help text", help: "", tip: false }]
         }
@@ -165,9 +165,8 @@ Item {
             var table = createTemporaryObject(table_component, root, { width: 500, block: root.block("x_ia", root.lines, [], data.help) })
             waitForRendering(table)
             var title = findChild(table, "card_title")
-            ellipsis.font = title.font
             var tool = findChild(table, "block_download").parent  // the copy and download pair
-            var expected = 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + (data.tip ? 8 + 16 + 8 : 0) + 8 + tool.implicitWidth
+            var expected = 32 + Math.ceil(16 + 8 + Math.ceil(title.implicitWidth) + (data.tip ? 8 + 16 + 8 : 0) + 8 + tool.implicitWidth)
             compare(table.minimum_width, expected)
             var tab = createTemporaryObject(tab_component, root, { width: 120,
                 first_blocks: [root.block("x_ia", root.lines, [], data.help), root.block("x_pages", root.lines, [], data.help)],
@@ -182,8 +181,10 @@ Item {
             }
             walk(tab)
             compare(tables.length, 2)
-            for (var t = 0; t < tables.length; ++t)
+            for (var t = 0; t < tables.length; ++t) {
                 tryVerify(function() { return tables[t].width >= tables[t].minimum_width - 0.5 }, 5000, "block " + t + " " + tables[t].width)
+                verify(!findChild(tables[t], "card_title").truncated, "block " + t + " keeps its title whole")
+            }
         }
 
         // The tab reports the narrowest it can be to the page: its whole

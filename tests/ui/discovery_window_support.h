@@ -19,6 +19,7 @@
 
 #include "app/handler_context.h"
 #include "demo/demo_state.h"
+#include "help/help.h"
 #include "test_support.h"
 #include "text/i18n.h"
 #include "ui/jobs/jobs_results.h"
@@ -113,11 +114,13 @@ inline void clear_job_screen(UiState& ui) {
 // Leaves discovery mode as the next test expects to find the program: the
 // ping engines the sample data chose let go (the ping form's choice is
 // shared by every later test), no job followed or running on the screen,
-// the sample account as a new process finds it, no form's problems left for
-// the next test to read as its own, the login screen's state.
+// the sample account as a new process finds it, the help centre with no
+// question open and nothing searched, no form's problems left for the next
+// test to read as its own, the login screen's state.
 inline void leave_discovery_mode(pm::AppWindow& window, const pm::HandlerContext& ctx) {
     UiState& ui = window.ui();
     restore_sample_account();
+    pm::help_state() = pm::HelpState{};
     for (const QVariant& row : ui.ping_engines())
         if (row.toMap().value("selected").toBool()) emit ui.toggle_ping_engine(row.toMap().value("key").toString());
     pm::stop_process_polling(ctx);

@@ -29,6 +29,9 @@ void register_fonts() {
         families << QStringLiteral("Noto Color Emoji");
         QFont font = QGuiApplication::font();
         font.setFamilies(families);
+        // 13.5 px at 96 dpi, the size of every text that sets none. Qt's
+        // font engine draws whole pixels only, so this comes out at 14 px.
+        font.setPointSizeF(13.5 * 72 / 96);
         QGuiApplication::setFont(font);
         return true;
     }();

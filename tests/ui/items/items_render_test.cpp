@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -15,6 +16,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -731,6 +733,39 @@ TEST(UiFonts, EveryEmbeddedFaceIsRegistered) {
         const QFontInfo drawn(font);
         EXPECT_EQ(drawn.family(), QStringLiteral("Inter")) << weight;
         EXPECT_EQ(drawn.weight(), weight);
+    }
+}
+
+// A text that sets no size of its own is Inter at 13.5 px, which the font
+// engine draws at the whole pixel above (14), as a base text at the default
+// size, whose font is then the application font.
+TEST(UiFonts, TheApplicationFontIsInterAtThirteenAndAHalfPixels) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    install_ui_resources(engine);
+    const QFont font = QGuiApplication::font();
+    ASSERT_FALSE(font.families().isEmpty());
+    EXPECT_EQ(font.families().first(), QStringLiteral("Inter"));
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 13.5 * 72 / 96);
+
+    auto root = load(engine, R"(
+        Item {
+            property Text plain: Text { text: "Audit de la page d'accueil" }
+            property Text base: TextLabel { text: "Audit de la page d'accueil" }
+        })");
+    ASSERT_TRUE(root);
+    // The width of the words as the font engine lays them out at 14 px.
+    QFont drawn = font;
+    drawn.setPixelSize(14);
+    QTextLayout layout(QStringLiteral("Audit de la page d'accueil"), drawn);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal expected = line.naturalTextWidth();
+    for (const char* name : {"plain", "base"}) {
+        const auto* text = root->property(name).value<QQuickItem*>();
+        ASSERT_TRUE(text) << name;
+        EXPECT_NEAR(text->implicitWidth(), expected, 0.01) << name;
     }
 }
 

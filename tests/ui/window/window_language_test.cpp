@@ -122,18 +122,20 @@ QString compared_text(QString text) {
 }
 
 // The texts of the visible text items under `item` that reach into the
-// window, in the order of the tree, as the comparison reads them. A page
-// makes its blocks as they come into view: one made below the window is
-// not on screen.
-void collect_texts(const QQuickItem* item, const QRectF& window, QStringList& out) {
+// part of the window they can be seen in, in the order of the tree, as the
+// comparison reads them. A page makes its blocks as they come into view:
+// one made below the window is not on screen, nor is one scrolled out of
+// a view that clips it (a panel's conversation below its composer).
+void collect_texts(const QQuickItem* item, QRectF seen, QStringList& out) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
+    if (item->clip()) seen = seen.intersected(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
         const QString text = item->property("text").toString();
         const QRectF area = item->mapRectToScene(
             QRectF(0, 0, std::max<qreal>(item->width(), 1), std::max<qreal>(item->height(), 1)));
-        if (!text.trimmed().isEmpty() && area.intersects(window)) out.append(compared_text(text));
+        if (!text.trimmed().isEmpty() && area.intersects(seen)) out.append(compared_text(text));
     }
-    for (const QQuickItem* child : item->childItems()) collect_texts(child, window, out);
+    for (const QQuickItem* child : item->childItems()) collect_texts(child, seen, out);
 }
 
 // The texts of the side menu, the header, the page and the panels and
@@ -351,7 +353,7 @@ const PageCase SCENE_PAGES[] = {
                [](UiState& ui) { return ui.open_mail_id() == 1 && !ui.mail_view_subject().isEmpty() && !ui.mail_view_loading() &&
                                  !ui.mail_view_preparing(); }),
     scene_case("history-filtered", [](UiState& ui) { return ui.history_kind_filter() == QLatin1String("update"); }),
-    scene_case("faq-open", [](UiState&) { return help_state().open; }),
+    scene_case("faq-open", [](UiState& ui) { return ui.current_page() == QLatin1String("faq") && help_state().open; }),
     scene_case("account-securite", [](UiState& ui) { return ui.account_tab() == QLatin1String("securite"); }),
     scene_case("seostats-text", [](UiState& ui) { return ui.seo_tab() == QLatin1String("text") && ui.seo_has_analysis(); }),
     scene_case("seostats-perf", [](UiState& ui) { return ui.seo_tab() == QLatin1String("perf") && ui.seo_has_analysis(); }),
@@ -377,7 +379,9 @@ const PageCase SCENE_PAGES[] = {
                    return ui.new_site_problems().join("").contains(QString::fromStdString(translate(
                        "Ce nom de domaine est déjà dans votre compte. Vous pouvez mettre à jour le référencement existant.")));
                }),
-    scene_case("faq-search", [](UiState& ui) { return !ui.help_search_text().isEmpty() && help_state().open; }),
+    scene_case("faq-search", [](UiState& ui) {
+        return ui.current_page() == QLatin1String("faq") && !ui.help_search_text().isEmpty() && help_state().open;
+    }),
     scene_case("majauto-cancel", [](UiState& ui) { return !ui.cancel_subscription_site().isEmpty(); }),
     scene_case("analytics-search", [](UiState& ui) { return !ui.analytics_visit_search().isEmpty() && ui.stats_loaded(); }),
     law_firm_case("lesgard-add", [](UiState& ui) { return !ui.new_site_url().isEmpty(); }),

@@ -26,9 +26,13 @@ Item {
     // The narrowest its content can be, when a card says (a row of its
     // content that never shortens, for instance).
     property real content_minimum_width: 0
-    // The narrowest the card can be: its header's minimum or its content's,
-    // and the padding.
-    readonly property real minimum_width: Math.max(header.minimum_width, content_minimum_width) + 32
+    // Whether the card's title is read whole wherever the card stands: the
+    // card then asks for its whole header as its narrowest width.
+    property bool title_whole: false
+    // The narrowest the card can be: its header's minimum (its whole header
+    // for a title read whole) or its content's, and the padding.
+    readonly property real minimum_width: Math.max(title_whole ? Math.ceil(header.implicitWidth) : header.minimum_width,
+                                                   content_minimum_width) + 32
     // The widest width an item of the content asks for.
     readonly property real content_width: {
         let widest = 0

@@ -40,7 +40,8 @@ StackedBlocks {
         seo_title.implicitWidth + (seo_grade.item ? 10 + seo_grade.item.implicitWidth : 0),
         seo_figures.item ? Math.ceil(seo_figures.item.implicitWidth) : 0,
         seo_exports.item ? seo_exports.item.implicitWidth : 0)
-    readonly property real text_preferred_width: Math.max(text_minimum_width, seo_subtitle.implicitWidth)
+    // Whole pixels, as the cards' layout gives them.
+    readonly property real text_preferred_width: Math.max(text_minimum_width, Math.ceil(seo_subtitle.implicitWidth))
     readonly property real minimum_width: Math.max(site_card_width, text_minimum_width + 230 + preview_width,
                                                    fetch_error.item ? fetch_error.item.minimum_width : 0,
                                                    categories.item ? categories.item.implicitWidth : 0,

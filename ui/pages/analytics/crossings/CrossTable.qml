@@ -33,7 +33,9 @@ AnalyticsCard {
 
     Component.onDestruction: if (search_text !== "" && block_key !== "") UiState.block_search_changed(block_key, "")
 
-    // Its parent's layout never makes it narrower than its header needs.
+    // Its parent's layout never makes it narrower than its whole header:
+    // its title has no other place to be read in full.
+    title_whole: true
     Layout.minimumWidth: minimum_width
     title: block.title || ""
     help_text: block.help || ""
