@@ -563,7 +563,7 @@ Item {
             set_state("app")
             show_page(row.page)
             var toast = findChild(win.contentItem, "toast_panel")
-            UiState.toast_message = "Votre message a bien été envoyé au support."
+            UiState.toast_text = "Votre message a bien été envoyé au support."
             UiState.toast_visible = true
             tryVerify(function() { return !toast.motion.running && toast.y === win.height - toast.height - 24 }, 5000,
                       "the toast at rest 24 px above the bottom edge")

@@ -121,7 +121,7 @@ public:
     PM_PROPERTY(bool, job_screenshot_loading, false)
 
     // --- Toast
-    PM_PROPERTY(QString, toast_message, "")
+    PM_PROPERTY(QString, toast_text, "")
     PM_PROPERTY(QString, toast_kind, "success")
     PM_PROPERTY(bool, toast_visible, false)
 

@@ -185,15 +185,15 @@ TEST(ClientCancellation, TheAnswerClosesTheQuestion) {
         ui.set_client_resiliation(1);
         ui.set_validate_cancellation_busy(false);
         ui.set_validate_cancellation_open(true);
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
 
         start_resiliation_confirmation(window, ctx);
         ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
         EXPECT_FALSE(ui.validate_cancellation_open());
         EXPECT_EQ(ui.client_resiliation(), c.resiliation);
         EXPECT_EQ(ui.toast_kind(), c.toast_kind);
-        if (c.toast) EXPECT_EQ(ui.toast_message(), c.toast);
-        else EXPECT_FALSE(ui.toast_message().isEmpty());
+        if (c.toast) EXPECT_EQ(ui.toast_text(), c.toast);
+        else EXPECT_FALSE(ui.toast_text().isEmpty());
         test::drain_events();
         ui.set_admin_acting_as_client(false);
         ui.set_client_session_email(QString());

@@ -80,11 +80,11 @@ TEST(Wiring, ACopyTellsTheUser) {
     };
     for (const auto& c : cases) {
         ui.set_toast_visible(false);
-        ui.set_toast_message("");
+        ui.set_toast_text("");
         emit (ui.*c.callback)(QString::fromUtf8(c.text));
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied) << c.text;
         EXPECT_TRUE(ui.toast_visible()) << c.text;
-        EXPECT_EQ(ui.toast_message(), c.toast) << c.text;
+        EXPECT_EQ(ui.toast_text(), c.toast) << c.text;
         EXPECT_EQ(ui.toast_kind(), "success") << c.text;
     }
 }
