@@ -189,7 +189,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.add(act(SceneOp::chat_teaser, {}, std::string(TEASER)));
     } else if (scene == "search" || scene == "search-site") {
         const std::string query = scene == "search" ? "lesgard" : "plomb";
-        plan.set("search_query", query, true).call("update_search_results", query, true);
+        plan.set("search_query", query, true).call("search_changed", query, true);
         plan.set_flag("search_palette_open", true);
     } else if (scene == "login") {
         plan.call("log_out").set("login_email", sample_email());

@@ -88,7 +88,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
           "900 set assistant_input 🚀 Optimise tout mon formulaire (t)",
           "900 call send_assistant_message 🚀 Optimise tout mon formulaire (t)"}},
         {"search-site",
-         {"0 set search_query plomb (t)", "0 call update_search_results plomb (t)", "0 set search_palette_open 1"}},
+         {"0 set search_query plomb (t)", "0 call search_changed plomb (t)", "0 set search_palette_open 1"}},
         {"forgot", {"0 call log_out", "0 set login_view forgot"}},
         {"dark", {"0 set dark 1"}},
         {"admin-banner",

@@ -25,7 +25,7 @@ Item {
             sourceComponent: Item { objectName: "loaded_item"; x: 600; y: 20; width: 40; height: 40; focus: true }
         }
     }
-    SignalSpy { id: search_spy; target: UiState; signalName: "update_search_results" }
+    SignalSpy { id: search_spy; target: UiState; signalName: "search_changed" }
     Component { id: window_component; AppWindow { visible: true } }
 
     TestCase {

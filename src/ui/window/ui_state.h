@@ -741,7 +741,7 @@ public:
     // A link or action of a message: web and e-mail addresses leave the
     // program, anything else is a page word.
     Q_SIGNAL void follow_message_link(QString link);
-    Q_SIGNAL void update_search_results(QString query);
+    Q_SIGNAL void search_changed(QString query);
     Q_SIGNAL void open_search_result(QString route);
     Q_SIGNAL void open_activity_item(QString route);
 

@@ -57,7 +57,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::admin_open_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
     install_handler(window, &UiState::open_link, ctx, [](AppWindow& w, const HandlerContext&, const QString& url) { handle_open_link_request(w, url); });
     install_handler(window, &UiState::confirm_client_cancellation, ctx, [](AppWindow& w, const HandlerContext& c) { start_resiliation_confirmation(w, c); });
-    install_handler(window, &UiState::update_search_results, ctx, run_palette_search);
+    install_handler(window, &UiState::search_changed, ctx, run_palette_search);
     install_handler(window, &UiState::open_search_result, ctx, open_search_result);
     install_handler(window, &UiState::check_for_updates, ctx, [](AppWindow& w, const HandlerContext&) { start_update_check(w); });
     install_handler(window, &UiState::install_update, ctx, [](AppWindow& w, const HandlerContext&) { start_update_install(w); });
