@@ -171,20 +171,20 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.open("faq").call("set_help_query", "sitemap", true);
         plan.add(act(SceneOp::help_entry, {}, "3", 0, false, "1"));
     } else if (scene == "chat") {
-        plan.call("open_assistant_panel").at(900).ask(CHAT_QUESTION);
+        plan.call("open_assistant").at(900).ask(CHAT_QUESTION);
     } else if (scene == "chat-seo") {
-        plan.open("seostats").call("open_assistant_panel").at(900).ask("Comment passer à 100/100 ?");
+        plan.open("seostats").call("open_assistant").at(900).ask("Comment passer à 100/100 ?");
     } else if (scene == "chat-form") {
         // The bakery's address goes in first: the form then takes no
         // example site's title and keywords beside it.
-        plan.set("new_site_url", bakery_address()).open("add").call("open_assistant_panel");
+        plan.set("new_site_url", bakery_address()).open("add").call("open_assistant");
         plan.at(900).ask("🚀 Optimise tout mon formulaire");
     } else if (scene == "chat-new" || scene == "chat-edit") {
-        plan.call("open_assistant_panel").at(900).ask(NEW_CHAT_QUESTION).at(9000);
+        plan.call("open_assistant").at(900).ask(NEW_CHAT_QUESTION).at(9000);
         if (scene == "chat-edit") plan.add(act(SceneOp::edit_last_question));
         plan.add(act(SceneOp::show_conversation));
     } else if (scene == "chat-retry") {
-        plan.call("open_assistant_panel").at(1200).add(act(SceneOp::chat_lost_answer));
+        plan.call("open_assistant").at(1200).add(act(SceneOp::chat_lost_answer));
     } else if (scene == "chat-teaser") {
         plan.add(act(SceneOp::chat_teaser, {}, std::string(TEASER)));
     } else if (scene == "search" || scene == "search-site") {

@@ -625,7 +625,7 @@ Item {
                 compare(open_spy.count, 1)
                 compare(open_spy.signalArguments[0][0], pages[i])
             }
-            var assistant = createTemporaryObject(spy_component, root, { target: UiState, signalName: "open_assistant_panel" })
+            var assistant = createTemporaryObject(spy_component, root, { target: UiState, signalName: "open_assistant" })
             open_spy.clear()
             mouseClick(findChild(findChild(p, "dashboard_tile_8"), "tile_touch"))
             compare(assistant.count, 1)

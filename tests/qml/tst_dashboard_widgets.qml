@@ -71,7 +71,7 @@ Item {
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
     SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
-    SignalSpy { id: assistant_spy; target: UiState; signalName: "open_assistant_panel" }
+    SignalSpy { id: assistant_spy; target: UiState; signalName: "open_assistant" }
 
     TestCase {
         name: "DashboardWidgets"

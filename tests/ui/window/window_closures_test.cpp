@@ -46,7 +46,7 @@ TEST(WindowClosures, AssistantToggleClosesOrAsksToOpen) {
     UiState& ui = window.ui();
     int asked = 0;
     QObject scope;
-    QObject::connect(&ui, &UiState::open_assistant_panel, &scope, [&] { ++asked; });
+    QObject::connect(&ui, &UiState::open_assistant, &scope, [&] { ++asked; });
 
     ui.set_assistant_open(true);
     toggle_assistant_panel(window);
