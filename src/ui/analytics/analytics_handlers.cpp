@@ -40,7 +40,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
         apply_analytics_date_range(w, c, ss(ui.analytics_range_from()), ss(ui.analytics_range_to()),
                                    ss(ui.analytics_compare_from()), ss(ui.analytics_compare_to()), local_today());
     });
-    install_handler(window, &UiState::select_analytics_site, ctx,
+    install_handler(window, &UiState::analytics_site_selected, ctx,
                     [](AppWindow& w, const HandlerContext& c, int index) {
                         select_analytics_site(w, c, index);
                     });

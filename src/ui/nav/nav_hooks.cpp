@@ -143,7 +143,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "analytics") {
         opened_as_usual();
         select_saved_site(st, "an-site-index", ui.analytics_site_names(), ui.analytics_site_index(),
-                          &UiState::select_analytics_site, ui);
+                          &UiState::analytics_site_selected, ui);
     } else if (entry.page == "account") {
         ui.set_account_tab(saved_text(st, "acc-tab"));
         opened_as_usual();

@@ -74,7 +74,7 @@ Item {
             Layout.preferredHeight: 38
             sites: UiState.analytics_site_names
             current_index: UiState.analytics_site_index
-            onSite_selected: (index) => UiState.select_analytics_site(index)
+            onSite_selected: (index) => UiState.analytics_site_selected(index)
         }
         Item {
             objectName: "analytics_live_slot"
