@@ -25,7 +25,7 @@ Item {
 
     SignalSpy { id: site_spy; target: UiState; signalName: "analytics_site_selected" }
     SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_analytics" }
-    SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics" }
+    SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics_csv" }
 
     ItemFinder { id: finder }
     AtRest { id: rest }

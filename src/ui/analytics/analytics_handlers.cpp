@@ -50,7 +50,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                     });
     install_handler(window, &UiState::export_analytics_report_pdf, ctx, save_analytics_pdf_report);
     install_handler(window, &UiState::download_wordpress_extension, ctx, save_wordpress_extension);
-    install_handler(window, &UiState::export_analytics, ctx, start_visits_csv_save);
+    install_handler(window, &UiState::export_analytics_csv, ctx, start_visits_csv_save);
     // The journal's search field, under either callback.
     const auto search_visits = [](AppWindow& w, const HandlerContext& c, const QString& text) {
         if (set_visit_search(analytics_state().query, ss(text))) start_analytics_fetch(w, c, false);

@@ -871,7 +871,7 @@ public:
     Q_SIGNAL void sort_visits_by(QString column);
     Q_SIGNAL void choose_visits_page_size(int rows);
     Q_SIGNAL void set_visit_journal_filter(QString filter);
-    Q_SIGNAL void export_analytics();
+    Q_SIGNAL void export_analytics_csv();
     Q_SIGNAL void set_analytics_period(int days);
     // Raised with nothing: the handler reads the four range texts above.
     Q_SIGNAL void apply_analytics_date_range();

@@ -117,7 +117,7 @@ Item {
             // lights up under it nor takes the click.
             hover_color: busy ? face_color : Theme.surface_muted
             border_width: 1
-            onClicked: if (!busy) UiState.export_analytics()
+            onClicked: if (!busy) UiState.export_analytics_csv()
         }
         ContentButton {
             objectName: "analytics_refresh"
