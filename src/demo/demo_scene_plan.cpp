@@ -128,7 +128,7 @@ void add_analytics_tools_scene(Plan& plan, std::string_view scene) {
     plan.open("analytics").at(2500);
     if (tools.scroll_y) plan.set_number("page_scroll_y", *tools.scroll_y);
     if (tools.views) plan.set("search_block_text", tools.views->second, true).set("search_block_key", tools.views->first, true);
-    if (tools.search) plan.set("analytics_visit_search", *tools.search, true).call("set_analytics_search", *tools.search);
+    if (tools.search) plan.set("analytics_visit_search", *tools.search, true).call("analytics_search_edited", *tools.search);
     plan.at(3400).set("export_menu_block_key", tools.view_3, true);
 }
 
@@ -214,7 +214,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.open("analytics").set_flag("analytics_script_open", true);
     } else if (scene == "analytics-search") {
         plan.open("analytics").set("analytics_visit_search", "mobile paris", true);
-        plan.at(1500).call("set_analytics_search", "mobile paris");
+        plan.at(1500).call("analytics_search_edited", "mobile paris");
     } else if (scene == "lesgard-analytics") {
         add_law_firm_analytics(plan);
     } else if (scene == "lesgard-croisement") {

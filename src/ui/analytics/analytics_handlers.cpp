@@ -55,7 +55,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     const auto search_visits = [](AppWindow& w, const HandlerContext& c, const QString& text) {
         if (set_visit_search(analytics_state().query, ss(text))) start_analytics_fetch(w, c, false);
     };
-    install_handler(window, &UiState::set_analytics_search, ctx, search_visits);
+    install_handler(window, &UiState::analytics_search_edited, ctx, search_visits);
     install_handler(window, &UiState::set_visit_journal_filter, ctx, search_visits);
     install_handler(window, &UiState::refresh_analytics, ctx,
                     [](AppWindow& w, const HandlerContext& c) { start_analytics_fetch(w, c, false); });

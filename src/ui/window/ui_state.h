@@ -865,7 +865,7 @@ public:
     Q_SIGNAL void remove_analytics_filter(QString kind);
     Q_SIGNAL void clear_analytics_filters();
     Q_SIGNAL void analytics_site_selected(int index);  // the site's place in analytics_site_names
-    Q_SIGNAL void set_analytics_search(QString text);
+    Q_SIGNAL void analytics_search_edited(QString text);
     Q_SIGNAL void reload_analytics_page();
     Q_SIGNAL void set_visit_journal_page(int page);
     Q_SIGNAL void sort_visits_by(QString column);
