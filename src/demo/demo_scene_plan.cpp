@@ -192,9 +192,9 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.set("search_query", query, true).call("search_changed", query, true);
         plan.set_flag("search_palette_open", true);
     } else if (scene == "login") {
-        plan.call("log_out").set("login_email", sample_email());
+        plan.call("exit_to_login").set("login_email", sample_email());
     } else if (scene == "forgot") {
-        plan.call("log_out").set("login_view", "forgot");
+        plan.call("exit_to_login").set("login_view", "forgot");
     } else if (scene == "dark") {
         plan.set_flag("dark", true);
     } else if (scene == "admin" || scene == "admin-banner") {
@@ -234,7 +234,7 @@ void add_scene(Plan& plan, std::string_view scene) {
         const std::string_view rest = prefixed->second;
         plan.add(act(SceneOp::language, {}, prefixed->first));
         if (rest == "login")
-            plan.call("log_out");
+            plan.call("exit_to_login");
         else if (rest.starts_with("analytics-outils"))
             add_scene(plan, rest);
         else

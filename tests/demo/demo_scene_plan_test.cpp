@@ -89,7 +89,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
           "900 call send_assistant_message 🚀 Optimise tout mon formulaire (t)"}},
         {"search-site",
          {"0 set search_query plomb (t)", "0 call search_changed plomb (t)", "0 set search_palette_open 1"}},
-        {"forgot", {"0 call log_out", "0 set login_view forgot"}},
+        {"forgot", {"0 call exit_to_login", "0 set login_view forgot"}},
         {"dark", {"0 set dark 1"}},
         {"admin-banner",
          {"0 set discovery_mode 0", "0 admin-sample 1", "0 set current_page dashboard"}},
@@ -120,7 +120,7 @@ TEST(DemoScenePlan, LanguagePrefixAndPageIds) {
         Lines plan;
     } cases[] = {
         {"en:dashboard", {"0 lang en", "0 call open_page dashboard"}},
-        {"he:login", {"0 lang he", "0 call log_out"}},
+        {"he:login", {"0 lang he", "0 call exit_to_login"}},
         {"ja:add-submit", {"0 lang ja", "0 call open_page add-submit"}},
         {"fr:dashboard", {"0 call open_page fr:dashboard"}},
         {"dashboard", {"0 call open_page dashboard"}},
