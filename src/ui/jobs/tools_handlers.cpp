@@ -408,7 +408,7 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&) { open_saved_sitemap(w); });
     install_handler(window, &UiState::open_sitemaps_folder, ctx,
                     [](AppWindow& w, const HandlerContext&) { open_saved_sitemap_folder(w); });
-    install_handler(window, &UiState::reset_new_site_form, ctx, reset_new_site_form);
+    install_handler(window, &UiState::new_site_form_reset, ctx, reset_new_site_form);
     install_handler(window, &UiState::check_new_site_keywords, ctx,
                     [](AppWindow& w, const HandlerContext&) { check_new_site_keywords(w); });
     install_handler(window, &UiState::new_site_keywords_edited, ctx,

@@ -816,7 +816,7 @@ public:
     Q_SIGNAL void open_site_update(int site_id);
 
     // --- Callbacks: new referencing and site update
-    Q_SIGNAL void reset_new_site_form();
+    Q_SIGNAL void new_site_form_reset();
     Q_SIGNAL void check_new_site_keywords();
     Q_SIGNAL void new_site_url_edited(QString text);
     Q_SIGNAL void new_site_keywords_edited(QString text);
