@@ -154,7 +154,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.law_firm_story().open_site_settings(103);
     } else if (scene == "progress" || scene == "lesgard-progress") {
         if (scene == "lesgard-progress") plan.law_firm_story();
-        plan.open_update_form(scene == "progress" ? 101 : 103).at(900).call("submit_site_update");
+        plan.open_update_form(scene == "progress" ? 101 : 103).at(900).call("submit_update_form");
     } else if (scene == "ping-form" || scene == "ping-run") {
         add_ping_scene(plan, scene == "ping-run");
     } else if (scene == "sitemap-run" || scene == "sitemap-progress") {

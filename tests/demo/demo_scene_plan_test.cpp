@@ -62,7 +62,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
           "2500 clear-engines"}},
         {"update", {"0 call open_page update"}},
         {"lesgard-update-form", {"0 story", "0 call open_site_update 103"}},
-        {"progress", {"0 call open_site_update 101", "900 call submit_site_update"}},
+        {"progress", {"0 call open_site_update 101", "900 call submit_update_form"}},
         {"majauto-config", {"0 call open_majauto_site_settings 101"}},  // the form on the site's settings
         {"sitemap-progress",
          {"0 call open_page sitemap", "1200 set sitemap_selected_site 101", "1200 call start_sitemap_generation",

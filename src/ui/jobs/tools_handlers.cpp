@@ -434,7 +434,7 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_update_engine(w, ss(key)); });
     install_handler(window, &UiState::submit_new_site, ctx, submit_new_site);
     install_handler(window, &UiState::open_site_update, ctx, open_site_update);
-    install_handler(window, &UiState::submit_site_update, ctx, submit_site_update);
+    install_handler(window, &UiState::submit_update_form, ctx, submit_site_update);
     install_handler(window, &UiState::open_majauto_site_settings, ctx, open_majauto_site_settings);
     install_handler(window, &UiState::set_majauto_config_field, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& field, const QString& value) {

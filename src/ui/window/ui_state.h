@@ -826,7 +826,7 @@ public:
     Q_SIGNAL void fill_site_form_example();
     Q_SIGNAL void submit_new_site();
     Q_SIGNAL void toggle_update_engine(QString key);
-    Q_SIGNAL void submit_site_update();
+    Q_SIGNAL void submit_update_form();
 
     // --- Callbacks: jobs
     Q_SIGNAL void pause_process();
