@@ -24,7 +24,7 @@ Item {
     readonly property bool can_send: !UiState.assistant_busy && UiState.assistant_input !== ""
     signal new_conversation_clicked()
     signal close_clicked()
-    onNew_conversation_clicked: UiState.reset_assistant_conversation()
+    onNew_conversation_clicked: UiState.assistant_new_conversation()
     onClose_clicked: UiState.toggle_assistant()
 
     Shadow {
