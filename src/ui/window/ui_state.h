@@ -749,7 +749,7 @@ public:
     Q_SIGNAL void check_for_updates();
     Q_SIGNAL void install_update();
     Q_SIGNAL void toggle_theme();
-    Q_SIGNAL void open_component_licences();
+    Q_SIGNAL void show_third_party_licences();
     Q_SIGNAL void set_notifications(bool on);
     Q_SIGNAL void set_compact_mode(bool on);
     Q_SIGNAL void set_language(QString code);
