@@ -707,7 +707,7 @@ public:
     Q_SIGNAL void forgot_password_submit();
     Q_SIGNAL void sign_out();
     Q_SIGNAL void exit_to_login();
-    Q_SIGNAL void start_discovery_mode();
+    Q_SIGNAL void try_discovery_mode();
     Q_SIGNAL void open_account_creation();
     Q_SIGNAL void leave_discovery_mode();
     Q_SIGNAL void submit_discovery_email();

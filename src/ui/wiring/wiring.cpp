@@ -49,7 +49,7 @@ QTimer* start_window_timer(AppWindow& window, int period_ms, void (*tick)(AppWin
 
 void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::forgot_password_submit, ctx, submit_forgot_password);
-    install_handler(window, &UiState::start_discovery_mode, ctx, start_discovery_mode);
+    install_handler(window, &UiState::try_discovery_mode, ctx, start_discovery_mode);
     install_handler(window, &UiState::open_account_creation, ctx, open_account_creation);
     install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
     install_handler(window, &UiState::admin_search, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
