@@ -49,7 +49,7 @@ Item {
             notice.notice_row = row(r.stale, r.last)
             var badge = findChild(notice, "notice_badge")
             compare(badge.kind, r.kind)
-            compare(badge.label, r.text)
+            compare(badge.text, r.text)
             compare(badge.show_dot, true)
         }
 

@@ -320,7 +320,7 @@ Item {
             compare(progress.mapToItem(cell, 0, 0), Qt.point(0, 0))
             compare(progress.width, cell.width)
             var badge = findChild(progress, "entry_badge").item
-            compare(badge ? badge.label : "", row.badge)
+            compare(badge ? badge.text : "", row.badge)
             if (row.height > 0)
                 compare(findChild(progress, "entry_icon").y, (row.height - 18) / 2)
         }
@@ -345,7 +345,7 @@ Item {
             caught_up()
             var badge = findChild(entry("support"), "entry_badge").item
             if (row.want === "") compare(badge, null)
-            else compare(badge.label, row.want)
+            else compare(badge.text, row.want)
             compare(findChild(entry("dashboard"), "entry_badge").item, null)
         }
 
@@ -384,7 +384,7 @@ Item {
             caught_up()
             var badge = findChild(entry("admin"), "entry_badge").item
             if (row.want === "") compare(badge, null)
-            else compare(badge.label, row.want)
+            else compare(badge.text, row.want)
         }
 
         // The administrator's entry tells the menu's column its fixed height,
@@ -468,7 +468,7 @@ Item {
             compare(label.item.truncated, Math.ceil(label.item.implicitWidth) > room)
             compare(label.item.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             if (row.live) {
-                compare(badge.item.label, "7 · 3")
+                compare(badge.item.text, "7 · 3")
                 compare(badge.width, badge.item.implicitWidth)
                 compare(badge.x + badge.width, e.width - 10)
             } else {
@@ -1025,7 +1025,7 @@ Item {
             var badge_natural = 0
             if (row.badge !== "") {
                 badge_natural = badge.item.implicitWidth
-                compare(badge.item.label, row.badge)
+                compare(badge.item.text, row.badge)
                 compare(badge.width, badge_natural)
                 compare(badge.x, e.width - 10 - b)
                 compare(badge.height, 24)

@@ -64,7 +64,7 @@ Rectangle {
                 objectName: "notice_badge"
                 Layout.alignment: Qt.AlignTop
                 kind: card.notice_row.stale ? "danger" : "warning"
-                label: card.badge_text(card.notice_row.stale, card.notice_row.last_visit)
+                text: card.badge_text(card.notice_row.stale, card.notice_row.last_visit)
                 show_dot: true
             }
             ContentButton {

@@ -110,7 +110,7 @@ Item {
                                 show_icon: true
                                 icon: modelData.icon
                                 kind: modelData.kind
-                                label: modelData.text
+                                text: modelData.text
                             }
                         }
                     }

@@ -148,7 +148,7 @@ Item {
         y: (entry.height - 24) / 2
         width: entry.badge_width
         height: 24
-        sourceComponent: Badge { kind: "primary"; label: entry.badge_text }
+        sourceComponent: Badge { kind: "primary"; text: entry.badge_text }
     }
     MouseArea {
         id: area
