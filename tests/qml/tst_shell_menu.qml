@@ -39,7 +39,7 @@ Item {
         icon: Icons.headset
     }
 
-    SignalSpy { id: open_spy; target: UiState; signalName: "open_menu_page" }
+    SignalSpy { id: open_spy; target: UiState; signalName: "navigate" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
 
     TestCase {

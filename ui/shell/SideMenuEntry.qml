@@ -157,6 +157,6 @@ Item {
         height: entry.height
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_menu_page(entry.page_id)
+        onClicked: UiState.navigate(entry.page_id)
     }
 }

@@ -731,7 +731,7 @@ public:
 
     // --- Callbacks: navigation, pages and links
     Q_SIGNAL void open_page(QString page);
-    Q_SIGNAL void open_menu_page(QString page);
+    Q_SIGNAL void navigate(QString page);
     Q_SIGNAL void navigate_back();
     Q_SIGNAL void navigate_forward();
     Q_SIGNAL void reset_current_page_view();
