@@ -77,7 +77,7 @@ public:
     Plan& prefill() { return call("fill_site_form_example"); }
     // Asks the assistant a question, as typed in its input.
     Plan& ask(std::string_view question) {
-        return set("assistant_input", std::string(question), true).call("send_assistant_message", std::string(question), true);
+        return set("assistant_input", std::string(question), true).call("assistant_send", std::string(question), true);
     }
 
 private:

@@ -15,7 +15,7 @@ Item {
     Component { id: panel_component; AssistantPanel { anchors.fill: parent } }
     Component { id: banner_component; AssistantEditBanner { width: 400 } }
 
-    SignalSpy { id: send_spy; target: UiState; signalName: "send_assistant_message" }
+    SignalSpy { id: send_spy; target: UiState; signalName: "assistant_send" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "assistant_new_conversation" }
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_assistant" }
     SignalSpy { id: retry_spy; target: UiState; signalName: "retry_assistant_question" }

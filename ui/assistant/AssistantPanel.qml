@@ -306,7 +306,7 @@ Item {
                     enabled: !UiState.assistant_busy
                     text: UiState.assistant_input
                     onTextEdited: UiState.assistant_input = text
-                    onAccepted: if (UiState.assistant_input !== "") UiState.send_assistant_message(UiState.assistant_input)
+                    onAccepted: if (UiState.assistant_input !== "") UiState.assistant_send(UiState.assistant_input)
                 }
                 TextLabel {
                     id: counter
@@ -348,7 +348,7 @@ Item {
                     enabled: root.can_send
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: UiState.send_assistant_message(UiState.assistant_input)
+                    onClicked: UiState.assistant_send(UiState.assistant_input)
                 }
             }
         }

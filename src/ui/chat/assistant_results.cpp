@@ -427,7 +427,7 @@ void reset_chat(UiState& ui) {
 void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_assistant, ctx, open_assistant_panel);
     install_handler(window, &UiState::open_assistant_from_teaser, ctx, open_assistant_panel);
-    install_handler(window, &UiState::send_assistant_message, ctx,
+    install_handler(window, &UiState::assistant_send, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& text) {
                         send_chat_question(w, c, text.toStdString());
                     });

@@ -784,7 +784,7 @@ public:
     // --- Callbacks: assistant chat
     Q_SIGNAL void open_assistant_from_teaser();
     Q_SIGNAL void open_assistant();
-    Q_SIGNAL void send_assistant_message(QString text);
+    Q_SIGNAL void assistant_send(QString text);
     Q_SIGNAL void follow_assistant_link(QString link);
     Q_SIGNAL void apply_assistant_suggestion(QString text);
     Q_SIGNAL void send_assistant_feedback(QString message_id, QString vote);
