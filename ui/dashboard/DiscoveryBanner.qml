@@ -131,7 +131,7 @@ Item {
             face_color: Theme.surface_raised
             hover_color: Theme.surface_muted
             border_width: 1
-            onClicked: UiState.leave_discovery_mode()
+            onClicked: UiState.leave_discovery()
         }
     }
 }

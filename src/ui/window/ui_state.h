@@ -709,7 +709,7 @@ public:
     Q_SIGNAL void exit_to_login();
     Q_SIGNAL void try_discovery_mode();
     Q_SIGNAL void open_account_creation();
-    Q_SIGNAL void leave_discovery_mode();
+    Q_SIGNAL void leave_discovery();
     Q_SIGNAL void submit_discovery_email();
     Q_SIGNAL void postpone_discovery_email();
     Q_SIGNAL void quit_after_discovery_email();
