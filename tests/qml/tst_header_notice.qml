@@ -16,7 +16,7 @@ Item {
         width: 640
     }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
-    SignalSpy { id: hide_spy; target: UiState; signalName: "hide_analytics_site" }
+    SignalSpy { id: hide_spy; target: UiState; signalName: "hide_tracking_notice" }
 
     Component { id: spy_component; SignalSpy { } }
     Component { id: notice_component; TrackingScriptNotice { width: 640 } }

@@ -855,7 +855,7 @@ public:
 
     // --- Callbacks: visitor analytics and site guardian
     Q_SIGNAL void refresh_analytics_status();
-    Q_SIGNAL void hide_analytics_site(QString site);
+    Q_SIGNAL void hide_tracking_notice(QString site);
     Q_SIGNAL void refresh_analytics();
     Q_SIGNAL void refresh_live_map();
     Q_SIGNAL void set_analytics_tab(QString tab);
