@@ -60,7 +60,7 @@ Item {
             UiState.page_scroll_y = 0
             UiState.dashboard_scroll_y = 0
             UiState.restoring_page_scroll = false
-            UiState.dashboard_date_text = ""
+            UiState.today_text = ""
             UiState.banner_detail = ""
             UiState.ui_lang = "fr"
         }
@@ -430,7 +430,7 @@ Item {
             ]
         }
         function test_date_line(row) {
-            UiState.dashboard_date_text = "vendredi 18 décembre 2026"
+            UiState.today_text = "vendredi 18 décembre 2026"
             UiState.banner_detail = row.detail
             compare(findChild(page(), "banner_date").text, row.line)
         }

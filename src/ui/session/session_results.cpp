@@ -305,7 +305,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     ui.set_login_password(QString());
     // The session keeps no last name: the profile read next brings it.
     show_user_identity(ui, session.prenom, "", session.email);
-    ui.set_dashboard_date_text(qs(long_date_text()));
+    ui.set_today_text(qs(long_date_text()));
     ui.set_app_state(QStringLiteral("app"));
     ui.set_current_page(QStringLiteral("dashboard"));
     start_chat_teaser_timer(window);

@@ -549,7 +549,7 @@ public:
     // The dashboard waits for its first data until a reply has been applied.
     PM_PROPERTY(bool, dashboard_loading, true)
     PM_PROPERTY(QString, dashboard_error, "")
-    PM_PROPERTY(QString, dashboard_date_text, "")
+    PM_PROPERTY(QString, today_text, "")
     PM_PROPERTY(QString, stat_sites_value, "")
     PM_PROPERTY(QString, stat_sites_caption, "")
     PM_PROPERTY(QString, stat_credits_value, "")
