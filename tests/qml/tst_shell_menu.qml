@@ -114,7 +114,7 @@ Item {
             UiState.job_running = false
             UiState.job_progress = 0
             UiState.support_unread = 0
-            UiState.user_is_admin = false
+            UiState.is_admin = false
             UiState.admin_acting_as_client = false
             UiState.discovery_mode = false
             UiState.admin_live_updated_at = ""
@@ -358,7 +358,7 @@ Item {
             ]
         }
         function test_admin_entry(row) {
-            UiState.user_is_admin = row.admin
+            UiState.is_admin = row.admin
             UiState.admin_acting_as_client = row.acting
             UiState.discovery_mode = row.demo
             caught_up()
@@ -373,7 +373,7 @@ Item {
             ]
         }
         function test_admin_live_badge(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.admin_live_updated_at = row.at
             UiState.admin_live_web_count = row.web
             UiState.admin_live_rerezez_count = row.desk
@@ -400,7 +400,7 @@ Item {
             ]
         }
         function test_admin_entry_reports_its_height_and_widths(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.compact = row.compact
             UiState.sidebar_collapsed = row.collapsed
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
@@ -451,7 +451,7 @@ Item {
             ]
         }
         function test_admin_badge_stands_at_the_row_end(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.right_to_left = row.rtl
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
@@ -477,7 +477,7 @@ Item {
         }
 
         function test_admin_entry_is_active_on_its_page_and_opens_it() {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.current_page = "admin"
             caught_up()
             compare(active_entries(), ["admin"])
@@ -531,7 +531,7 @@ Item {
             ]
         }
         function test_labels_follow_the_reading_direction(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.right_to_left = row.rtl
             lone_entry.label = row.label
             lone_entry.badge_text = ""

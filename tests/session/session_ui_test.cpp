@@ -745,7 +745,7 @@ TEST_F(SessionUi, EnteringAClientsAccountSignsNobodyOut) {
         show_session_epoch(ctx, ctx.session->value.epoch);
     }
     ui().set_app_state("app");
-    ui().set_user_is_admin(true);
+    ui().set_is_admin(true);
     refresh_dashboard(*window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
 

@@ -69,7 +69,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
             break;
         case PageAction::majauto: emit ui.load_majauto_info(); break;
         case PageAction::admin:
-            if (!ui.user_is_admin()) {
+            if (!ui.is_admin()) {
                 ui.set_current_page(QStringLiteral("dashboard"));
                 break;
             }

@@ -136,7 +136,7 @@ void start_vault_job(Vault vault, Rest rest) {
 void show_login_screen_after(AppWindow& window) {
     UiState& ui = window.ui();
     reset_session_ui(window);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_admin_acting_as_client(false);
     ui.set_client_session_name(QString());
     ui.set_client_session_email(QString());
@@ -337,7 +337,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     start_prefs_sync(window, ctx);
 
     if (!in_discovery_mode(ctx) && !st.company_prompt_dismissed && !ui.company_number_open() &&
-        !ui.admin_acting_as_client() && !ui.user_is_admin())
+        !ui.admin_acting_as_client() && !ui.is_admin())
         check_company_number_prompt(window, ctx);
 
     if (!in_discovery_mode(ctx))

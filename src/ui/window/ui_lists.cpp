@@ -37,7 +37,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     "mail_view_web_visible", "mail_view_web_x", "mail_view_web_y", "mail_view_web_width", "mail_view_web_height",
     "mail_area_top", "mail_area_bottom", "mail_web_clear_x", "mail_web_clear_y",
     // Set by the caller of an account switch
-    "user_is_admin", "admin_acting_as_client", "client_session_name", "client_session_email", "client_resiliation",
+    "is_admin", "admin_acting_as_client", "client_session_name", "client_session_email", "client_resiliation",
     // Requests still out: their replies clear them, so that none starts twice
     "analytics_pdf_busy", "extension_download_busy", "analytics_csv_busy", "analytics_journal_export_busy",
     "seo_pdf_busy", "account_busy", "support_sending", "ping_busy", "update_sending", "new_site_preparing",

@@ -228,7 +228,7 @@ public:
     // --- App shell: sub-view of the page, side menu and administrator mode
     PM_PROPERTY(QString, current_subpage, "manual")  // the update page's mode: "manual", or "config" for automatic-update settings
     PM_PROPERTY(int, support_unread, 0)
-    PM_PROPERTY(bool, user_is_admin, false)
+    PM_PROPERTY(bool, is_admin, false)
     PM_PROPERTY(bool, admin_acting_as_client, false)
     PM_PROPERTY(QString, admin_live_updated_at, "")  // empty until the live view was first fetched
     PM_PROPERTY(int, admin_live_web_count, 0)

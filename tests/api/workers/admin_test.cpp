@@ -254,16 +254,16 @@ TEST(AdministratorStatus, OnlyTheUsersOwnAdministratorAccountCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ui.set_user_is_admin(!c.admin);
+        ui.set_is_admin(!c.admin);
         ui.set_current_page(QString::fromLatin1(c.page));
         apply_admin_status(window, ctx, c.result, true);
-        EXPECT_EQ(ui.user_is_admin(), c.admin);
+        EXPECT_EQ(ui.is_admin(), c.admin);
         EXPECT_EQ(ui.current_page().toStdString(), c.page_after);
         EXPECT_EQ(admin_live_timer() != nullptr, c.admin) << "the live view's refresh";
         stop_admin_live_timer();
         test::drain_events();
     }
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_current_page(QStringLiteral("dashboard"));
 }
 

@@ -529,10 +529,10 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
         for (const fakeapi::Request& r : server.requests()) n += r.path == "/admin/impersonate";
         return n;
     };
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     start_client_impersonation(window, ctx, "client@b.fr");
     EXPECT_TRUE(ui.admin_connecting_email().isEmpty()) << "not an administrator: nothing starts";
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     start_client_impersonation(window, ctx, "client@b.fr");
     start_client_impersonation(window, ctx, "client@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
@@ -556,7 +556,7 @@ TEST_F(Results, ANamelessClientIsShownByTheAddress) {
     const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     start_client_impersonation(window, ctx, "zoe@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
     ASSERT_TRUE(ui.admin_acting_as_client());
@@ -586,21 +586,21 @@ TEST_F(Results, AnEntryThatDidNotSucceedLeavesTheAdministratorInTheirOwnAccount)
         const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
         AppWindow window(nullptr, UiState::instance());
         UiState& ui = window.ui();
-        ui.set_user_is_admin(true);
+        ui.set_is_admin(true);
         ui.set_admin_acting_as_client(false);
         ui.set_client_session_name(QString());  // an earlier test's client left no banner
         ui.set_toast_visible(false);
         start_client_impersonation(window, ctx, "client@b.fr");
         ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
         EXPECT_FALSE(ui.admin_acting_as_client());
-        EXPECT_TRUE(ui.user_is_admin());
+        EXPECT_TRUE(ui.is_admin());
         EXPECT_TRUE(ui.client_session_name().isEmpty());
         EXPECT_EQ(ctx.session->value.current.access_token, "admin-a");
         EXPECT_FALSE(ctx.session->value.admin_saved);
         EXPECT_TRUE(ui.toast_visible());
         EXPECT_EQ(ui.toast_kind(), "error");
     }
-    UiState::instance()->set_user_is_admin(false);
+    UiState::instance()->set_is_admin(false);
 }
 
 // The answer to the validation of a client's cancellation request closes the
@@ -762,13 +762,13 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     previous.name = "Paul Martin";
     previous.sites_count = 2;
     ui.set_client_card(previous);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     EXPECT_FALSE(ui.admin_card_loading());
     EXPECT_FALSE(ui.client_card_open());
     EXPECT_EQ(ui.client_card().email, "paul@b.fr");
 
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
     EXPECT_EQ(ui.client_card().email, "zoe@b.fr");
@@ -782,7 +782,7 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     EXPECT_EQ(ui.client_card().initials, "ZR");
     EXPECT_EQ(ui.client_card().ville, "Lyon (France)");
     EXPECT_EQ(ui.client_card().sites_count, 0);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_client_card_open(false);
 }
 
@@ -793,14 +793,14 @@ TEST_F(Results, AFailedClientCardOpensNothing) {
     const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     ui.set_client_card_open(false);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
     EXPECT_FALSE(ui.client_card_open());
     EXPECT_TRUE(ui.toast_visible());
     EXPECT_EQ(ui.toast_kind(), "error");
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_toast_visible(false);
 }
 
@@ -832,16 +832,16 @@ TEST_F(Results, TheCrmOpensOnlyForAnAdministrator) {
     UiState& ui = window.ui();
     const std::string refused = "WARN mode admin: adresse du CRM refusée";
     const std::string handed = "WARN ouverture du lien impossible";  // the offscreen desktop opens nothing
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     handle_open_link_request(window, QStringLiteral("https://crm.pivomark.fr/c/12"));
     EXPECT_TRUE(log_.lines_starting(handed).empty());
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     handle_open_link_request(window, QStringLiteral("https://crm.pivomark.fr.evil.example/c/12"));
     EXPECT_EQ(log_.lines_starting(refused).size(), 1u);
     EXPECT_TRUE(log_.lines_starting(handed).empty());
     handle_open_link_request(window, QStringLiteral("https://crm.pivomark.fr/c/12"));
     EXPECT_EQ(log_.lines_starting(handed).size(), 1u);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
 }
 
 // The card's record: initials from the name's first two words, the town with
@@ -884,7 +884,7 @@ TEST_F(Results, TheDiscoverySampleFillsTheAdminScreen) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
     show_demo_admin_client_card(window);
-    EXPECT_TRUE(ui.user_is_admin());
+    EXPECT_TRUE(ui.is_admin());
     EXPECT_FALSE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.admin_clients_list().rows().size(), 5u);
     EXPECT_EQ(ui.admin_live_web_list().rows().size(), 3u);
@@ -899,7 +899,7 @@ TEST_F(Results, TheDiscoverySampleFillsTheAdminScreen) {
     EXPECT_EQ(ui.client_card().resiliation, 1);
 
     show_demo_admin_data(window, true);
-    EXPECT_FALSE(ui.user_is_admin());
+    EXPECT_FALSE(ui.is_admin());
     EXPECT_TRUE(ui.admin_acting_as_client());
     EXPECT_FALSE(ui.client_session_name().isEmpty());
     reset_admin_screen(ui);
