@@ -77,7 +77,7 @@ public:
     Plan& prefill() { return call("fill_site_form_example"); }
     // Asks the assistant a question, as typed in its input.
     Plan& ask(std::string_view question) {
-        return set("assistant_input", std::string(question), true).call("send_assistant_message", std::string(question), true);
+        return set("assistant_input", std::string(question), true).call("assistant_send", std::string(question), true);
     }
 
 private:
@@ -128,7 +128,7 @@ void add_analytics_tools_scene(Plan& plan, std::string_view scene) {
     plan.open("analytics").at(2500);
     if (tools.scroll_y) plan.set_number("page_scroll_y", *tools.scroll_y);
     if (tools.views) plan.set("search_block_text", tools.views->second, true).set("search_block_key", tools.views->first, true);
-    if (tools.search) plan.set("analytics_visit_search", *tools.search, true).call("set_analytics_search", *tools.search);
+    if (tools.search) plan.set("analytics_visit_search", *tools.search, true).call("analytics_search_edited", *tools.search);
     plan.at(3400).set("export_menu_block_key", tools.view_3, true);
 }
 
@@ -154,7 +154,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.law_firm_story().open_site_settings(103);
     } else if (scene == "progress" || scene == "lesgard-progress") {
         if (scene == "lesgard-progress") plan.law_firm_story();
-        plan.open_update_form(scene == "progress" ? 101 : 103).at(900).call("submit_site_update");
+        plan.open_update_form(scene == "progress" ? 101 : 103).at(900).call("submit_update_form");
     } else if (scene == "ping-form" || scene == "ping-run") {
         add_ping_scene(plan, scene == "ping-run");
     } else if (scene == "sitemap-run" || scene == "sitemap-progress") {
@@ -171,30 +171,30 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.open("faq").call("set_help_query", "sitemap", true);
         plan.add(act(SceneOp::help_entry, {}, "3", 0, false, "1"));
     } else if (scene == "chat") {
-        plan.call("open_assistant_panel").at(900).ask(CHAT_QUESTION);
+        plan.call("open_assistant").at(900).ask(CHAT_QUESTION);
     } else if (scene == "chat-seo") {
-        plan.open("seostats").call("open_assistant_panel").at(900).ask("Comment passer à 100/100 ?");
+        plan.open("seostats").call("open_assistant").at(900).ask("Comment passer à 100/100 ?");
     } else if (scene == "chat-form") {
         // The bakery's address goes in first: the form then takes no
         // example site's title and keywords beside it.
-        plan.set("new_site_url", bakery_address()).open("add").call("open_assistant_panel");
+        plan.set("new_site_url", bakery_address()).open("add").call("open_assistant");
         plan.at(900).ask("🚀 Optimise tout mon formulaire");
     } else if (scene == "chat-new" || scene == "chat-edit") {
-        plan.call("open_assistant_panel").at(900).ask(NEW_CHAT_QUESTION).at(9000);
+        plan.call("open_assistant").at(900).ask(NEW_CHAT_QUESTION).at(9000);
         if (scene == "chat-edit") plan.add(act(SceneOp::edit_last_question));
         plan.add(act(SceneOp::show_conversation));
     } else if (scene == "chat-retry") {
-        plan.call("open_assistant_panel").at(1200).add(act(SceneOp::chat_lost_answer));
+        plan.call("open_assistant").at(1200).add(act(SceneOp::chat_lost_answer));
     } else if (scene == "chat-teaser") {
         plan.add(act(SceneOp::chat_teaser, {}, std::string(TEASER)));
     } else if (scene == "search" || scene == "search-site") {
         const std::string query = scene == "search" ? "lesgard" : "plomb";
-        plan.set("search_query", query, true).call("update_search_results", query, true);
+        plan.set("search_query", query, true).call("search_changed", query, true);
         plan.set_flag("search_palette_open", true);
     } else if (scene == "login") {
-        plan.call("log_out").set("login_email", sample_email());
+        plan.call("exit_to_login").set("login_email", sample_email());
     } else if (scene == "forgot") {
-        plan.call("log_out").set("login_view", "forgot");
+        plan.call("exit_to_login").set("login_view", "forgot");
     } else if (scene == "dark") {
         plan.set_flag("dark", true);
     } else if (scene == "admin" || scene == "admin-banner") {
@@ -214,7 +214,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.open("analytics").set_flag("analytics_script_open", true);
     } else if (scene == "analytics-search") {
         plan.open("analytics").set("analytics_visit_search", "mobile paris", true);
-        plan.at(1500).call("set_analytics_search", "mobile paris");
+        plan.at(1500).call("analytics_search_edited", "mobile paris");
     } else if (scene == "lesgard-analytics") {
         add_law_firm_analytics(plan);
     } else if (scene == "lesgard-croisement") {
@@ -234,7 +234,7 @@ void add_scene(Plan& plan, std::string_view scene) {
         const std::string_view rest = prefixed->second;
         plan.add(act(SceneOp::language, {}, prefixed->first));
         if (rest == "login")
-            plan.call("log_out");
+            plan.call("exit_to_login");
         else if (rest.starts_with("analytics-outils"))
             add_scene(plan, rest);
         else

@@ -132,16 +132,16 @@ TEST(AutostartSwitch, ToastsAndTheStateFoundOnDisk) {
         if (s.folder_in_the_way) {
             ASSERT_TRUE(make_dirs(entry));
         }
-        ui.set_toast_message("");
+        ui.set_toast_text("");
         set_autostart(window, ctx, s.on);
-        EXPECT_EQ(ui.toast_message().toStdString(), s.toast);
+        EXPECT_EQ(ui.toast_text().toStdString(), s.toast);
         EXPECT_EQ(ui.toast_kind().toStdString(), s.kind);
         EXPECT_EQ(ui.autostart_enabled(), s.enabled) << s.toast;
     }
     {
         test::ScopedLang english("en");
         set_autostart(window, ctx, true);
-        EXPECT_EQ(ui.toast_message().toStdString(), "Setting failed: Is a directory");
+        EXPECT_EQ(ui.toast_text().toStdString(), "Setting failed: Is a directory");
     }
     ui.set_toast_visible(false);
     ui.set_autostart_enabled(false);

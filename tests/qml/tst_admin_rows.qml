@@ -313,8 +313,8 @@ Item {
             compare(row.height, 64)
             compare(findChild(row, "client_row_name").text, data.title)
             compare(findChild(row, "client_row_email").text, data.second)
-            compare(findChild(row, "client_row_pack").label, "Pro")
-            compare(findChild(row, "client_row_licence").label, "Active")
+            compare(findChild(row, "client_row_pack").text, "Pro")
+            compare(findChild(row, "client_row_licence").text, "Active")
         }
 
         function test_client_row_buttons_data() {

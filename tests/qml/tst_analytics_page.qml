@@ -23,9 +23,9 @@ Item {
     }
     Component { id: toolbar_component; AnalyticsToolbar { width: 1000; content_width: 1000 } }
 
-    SignalSpy { id: site_spy; target: UiState; signalName: "select_analytics_site" }
+    SignalSpy { id: site_spy; target: UiState; signalName: "analytics_site_selected" }
     SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_analytics" }
-    SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics" }
+    SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics_csv" }
 
     ItemFinder { id: finder }
     AtRest { id: rest }

@@ -15,8 +15,8 @@ Item {
     Component { id: panel_component; AssistantPanel { anchors.fill: parent } }
     Component { id: banner_component; AssistantEditBanner { width: 400 } }
 
-    SignalSpy { id: send_spy; target: UiState; signalName: "send_assistant_message" }
-    SignalSpy { id: reset_spy; target: UiState; signalName: "reset_assistant_conversation" }
+    SignalSpy { id: send_spy; target: UiState; signalName: "assistant_send" }
+    SignalSpy { id: reset_spy; target: UiState; signalName: "assistant_new_conversation" }
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_assistant" }
     SignalSpy { id: retry_spy; target: UiState; signalName: "retry_assistant_question" }
     SignalSpy { id: suggestion_spy; target: UiState; signalName: "apply_assistant_suggestion" }

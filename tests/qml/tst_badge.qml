@@ -18,12 +18,12 @@ Rectangle {
         id: narrow
         y: 100
         width: 40
-        Badge { id: squeezed; label: "Un libellé bien trop long pour tenir dans la place" }
+        Badge { id: squeezed; text: "Un libellé bien trop long pour tenir dans la place" }
     }
     RowLayout {
         y: 150
         width: 10
-        Badge { id: small; label: "ok" }
+        Badge { id: small; text: "ok" }
     }
 
     TestCase {
@@ -72,7 +72,7 @@ Rectangle {
         }
 
         function test_width_grows_with_the_label() {
-            var b = make({ label: "Actif" })
+            var b = make({ text: "Actif" })
             var label = findChild(b, "badge_label")
             compare(b.implicitWidth, Math.ceil(19 + label.implicitWidth))
             compare(label.font.pointSize * 96 / 72, 11.5)
@@ -90,7 +90,7 @@ Rectangle {
         }
         function test_colours(row) {
             row.props.show_dot = true
-            row.props.label = "Statut"
+            row.props.text = "Statut"
             var b = make(row.props)
             var image = grabImage(b)
             verify(Qt.colorEqual(image.pixel(b.width / 2, 2), row.bg), "background " + image.pixel(b.width / 2, 2))
@@ -99,7 +99,7 @@ Rectangle {
         }
 
         function test_dark_theme_recolours() {
-            var b = make({ kind: "primary", label: "Nouveau" })
+            var b = make({ kind: "primary", text: "Nouveau" })
             UiState.dark = true
             verify(Qt.colorEqual(findChild(b, "badge_label").color, "#a5b4fc"))
         }
@@ -118,7 +118,7 @@ Rectangle {
         }
 
         function test_content_minimum_beats_sixty() {
-            var b = make({ show_dot: true, show_icon: true, icon: Icons.info, label: "x" })
+            var b = make({ show_dot: true, show_icon: true, icon: Icons.info, text: "x" })
             verify(b.implicitWidth < 60)
             compare(b.Layout.minimumWidth, b.implicitWidth)
         }

@@ -61,7 +61,7 @@ Item {
             UiState.page_scroll_y = 0
             UiState.dashboard_scroll_y = 0
             UiState.restoring_page_scroll = false
-            UiState.dashboard_date_text = ""
+            UiState.today_text = ""
             UiState.banner_detail = ""
             UiState.greeting = ""
             UiState.ui_lang = "fr"
@@ -453,7 +453,7 @@ Item {
             ]
         }
         function test_date_line(row) {
-            UiState.dashboard_date_text = "vendredi 18 décembre 2026"
+            UiState.today_text = "vendredi 18 décembre 2026"
             UiState.banner_detail = row.detail
             compare(findChild(page(), "banner_date").text, row.line)
         }
@@ -648,7 +648,7 @@ Item {
                 compare(open_spy.count, 1)
                 compare(open_spy.signalArguments[0][0], pages[i])
             }
-            var assistant = createTemporaryObject(spy_component, root, { target: UiState, signalName: "open_assistant_panel" })
+            var assistant = createTemporaryObject(spy_component, root, { target: UiState, signalName: "open_assistant" })
             open_spy.clear()
             mouseClick(findChild(findChild(p, "dashboard_tile_8"), "tile_touch"))
             compare(assistant.count, 1)

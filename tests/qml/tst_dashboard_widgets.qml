@@ -73,7 +73,7 @@ Item {
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
     SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
-    SignalSpy { id: assistant_spy; target: UiState; signalName: "open_assistant_panel" }
+    SignalSpy { id: assistant_spy; target: UiState; signalName: "open_assistant" }
 
     TestCase {
         name: "DashboardWidgets"
@@ -588,7 +588,7 @@ Item {
         }
         function test_discovery_account_button(row) {
             UiState.dark = row.dark
-            var leave = createTemporaryObject(spy_component, root, { target: UiState, signalName: "leave_discovery_mode" })
+            var leave = createTemporaryObject(spy_component, root, { target: UiState, signalName: "leave_discovery" })
             var banner = make(banner_component, { width: 900 })
             var button = findChild(banner, "discovery_account_button")
             var face = findChild(button, "button_face")

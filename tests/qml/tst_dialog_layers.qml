@@ -39,7 +39,7 @@ Item {
     SignalSpy { id: quit_spy; target: UiState; signalName: "quit_after_discovery_email" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
-    SignalSpy { id: licences_spy; target: UiState; signalName: "open_component_licences" }
+    SignalSpy { id: licences_spy; target: UiState; signalName: "show_third_party_licences" }
 
     TestCase {
         name: "DialogLayers"

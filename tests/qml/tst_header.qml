@@ -39,7 +39,7 @@ Item {
     SignalSpy { id: back_spy; target: UiState; signalName: "navigate_back" }
     SignalSpy { id: forward_spy; target: UiState; signalName: "navigate_forward" }
     SignalSpy { id: theme_spy; target: UiState; signalName: "toggle_theme" }
-    SignalSpy { id: search_spy; target: UiState; signalName: "update_search_results" }
+    SignalSpy { id: search_spy; target: UiState; signalName: "search_changed" }
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: close_spy; target: UiState; signalName: "reset_current_page_view" }
 

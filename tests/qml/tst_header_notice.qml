@@ -16,7 +16,7 @@ Item {
         width: 640
     }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
-    SignalSpy { id: hide_spy; target: UiState; signalName: "hide_analytics_site" }
+    SignalSpy { id: hide_spy; target: UiState; signalName: "hide_tracking_notice" }
 
     Component { id: spy_component; SignalSpy { } }
     Component { id: notice_component; TrackingScriptNotice { width: 640 } }
@@ -49,7 +49,7 @@ Item {
             notice.notice_row = row(r.stale, r.last)
             var badge = findChild(notice, "notice_badge")
             compare(badge.kind, r.kind)
-            compare(badge.label, r.text)
+            compare(badge.text, r.text)
             compare(badge.show_dot, true)
         }
 

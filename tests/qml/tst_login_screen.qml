@@ -64,7 +64,7 @@ Item {
 
     SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "forgot_password_submit" }
-    SignalSpy { id: discovery_spy; target: UiState; signalName: "start_discovery_mode" }
+    SignalSpy { id: discovery_spy; target: UiState; signalName: "try_discovery_mode" }
     SignalSpy { id: creation_spy; target: UiState; signalName: "open_account_creation" }
     TextMetrics { id: headline_metrics }
 

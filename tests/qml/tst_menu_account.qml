@@ -118,7 +118,7 @@ Item {
                 { tag: "support", label: "Contacter le support", signal_name: "open_page", arg: "support" },
                 { tag: "faq", label: "FAQ & aide", signal_name: "open_page", arg: "faq" },
                 { tag: "sign out", label: "Déconnexion", signal_name: "sign_out" },
-                { tag: "leave discovery", demo: true, label: "Quitter le mode découverte", signal_name: "leave_discovery_mode" },
+                { tag: "leave discovery", demo: true, label: "Quitter le mode découverte", signal_name: "leave_discovery" },
             ]
         }
         function test_entries(row) {

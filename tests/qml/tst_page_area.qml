@@ -33,7 +33,7 @@ Item {
         function page_of(id) { return findChild(area, "page_slot_" + id).item }
         function reset() {
             show_page("dashboard")
-            UiState.user_is_admin = false
+            UiState.is_admin = false
             UiState.page_scroll_y = 0
             UiState.compact = false
         }
@@ -72,7 +72,7 @@ Item {
             ]
         }
         function test_shared_offset(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.page_scroll_y = -120
             show_page(row.page)
             var page = row.view ? findChild(page_of(row.page), row.view) : page_of(row.page)
@@ -145,7 +145,7 @@ Item {
             ]
         }
         function test_page_controls_are_their_picture_and_texts(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show_page(row.page)
             var control = findChild(page_of(row.page), row.control)
             compare(screenReader.role(control), -1, "the control itself is not announced")
@@ -218,7 +218,7 @@ Item {
             ]
         }
         function test_pictures_met_at_the_page_level(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show_page(row.page)
             compare(own_pictures(page_of(row.page)), row.pictures)
         }
@@ -247,7 +247,7 @@ Item {
             ]
         }
         function test_texts_met_at_the_page_level(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show_page(row.page)
             var page = page_of(row.page)
             compare(own_elements(page, Accessible.StaticText), row.texts, "texts")
@@ -308,7 +308,7 @@ Item {
             })
         }
         function test_slots_report_their_pages_size(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show_page(row.page)
             var p = row.preferred
             compare(reported(findChild(area, "page_slot_" + row.page)), [50, p, largest, true, 50, p, largest, true])

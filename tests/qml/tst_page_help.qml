@@ -167,9 +167,9 @@ Item {
             return [
                 { tag: "what's new", item: "help_chip_changelog", signal: "open_page", args: ["changelog"] },
                 { tag: "expert", item: "help_chip_expert", signal: "open_page", args: ["expert"] },
-                { tag: "assistant chip", item: "help_chip_assistant", signal: "open_assistant_panel", args: [] },
+                { tag: "assistant chip", item: "help_chip_assistant", signal: "open_assistant", args: [] },
                 { tag: "support", item: "help_support_button", signal: "open_page", args: ["support"] },
-                { tag: "assistant button", item: "help_assistant_button", signal: "open_assistant_panel", args: [] },
+                { tag: "assistant button", item: "help_assistant_button", signal: "open_assistant", args: [] },
             ]
         }
         function test_routes(row) {

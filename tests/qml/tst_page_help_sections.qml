@@ -527,7 +527,7 @@ Item {
             compare(badges.length, texts.length)
             compare(line.height, badges.length > 0 ? 26 : 2)
             for (var k = 0; k < badges.length; ++k) {
-                compare(badges[k].label, texts[k])
+                compare(badges[k].text, texts[k])
                 compare(badges[k].mapToItem(line, 0, 0).y, 2)
                 compare(badges[k].mapToItem(line, 0, 0).x, k === 0 ? 0 : badges[0].width + 8)
                 // Never wider than the text needs, never below 60 px.
@@ -649,15 +649,15 @@ Item {
             b.block = { kind: "tags", title: "Schema.org", text: "", title2: "", text2: "v14", number: 0 }
             compare(line.badges.length, 2)
             verify(line.badges[0] === first && line.badges[1] === second)
-            compare(first.label, "Schema.org")
-            compare(second.label, "v14")
+            compare(first.text, "Schema.org")
+            compare(second.text, "v14")
             b.block = { kind: "tags", title: "", text: "", title2: "", text2: "v14", number: 0 }
             compare(line.badges.length, 1)
             verify(line.badges[0] === second)
             tryVerify(function() { return second.mapToItem(line, 0, 0).x === 0 }, 5000, "the second tag moves to the line's start")
             b.block = { kind: "tags", title: "IA", text: "", title2: "", text2: "v14", number: 0 }
             compare(line.badges.length, 2)
-            compare(line.badges[0].label, "IA")
+            compare(line.badges[0].text, "IA")
             verify(line.badges[1] === second)
         }
 

@@ -377,7 +377,7 @@ Item {
             var card = placed_cards(page, 3)[row.index]
             compare(findChild(card, "card_cancel").active, row.cancel)
             var badge = findChild(card, "card_badge")
-            compare(badge.label, row.badge)
+            compare(badge.text, row.badge)
             compare(badge.kind, row.kind)
             verify(card.height >= 84)
             mouseClick(findChild(card, "card_configure"))

@@ -162,10 +162,10 @@ Item {
             UiState.ping_per_send = row.per_send
             var page = sized(1100)
             var badge = findChild(page, "ping_valid_badge")
-            compare(badge.label, row.valid_text)
+            compare(badge.text, row.valid_text)
             compare(badge.kind, row.kind)
             compare(shown(page, "ping_invalid_badge"), row.invalid_text !== "")
-            if (row.invalid_text !== "") compare(findChild(page, "ping_invalid_badge").item.label, row.invalid_text)
+            if (row.invalid_text !== "") compare(findChild(page, "ping_invalid_badge").item.text, row.invalid_text)
             compare(shown(page, "ping_over_limit_badge"), row.over)
         }
 

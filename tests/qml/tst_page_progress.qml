@@ -283,7 +283,7 @@ Item {
             compare(shown(page, "run_time_left"), row.left !== "")
             if (row.left !== "") compare(part(page, "run_time_left").item.text, row.left)
             var badge = part(page, row.paused ? "run_paused_badge" : "run_running_badge")
-            compare(badge.item.label, row.badge)
+            compare(badge.item.text, row.badge)
             verify(!shown(page, row.paused ? "run_running_badge" : "run_paused_badge"))
             compare(shown(page, "run_spinner"), row.spinner)
             compare(shown(page, "run_pause"), row.pause)
@@ -394,7 +394,7 @@ Item {
                 { badge: "En attente", colour: "#4f46e5", count: "0 / 4" },
             ]
             for (var k = 0; k < 3; ++k) {
-                compare(findChild(cards[k], "engine_badge").item.label, want[k].badge)
+                compare(findChild(cards[k], "engine_badge").item.text, want[k].badge)
                 verify(Qt.colorEqual(findChild(cards[k], "engine_bar").fill_color, want[k].colour))
                 compare(findChild(cards[k], "engine_count").text, want[k].count)
                 compare(findChild(cards[k], "engine_logo").Accessible.role, Accessible.Graphic, "the logo is a picture")

@@ -636,7 +636,7 @@ Item {
         function test_grade_figures_and_exports() {
             var h = header()
             var grade = findChild(h, "seo_grade").item
-            compare(grade.label, "Moyen")
+            compare(grade.text, "Moyen")
             compare(grade.kind, "warning")
             verify(grade.show_dot)
             var tiles = all(h, "seo_figure")
@@ -782,7 +782,7 @@ Item {
             compare(findChild(rows[0], "seo_detail_key").width, 220)
             compare(findChild(rows[0], "seo_detail_value").x, 232)
             verify(!findChild(rows[0], "seo_detail_badge").active)
-            compare(findChild(rows[1], "seo_detail_badge").item.label, "Faible")
+            compare(findChild(rows[1], "seo_detail_badge").item.text, "Faible")
             compare(findChild(rows[1], "seo_detail_badge").item.kind, "warning")
             verify(findChild(rows[0], "seo_detail_divider").visible)
             verify(!findChild(rows[2], "seo_detail_divider").visible, "no divider under the last row")

@@ -537,7 +537,7 @@ Item {
             UiState.credits_remaining = row.credits
             var badge = findChild(make(), "sites_credits")
             compare(badge.kind, row.kind)
-            compare(badge.label, row.text)
+            compare(badge.text, row.text)
         }
 
         // Card width → height, frame, browser bar and badge row.
@@ -643,7 +643,7 @@ Item {
             verify(fresh.active)
             // The "Nouveau" mark: green, with the sparkles icon before its label.
             compare(fresh.item.kind, "success")
-            compare(fresh.item.label, "Nouveau")
+            compare(fresh.item.text, "Nouveau")
             verify(!fresh.item.show_dot)
             verify(findChild(fresh.item, "badge_icon").active)
             compare(findChild(fresh.item, "badge_icon").item.source, Icons.sparkles)

@@ -35,7 +35,7 @@ Item {
     SignalSpy { id: choose_spy; target: UiState; signalName: "open_site_update" }
     SignalSpy { id: filter_spy; target: UiState; signalName: "set_update_list_filter" }
     SignalSpy { id: search_spy; target: UiState; signalName: "set_update_list_search" }
-    SignalSpy { id: submit_spy; target: UiState; signalName: "submit_site_update" }
+    SignalSpy { id: submit_spy; target: UiState; signalName: "submit_update_form" }
     SignalSpy { id: field_spy; target: UiState; signalName: "set_majauto_config_field" }
     SignalSpy { id: address_spy; target: UiState; signalName: "open_site_address" }
 

@@ -111,7 +111,7 @@ Item {
             var dividers = []
             function walk(node) {
                 if (node.objectName === "item_row") rows.push(node)
-                if (node.objectName === "help_tag") tags.push(node.label)
+                if (node.objectName === "help_tag") tags.push(node.text)
                 if (node.objectName === "row_divider") dividers.push(node)
                 for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
             }

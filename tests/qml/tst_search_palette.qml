@@ -18,7 +18,7 @@ Item {
         SearchResultRow { width: 592; index: 0 }
     }
 
-    SignalSpy { id: query_spy; target: UiState; signalName: "update_search_results" }
+    SignalSpy { id: query_spy; target: UiState; signalName: "search_changed" }
     SignalSpy { id: open_spy; target: UiState; signalName: "open_search_result" }
 
     TestCase {

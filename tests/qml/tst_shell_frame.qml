@@ -24,7 +24,7 @@ Item {
             UiState.current_page = "dashboard"
             UiState.sidebar_collapsed = false
             UiState.compact = false
-            UiState.user_is_admin = false
+            UiState.is_admin = false
             UiState.admin_acting_as_client = false
             UiState.discovery_mode = false
             UiState.job_running = false
@@ -82,7 +82,7 @@ Item {
             UiState.sidebar_collapsed = row.collapsed
             UiState.compact = row.compact
             UiState.admin_acting_as_client = row.banner
-            UiState.user_is_admin = row.admin
+            UiState.is_admin = row.admin
             root.height = row.height
             caught_up()
             var width = row.collapsed ? 72 : 248

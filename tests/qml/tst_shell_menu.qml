@@ -39,7 +39,7 @@ Item {
         icon: Icons.headset
     }
 
-    SignalSpy { id: open_spy; target: UiState; signalName: "open_menu_page" }
+    SignalSpy { id: open_spy; target: UiState; signalName: "navigate" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
 
     TestCase {
@@ -114,7 +114,7 @@ Item {
             UiState.job_running = false
             UiState.job_progress = 0
             UiState.support_unread = 0
-            UiState.user_is_admin = false
+            UiState.is_admin = false
             UiState.admin_acting_as_client = false
             UiState.discovery_mode = false
             UiState.admin_live_updated_at = ""
@@ -320,7 +320,7 @@ Item {
             compare(progress.mapToItem(cell, 0, 0), Qt.point(0, 0))
             compare(progress.width, cell.width)
             var badge = findChild(progress, "entry_badge").item
-            compare(badge ? badge.label : "", row.badge)
+            compare(badge ? badge.text : "", row.badge)
             if (row.height > 0)
                 compare(findChild(progress, "entry_icon").y, (row.height - 18) / 2)
         }
@@ -345,7 +345,7 @@ Item {
             caught_up()
             var badge = findChild(entry("support"), "entry_badge").item
             if (row.want === "") compare(badge, null)
-            else compare(badge.label, row.want)
+            else compare(badge.text, row.want)
             compare(findChild(entry("dashboard"), "entry_badge").item, null)
         }
 
@@ -358,7 +358,7 @@ Item {
             ]
         }
         function test_admin_entry(row) {
-            UiState.user_is_admin = row.admin
+            UiState.is_admin = row.admin
             UiState.admin_acting_as_client = row.acting
             UiState.discovery_mode = row.demo
             caught_up()
@@ -373,7 +373,7 @@ Item {
             ]
         }
         function test_admin_live_badge(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.admin_live_updated_at = row.at
             UiState.admin_live_web_count = row.web
             UiState.admin_live_rerezez_count = row.desk
@@ -384,7 +384,7 @@ Item {
             caught_up()
             var badge = findChild(entry("admin"), "entry_badge").item
             if (row.want === "") compare(badge, null)
-            else compare(badge.label, row.want)
+            else compare(badge.text, row.want)
         }
 
         // The administrator's entry tells the menu's column its fixed height,
@@ -400,7 +400,7 @@ Item {
             ]
         }
         function test_admin_entry_reports_its_height_and_widths(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.compact = row.compact
             UiState.sidebar_collapsed = row.collapsed
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
@@ -451,7 +451,7 @@ Item {
             ]
         }
         function test_admin_badge_stands_at_the_row_end(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.right_to_left = row.rtl
             UiState.admin_live_updated_at = row.live ? "10:42" : ""
             UiState.admin_live_web_count = 7
@@ -468,7 +468,7 @@ Item {
             compare(label.item.truncated, Math.ceil(label.item.implicitWidth) > room)
             compare(label.item.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             if (row.live) {
-                compare(badge.item.label, "7 · 3")
+                compare(badge.item.text, "7 · 3")
                 compare(badge.width, badge.item.implicitWidth)
                 compare(badge.x + badge.width, e.width - 10)
             } else {
@@ -477,7 +477,7 @@ Item {
         }
 
         function test_admin_entry_is_active_on_its_page_and_opens_it() {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.current_page = "admin"
             caught_up()
             compare(active_entries(), ["admin"])
@@ -531,7 +531,7 @@ Item {
             ]
         }
         function test_labels_follow_the_reading_direction(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             UiState.right_to_left = row.rtl
             lone_entry.label = row.label
             lone_entry.badge_text = ""
@@ -1025,7 +1025,7 @@ Item {
             var badge_natural = 0
             if (row.badge !== "") {
                 badge_natural = badge.item.implicitWidth
-                compare(badge.item.label, row.badge)
+                compare(badge.item.text, row.badge)
                 compare(badge.width, badge_natural)
                 compare(badge.x, e.width - 10 - b)
                 compare(badge.height, 24)

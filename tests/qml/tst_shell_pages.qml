@@ -47,7 +47,7 @@ Item {
         function reset() {
             root.height = 800
             show("dashboard")
-            UiState.user_is_admin = false
+            UiState.is_admin = false
             UiState.admin_acting_as_client = false
             UiState.client_session_name = ""
             UiState.client_session_email = ""
@@ -67,7 +67,7 @@ Item {
             return rows
         }
         function test_one_page_per_id(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show(row.page)
             compare(slots_with_a_page(), [row.page])
             var page = findChild(shell, "page_slot_" + row.page).item
@@ -166,7 +166,7 @@ Item {
             ]
         }
         function test_no_page_for_other_ids(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show(row.page)
             compare(slots_with_a_page(), [])
         }
@@ -176,10 +176,10 @@ Item {
         function test_admin_page_needs_the_admin_flag() {
             show("admin")
             compare(slots_with_a_page(), [])
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             compare(slots_with_a_page(), [], "built at the next update, not by the write")
             tryVerify(function() { return slots_with_a_page().join() === "admin" }, 3000, "built")
-            UiState.user_is_admin = false
+            UiState.is_admin = false
             compare(slots_with_a_page(), ["admin"], "released at the next update, not by the write")
             tryVerify(function() { return slots_with_a_page().length === 0 }, 3000,
                       "released although the page id stays")
@@ -190,7 +190,7 @@ Item {
         // is built first and the admin page released after it, so the area
         // never stands empty.
         function test_losing_the_admin_rights_opens_the_dashboard_first() {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show("admin")
             tryVerify(function() { return slots_with_a_page().join() === "admin" }, 3000)
             var log = []
@@ -203,7 +203,7 @@ Item {
                 slot.itemChanged.connect(note)
                 return function() { slot.itemChanged.disconnect(note) }
             })
-            UiState.user_is_admin = false
+            UiState.is_admin = false
             UiState.current_page = "dashboard"
             tryVerify(function() { return slots_with_a_page().join() === "dashboard" }, 3000)
             stops.forEach(function(stop) { stop() })
@@ -283,7 +283,7 @@ Item {
                 .map(function (id) { return { tag: id, page: id } })
         }
         function test_pages_built_afresh_keep_their_fixed_values(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show(row.page)
             var first = findChild(shell, "page_slot_" + row.page).item
             verify(first)

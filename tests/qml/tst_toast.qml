@@ -43,7 +43,7 @@ Item {
         }
 
         function test_rises_and_fades_in_then_sinks() {
-            UiState.toast_message = "Site enregistré."
+            UiState.toast_text = "Site enregistré."
             trail.property_name = "opacity"
             trail.start()
             UiState.toast_visible = true
@@ -60,7 +60,7 @@ Item {
             UiState.toast_visible = true
             tryCompare(toast, "opacity", 1, 5000)
             var h = toast.height
-            UiState.toast_message = "Une phrase très longue qui ne tient pas sur une seule ligne du panneau, " +
+            UiState.toast_text = "Une phrase très longue qui ne tient pas sur une seule ligne du panneau, " +
                     "et qui doit donc passer à la ligne plusieurs fois pour tout dire."
             verify(toast.height > h)
             root.height = 500

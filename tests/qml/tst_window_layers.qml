@@ -25,7 +25,7 @@ Item {
             sourceComponent: Item { objectName: "loaded_item"; x: 600; y: 20; width: 40; height: 40; focus: true }
         }
     }
-    SignalSpy { id: search_spy; target: UiState; signalName: "update_search_results" }
+    SignalSpy { id: search_spy; target: UiState; signalName: "search_changed" }
     Component { id: window_component; AppWindow { visible: true } }
 
     TestCase {
@@ -563,7 +563,7 @@ Item {
             set_state("app")
             show_page(row.page)
             var toast = findChild(win.contentItem, "toast_panel")
-            UiState.toast_message = "Votre message a bien été envoyé au support."
+            UiState.toast_text = "Votre message a bien été envoyé au support."
             UiState.toast_visible = true
             tryVerify(function() { return !toast.motion.running && toast.y === win.height - toast.height - 24 }, 5000,
                       "the toast at rest 24 px above the bottom edge")

@@ -39,7 +39,7 @@ Item {
                       5000, "the toast " + (shown ? "shown" : "hidden") + " and still")
         }
         function show(text, kind) {
-            UiState.toast_message = text
+            UiState.toast_text = text
             UiState.toast_kind = kind
             UiState.toast_visible = true
             at_rest(true)
@@ -86,7 +86,7 @@ Item {
             var preferred = Math.ceil(metrics.advanceWidth)
             var width = Math.min(Math.min(preferred, 340) + 72 + 8, 420)
             compare(toast.width, width)
-            var message = findChild(toast, "toast_message")
+            var message = findChild(toast, "toast_text")
             compare(message.x, 54)
             compare(message.y, 14)
             compare(message.width, Math.min(width - 72, 340))
@@ -124,7 +124,7 @@ Item {
             compare(toast.content_preferred_width, Math.max(least - 72, Math.min(whole, 340)) + 72)
             compare(toast.width, Math.max(Math.min(toast.content_preferred_width + 8, 420), least + 8))
             if (row.tag === "a run wider than the cell") verify(least > 412, "the run is wider than 340 px")
-            var message = findChild(toast, "toast_message")
+            var message = findChild(toast, "toast_text")
             verify(message.contentWidth <= message.width, "the text within its cell")
             verify(message.x + message.width + 18 <= toast.width, "the text cell within the box")
         }
@@ -170,7 +170,7 @@ Item {
 
         function test_text_alignment_follows_the_reading_direction() {
             show("Copié.", "success")
-            var message = findChild(toast, "toast_message")
+            var message = findChild(toast, "toast_text")
             compare(message.horizontalAlignment, Text.AlignLeft)
             UiState.right_to_left = true
             compare(message.horizontalAlignment, Text.AlignRight)

@@ -96,7 +96,7 @@ TEST_F(EnterApp, TheReReadProfileRenamesTheUserAndAsksTheAdministratorStatusAgai
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui().set_app_state("login");
-        ui().set_user_is_admin(false);
+        ui().set_is_admin(false);
         {
             auto lock = lock_session(*ctx.session);
             if (c.in_client_account)
@@ -115,10 +115,10 @@ TEST_F(EnterApp, TheReReadProfileRenamesTheUserAndAsksTheAdministratorStatusAgai
         EXPECT_EQ(ui().avatar_initials().toStdString(), "C");
         EXPECT_TRUE(ui().greeting().contains("Camille")) << ui().greeting().toStdString();
 
-        ui().set_user_is_admin(c.admin_shown);
+        ui().set_is_admin(c.admin_shown);
         reload_user_profile(*window, ctx);
         ASSERT_TRUE(test::run_events_until([&] { return requests_to("GET", "/admin/status") - before >= 3; }));
-        ASSERT_TRUE(test::run_events_until([&] { return !ui().user_is_admin(); }));
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().is_admin(); }));
         test::drain_events();
         EXPECT_EQ(requests_to("GET", "/admin/status") - before, 3u);
     }
@@ -162,7 +162,7 @@ TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
     std::size_t before = 0;
     for (const auto& c : cases) {
         ui().set_app_state("login");
-        ui().set_user_is_admin(c.admin);
+        ui().set_is_admin(c.admin);
         ui_thread_state().company_prompt_dismissed = c.dismissed;
         sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
         if (c.asked) ASSERT_TRUE(test::run_events_until([&] { return requests_to("GET", "/account/numero") > before; }));
@@ -170,7 +170,7 @@ TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
         EXPECT_EQ(requests_to("GET", "/account/numero") - before, c.asked) << c.admin << c.dismissed;
         before = requests_to("GET", "/account/numero");
     }
-    ui().set_user_is_admin(false);
+    ui().set_is_admin(false);
 }
 
 // The shell shows the dashboard before the first loads are asked for, so
@@ -236,13 +236,13 @@ TEST_F(EnterApp, DiscoveryModeSendsNoPreferenceRequest) {
         ctx.api->value.demo = true;
     }
     ui().set_discovery_mode(true);
-    ui().set_user_is_admin(true);  // left from a scripted scene
+    ui().set_is_admin(true);  // left from a scripted scene
     ui().set_client_resiliation(1);
     sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
     test::drain_events();
     EXPECT_EQ(requests_to("GET", "/prefs"), 0u);
     EXPECT_FALSE(prefs_sync_allowed(*window, ctx));
-    EXPECT_FALSE(ui().user_is_admin()) << "discovery mode has no administrator";
+    EXPECT_FALSE(ui().is_admin()) << "discovery mode has no administrator";
     EXPECT_EQ(ui().client_resiliation(), 0);
     EXPECT_EQ(requests_to("GET", "/admin/status"), 0u);
 }

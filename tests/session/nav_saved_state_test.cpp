@@ -182,7 +182,7 @@ TEST_F(NavSavedState, TheAnalyticsSiteIsChosenAgainWhenAnotherIsShown) {
     const struct {
         int saved;
         int shown_at_step;
-        QList<QVariant> chosen;  // the index select_analytics_site is raised with, if any
+        QList<QVariant> chosen;  // the index analytics_site_selected is raised with, if any
     } cases[] = {
         {2, 0, {2}},
         {1, 1, {}},  // already shown
@@ -196,7 +196,7 @@ TEST_F(NavSavedState, TheAnalyticsSiteIsChosenAgainWhenAnotherIsShown) {
         ui().set_analytics_site_index(c.saved);
         EXPECT_EQ(record_then_leave(), (NavState{{"an-site-index", std::to_string(c.saved)}}));
         ui().set_analytics_site_index(c.shown_at_step);
-        QSignalSpy chosen(&ui(), &UiState::select_analytics_site);
+        QSignalSpy chosen(&ui(), &UiState::analytics_site_selected);
         nav_step(*window, ctx, -1);
         EXPECT_EQ(ui().current_page(), "analytics");
         if (c.chosen.isEmpty())
@@ -211,7 +211,7 @@ TEST_F(NavSavedState, AnIndexBeyondTheSiteListChoosesNothing) {
     ui().set_current_page("analytics");
     record_then_leave();
     ui_nav_history().entries.at(0).state = {{"an-site-index", "4"}};
-    QSignalSpy chosen(&ui(), &UiState::select_analytics_site);
+    QSignalSpy chosen(&ui(), &UiState::analytics_site_selected);
     nav_step(*window, ctx, -1);
     EXPECT_EQ(chosen.count(), 0);
 }

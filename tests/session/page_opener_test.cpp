@@ -34,7 +34,7 @@ protected:
         UiState& u = ui();
         u.set_app_state("app");
         u.set_current_page("dashboard");
-        u.set_user_is_admin(false);
+        u.set_is_admin(false);
         u.set_update_site_id(0);
         u.set_open_mail_id(0);
         u.set_mail_list_loading(false);
@@ -106,7 +106,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
 }
 
 TEST_F(PageOpener, PagesWithConditions) {
-    ui().set_user_is_admin(true);
+    ui().set_is_admin(true);
     open_page(*window, ctx, "admin");
     EXPECT_EQ(ui().current_page(), "admin");
     EXPECT_EQ(raised(), (Names{"admin_live_refresh", "admin_search"}));
@@ -138,7 +138,7 @@ TEST_F(PageOpener, PagesWithConditions) {
 // before (the update form comes back on its last site, in its manual mode),
 // and is in the history at once.
 TEST_F(PageOpener, AMenuChoiceOpensThePageFreshAndRecordsIt) {
-    ui().set_user_is_admin(true);
+    ui().set_is_admin(true);
     ui().set_client_card_open(true);
     open_menu_page(*window, ctx, "admin");
     EXPECT_EQ(ui().current_page(), "admin");
@@ -261,7 +261,7 @@ TEST_F(PageOpener, TheSubPageTitleIsShownInTheUiLanguage) {
 // itself is shown again and its sub-page title is gone for good, not only
 // until the recorder's next pass.
 TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
-    ui().set_user_is_admin(true);
+    ui().set_is_admin(true);
     AdminClientCard card;
     card.name = "Marion Lefèvre";
     card.email = "marion@exemple.fr";

@@ -30,7 +30,7 @@ struct PagesFixture : test::OfflineWindowFixture {
         ui.set_current_page(QStringLiteral("dashboard"));
         ui.set_assistant_open(false);
         ui.set_assistant_teaser(QString());
-        ui.set_user_is_admin(false);
+        ui.set_is_admin(false);
         ui.set_admin_acting_as_client(false);
         reset_admin_screen(ui);
         ui.set_job_running(false);
@@ -187,14 +187,14 @@ TEST_F(PagesFixture, LiveViewRefreshesOnlyForAnAdministratorInTheirOwnAccount) {
     };
     for (const auto& c : cases) {
         SetUp();
-        ui.set_user_is_admin(c.admin);
+        ui.set_is_admin(c.admin);
         ui.set_admin_acting_as_client(c.inside);
         ui.set_admin_live_loading(c.in_flight);
         refresh_admin_live(window, ctx);
         EXPECT_EQ(ui.admin_live_loading(), c.starts || c.in_flight) << c.what;
     }
     SetUp();
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     {
         std::lock_guard lock(ctx.api->mutex);
         ctx.api->value.demo = true;
@@ -257,7 +257,7 @@ TEST_F(PagesFixture, ALateSearchReplyNeverOverwritesANewerOne) {
         clients.clients.push_back({email, "Zoé Roux", "", "1", "Pro", "Active", "actif"});
         return ApiResult<AdminClients>(clients);
     };
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     const std::uint64_t first = *take_admin_search_turn(ui);
     EXPECT_FALSE(take_admin_search_turn(ui));
     start_admin_client_search(window, ctx);  // ignored: the first search runs
@@ -307,18 +307,18 @@ TEST_F(PagesFixture, AdminFlagOnlyFromASuccessfulCheckThatFindsAnAdministrator) 
     ui.set_admin_live_updated_at(QStringLiteral("10:15:00"));  // data shown: the live view asks nothing at start
     for (const auto& c : cases) {
         stop_admin_live_timer();
-        ui.set_user_is_admin(!c.admin);
+        ui.set_is_admin(!c.admin);
         apply_admin_status(window, ctx, c.result, true);
-        EXPECT_EQ(ui.user_is_admin(), c.admin) << c.name;
+        EXPECT_EQ(ui.is_admin(), c.admin) << c.name;
         EXPECT_EQ(admin_live_timer().data() != nullptr, c.admin) << c.name;
     }
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     apply_admin_status(window, ctx, status(false, ""), false);  // a reply of an earlier session
-    EXPECT_TRUE(ui.user_is_admin());
+    EXPECT_TRUE(ui.is_admin());
 }
 
 TEST_F(PagesFixture, LiveTimerTakesThePagePeriodAndStopsAtTheReset) {
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     ui.set_admin_live_updated_at(QStringLiteral("10:15:00"));  // data shown: no refresh at start
     ui.set_current_page(QStringLiteral("admin"));
     start_admin_live_timer(window, ctx);

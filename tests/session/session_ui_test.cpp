@@ -280,7 +280,7 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     EXPECT_EQ(ui().user_first_name(), "Sam");
     EXPECT_TRUE(ui().toast_visible());
     EXPECT_EQ(ui().toast_kind(), "success");
-    EXPECT_EQ(ui().toast_message(), "Vous êtes revenu sur votre compte administrateur.");
+    EXPECT_EQ(ui().toast_text(), "Vous êtes revenu sur votre compte administrateur.");
 
     // The client's session ended meanwhile and put the administrator's back:
     // nothing is kept aside any more, and the session as it is, the
@@ -296,14 +296,14 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     show_session_epoch(ctx, session_epoch(*ctx.session));
     ui().set_app_state("app");
     ui().set_toast_visible(false);
-    ui().set_toast_message("");
+    ui().set_toast_text("");
     ui().set_admin_acting_as_client(true);
     return_to_admin_account(*window, ctx);
     ASSERT_TRUE(test::run_events_until(
         [&] { return !ui().admin_acting_as_client() && !ui().client_session_returning(); }));
     EXPECT_EQ(ui().app_state(), "app");
     EXPECT_TRUE(ui().toast_visible());
-    EXPECT_EQ(ui().toast_message(), "Vous êtes revenu sur votre compte administrateur.");
+    EXPECT_EQ(ui().toast_text(), "Vous êtes revenu sur votre compte administrateur.");
     EXPECT_EQ(ctx.session->value.current.access_token, "adm-a");
 
     // Nothing to return to once the session has ended: the login screen says
@@ -745,7 +745,7 @@ TEST_F(SessionUi, EnteringAClientsAccountSignsNobodyOut) {
         show_session_epoch(ctx, ctx.session->value.epoch);
     }
     ui().set_app_state("app");
-    ui().set_user_is_admin(true);
+    ui().set_is_admin(true);
     refresh_dashboard(*window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 1; }));
 

@@ -36,7 +36,7 @@ protected:
         u.set_sites_error("");
         u.set_sites_total(0);
         u.set_credits_remaining(0);
-        u.set_toast_message("");
+        u.set_toast_text("");
         u.set_visible_sites({});
         cached_sites().clear();
     }
@@ -86,7 +86,7 @@ TEST_F(SitesRefresh, LoadingShowsOnlyWithoutAKeptListAndFailuresFillTheBanner) {
         test::drain_events();
         EXPECT_EQ(!ui().sites_error().isEmpty(), c.error_after) << c.name;
         EXPECT_EQ(ui().visible_sites().size(), c.rows_after) << c.name;
-        EXPECT_EQ(ui().toast_message(), "") << c.name << ": the banner tells, not a toast";
+        EXPECT_EQ(ui().toast_text(), "") << c.name << ": the banner tells, not a toast";
         if (c.status == 200) EXPECT_EQ(ui().credits_remaining(), 4) << c.name;
     }
 }

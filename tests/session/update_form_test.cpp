@@ -52,7 +52,7 @@ protected:
         u.set_update_description("");
         u.set_update_keywords("");
         u.set_job_running(false);
-        u.set_toast_message("");
+        u.set_toast_text("");
         SiteItem site;
         site.id = 7;
         site.url = "https://www.boulangerie-martin.fr";
@@ -340,7 +340,7 @@ TEST_F(UpdateForm, SavedSettingsLeadBackToTheAutomaticUpdatePage) {
     const std::size_t lists = test::requests_to(server, "/sites", "GET");
     QSignalSpy majauto_loads(&ui(), &UiState::load_majauto_info);
     finish_majauto_config_save(*window, ctx, TitledMessage{"Configuration enregistrée.", "À bientôt."});
-    EXPECT_EQ(ui().toast_message(), "Configuration enregistrée. À bientôt.");
+    EXPECT_EQ(ui().toast_text(), "Configuration enregistrée. À bientôt.");
     EXPECT_EQ(ui().toast_kind(), "success");
     EXPECT_EQ(ui().current_page(), "majauto");
     EXPECT_EQ(ui().current_subpage(), "manual");
@@ -359,7 +359,7 @@ TEST_F(UpdateForm, RefusedSettingsStayOnTheFormWithTheServicesLines) {
     EXPECT_EQ(ui().update_problems(), QStringList{"Le titre est trop court."});
     EXPECT_EQ(ui().current_page(), "update");
     EXPECT_EQ(ui().current_subpage(), "config");
-    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().toast_text(), "");
 }
 
 // A start the service refuses without a list of its own shows its one

@@ -404,7 +404,7 @@ TEST(Catalogues, ScannerReadsCallsAsTheCodeWritesThem) {
 TEST(Catalogues, ScannerFollowsTheHelpersThatShowTheirTexts) {
     const std::string source = without_comments(
         "void show_toast(AppWindow& window, const std::string& text, const std::string& kind) {\n"
-        "    ui.set_toast_message(qs(translate(text)));  // a brace { in a comment\n"
+        "    ui.set_toast_text(qs(translate(text)));  // a brace { in a comment\n"
         "}\n"
         "QString tr_qs(const std::string& text) { return qs(translate(text)); }\n"
         "void warn(const std::map<std::string, int>& counts, const std::string& what) {\n"

@@ -28,7 +28,7 @@ struct Window {
         ui.set_update_error_text("");
         ui.set_available_version("");
         ui.set_update_available(false);
-        ui.set_toast_message("");
+        ui.set_toast_text("");
         ui.set_toast_kind("success");
         ui.set_toast_visible(false);
     }
@@ -70,7 +70,7 @@ TEST(UpdateOutcome, ShownAsTheUserReadsIt) {
         EXPECT_EQ(w.ui.available_version(), c.available_after);
         EXPECT_EQ(w.ui.toast_visible(), c.toast[0] != '\0') << c.status;
         if (c.toast[0]) {
-            EXPECT_EQ(w.ui.toast_message(), c.toast);
+            EXPECT_EQ(w.ui.toast_text(), c.toast);
             EXPECT_EQ(w.ui.toast_kind(), c.toast_kind);
         }
     }
@@ -197,7 +197,7 @@ TEST(ReleaseNotes, ToastNamesTheVersion) {
     Window w;
     show_release_notes(w.window, "Corrections");
     EXPECT_TRUE(w.ui.toast_visible());
-    EXPECT_EQ(w.ui.toast_message(), "Version 14.0.6 : Corrections");
+    EXPECT_EQ(w.ui.toast_text(), "Version 14.0.6 : Corrections");
     EXPECT_EQ(w.ui.toast_kind(), "success");
 }
 
@@ -212,9 +212,9 @@ TEST(UpdateOutcome, TextsInTheUiLanguage) {
                                                            ". Open it to install it (or: sudo apt install " + file + ").");
     show_update_outcome(w.window, outcome::Installed{"14.0.7", "/opt/p/pivomark"});
     EXPECT_EQ(w.ui.update_status_text(), "Version \u206814.0.7\u2069 installed. The software is restarting…");
-    EXPECT_EQ(w.ui.toast_message(), "New version \u206814.0.7\u2069 installed. The software is restarting…");
+    EXPECT_EQ(w.ui.toast_text(), "New version \u206814.0.7\u2069 installed. The software is restarting…");
     show_release_notes(w.window, "Fixes");
-    EXPECT_EQ(w.ui.toast_message(), "Version 14.0.6: Fixes");
+    EXPECT_EQ(w.ui.toast_text(), "Version 14.0.6: Fixes");
     show_update_check_result(w.window, check::NotForThisSystem{"14.0.7"});
     EXPECT_EQ(w.ui.update_status_text(), "Version \u206814.0.7\u2069 is coming soon for your system.");
     show_update_check_result(w.window, check::CheckFailed{"manifeste illisible : x", ManifestTrouble::unreadable});

@@ -24,7 +24,7 @@ Item {
     readonly property bool can_send: !UiState.assistant_busy && UiState.assistant_input !== ""
     signal new_conversation_clicked()
     signal close_clicked()
-    onNew_conversation_clicked: UiState.reset_assistant_conversation()
+    onNew_conversation_clicked: UiState.assistant_new_conversation()
     onClose_clicked: UiState.toggle_assistant()
 
     Shadow {
@@ -308,7 +308,7 @@ Item {
                     enabled: !UiState.assistant_busy
                     text: UiState.assistant_input
                     onTextEdited: UiState.assistant_input = text
-                    onAccepted: if (UiState.assistant_input !== "") UiState.send_assistant_message(UiState.assistant_input)
+                    onAccepted: if (UiState.assistant_input !== "") UiState.assistant_send(UiState.assistant_input)
                 }
                 TextLabel {
                     id: counter
@@ -350,7 +350,7 @@ Item {
                     enabled: root.can_send
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: UiState.send_assistant_message(UiState.assistant_input)
+                    onClicked: UiState.assistant_send(UiState.assistant_input)
                 }
             }
         }

@@ -11,7 +11,7 @@ import Pivomark
 Item {
     id: badge
     property string kind: "neutral"
-    property string label: ""
+    property string text: ""
     property bool show_dot: false
     property bool show_icon: false
     property string icon: ""
@@ -68,7 +68,7 @@ Item {
         x: 9 + badge.lead_width
         width: Math.max(0, badge.width - x - 10)
         height: badge.height
-        text: badge.label
+        text: badge.text
         px: 11.5
         font.weight: Font.DemiBold
         color: badge.tint

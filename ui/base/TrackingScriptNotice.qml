@@ -17,7 +17,7 @@ Rectangle {
     // row's texts as they are at the time of the click.
     signal dismissed()
     signal copy_clicked()
-    onDismissed: UiState.hide_analytics_site(card.notice_row.url)
+    onDismissed: UiState.hide_tracking_notice(card.notice_row.url)
     onCopy_clicked: UiState.copy_text(card.notice_row.snippet)
 
     // The badge's text: "Script absent", or "Plus de visites" followed by
@@ -64,7 +64,7 @@ Rectangle {
                 objectName: "notice_badge"
                 Layout.alignment: Qt.AlignTop
                 kind: card.notice_row.stale ? "danger" : "warning"
-                label: card.badge_text(card.notice_row.stale, card.notice_row.last_visit)
+                text: card.badge_text(card.notice_row.stale, card.notice_row.last_visit)
                 show_dot: true
             }
             ContentButton {

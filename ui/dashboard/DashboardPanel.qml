@@ -43,7 +43,7 @@ DashboardCard {
             Layout.preferredHeight: 24
             Layout.preferredWidth: item ? item.implicitWidth : 0
             Layout.minimumWidth: Math.min(60, Layout.preferredWidth)
-            sourceComponent: Badge { kind: "success"; label: panel.badge_text; show_dot: true }
+            sourceComponent: Badge { kind: "success"; text: panel.badge_text; show_dot: true }
         }
         Loader {
             objectName: "panel_action"

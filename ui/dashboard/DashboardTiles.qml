@@ -67,7 +67,7 @@ Column {
                     title: tiles.steps[step].title
                     subtitle: tiles.steps[step].subtitle
                     onClicked: {
-                        if (tiles.steps[step].page === "") UiState.open_assistant_panel()
+                        if (tiles.steps[step].page === "") UiState.open_assistant()
                         else UiState.open_page(tiles.steps[step].page)
                     }
                 }

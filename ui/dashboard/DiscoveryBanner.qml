@@ -110,7 +110,7 @@ Item {
                                 show_icon: true
                                 icon: modelData.icon
                                 kind: modelData.kind
-                                label: modelData.text
+                                text: modelData.text
                             }
                         }
                     }
@@ -131,7 +131,7 @@ Item {
             face_color: Theme.surface_raised
             hover_color: Theme.surface_muted
             border_width: 1
-            onClicked: UiState.leave_discovery_mode()
+            onClicked: UiState.leave_discovery()
         }
     }
 }

@@ -13,7 +13,7 @@ Item {
     property string button_text: ""
     property bool show_update: false
     readonly property string date_line: UiState.banner_detail !== ""
-        ? UiState.dashboard_date_text + " · " + UiState.banner_detail : UiState.dashboard_date_text
+        ? UiState.today_text + " · " + UiState.banner_detail : UiState.today_text
     readonly property real minimum_width: 56 + text_least + 12 + button.Layout.preferredWidth
                                           + (update_slot.item ? 12 + update_slot.item.implicitWidth : 0)
     // The text column's least width: the greeting's and the date line's,

@@ -155,7 +155,7 @@ DialogFrame {
             icon: Icons.file_text
             label: Tr.t("Licences tierces")
             value: Tr.t("Voir les licences des composants")
-            onClicked: UiState.open_component_licences()
+            onClicked: UiState.show_third_party_licences()
         }
     }
     Divider { width: about.content_width }

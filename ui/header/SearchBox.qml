@@ -84,7 +84,7 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: {
             UiState.search_query = ""
-            UiState.update_search_results("")
+            UiState.search_changed("")
             UiState.search_palette_open = true
         }
     }

@@ -100,7 +100,7 @@ Rectangle {
                         form_width: screen.form_width
                         window_height: screen.height
                         label: Tr.t("Essayer le mode découverte")
-                        onClicked: UiState.start_discovery_mode()
+                        onClicked: UiState.try_discovery_mode()
                     }
                 }
             }

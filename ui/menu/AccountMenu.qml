@@ -139,7 +139,7 @@ Item {
                 icon: Icons.log_out
                 label: UiState.discovery_mode ? Tr.t("Quitter le mode découverte") : Tr.t("Déconnexion")
                 onClicked: menu.close_then(function() {
-                    if (UiState.discovery_mode) UiState.leave_discovery_mode()
+                    if (UiState.discovery_mode) UiState.leave_discovery()
                     else UiState.sign_out()
                 })
             }

@@ -64,7 +64,7 @@ Item {
                 onTextEdited: {
                     UiState.search_query = text
                     UiState.search_selected = 0
-                    UiState.update_search_results(text)
+                    UiState.search_changed(text)
                 }
                 onAccepted: {
                     if (palette.result_count === 0) return

@@ -29,7 +29,7 @@ Item {
     signal followed()
     function follow_current_page() {
         shown_page = UiState.current_page
-        shown_admin = UiState.user_is_admin
+        shown_admin = UiState.is_admin
         followed()
     }
     Component.onCompleted: follow_current_page()
@@ -43,7 +43,7 @@ Item {
     Connections {
         target: UiState
         function onCurrent_pageChanged() { area.parts_update.request() }
-        function onUser_is_adminChanged() { area.parts_update.request() }
+        function onIs_adminChanged() { area.parts_update.request() }
     }
 
     // Page id → the file that shows it, in the order of the page area. A

@@ -24,7 +24,7 @@ Rectangle {
     // menu order, the administrator's entry (with its own parts), then the
     // tips panel; each as its condition stands then.
     property NextUpdate parts_update: own_update
-    readonly property bool admin_wanted: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.discovery_mode
+    readonly property bool admin_wanted: UiState.is_admin && !UiState.admin_acting_as_client && !UiState.discovery_mode
     readonly property bool tips_wanted: !UiState.sidebar_collapsed && window_height > 640
     property bool admin_shown: admin_wanted
     property bool tips_shown: tips_wanted

@@ -145,7 +145,7 @@ Item {
         y: (entry.height - 24) / 2
         width: entry.badge_width
         height: 24
-        sourceComponent: Badge { kind: "primary"; label: entry.badge_text }
+        sourceComponent: Badge { kind: "primary"; text: entry.badge_text }
     }
     MouseArea {
         id: area
@@ -154,6 +154,6 @@ Item {
         height: entry.height
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_menu_page(entry.page_id)
+        onClicked: UiState.navigate(entry.page_id)
     }
 }

@@ -98,12 +98,12 @@ Item {
         }
         TextLabel {
             id: message
-            objectName: "toast_message"
+            objectName: "toast_text"
             x: 54
             y: 14
             width: Math.max(Math.min(panel.width - 72, 340), panel.text_minimum_width)
             height: panel.height - 28
-            text: UiState.toast_message
+            text: UiState.toast_text
             px: 13
             font.weight: Font.Medium
             color: Theme.white

@@ -23,7 +23,7 @@ void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
                     });
     install_handler(window, &UiState::refresh_analytics_status, ctx,
                     [](AppWindow& w, const HandlerContext& c) { refresh_analytics_status(w, c, true); });
-    install_handler(window, &UiState::hide_analytics_site, ctx,
+    install_handler(window, &UiState::hide_tracking_notice, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& site) {
                         hide_onboarding_site(w, c, ss(site));
                     });

@@ -135,7 +135,7 @@ void check_admin_status(AppWindow& window, const HandlerContext& ctx) {
     const bool inside = acting_in_client_account(ctx);
     ui.set_admin_acting_as_client(inside);
     if (inside) {
-        ui.set_user_is_admin(false);  // the client's account offers no admin mode
+        ui.set_is_admin(false);  // the client's account offers no admin mode
         if (!in_discovery_mode(ctx)) refresh_impersonation_status(window, ctx);
         return;
     }
@@ -143,7 +143,7 @@ void check_admin_status(AppWindow& window, const HandlerContext& ctx) {
     // Discovery mode has no administrator: its admin screens are shown only
     // by the scripted scenes.
     if (in_discovery_mode(ctx)) {
-        ui.set_user_is_admin(false);
+        ui.set_is_admin(false);
         return;
     }
     run_session_worker(window, ctx, fetch_admin_status_task, apply_admin_status);
@@ -154,7 +154,7 @@ void apply_admin_status(AppWindow& window, const HandlerContext& ctx, const ApiR
     if (!current) return;
     UiState& ui = window.ui();
     const bool admin = result && result->is_admin && result->impersonated_by.empty();
-    ui.set_user_is_admin(admin);
+    ui.set_is_admin(admin);
     if (admin) {
         start_admin_live_timer(window, ctx);
         return;
@@ -213,7 +213,7 @@ void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint6
 
 void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const std::string& email) {
     UiState& ui = window.ui();
-    if (!ui.user_is_admin() || ui.admin_card_loading()) return;
+    if (!ui.is_admin() || ui.admin_card_loading()) return;
     // The address asked for at once; the rest of the previous card stays
     // until the reply.
     AdminClientCard loading = ui.client_card();
@@ -270,7 +270,7 @@ bool is_crm_address(const QString& url) {
 }
 
 void handle_open_link_request(AppWindow& window, const QString& url) {
-    if (!window.ui().user_is_admin()) return;
+    if (!window.ui().is_admin()) return;
     if (!is_crm_address(url)) {
         log_line("WARN", "mode admin: adresse du CRM refusée");
         return;
@@ -281,7 +281,7 @@ void handle_open_link_request(AppWindow& window, const QString& url) {
 void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, const std::string& email) {
     UiState& ui = window.ui();
     // Only an administrator in their own account opens a client's, one at a time.
-    if (!ui.user_is_admin() || !ui.admin_connecting_email().isEmpty()) return;
+    if (!ui.is_admin() || !ui.admin_connecting_email().isEmpty()) return;
     ui.set_admin_connecting_email(qs(email));
     run_session_worker(window, ctx, bind_task(impersonate_client_task, email), show_impersonation_result);
 }
@@ -307,7 +307,7 @@ void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
     ui.set_client_session_name(qs(name));
     ui.set_client_session_email(qs(email));
     ui.set_client_resiliation(0);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_admin_acting_as_client(true);
     switch_account_session(window, ctx, result->session.current, result->session.epoch);
     show_toast(window, "Vous êtes connecté au compte de " + bidi_isolated(name) + ".", "info");
@@ -352,7 +352,7 @@ std::optional<std::uint64_t> take_admin_live_turn(UiState& ui) {
 
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    if (in_discovery_mode(ctx) || !ui.user_is_admin() || ui.admin_acting_as_client()) return;
+    if (in_discovery_mode(ctx) || !ui.is_admin() || ui.admin_acting_as_client()) return;
     const std::optional<std::uint64_t> turn = take_admin_live_turn(ui);
     if (!turn) return;
     run_session_worker(window, ctx, fetch_admin_live_task,
@@ -405,7 +405,7 @@ void show_demo_admin_data(AppWindow& window, bool acting_as_client) {
     show_client_rows(ui, demo_admin_clients());
     apply_admin_live(ui, demo_admin_live());
     const AdminFicheInfo client = demo_admin_client_card();
-    ui.set_user_is_admin(!acting_as_client);
+    ui.set_is_admin(!acting_as_client);
     ui.set_admin_acting_as_client(acting_as_client);
     ui.set_client_session_name(acting_as_client ? qs(client.name) : QString());
     ui.set_client_session_email(acting_as_client ? qs(client.email) : QString());
@@ -447,7 +447,7 @@ void stop_admin_live_timer() { delete admin_live_timer().data(); }
 
 void on_admin_live_tick(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    if (!ui.user_is_admin() || ui.admin_acting_as_client() || ui.app_state() != QLatin1String("app")) return;
+    if (!ui.is_admin() || ui.admin_acting_as_client() || ui.app_state() != QLatin1String("app")) return;
     refresh_admin_live(window, ctx);
     QTimer* timer = admin_live_timer().data();
     if (timer && timer->interval() != admin_live_period_ms(ui.current_page())) {

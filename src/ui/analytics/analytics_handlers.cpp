@@ -40,7 +40,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
         apply_analytics_date_range(w, c, ss(ui.analytics_range_from()), ss(ui.analytics_range_to()),
                                    ss(ui.analytics_compare_from()), ss(ui.analytics_compare_to()), local_today());
     });
-    install_handler(window, &UiState::select_analytics_site, ctx,
+    install_handler(window, &UiState::analytics_site_selected, ctx,
                     [](AppWindow& w, const HandlerContext& c, int index) {
                         select_analytics_site(w, c, index);
                     });
@@ -50,12 +50,12 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                     });
     install_handler(window, &UiState::export_analytics_report_pdf, ctx, save_analytics_pdf_report);
     install_handler(window, &UiState::download_wordpress_extension, ctx, save_wordpress_extension);
-    install_handler(window, &UiState::export_analytics, ctx, start_visits_csv_save);
+    install_handler(window, &UiState::export_analytics_csv, ctx, start_visits_csv_save);
     // The journal's search field, under either callback.
     const auto search_visits = [](AppWindow& w, const HandlerContext& c, const QString& text) {
         if (set_visit_search(analytics_state().query, ss(text))) start_analytics_fetch(w, c, false);
     };
-    install_handler(window, &UiState::set_analytics_search, ctx, search_visits);
+    install_handler(window, &UiState::analytics_search_edited, ctx, search_visits);
     install_handler(window, &UiState::set_visit_journal_filter, ctx, search_visits);
     install_handler(window, &UiState::refresh_analytics, ctx,
                     [](AppWindow& w, const HandlerContext& c) { start_analytics_fetch(w, c, false); });

@@ -425,9 +425,9 @@ void reset_chat(UiState& ui) {
 }
 
 void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
-    install_handler(window, &UiState::open_assistant_panel, ctx, open_assistant_panel);
+    install_handler(window, &UiState::open_assistant, ctx, open_assistant_panel);
     install_handler(window, &UiState::open_assistant_from_teaser, ctx, open_assistant_panel);
-    install_handler(window, &UiState::send_assistant_message, ctx,
+    install_handler(window, &UiState::assistant_send, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& text) {
                         send_chat_question(w, c, text.toStdString());
                     });
@@ -445,7 +445,7 @@ void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
                         if (const std::int32_t score = feedback_score(vote))
                             send_message_feedback(w, c, id.toInt(), score);
                     });
-    install_handler(window, &UiState::reset_assistant_conversation, ctx, start_new_conversation);
+    install_handler(window, &UiState::assistant_new_conversation, ctx, start_new_conversation);
     install_handler(window, &UiState::begin_message_edit, ctx,
                     [](AppWindow& w, const HandlerContext&, int index) { begin_message_edit(w, index); });
     install_handler(window, &UiState::retry_assistant_question, ctx, retry_failed_question);

@@ -408,7 +408,7 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&) { open_saved_sitemap(w); });
     install_handler(window, &UiState::open_sitemaps_folder, ctx,
                     [](AppWindow& w, const HandlerContext&) { open_saved_sitemap_folder(w); });
-    install_handler(window, &UiState::reset_new_site_form, ctx, reset_new_site_form);
+    install_handler(window, &UiState::new_site_form_reset, ctx, reset_new_site_form);
     install_handler(window, &UiState::check_new_site_keywords, ctx,
                     [](AppWindow& w, const HandlerContext&) { check_new_site_keywords(w); });
     install_handler(window, &UiState::new_site_keywords_edited, ctx,
@@ -434,7 +434,7 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_update_engine(w, ss(key)); });
     install_handler(window, &UiState::submit_new_site, ctx, submit_new_site);
     install_handler(window, &UiState::open_site_update, ctx, open_site_update);
-    install_handler(window, &UiState::submit_site_update, ctx, submit_site_update);
+    install_handler(window, &UiState::submit_update_form, ctx, submit_site_update);
     install_handler(window, &UiState::open_majauto_site_settings, ctx, open_majauto_site_settings);
     install_handler(window, &UiState::set_majauto_config_field, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& field, const QString& value) {

@@ -83,7 +83,7 @@ bool apply_root_key(UiState& ui, RootKey action) {
     case RootKey::Reject: return false;
     case RootKey::OpenSearchPalette:
         ui.set_search_query(QString());
-        emit ui.update_search_results(QString());
+        emit ui.search_changed(QString());
         ui.set_search_palette_open(true);
         return true;
     case RootKey::Back: emit ui.navigate_back(); return true;

@@ -68,7 +68,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
             break;
         case PageAction::majauto: emit ui.load_majauto_info(); break;
         case PageAction::admin:
-            if (!ui.user_is_admin()) {
+            if (!ui.is_admin()) {
                 ui.set_current_page(QStringLiteral("dashboard"));
                 break;
             }
@@ -142,7 +142,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "analytics") {
         opened_as_usual();
         select_saved_site(st, "an-site-index", ui.analytics_site_names(), ui.analytics_site_index(),
-                          &UiState::select_analytics_site, ui);
+                          &UiState::analytics_site_selected, ui);
     } else if (entry.page == "account") {
         ui.set_account_tab(saved_text(st, "acc-tab"));
         opened_as_usual();

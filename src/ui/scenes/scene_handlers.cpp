@@ -99,7 +99,7 @@ bool show_law_firm_statistics(UiState& ui) {
     for (int row = 0; row < sites.size(); ++row) {
         // The list shows the sites' titles ("Cabinet Lesgard — …").
         if (sites[row].contains(QStringLiteral("lesgard"), Qt::CaseInsensitive)) {
-            raise_callback(ui, "select_analytics_site", {row});
+            raise_callback(ui, "analytics_site_selected", {row});
             break;
         }
     }

@@ -136,7 +136,7 @@ void start(const std::shared_ptr<Probe>& p, const QString& only) {
     p->clock.start();
     const QStringList chosen = only == QLatin1String("1") ? QStringList() : only.split(u',', Qt::SkipEmptyParts);
     for (const char* page : PAGES)
-        if ((QLatin1String(page) != QLatin1String("admin") || p->ui->user_is_admin()) &&
+        if ((QLatin1String(page) != QLatin1String("admin") || p->ui->is_admin()) &&
             (chosen.isEmpty() || chosen.contains(QLatin1String(page)))) {
             p->pages.emplace_back(page);
             // With many rows, each visit starts from a page without a list.

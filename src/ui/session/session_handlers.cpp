@@ -26,11 +26,11 @@ void install_session_handlers(AppWindow& window, const HandlerContext& ctx) {
     using C = HandlerContext;
     install_handler(window, &UiState::start_login, ctx, start_login);
     install_handler(window, &UiState::sign_out, ctx, sign_out);
-    install_handler(window, &UiState::log_out, ctx, log_out);
-    install_handler(window, &UiState::leave_discovery_mode, ctx, quit_discovery_mode);
+    install_handler(window, &UiState::exit_to_login, ctx, log_out);
+    install_handler(window, &UiState::leave_discovery, ctx, quit_discovery_mode);
     install_handler(window, &UiState::return_to_admin_account, ctx, return_to_admin_account);
     install_handler(window, &UiState::open_page, ctx, [](W& w, const C& c, const QString& page) { open_page(w, c, ss(page)); });
-    install_handler(window, &UiState::open_menu_page, ctx, [](W& w, const C& c, const QString& page) { open_menu_page(w, c, ss(page)); });
+    install_handler(window, &UiState::navigate, ctx, [](W& w, const C& c, const QString& page) { open_menu_page(w, c, ss(page)); });
     install_handler(window, &UiState::navigate_back, ctx, [](W& w, const C& c) { nav_step(w, c, -1); });
     install_handler(window, &UiState::navigate_forward, ctx, [](W& w, const C& c) { nav_step(w, c, 1); });
     install_handler(window, &UiState::open_url, ctx,

@@ -136,7 +136,7 @@ void start_vault_job(Vault vault, Rest rest) {
 void show_login_screen_after(AppWindow& window) {
     UiState& ui = window.ui();
     reset_session_ui(window);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_admin_acting_as_client(false);
     ui.set_client_session_name(QString());
     ui.set_client_session_email(QString());
@@ -305,7 +305,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     ui.set_login_password(QString());
     // The session keeps no last name: the profile read next brings it.
     show_user_identity(ui, session.prenom, "", session.email);
-    ui.set_dashboard_date_text(qs(long_date_text()));
+    ui.set_today_text(qs(long_date_text()));
     ui.set_app_state(QStringLiteral("app"));
     ui.set_current_page(QStringLiteral("dashboard"));
     start_chat_teaser_timer(window);
@@ -337,7 +337,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     start_prefs_sync(window, ctx);
 
     if (!in_discovery_mode(ctx) && !st.company_prompt_dismissed && !ui.company_number_open() &&
-        !ui.admin_acting_as_client() && !ui.user_is_admin())
+        !ui.admin_acting_as_client() && !ui.is_admin())
         check_company_number_prompt(window, ctx);
 
     if (!in_discovery_mode(ctx))

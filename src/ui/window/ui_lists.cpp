@@ -18,7 +18,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     // The window, its language, theme and brand, the user's own settings
     "app_state", "window_title", "app_version", "discovery_mode", "ui_lang", "lang_code", "right_to_left", "dark",
     "compact", "brand_name", "brand_short_name", "sidebar_collapsed", "analytics_active_tab", "sound_muted", "volume",
-    "notifications_on", "autostart_available", "autostart_enabled", "toast_message", "toast_kind", "toast_visible",
+    "notifications_on", "autostart_available", "autostart_enabled", "toast_text", "toast_kind", "toast_visible",
     "pictures_revision",
     // Discovery mode's scenes and prompt
     "screenshot_mode", "export_menu_block_key",
@@ -37,7 +37,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     "mail_view_web_visible", "mail_view_web_x", "mail_view_web_y", "mail_view_web_width", "mail_view_web_height",
     "mail_area_top", "mail_area_bottom", "mail_web_clear_x", "mail_web_clear_y",
     // Set by the caller of an account switch
-    "user_is_admin", "admin_acting_as_client", "client_session_name", "client_session_email", "client_resiliation",
+    "is_admin", "admin_acting_as_client", "client_session_name", "client_session_email", "client_resiliation",
     // Requests still out: their replies clear them, so that none starts twice
     "analytics_pdf_busy", "extension_download_busy", "analytics_csv_busy", "analytics_journal_export_busy",
     "seo_pdf_busy", "account_busy", "support_sending", "ping_busy", "update_sending", "new_site_preparing",

@@ -121,7 +121,7 @@ public:
     PM_PROPERTY(bool, job_screenshot_loading, false)
 
     // --- Toast
-    PM_PROPERTY(QString, toast_message, "")
+    PM_PROPERTY(QString, toast_text, "")
     PM_PROPERTY(QString, toast_kind, "success")
     PM_PROPERTY(bool, toast_visible, false)
 
@@ -228,7 +228,7 @@ public:
     // --- App shell: sub-view of the page, side menu and administrator mode
     PM_PROPERTY(QString, current_subpage, "manual")  // the update page's mode: "manual", or "config" for automatic-update settings
     PM_PROPERTY(int, support_unread, 0)
-    PM_PROPERTY(bool, user_is_admin, false)
+    PM_PROPERTY(bool, is_admin, false)
     PM_PROPERTY(bool, admin_acting_as_client, false)
     PM_PROPERTY(QString, admin_live_updated_at, "")  // empty until the live view was first fetched
     PM_PROPERTY(int, admin_live_web_count, 0)
@@ -551,7 +551,7 @@ public:
     // The dashboard waits for its first data until a reply has been applied.
     PM_PROPERTY(bool, dashboard_loading, true)
     PM_PROPERTY(QString, dashboard_error, "")
-    PM_PROPERTY(QString, dashboard_date_text, "")
+    PM_PROPERTY(QString, today_text, "")
     PM_PROPERTY(QString, stat_sites_value, "")
     PM_PROPERTY(QString, stat_sites_caption, "")
     PM_PROPERTY(QString, stat_credits_value, "")
@@ -708,10 +708,10 @@ public:
     Q_SIGNAL void start_login();
     Q_SIGNAL void forgot_password_submit();
     Q_SIGNAL void sign_out();
-    Q_SIGNAL void log_out();
-    Q_SIGNAL void start_discovery_mode();
+    Q_SIGNAL void exit_to_login();
+    Q_SIGNAL void try_discovery_mode();
     Q_SIGNAL void open_account_creation();
-    Q_SIGNAL void leave_discovery_mode();
+    Q_SIGNAL void leave_discovery();
     Q_SIGNAL void submit_discovery_email();
     Q_SIGNAL void postpone_discovery_email();
     Q_SIGNAL void quit_after_discovery_email();
@@ -733,7 +733,7 @@ public:
 
     // --- Callbacks: navigation, pages and links
     Q_SIGNAL void open_page(QString page);
-    Q_SIGNAL void open_menu_page(QString page);
+    Q_SIGNAL void navigate(QString page);
     Q_SIGNAL void navigate_back();
     Q_SIGNAL void navigate_forward();
     Q_SIGNAL void reset_current_page_view();
@@ -743,7 +743,7 @@ public:
     // A link or action of a message: web and e-mail addresses leave the
     // program, anything else is a page word.
     Q_SIGNAL void follow_message_link(QString link);
-    Q_SIGNAL void update_search_results(QString query);
+    Q_SIGNAL void search_changed(QString query);
     Q_SIGNAL void open_search_result(QString route);
     Q_SIGNAL void open_activity_item(QString route);
 
@@ -751,7 +751,7 @@ public:
     Q_SIGNAL void check_for_updates();
     Q_SIGNAL void install_update();
     Q_SIGNAL void toggle_theme();
-    Q_SIGNAL void open_component_licences();
+    Q_SIGNAL void show_third_party_licences();
     Q_SIGNAL void set_notifications(bool on);
     Q_SIGNAL void set_compact_mode(bool on);
     Q_SIGNAL void set_language(QString code);
@@ -785,12 +785,12 @@ public:
 
     // --- Callbacks: assistant chat
     Q_SIGNAL void open_assistant_from_teaser();
-    Q_SIGNAL void open_assistant_panel();
-    Q_SIGNAL void send_assistant_message(QString text);
+    Q_SIGNAL void open_assistant();
+    Q_SIGNAL void assistant_send(QString text);
     Q_SIGNAL void follow_assistant_link(QString link);
     Q_SIGNAL void apply_assistant_suggestion(QString text);
     Q_SIGNAL void send_assistant_feedback(QString message_id, QString vote);
-    Q_SIGNAL void reset_assistant_conversation();
+    Q_SIGNAL void assistant_new_conversation();
     Q_SIGNAL void submit_message_edit();
     Q_SIGNAL void begin_message_edit(int index);
     Q_SIGNAL void clear_assistant_input();
@@ -818,7 +818,7 @@ public:
     Q_SIGNAL void open_site_update(int site_id);
 
     // --- Callbacks: new referencing and site update
-    Q_SIGNAL void reset_new_site_form();
+    Q_SIGNAL void new_site_form_reset();
     Q_SIGNAL void check_new_site_keywords();
     Q_SIGNAL void new_site_url_edited(QString text);
     Q_SIGNAL void new_site_keywords_edited(QString text);
@@ -828,7 +828,7 @@ public:
     Q_SIGNAL void fill_site_form_example();
     Q_SIGNAL void submit_new_site();
     Q_SIGNAL void toggle_update_engine(QString key);
-    Q_SIGNAL void submit_site_update();
+    Q_SIGNAL void submit_update_form();
 
     // --- Callbacks: jobs
     Q_SIGNAL void pause_process();
@@ -857,7 +857,7 @@ public:
 
     // --- Callbacks: visitor analytics and site guardian
     Q_SIGNAL void refresh_analytics_status();
-    Q_SIGNAL void hide_analytics_site(QString site);
+    Q_SIGNAL void hide_tracking_notice(QString site);
     Q_SIGNAL void refresh_analytics();
     Q_SIGNAL void refresh_live_map();
     Q_SIGNAL void set_analytics_tab(QString tab);
@@ -866,14 +866,14 @@ public:
     Q_SIGNAL void add_analytics_filter(QString kind, QString value);
     Q_SIGNAL void remove_analytics_filter(QString kind);
     Q_SIGNAL void clear_analytics_filters();
-    Q_SIGNAL void select_analytics_site(int index);  // the site's place in analytics_site_names
-    Q_SIGNAL void set_analytics_search(QString text);
+    Q_SIGNAL void analytics_site_selected(int index);  // the site's place in analytics_site_names
+    Q_SIGNAL void analytics_search_edited(QString text);
     Q_SIGNAL void reload_analytics_page();
     Q_SIGNAL void set_visit_journal_page(int page);
     Q_SIGNAL void sort_visits_by(QString column);
     Q_SIGNAL void choose_visits_page_size(int rows);
     Q_SIGNAL void set_visit_journal_filter(QString filter);
-    Q_SIGNAL void export_analytics();
+    Q_SIGNAL void export_analytics_csv();
     Q_SIGNAL void set_analytics_period(int days);
     // Raised with nothing: the handler reads the four range texts above.
     Q_SIGNAL void apply_analytics_date_range();

@@ -18,7 +18,7 @@ void toggle_assistant_panel(AppWindow& window) {
     if (ui.assistant_open())
         ui.set_assistant_open(false);
     else
-        emit ui.open_assistant_panel();
+        emit ui.open_assistant();
 }
 
 void open_licence_notices(AppWindow& window) {

@@ -10,7 +10,7 @@ class UiState;
 namespace pm {
 
 // Closes the assistant panel when it is open; otherwise asks for it to be
-// opened (open_assistant_panel).
+// opened (raises open_assistant).
 void toggle_assistant_panel(AppWindow& window);
 
 // Writes the licence notices into their private folder and opens them with

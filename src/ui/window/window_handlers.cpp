@@ -34,8 +34,8 @@ void save_current_prefs() { save_prefs(ui_thread_state().prefs); }
 
 void show_toast(AppWindow& window, const std::string& text, const std::string& kind) {
     UiState& ui = window.ui();
-    ui.set_toast_message(qs(translate(text)));
-    keep_language_rebuild("toast", [text](AppWindow& w) { w.ui().set_toast_message(qs(translate(text))); });
+    ui.set_toast_text(qs(translate(text)));
+    keep_language_rebuild("toast", [text](AppWindow& w) { w.ui().set_toast_text(qs(translate(text))); });
     ui.set_toast_kind(qs(kind));
     ui.set_toast_visible(true);
     static QTimer* hide_timer = nullptr;  // the one hide timer of the UI thread

@@ -49,7 +49,7 @@ QTimer* start_window_timer(AppWindow& window, int period_ms, void (*tick)(AppWin
 
 void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::forgot_password_submit, ctx, submit_forgot_password);
-    install_handler(window, &UiState::start_discovery_mode, ctx, start_discovery_mode);
+    install_handler(window, &UiState::try_discovery_mode, ctx, start_discovery_mode);
     install_handler(window, &UiState::open_account_creation, ctx, open_account_creation);
     install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
     install_handler(window, &UiState::admin_search, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
@@ -57,12 +57,12 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::admin_open_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
     install_handler(window, &UiState::open_link, ctx, [](AppWindow& w, const HandlerContext&, const QString& url) { handle_open_link_request(w, url); });
     install_handler(window, &UiState::confirm_client_cancellation, ctx, [](AppWindow& w, const HandlerContext& c) { start_resiliation_confirmation(w, c); });
-    install_handler(window, &UiState::update_search_results, ctx, run_palette_search);
+    install_handler(window, &UiState::search_changed, ctx, run_palette_search);
     install_handler(window, &UiState::open_search_result, ctx, open_search_result);
     install_handler(window, &UiState::check_for_updates, ctx, [](AppWindow& w, const HandlerContext&) { start_update_check(w); });
     install_handler(window, &UiState::install_update, ctx, [](AppWindow& w, const HandlerContext&) { start_update_install(w); });
     install_handler(window, &UiState::toggle_theme, ctx, [](AppWindow& w, const HandlerContext&) { set_dark_theme(w, !w.ui().dark()); });
-    install_handler(window, &UiState::open_component_licences, ctx, [](AppWindow& w, const HandlerContext&) { open_licence_notices(w); });
+    install_handler(window, &UiState::show_third_party_licences, ctx, [](AppWindow& w, const HandlerContext&) { open_licence_notices(w); });
     install_handler(window, &UiState::set_notifications, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_notifications(w, on); });
     install_handler(window, &UiState::set_compact_mode, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_compact_mode(w, on); });
     install_handler(window, &UiState::set_language, ctx, [](AppWindow& w, const HandlerContext& c, const QString& code) { change_language(w, c, ss(code)); });

@@ -39,7 +39,7 @@ protected:
                             &UiState::set_email_change_new, &UiState::set_email_change_confirm,
                             &UiState::set_password_change_current, &UiState::set_password_change_new,
                             &UiState::set_password_change_confirm, &UiState::set_dashboard_error,
-                            &UiState::set_toast_message, &UiState::set_login_email, &UiState::set_login_message})
+                            &UiState::set_toast_text, &UiState::set_login_email, &UiState::set_login_message})
             (ui.*setter)(QString());
         ui.set_phone_code_values({});
         ui.set_dashboard_loading(false);
@@ -104,7 +104,7 @@ TEST_F(AccountResults, AnAcceptedEmailChangeAsksForANewSignInWithTheNewAddress) 
     EXPECT_EQ(ui().login_email(), "nouvelle@exemple.fr");
     EXPECT_EQ(ui().login_password(), "");
     EXPECT_EQ(ui().toast_kind(), "success");
-    EXPECT_EQ(ui().toast_message(), "Adresse modifiée. Reconnectez-vous pour continuer.");
+    EXPECT_EQ(ui().toast_text(), "Adresse modifiée. Reconnectez-vous pour continuer.");
     wait_for_session_vault_work();
     EXPECT_EQ(load_saved_login(), std::nullopt) << "the old password is not offered again";
 }
@@ -136,7 +136,7 @@ TEST_F(AccountResults, AnAcceptedPasswordChangeSignsOutToTheAccountsAddress) {
     EXPECT_EQ(ui().login_email(), "marie@exemple.fr");
     EXPECT_EQ(ui().password_change_current(), "");
     EXPECT_EQ(ui().password_change_new(), "");
-    EXPECT_EQ(ui().toast_message(), "Reconnectez-vous pour continuer.");
+    EXPECT_EQ(ui().toast_text(), "Reconnectez-vous pour continuer.");
 }
 
 TEST_F(AccountResults, BillingSaveSendsTheTrimmedFieldsOnce) {

@@ -185,15 +185,15 @@ TEST(ClientCancellation, TheAnswerClosesTheQuestion) {
         ui.set_client_resiliation(1);
         ui.set_validate_cancellation_busy(false);
         ui.set_validate_cancellation_open(true);
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
 
         start_resiliation_confirmation(window, ctx);
         ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
         EXPECT_FALSE(ui.validate_cancellation_open());
         EXPECT_EQ(ui.client_resiliation(), c.resiliation);
         EXPECT_EQ(ui.toast_kind(), c.toast_kind);
-        if (c.toast) EXPECT_EQ(ui.toast_message(), c.toast);
-        else EXPECT_FALSE(ui.toast_message().isEmpty());
+        if (c.toast) EXPECT_EQ(ui.toast_text(), c.toast);
+        else EXPECT_FALSE(ui.toast_text().isEmpty());
         test::drain_events();
         ui.set_admin_acting_as_client(false);
         ui.set_client_session_email(QString());
@@ -254,16 +254,16 @@ TEST(AdministratorStatus, OnlyTheUsersOwnAdministratorAccountCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ui.set_user_is_admin(!c.admin);
+        ui.set_is_admin(!c.admin);
         ui.set_current_page(QString::fromLatin1(c.page));
         apply_admin_status(window, ctx, c.result, true);
-        EXPECT_EQ(ui.user_is_admin(), c.admin);
+        EXPECT_EQ(ui.is_admin(), c.admin);
         EXPECT_EQ(ui.current_page().toStdString(), c.page_after);
         EXPECT_EQ(admin_live_timer() != nullptr, c.admin) << "the live view's refresh";
         stop_admin_live_timer();
         test::drain_events();
     }
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_current_page(QStringLiteral("dashboard"));
 }
 

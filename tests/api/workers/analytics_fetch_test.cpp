@@ -84,11 +84,11 @@ TEST_F(AnalyticsFetch, AnAlertChangeShowsItsToastAndAFailureReadsTheSwitchesAgai
                                                               "droit":true,"actif":false}]})"
                                                           : R"({"error":"panne"})"));
         show_analytics_alerts(*window, {});
-        ui().set_toast_message("");
+        ui().set_toast_text("");
         const std::size_t reads_before = test::requests_to(server, "/analytics/alertes", "GET");
         toggle_analytics_alert(*window, ctx, "baisse", false);
-        ASSERT_TRUE(test::run_events_until([&] { return !ui().toast_message().isEmpty(); }));
-        EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().toast_text().isEmpty(); }));
+        EXPECT_EQ(ui().toast_text().toStdString(), c.toast);
         EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
         // Saved: the reply's switches; refused: the service's own, read again.
         ASSERT_TRUE(test::run_events_until([&] { return ui().alert_rows().size() == 1; }));

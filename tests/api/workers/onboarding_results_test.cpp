@@ -211,7 +211,7 @@ TEST_F(Onboarding, AManualCheckTellsWhichSitesNowReceiveVisits) {
         server.on("GET", "/analytics/status", fakeapi::json(200, c.second_reply));
         check(true);
         EXPECT_EQ(ui().analytics_check_message(), c.message);
-        EXPECT_EQ(ui().toast_message(), c.message);
+        EXPECT_EQ(ui().toast_text(), c.message);
         EXPECT_EQ(ui().toast_kind(), c.kind);
     }
 }

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         UiState& ui = *UiState::instance();
         ui.set_toast_visible(false);
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
         show_invoice_groups(ui, {}, {});
         ui.set_process_action_busy(false);
         ui.set_job_running(false);
@@ -190,7 +190,7 @@ TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
     EXPECT_FALSE(invoice_row(7).downloading);
     EXPECT_TRUE(invoice_row(7).saved);
     EXPECT_EQ(ui.toast_kind(), "success");
-    EXPECT_EQ(ui.toast_message(), "Facture enregistrée dans vos Téléchargements.");
+    EXPECT_EQ(ui.toast_text(), "Facture enregistrée dans vos Téléchargements.");
 
     // Saved once: a second click opens the file without a request.
     const std::size_t requests = server.request_count();
@@ -252,7 +252,7 @@ TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
     download_invoice(window, ctx, 9);
     ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
     EXPECT_EQ(ui.toast_kind(), "error");
-    EXPECT_EQ(ui.toast_message(), "Téléchargement impossible : Réponse inattendue du serveur. Réessayez dans un instant.");
+    EXPECT_EQ(ui.toast_text(), "Téléchargement impossible : Réponse inattendue du serveur. Réessayez dans un instant.");
     EXPECT_FALSE(invoice_row(9).downloading);
     EXPECT_TRUE(invoice_row(9).saved);
     EXPECT_TRUE(opened_files(log_).empty());
@@ -304,7 +304,7 @@ TEST_F(Results, TheJournalCsvIsSavedAndOpenedOrSaysWhyNot) {
         start_visits_csv_save(window, ctx);  // once at a time
         ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
         EXPECT_FALSE(ui.analytics_csv_busy());
-        EXPECT_EQ(ui.toast_message(), c.toast);
+        EXPECT_EQ(ui.toast_text(), c.toast);
         EXPECT_EQ(ui.toast_kind(), c.kind);
         EXPECT_EQ(test::requests_to(server, "/analytics/export", "GET"), 1u);
         EXPECT_EQ(log_.lines_starting(unopened_prefix).size() - unopened_before,
@@ -345,7 +345,7 @@ TEST_F(Results, ASavedReportOpensItselfAndASavedExtensionItsFolder) {
         const std::size_t before = log_.lines_starting(prefix).size();
         c.start(window, ctx);
         ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
-        EXPECT_EQ(ui.toast_message(), c.toast);
+        EXPECT_EQ(ui.toast_text(), c.toast);
         const std::vector<std::string> lines = log_.lines_starting(prefix);
         ASSERT_EQ(lines.size() - before, 1u) << ::testing::PrintToString(log_.lines());
         EXPECT_TRUE(lines.back().starts_with(prefix + c.unopened)) << lines.back();
@@ -395,7 +395,7 @@ TEST_F(Results, PauseAndResume) {
     EXPECT_TRUE(ui.job_paused());
     EXPECT_EQ(ui.process_step_text(), "En pause");
     EXPECT_EQ(ui.job_time_left_text(), "≈ 2 min") << "the estimate line waits for the next step";
-    EXPECT_EQ(ui.toast_message(), "Traitement mis en pause.");
+    EXPECT_EQ(ui.toast_text(), "Traitement mis en pause.");
     // The answer asks for no step of its own: the polling brings the next one.
     EXPECT_FALSE(ctx.step_in_flight->load());
 
@@ -404,7 +404,7 @@ TEST_F(Results, PauseAndResume) {
     EXPECT_FALSE(ui.job_paused());
     EXPECT_EQ(ui.process_step_text(), "");
     EXPECT_EQ(ui.job_time_left_text(), "≈ 2 min") << "the estimate line waits for the next step";
-    EXPECT_EQ(ui.toast_message(), "Reprise du traitement.");
+    EXPECT_EQ(ui.toast_text(), "Reprise du traitement.");
     EXPECT_FALSE(ctx.step_in_flight->load());
 
     // A failure changes nothing but lets the user press again.
@@ -416,7 +416,7 @@ TEST_F(Results, PauseAndResume) {
     EXPECT_EQ(ui.process_step_text(), "Soumission à Bing");
     EXPECT_EQ(ui.job_time_left_text(), "≈ 40 s");
     EXPECT_EQ(ui.toast_kind(), "error");
-    EXPECT_EQ(ui.toast_message(), "Erreur du serveur (code 500). Réessayez dans un instant.");
+    EXPECT_EQ(ui.toast_text(), "Erreur du serveur (code 500). Réessayez dans un instant.");
 }
 
 // Pause, resume and cancel of the running job share one busy flag: while
@@ -472,7 +472,7 @@ TEST_F(Results, ACancelledJobIsClearedAndTheSitesAndDashboardRefreshed) {
 
     cancel_running_process(window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
-    EXPECT_EQ(ui.toast_message(), "Le traitement a été annulé.");
+    EXPECT_EQ(ui.toast_text(), "Le traitement a été annulé.");
     EXPECT_FALSE(ui.job_running());
     EXPECT_EQ(ui.job_progress(), 0);
     EXPECT_EQ(ui.job_time_left_text(), "");
@@ -529,17 +529,17 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
         for (const fakeapi::Request& r : server.requests()) n += r.path == "/admin/impersonate";
         return n;
     };
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     start_client_impersonation(window, ctx, "client@b.fr");
     EXPECT_TRUE(ui.admin_connecting_email().isEmpty()) << "not an administrator: nothing starts";
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     start_client_impersonation(window, ctx, "client@b.fr");
     start_client_impersonation(window, ctx, "client@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
     EXPECT_EQ(entries(), 1u);
     EXPECT_TRUE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.client_session_name(), "Zoé");
-    EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de \u2068Zoé\u2069.");
+    EXPECT_EQ(ui.toast_text(), "Vous êtes connecté au compte de \u2068Zoé\u2069.");
     EXPECT_EQ(ctx.session->value.current.access_token, "client-a");
     ASSERT_TRUE(ctx.session->value.admin_saved);
     EXPECT_EQ(ctx.session->value.admin_saved->access_token, "admin-a");
@@ -556,13 +556,13 @@ TEST_F(Results, ANamelessClientIsShownByTheAddress) {
     const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     start_client_impersonation(window, ctx, "zoe@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
     ASSERT_TRUE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.client_session_email(), "zoe@b.fr");
     EXPECT_EQ(ui.client_session_name(), "zoe@b.fr");
-    EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de \u2068zoe@b.fr\u2069.");
+    EXPECT_EQ(ui.toast_text(), "Vous êtes connecté au compte de \u2068zoe@b.fr\u2069.");
 }
 
 // An entry into a client's account that the service refuses, fails or
@@ -586,21 +586,21 @@ TEST_F(Results, AnEntryThatDidNotSucceedLeavesTheAdministratorInTheirOwnAccount)
         const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
         AppWindow window(nullptr, UiState::instance());
         UiState& ui = window.ui();
-        ui.set_user_is_admin(true);
+        ui.set_is_admin(true);
         ui.set_admin_acting_as_client(false);
         ui.set_client_session_name(QString());  // an earlier test's client left no banner
         ui.set_toast_visible(false);
         start_client_impersonation(window, ctx, "client@b.fr");
         ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
         EXPECT_FALSE(ui.admin_acting_as_client());
-        EXPECT_TRUE(ui.user_is_admin());
+        EXPECT_TRUE(ui.is_admin());
         EXPECT_TRUE(ui.client_session_name().isEmpty());
         EXPECT_EQ(ctx.session->value.current.access_token, "admin-a");
         EXPECT_FALSE(ctx.session->value.admin_saved);
         EXPECT_TRUE(ui.toast_visible());
         EXPECT_EQ(ui.toast_kind(), "error");
     }
-    UiState::instance()->set_user_is_admin(false);
+    UiState::instance()->set_is_admin(false);
 }
 
 // The answer to the validation of a client's cancellation request closes the
@@ -640,7 +640,7 @@ TEST_F(Results, TheCancellationStateIsReadAgainAfterItsValidation) {
         ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
         EXPECT_FALSE(ui.validate_cancellation_open());
         EXPECT_EQ(ui.toast_kind(), c.toast_kind);
-        EXPECT_EQ(ui.toast_message(), c.toast);
+        EXPECT_EQ(ui.toast_text(), c.toast);
         ASSERT_TRUE(test::run_events_until([&] { return ui.client_resiliation() == 3; }))
             << "the state the service holds now";
         EXPECT_EQ(test::requests_to(server, "/admin/status"), 1u);
@@ -762,13 +762,13 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     previous.name = "Paul Martin";
     previous.sites_count = 2;
     ui.set_client_card(previous);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     EXPECT_FALSE(ui.admin_card_loading());
     EXPECT_FALSE(ui.client_card_open());
     EXPECT_EQ(ui.client_card().email, "paul@b.fr");
 
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
     EXPECT_EQ(ui.client_card().email, "zoe@b.fr");
@@ -782,7 +782,7 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     EXPECT_EQ(ui.client_card().initials, "ZR");
     EXPECT_EQ(ui.client_card().ville, "Lyon (France)");
     EXPECT_EQ(ui.client_card().sites_count, 0);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_client_card_open(false);
 }
 
@@ -793,14 +793,14 @@ TEST_F(Results, AFailedClientCardOpensNothing) {
     const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     ui.set_client_card_open(false);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
     EXPECT_FALSE(ui.client_card_open());
     EXPECT_TRUE(ui.toast_visible());
     EXPECT_EQ(ui.toast_kind(), "error");
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_toast_visible(false);
 }
 
@@ -832,16 +832,16 @@ TEST_F(Results, TheCrmOpensOnlyForAnAdministrator) {
     UiState& ui = window.ui();
     const std::string refused = "WARN mode admin: adresse du CRM refusée";
     const std::string handed = "WARN ouverture du lien impossible";  // the offscreen desktop opens nothing
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     handle_open_link_request(window, QStringLiteral("https://crm.pivomark.fr/c/12"));
     EXPECT_TRUE(log_.lines_starting(handed).empty());
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     handle_open_link_request(window, QStringLiteral("https://crm.pivomark.fr.evil.example/c/12"));
     EXPECT_EQ(log_.lines_starting(refused).size(), 1u);
     EXPECT_TRUE(log_.lines_starting(handed).empty());
     handle_open_link_request(window, QStringLiteral("https://crm.pivomark.fr/c/12"));
     EXPECT_EQ(log_.lines_starting(handed).size(), 1u);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
 }
 
 // The card's record: initials from the name's first two words, the town with
@@ -884,7 +884,7 @@ TEST_F(Results, TheDiscoverySampleFillsTheAdminScreen) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
     show_demo_admin_client_card(window);
-    EXPECT_TRUE(ui.user_is_admin());
+    EXPECT_TRUE(ui.is_admin());
     EXPECT_FALSE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.admin_clients_list().rows().size(), 5u);
     EXPECT_EQ(ui.admin_live_web_list().rows().size(), 3u);
@@ -899,7 +899,7 @@ TEST_F(Results, TheDiscoverySampleFillsTheAdminScreen) {
     EXPECT_EQ(ui.client_card().resiliation, 1);
 
     show_demo_admin_data(window, true);
-    EXPECT_FALSE(ui.user_is_admin());
+    EXPECT_FALSE(ui.is_admin());
     EXPECT_TRUE(ui.admin_acting_as_client());
     EXPECT_FALSE(ui.client_session_name().isEmpty());
     reset_admin_screen(ui);

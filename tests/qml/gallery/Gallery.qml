@@ -36,13 +36,13 @@ Rectangle {
             spacing: 8
             Repeater {
                 model: ["success", "auto", "warning", "auto_expiree", "danger", "info", "primary", "manuel", "neutral", "Success"]
-                Badge { kind: modelData; label: modelData }
+                Badge { kind: modelData; text: modelData }
             }
-            Badge { kind: "success"; label: "Actif"; show_dot: true }
-            Badge { kind: "info"; label: "Icône"; show_icon: true; icon: Icons.info }
-            Badge { kind: "warning"; label: "Les deux"; show_dot: true; show_icon: true; icon: Icons.triangle_alert }
-            Badge { kind: "primary"; label: "" }
-            Badge { kind: "danger"; width: 70; label: "Un libellé bien trop long pour la place" }
+            Badge { kind: "success"; text: "Actif"; show_dot: true }
+            Badge { kind: "info"; text: "Icône"; show_icon: true; icon: Icons.info }
+            Badge { kind: "warning"; text: "Les deux"; show_dot: true; show_icon: true; icon: Icons.triangle_alert }
+            Badge { kind: "primary"; text: "" }
+            Badge { kind: "danger"; width: 70; text: "Un libellé bien trop long pour la place" }
         }
 
         Caption { text: "Avatar, Icon, LoadingSpinner" }

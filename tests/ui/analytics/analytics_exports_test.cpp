@@ -31,7 +31,7 @@ namespace {
 class AnalyticsExports : public ::testing::Test {
 protected:
     void SetUp() override {
-        ui().set_toast_message("");
+        ui().set_toast_text("");
         ui().set_toast_kind("");
         AnalyticsState& screen = analytics_state();
         screen.query = default_analytics_query();
@@ -48,7 +48,7 @@ protected:
 
     UiState& ui() { return window->ui(); }
     static std::string clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
-    std::string toast() { return ui().toast_message().toStdString() + " [" + ui().toast_kind().toStdString() + "]"; }
+    std::string toast() { return ui().toast_text().toStdString() + " [" + ui().toast_kind().toStdString() + "]"; }
 
     test::ScopedLang french{"fr"};
     HandlerContext ctx = test::offline_context();
@@ -185,15 +185,15 @@ TEST_F(AnalyticsExports, TheJournalExportRunsOnceAndItsFlagClearsOnFailure) {
     EXPECT_TRUE(ui().analytics_journal_export_busy());
     apply_journal_export_result(*window, ctx, "pdf", ApiResult<std::string>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_journal_export_busy());
-    EXPECT_TRUE(ui().toast_message().startsWith("Export impossible : ")) << toast();
+    EXPECT_TRUE(ui().toast_text().startsWith("Export impossible : ")) << toast();
     EXPECT_EQ(ui().toast_kind(), "error");
 
     // A result for another session only clears the flag.
     ui().set_analytics_journal_export_busy(true);
-    ui().set_toast_message("");
+    ui().set_toast_text("");
     apply_journal_export_result(*window, ctx, "pdf", std::string("N°;Date\n1;x\n"), false);
     EXPECT_FALSE(ui().analytics_journal_export_busy());
-    EXPECT_TRUE(ui().toast_message().isEmpty());
+    EXPECT_TRUE(ui().toast_text().isEmpty());
 }
 
 TEST_F(AnalyticsExports, FilesGoIntoTheAnalyticsFolderUnderASafeName) {
@@ -234,10 +234,10 @@ TEST_F(AnalyticsExports, FilesGoIntoTheAnalyticsFolderUnderASafeName) {
     test::ScopedEnv blocked("HOME", home.file("Pivomark/Analytics/" + names[0]));
     export_analytics_data(*window, ctx, "pays", "csv");
     const QString start = QStringLiteral("Impossible d'enregistrer l'export : ");
-    EXPECT_TRUE(ui().toast_message().startsWith(start)) << toast();
+    EXPECT_TRUE(ui().toast_text().startsWith(start)) << toast();
     // The system's words follow, not a second message of their own.
-    EXPECT_FALSE(ui().toast_message().mid(start.size()).isEmpty()) << toast();
-    EXPECT_FALSE(ui().toast_message().mid(start.size()).contains(QStringLiteral("Impossible"))) << toast();
+    EXPECT_FALSE(ui().toast_text().mid(start.size()).isEmpty()) << toast();
+    EXPECT_FALSE(ui().toast_text().mid(start.size()).contains(QStringLiteral("Impossible"))) << toast();
 }
 
 // What the offscreen platform was asked to open: it opens nothing and says
@@ -286,9 +286,9 @@ TEST_F(AnalyticsExports, AFinishedDownloadOpensTheFileOrTheFolderItAskedFor) {
         const test::LogWatch log;
         std::string toast_at_hook = "unset";
         const AnalyticsDownloadRecord record{
-            file, [&](AppWindow& w) { toast_at_hook = w.ui().toast_message().toStdString(); }, "Rapport enregistré.",
+            file, [&](AppWindow& w) { toast_at_hook = w.ui().toast_text().toStdString(); }, "Rapport enregistré.",
             c.open_folder};
-        ui().set_toast_message("");
+        ui().set_toast_text("");
         finish_analytics_download(*window, ctx, record, *c.result, true);
         EXPECT_EQ(toast_at_hook, "") << c.open_folder;
         EXPECT_EQ(toast(), c.toast) << c.open_folder;
@@ -308,7 +308,7 @@ TEST_F(AnalyticsExports, TheDiscoveryRefusalOfTheExtensionReadsInTheUiLanguage) 
     const ApiResult<FileSaved> failed = refused.error();
     for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"}) {
         const test::ScopedLang shown(lang);
-        ui().set_toast_message("");
+        ui().set_toast_text("");
         finish_analytics_download(*window, ctx, {"", [](AppWindow&) {}, "", false}, failed, true);
         EXPECT_EQ(toast().find("démonstration"), std::string::npos) << lang << ": " << toast();
     }

@@ -244,7 +244,7 @@ protected:
     void SetUp() override {
         UiState& ui = window->ui();
         ui.set_discovery_mode(false);
-        ui.set_toast_message("");
+        ui.set_toast_text("");
         ui.set_analytics_site_index(0);
         ui.set_analytics_site_names({});
         ui.set_analytics_loading(false);
@@ -347,7 +347,7 @@ TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
                         ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_refreshing());
     EXPECT_TRUE(ui().analytics_error().startsWith("Impossible de charger vos statistiques : ")) << ui().analytics_error().toStdString();
-    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().toast_text(), "");
     EXPECT_EQ(ui().analytics_site_names().size(), 2) << "what was shown stays";
     start_analytics_fetch(*window, ctx, true);
     EXPECT_EQ(ui().analytics_error(), "");
@@ -509,12 +509,12 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
     const CalendarDate today{2025, 6, 15};
     ui().set_analytics_period_days(7);
     apply_analytics_date_range(*window, ctx, "20/06/2025", "", "", "", today);
-    EXPECT_EQ(ui().toast_message(), "La date de fin doit être après la date de début, et le début avant aujourd'hui.");
+    EXPECT_EQ(ui().toast_text(), "La date de fin doit être après la date de début, et le début avant aujourd'hui.");
     EXPECT_EQ(ui().analytics_period_days(), 7);
     EXPECT_TRUE(analytics_state().query.du.empty());
 
     apply_analytics_date_range(*window, ctx, "31/02/2025", "", "", "", today);  // no such day
-    EXPECT_EQ(ui().toast_message(), "Indiquez une date de début et de fin au format JJ/MM/AAAA.");
+    EXPECT_EQ(ui().toast_text(), "Indiquez une date de début et de fin au format JJ/MM/AAAA.");
     EXPECT_FALSE(ui().analytics_custom_range_active());
 
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
@@ -528,7 +528,7 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
 
     const std::uint64_t before = analytics_state().generation;
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "", today);
-    EXPECT_EQ(ui().toast_message(), "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide.");
+    EXPECT_EQ(ui().toast_text(), "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide.");
     EXPECT_EQ(analytics_state().generation, before);
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "31/05/2025", today);
     EXPECT_EQ(analytics_state().query.cmp_du, "2025-05-01");
@@ -693,7 +693,7 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAc
     EXPECT_FALSE(ui().guardian_loaded());
     EXPECT_EQ(ui().app_state(), "app");
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
-    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().toast_text(), "");
     // Each reply rebuilds every row of the card, even an unchanged one.
     QSignalSpy status_rebuilt(ui().guardian_status_rows(), &QAbstractItemModel::modelReset);
     QSignalSpy reactivables_rebuilt(ui().guardian_reactivables(), &QAbstractItemModel::modelReset);
@@ -750,10 +750,10 @@ TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {
     };
     for (const auto& c : cases) {
         ui().set_guardian_reactivating_site("gd-2");
-        ui().set_toast_message("");
+        ui().set_toast_text("");
         apply_guardian_reactivation_result(*window, ctx, c.result, true);
         EXPECT_TRUE(ui().guardian_reactivating_site().isEmpty());
-        EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
+        EXPECT_EQ(ui().toast_text().toStdString(), c.toast);
         EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
     }
 }

@@ -37,7 +37,7 @@ struct DialogFixture : test::OfflineWindowFixture {
         ui.set_job_running(false);
         ui.set_job_finished(false);
         ui.set_job_kind(QString());
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
         ui.set_ui_lang("fr");
     }
     void TearDown() override { SetUp(); }
@@ -81,7 +81,7 @@ TEST_F(DialogFixture, AnUnreadPromptStateShowsNothingAndIsLogged) {
     const test::LogWatch log;
     show_company_number_prompt(window, ctx, ApiResult<NumeroProEtat>(ApiNetworkError{"délai dépassé"}), true);
     EXPECT_FALSE(ui.company_number_open());
-    EXPECT_TRUE(ui.toast_message().isEmpty());
+    EXPECT_TRUE(ui.toast_text().isEmpty());
     EXPECT_EQ(log.lines_starting("INFO numéro d'entreprise"),
               std::vector<std::string>{"INFO numéro d'entreprise: état non lu"});
 }
@@ -197,13 +197,13 @@ TEST_F(DialogFixture, SiteDeletionRefusedWhileASiteJobRuns) {
         ui.set_job_running(c.running);
         ui.set_job_finished(c.finished);
         ui.set_job_kind(c.kind);
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
         ui.set_delete_site_busy(false);
         request_site_deletion(window, 7, "exemple.fr");
         confirm_site_deletion(window, ctx);
         EXPECT_EQ(ui.delete_site_id(), c.refused ? 0 : 7) << c.kind;
         EXPECT_EQ(ui.delete_site_busy(), !c.refused) << "the request is under way";
-        EXPECT_EQ(ui.toast_message(), c.refused ? "Suppression impossible pendant un traitement en cours. Attendez "
+        EXPECT_EQ(ui.toast_text(), c.refused ? "Suppression impossible pendant un traitement en cours. Attendez "
                                                   "la fin, puis réessayez."
                                                 : "");
     }
@@ -213,12 +213,12 @@ TEST_F(DialogFixture, SiteDeletionConfirmIgnoredWithoutSiteOrWhileBusy) {
     ui.set_job_running(true);
     ui.set_job_kind("new");
     confirm_site_deletion(window, ctx);
-    EXPECT_EQ(ui.toast_message(), "") << "no pending site: nothing at all";
+    EXPECT_EQ(ui.toast_text(), "") << "no pending site: nothing at all";
     request_site_deletion(window, 7, "exemple.fr");
     ui.set_delete_site_busy(true);
     confirm_site_deletion(window, ctx);
     EXPECT_EQ(ui.delete_site_id(), 7) << "a deletion already runs";
-    EXPECT_EQ(ui.toast_message(), "");
+    EXPECT_EQ(ui.toast_text(), "");
 }
 
 // A deleted site leaves the kept list and the page at once: no new list is
@@ -358,7 +358,7 @@ TEST_F(DialogFixture, AssistantLinks) {
         if (c.browser) EXPECT_EQ(browser.at(0).at(0).toString(), c.browser);
         EXPECT_EQ(ui.assistant_open(), !c.closes_panel) << c.target;
     }
-    EXPECT_EQ(ui.toast_message(), "Appelez-nous au 0185000000 (du lundi au vendredi, 9h30 – 18h00).");
+    EXPECT_EQ(ui.toast_text(), "Appelez-nous au 0185000000 (du lundi au vendredi, 9h30 – 18h00).");
     ui.set_assistant_open(false);
 }
 
@@ -480,9 +480,9 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
         ui.set_update_title(QString());
         ui.set_update_keywords("pain");
         ui.set_new_site_keywords("pain");
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
         follow_assistant_link(window, c.target);
-        EXPECT_EQ(ui.toast_message(), c.toast) << c.page << " " << c.target;
+        EXPECT_EQ(ui.toast_text(), c.toast) << c.page << " " << c.target;
         const bool add = std::string_view(c.page) == "add";
         EXPECT_EQ(add ? ui.new_site_title() : ui.update_title(), c.title) << c.page;
         if (*c.title) EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), "pain, brioche") << c.page;
@@ -516,7 +516,7 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
         follow_assistant_link(window, "#applyall");
         const bool add = std::string_view(c.page) == "add";
         EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), c.keywords) << c.page << " " << c.max;
-        EXPECT_EQ(ui.toast_message(), c.toast) << c.page << " " << c.max;
+        EXPECT_EQ(ui.toast_text(), c.toast) << c.page << " " << c.max;
         EXPECT_EQ(ui.toast_kind(), c.kind) << c.page << " " << c.max;
     }
     // One proposal on its own says the same.
@@ -525,12 +525,12 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
     ui.set_new_site_keywords("pain");
     apply_assistant_proposal(window, "sites_keywords", "brioche, croissant", "add");
     EXPECT_EQ(ui.new_site_keywords(), "pain, brioche");
-    EXPECT_EQ(ui.toast_message(), "Appliqué au formulaire. Mots-clés non ajoutés (limite de votre pack : 2) : 1.");
+    EXPECT_EQ(ui.toast_text(), "Appliqué au formulaire. Mots-clés non ajoutés (limite de votre pack : 2) : 1.");
     ui.set_keywords_max(10);
     chat.messages = {{"user", "10:00", "Optimise tout", 4, 0}};
-    ui.set_toast_message(QString());
+    ui.set_toast_text(QString());
     follow_assistant_link(window, "#applyall");
-    EXPECT_EQ(ui.toast_message(), "") << "no answer, nothing to apply and nothing said";
+    EXPECT_EQ(ui.toast_text(), "") << "no answer, nothing to apply and nothing said";
     ui.set_update_site_id(0);
     ui.set_current_page("dashboard");
     reset_chat(ui);

@@ -85,7 +85,7 @@ protected:
         ui().set_history_result_filter("");
         ui().set_history_period_filter("0");
         ui().set_history_query("");
-        ui().set_toast_message("");
+        ui().set_toast_text("");
         save_local_history({
             {"2026-03-10 08:00", "ping", "boulangerie.fr", "ok", "", "lea@exemple.fr", false},
             {"2026-03-12 10:00", "new", "fleuriste.fr", "arrete", "Annulé depuis le logiciel.", "lea@exemple.fr", true},
@@ -250,7 +250,7 @@ TEST_F(HistoryUi, ExportSavesTheListInTheHistoryFolder) {
     EXPECT_EQ(name.rfind("historique_", 0), 0u);
     EXPECT_EQ(read_file(folder + "/" + name).value_or(""), history_csv(ui().history_rows_list().rows()));
     EXPECT_EQ(ui().toast_kind(), "success");
-    EXPECT_EQ(ui().toast_message(), qs("Historique exporté dans " + folder_for_message(folder) + "."));
+    EXPECT_EQ(ui().toast_text(), qs("Historique exporté dans " + folder_for_message(folder) + "."));
 }
 
 TEST_F(HistoryUi, ExportThatCannotWriteSaysSo) {
@@ -264,7 +264,7 @@ TEST_F(HistoryUi, ExportThatCannotWriteSaysSo) {
     refresh_history_view(*window);
     export_job_history_csv(*window);
     EXPECT_EQ(ui().toast_kind(), "error");
-    EXPECT_TRUE(ui().toast_message().startsWith("Impossible de créer le dossier : ")) << ss(ui().toast_message());
+    EXPECT_TRUE(ui().toast_text().startsWith("Impossible de créer le dossier : ")) << ss(ui().toast_text());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         ui.set_job_finished(false);
         ui.set_job_progress(0);
         ui.set_job_kind("ping");
-        ui.set_toast_message("");
+        ui.set_toast_text("");
         ui.set_ping_busy(false);
         ui.set_ping_errors({});
         ui.set_current_page("sites");
@@ -508,12 +508,12 @@ TEST_F(ToolsUi, ANewFollowUpWaitsForTheStepStillOut) {
 TEST_F(ToolsUi, TheFifthFailureInARowWarnsOnce) {
     const ApiResult<StepOutcome> failure{ApiNetworkError{"délai dépassé"}};
     for (int i = 1; i <= 4; ++i) reply(failure);
-    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().toast_text(), "");
     reply(failure);
-    EXPECT_EQ(ui().toast_message(), "Connexion instable : le suivi reprendra automatiquement.");
-    ui().set_toast_message("");
+    EXPECT_EQ(ui().toast_text(), "Connexion instable : le suivi reprendra automatiquement.");
+    ui().set_toast_text("");
     reply(failure);
-    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().toast_text(), "");
     EXPECT_FALSE(process_step_gate().busy());  // a failed step never blocks the next ticks
 }
 
@@ -566,7 +566,7 @@ TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
         end.process.process->finished = c.finished;
         end.process.process->total_steps = 4;
         reply(end);
-        EXPECT_EQ(ui().toast_message(), c.toast);
+        EXPECT_EQ(ui().toast_text(), c.toast);
         EXPECT_FALSE(ui().job_running());
         EXPECT_NE(ctx.session_generation->load(), generation);  // late replies are dropped
         // The entry is written off the UI thread.
@@ -656,7 +656,7 @@ TEST_F(ToolsUi, OnlyAJobThatWentToItsEndShowsTheFinishAt100Percent) {
         ASSERT_EQ(engines.size(), 1u);
         EXPECT_EQ(engines[0].state == "done", finished);
         EXPECT_EQ(ui().job_step(), finished ? 5 : 3);
-        if (!finished) EXPECT_EQ(ui().toast_message(), "Le traitement s'est arrêté avant la fin.");
+        if (!finished) EXPECT_EQ(ui().toast_text(), "Le traitement s'est arrêté avant la fin.");
     }
 }
 
@@ -793,12 +793,12 @@ TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     const std::string file = folder.write("sitemap.xml", "<urlset/>");
     ui().set_sitemap_saved_path(QString::fromStdString(file));
     ui().set_toast_visible(false);
-    ui().set_toast_message("");
+    ui().set_toast_text("");
     const test::LogWatch log;
     emit ui().open_sitemap_or_folder();
     emit ui().open_sitemaps_folder();
     EXPECT_FALSE(ui().toast_visible());
-    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().toast_text(), "");
     const std::string warn = "WARN ouverture impossible: aucune application n'a ouvert ";
     EXPECT_EQ(log.lines_starting(warn),
               (std::vector<std::string>{warn + file, warn + std::filesystem::path(file).parent_path().string()}));

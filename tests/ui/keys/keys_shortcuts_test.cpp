@@ -206,7 +206,7 @@ TEST(WindowKeys, ActionsChangeTheUiState) {
     UiState& ui = *UiState::instance();
     Count searches, backs, forwards, toggles;
     QObject scope;
-    QObject::connect(&ui, &UiState::update_search_results, &scope, [&](const QString& q) {
+    QObject::connect(&ui, &UiState::search_changed, &scope, [&](const QString& q) {
         ++searches.n;
         searches.last = q;
     });

@@ -198,7 +198,7 @@ TEST_F(ScenePlayer, TheLawFirmStepFillsTheRangeFieldsWithoutApplyingThem) {
 TEST_F(ScenePlayer, TheLawFirmStepChoosesTheFirmsSiteByItsTitle) {
     std::vector<int> chosen;
     const QMetaObject::Connection link =
-        QObject::connect(&ui, &UiState::select_analytics_site, [&](int index) { chosen.push_back(index); });
+        QObject::connect(&ui, &UiState::analytics_site_selected, [&](int index) { chosen.push_back(index); });
     const struct {
         QStringList sites;
         std::vector<int> chosen;

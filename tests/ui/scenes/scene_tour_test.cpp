@@ -369,7 +369,7 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return steps_done; }, last_ms + 120000));
     UiState& ui = window->ui();
     EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(ui); }, 90000))
-        << c.what << " (page " << ss(ui.current_page()) << ", toast \"" << ss(ui.toast_message()) << "\", form problems: "
+        << c.what << " (page " << ss(ui.current_page()) << ", toast \"" << ss(ui.toast_text()) << "\", form problems: "
         << ss(ui.new_site_problems().join(" | ")) << ")";
     if (ui.app_state() == QLatin1String("app") && c.page_built) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return current_page_built(*window); }, 90000)) << "the page area shows "

@@ -52,7 +52,7 @@ protected:
         ui().set_seo_fetch_error(QString());
         ui().set_seo_tab(QStringLiteral("score"));
         ui().set_seo_pdf_busy(false);
-        ui().set_toast_message(QString());
+        ui().set_toast_text(QString());
         // The export folder: Pivomark/DIR Uviro in the user's download folder.
         home.write("config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n");
         open_ui_dispatch();  // the PDF worker's result reaches the window
@@ -212,7 +212,7 @@ TEST_F(SeoPage, ExportsDoNothingWithoutAnAuditShownOrWhileOneLoads) {
     ui().set_seo_pdf_busy(true);
     save_seo_pdf_report(*window, ctx);
     EXPECT_TRUE(files_in(export_folder()).empty());
-    EXPECT_TRUE(ui().toast_message().isEmpty());
+    EXPECT_TRUE(ui().toast_text().isEmpty());
     EXPECT_TRUE(ui().seo_pdf_busy());
 }
 
@@ -228,9 +228,9 @@ TEST_F(SeoPage, TheSavedToastNamesTheFolderReallyUsed) {
     for (const auto& c : cases) {
         home.write("config/user-dirs.dirs", c.user_dirs);
         save_seo_csv_report(*window);
-        EXPECT_EQ(ss(ui().toast_message()), std::string("Export CSV enregistré dans ~/") + c.folder + ".");
+        EXPECT_EQ(ss(ui().toast_text()), std::string("Export CSV enregistré dans ~/") + c.folder + ".");
         save_pdf();
-        EXPECT_EQ(ss(ui().toast_message()), std::string("Rapport PDF enregistré dans ~/") + c.folder + ".");
+        EXPECT_EQ(ss(ui().toast_text()), std::string("Rapport PDF enregistré dans ~/") + c.folder + ".");
         EXPECT_EQ(files_in(home.path() + "/" + c.folder).size(), 2u) << c.folder;
     }
 }
@@ -239,9 +239,9 @@ TEST_F(SeoPage, TheReportsAreWrittenIntoTheDirUviroFolder) {
     show_audit(sample_reply());
     save_seo_csv_report(*window);
     EXPECT_EQ(ui().toast_kind(), "success");
-    EXPECT_EQ(ss(ui().toast_message()), "Export CSV enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
+    EXPECT_EQ(ss(ui().toast_text()), "Export CSV enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
     save_pdf();
-    EXPECT_EQ(ss(ui().toast_message()), "Rapport PDF enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
+    EXPECT_EQ(ss(ui().toast_text()), "Rapport PDF enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
     EXPECT_FALSE(ui().seo_pdf_busy());
 
     const std::vector<std::string> names = files_in(export_folder());
@@ -264,7 +264,7 @@ TEST_F(SeoPage, AFolderThatCannotBeMadeGivesTheErrorToast) {
     home.write("Téléchargements/Pivomark", "un fichier à la place du dossier");
     // The system's words follow the message's own, not a second message.
     const auto said_once = [&](const QString& start) {
-        const QString message = ui().toast_message();
+        const QString message = ui().toast_text();
         EXPECT_EQ(ui().toast_kind(), "error");
         EXPECT_TRUE(message.startsWith(start)) << ss(message);
         EXPECT_FALSE(message.mid(start.size()).isEmpty()) << ss(message);
@@ -296,7 +296,7 @@ TEST_F(SeoPage, ScriptedExportsWriteWhereTheSceneSaysAndFailSilently) {
         demo_export_seo_pdf(*window);
     }
     EXPECT_FALSE(std::filesystem::exists(out.file("absent")));
-    EXPECT_TRUE(ui().toast_message().isEmpty());
+    EXPECT_TRUE(ui().toast_text().isEmpty());
 }
 
 }  // namespace

@@ -190,13 +190,13 @@ TEST(Links, ALinkThatDoesNotOpenShowsNothing) {
         {"", true, nullptr},
     };
     for (const auto& c : cases) {
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
         ui.set_toast_visible(false);
         const test::LogWatch log;
         if (c.site) emit ui.open_site_address(c.link);
         else emit ui.open_url(c.link);
         EXPECT_FALSE(ui.toast_visible()) << c.link;
-        EXPECT_EQ(ui.toast_message(), QString()) << c.link;
+        EXPECT_EQ(ui.toast_text(), QString()) << c.link;
         EXPECT_EQ(log.lines_starting("WARN").size(), c.logged ? 1u : 0u) << c.link;
         if (c.logged) EXPECT_EQ(log.lines_starting(c.logged).size(), 1u) << c.link;
     }
@@ -264,14 +264,14 @@ TEST(AccountCreation, TheToastSaysWhatTheBrowserDid) {
     UiState& ui = window.ui();
     for (const bool browser : {true, false}) {
         SCOPED_TRACE(browser ? "a browser takes the page" : "nothing opens it");
-        ui.set_toast_message(QString());
+        ui.set_toast_text(QString());
         ui.set_toast_visible(false);
         std::optional<BrowserStandIn> stand_in;
         if (browser) stand_in.emplace();
         open_account_creation(window, test::offline_context());
         EXPECT_EQ(ui.toast_visible(), browser);
         if (!browser) {
-            EXPECT_EQ(ui.toast_message(), QString());
+            EXPECT_EQ(ui.toast_text(), QString());
             continue;
         }
         ASSERT_EQ(stand_in->opened.size(), 1);
@@ -279,7 +279,7 @@ TEST(AccountCreation, TheToastSaysWhatTheBrowserDid) {
         EXPECT_EQ(page.host(), QStringLiteral("www.pivomark.fr"));
         EXPECT_EQ(page.query(), QStringLiteral("utm_source=logiciel&utm_campaign=CONNEXION"));
         EXPECT_EQ(ui.toast_kind(), QStringLiteral("info"));
-        EXPECT_EQ(ui.toast_message(), QStringLiteral("La création de votre compte s'est ouverte dans votre navigateur."));
+        EXPECT_EQ(ui.toast_text(), QStringLiteral("La création de votre compte s'est ouverte dans votre navigateur."));
     }
 }
 

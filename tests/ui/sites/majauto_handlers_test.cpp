@@ -264,10 +264,10 @@ TEST_F(MajAutoUi, TheRunningCancellationKeepsItsSiteUntilTheReply) {
 }
 
 TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {
-    ui().set_toast_message("");
+    ui().set_toast_text("");
     finish_majauto_cancel(*window, ctx, ApiResult<TitledMessage>(ApiError(ApiUserTextError{"Refusé."})));
     EXPECT_EQ(ui().toast_kind(), "error");
-    EXPECT_EQ(ui().toast_message(), "Échec de l'annulation : Refusé.");
+    EXPECT_EQ(ui().toast_text(), "Échec de l'annulation : Refusé.");
 }
 
 TEST_F(MajAutoUi, ResettingThePageViewClosesTheSubView) {

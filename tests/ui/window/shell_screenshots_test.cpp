@@ -30,7 +30,7 @@ TEST(ShellScreenshots, ExpandedAndCollapsedInBothThemes) {
     ui.set_job_running(true);
     ui.set_job_progress(42);
     ui.set_support_unread(3);
-    ui.set_user_is_admin(true);
+    ui.set_is_admin(true);
     ui.set_admin_live_updated_at("10:42");
     ui.set_admin_live_web_count(3);
     ui.set_admin_live_rerezez_count(2);
@@ -66,7 +66,7 @@ TEST(ShellScreenshots, ExpandedAndCollapsedInBothThemes) {
     ui.set_sidebar_collapsed(false);
     ui.set_job_running(false);
     ui.set_support_unread(0);
-    ui.set_user_is_admin(false);
+    ui.set_is_admin(false);
     ui.set_admin_live_updated_at("");
     ui.set_app_state("login");
 }

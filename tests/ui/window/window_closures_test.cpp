@@ -38,7 +38,7 @@ std::unique_ptr<AppWindow> wired_window() {
 
 void hide_toast(UiState& ui) {
     ui.set_toast_visible(false);
-    ui.set_toast_message(QString());
+    ui.set_toast_text(QString());
 }
 
 TEST(WindowClosures, AssistantToggleClosesOrAsksToOpen) {
@@ -46,7 +46,7 @@ TEST(WindowClosures, AssistantToggleClosesOrAsksToOpen) {
     UiState& ui = window.ui();
     int asked = 0;
     QObject scope;
-    QObject::connect(&ui, &UiState::open_assistant_panel, &scope, [&] { ++asked; });
+    QObject::connect(&ui, &UiState::open_assistant, &scope, [&] { ++asked; });
 
     ui.set_assistant_open(true);
     toggle_assistant_panel(window);
@@ -74,7 +74,7 @@ TEST(WindowClosures, LicenceNoticesGoToAPrivateFolderAndAFailedOpeningSaysSo) {
     // The offscreen platform opens nothing: the user is told.
     EXPECT_TRUE(ui.toast_visible());
     EXPECT_EQ(ui.toast_kind(), "error");
-    EXPECT_EQ(ui.toast_message(), "Impossible d'ouvrir le fichier des licences.");
+    EXPECT_EQ(ui.toast_text(), "Impossible d'ouvrir le fichier des licences.");
 
     // A second request rewrites the same file.
     ASSERT_FALSE(write_file_atomic(file, "ancien", 0644));

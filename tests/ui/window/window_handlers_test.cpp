@@ -68,7 +68,7 @@ TEST(Toast, StaysFourPointTwoSecondsAfterTheLatestCall) {
     UiState& ui = window.ui();
     show_toast(window, "Premier", "info");
     EXPECT_TRUE(ui.toast_visible());
-    EXPECT_EQ(ui.toast_message(), "Premier");
+    EXPECT_EQ(ui.toast_text(), "Premier");
     EXPECT_EQ(ui.toast_kind(), "info");
 
     QElapsedTimer clock;
@@ -83,7 +83,7 @@ TEST(Toast, StaysFourPointTwoSecondsAfterTheLatestCall) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(ui.toast_visible());
     EXPECT_GE(since_second.elapsed(), 4150);
-    EXPECT_EQ(ui.toast_message(), "Second");
+    EXPECT_EQ(ui.toast_text(), "Second");
 }
 
 // The toast on screen takes a new language at once, whether the language
@@ -104,11 +104,11 @@ TEST(Toast, TakesANewLanguageAtOnce) {
         UiState& ui = window.ui();
         apply_ui_language(ui, "fr");
         show_toast(window, welcome, "info");
-        ASSERT_EQ(ss(ui.toast_message()), welcome);
+        ASSERT_EQ(ss(ui.toast_text()), welcome);
         c.to_german(window);
         EXPECT_EQ(ui.lang_code(), "de") << c.how;
-        EXPECT_EQ(ss(ui.toast_message()), translate_for_language(welcome, "de")) << c.how;
-        EXPECT_NE(ss(ui.toast_message()), welcome) << c.how;
+        EXPECT_EQ(ss(ui.toast_text()), translate_for_language(welcome, "de")) << c.how;
+        EXPECT_NE(ss(ui.toast_text()), welcome) << c.how;
         apply_ui_language(ui, "fr");
     }
 }

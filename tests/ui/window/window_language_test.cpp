@@ -285,7 +285,7 @@ TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
     // The login screens hold a form and little more.
     ASSERT_GT(expected.size(), c.page.in_menu ? 20 : 10) << "the page shows too few texts to compare";
     // The start's welcome toast, or the last one the page showed.
-    const QString expected_toast = window->ui().toast_message();
+    const QString expected_toast = window->ui().toast_text();
     // The same page once the user left it and came back to it.
     QStringList expected_back;
     if (c.page.in_menu) {
@@ -302,7 +302,7 @@ TEST_P(LanguageSwitch, TextsBuiltFromThePagesDataFollowTheLanguage) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.lang_code() == QLatin1String(c.lang); }, 30000));
     ASSERT_TRUE(ready());
     EXPECT_TRUE(shows(*window, expected)) << "while the page is open";
-    EXPECT_EQ(compared_text(ui.toast_message()).toStdString(), compared_text(expected_toast).toStdString()) << "the toast";
+    EXPECT_EQ(compared_text(ui.toast_text()).toStdString(), compared_text(expected_toast).toStdString()) << "the toast";
 
     if (!c.page.in_menu) return;
     ASSERT_TRUE(leave_and_come_back());

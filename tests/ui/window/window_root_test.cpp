@@ -295,7 +295,7 @@ TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
         ui.set_app_state("app");
         ui.set_current_page("dashboard");
         ui.set_assistant_teaser(QStringLiteral("Besoin d'aide pour votre référencement ?"));
-        ui.set_toast_message(QStringLiteral("Vos préférences ont été enregistrées."));
+        ui.set_toast_text(QStringLiteral("Vos préférences ont été enregistrées."));
         ui.set_toast_kind("success");
         ui.set_toast_visible(true);
         QImage app = shot("app-" + theme);

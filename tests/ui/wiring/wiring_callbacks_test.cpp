@@ -2,6 +2,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "ui/window/app_window.h"
@@ -26,14 +28,17 @@ TEST(Wiring, EveryCallbackHasItsHandler) {
     AppWindow window(nullptr, UiState::instance());
     wire_window_callbacks(window, make_handler_context("https://example.test/api/v1", ApiContext{}));
     const QMetaObject* mo = UiState::instance()->metaObject();
+    // A property's change signal is no callback, whatever the callback's name.
+    QSet<int> notifiers;
+    for (int p = mo->propertyOffset(); p < mo->propertyCount(); ++p) notifiers.insert(mo->property(p).notifySignalIndex());
     int callbacks = 0;
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
         QMetaMethod m = mo->method(i);
-        if (m.methodType() != QMetaMethod::Signal || m.name().endsWith("_changed")) continue;
+        if (m.methodType() != QMetaMethod::Signal || notifiers.contains(i)) continue;
         ++callbacks;
         EXPECT_TRUE(ConnectionPeek::connected(UiState::instance(), m)) << m.name().constData();
     }
-    EXPECT_EQ(callbacks, 152);
+    EXPECT_EQ(callbacks, 153);
 }
 
 TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
@@ -80,11 +85,11 @@ TEST(Wiring, ACopyTellsTheUser) {
     };
     for (const auto& c : cases) {
         ui.set_toast_visible(false);
-        ui.set_toast_message("");
+        ui.set_toast_text("");
         emit (ui.*c.callback)(QString::fromUtf8(c.text));
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied) << c.text;
         EXPECT_TRUE(ui.toast_visible()) << c.text;
-        EXPECT_EQ(ui.toast_message(), c.toast) << c.text;
+        EXPECT_EQ(ui.toast_text(), c.toast) << c.text;
         EXPECT_EQ(ui.toast_kind(), "success") << c.text;
     }
 }

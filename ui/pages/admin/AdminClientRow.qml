@@ -79,8 +79,8 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
         }
-        Badge { id: pack; objectName: "client_row_pack"; kind: "primary"; label: row.client.pack_label }
-        Badge { id: licence; objectName: "client_row_licence"; kind: "neutral"; label: row.client.licence }
+        Badge { id: pack; objectName: "client_row_pack"; kind: "primary"; text: row.client.pack_label }
+        Badge { id: licence; objectName: "client_row_licence"; kind: "neutral"; text: row.client.licence }
         // The buttons keep their whole content, labels included.
         PageButton {
             id: card_button

@@ -75,8 +75,8 @@ Item {
                     elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
-                Badge { objectName: "live_row_pack"; kind: "primary"; label: row.entry.pack; Layout.preferredHeight: 20 }
-                Badge { objectName: "live_row_licence"; kind: "neutral"; label: row.entry.licence; Layout.preferredHeight: 20 }
+                Badge { objectName: "live_row_pack"; kind: "primary"; text: row.entry.pack; Layout.preferredHeight: 20 }
+                Badge { objectName: "live_row_licence"; kind: "neutral"; text: row.entry.licence; Layout.preferredHeight: 20 }
             }
             TextLabel {
                 objectName: "live_row_line2"
@@ -139,7 +139,7 @@ Item {
             id: status
             objectName: "live_row_status"
             kind: row.entry.status_kind
-            label: row.entry.status
+            text: row.entry.status
             show_dot: true
             Layout.alignment: Qt.AlignTop
         }

@@ -74,7 +74,7 @@ Item {
             Layout.preferredHeight: 38
             sites: UiState.analytics_site_names
             current_index: UiState.analytics_site_index
-            onSite_selected: (index) => UiState.select_analytics_site(index)
+            onSite_selected: (index) => UiState.analytics_site_selected(index)
         }
         Item {
             objectName: "analytics_live_slot"
@@ -117,7 +117,7 @@ Item {
             // lights up under it nor takes the click.
             hover_color: busy ? face_color : Theme.surface_muted
             border_width: 1
-            onClicked: if (!busy) UiState.export_analytics()
+            onClicked: if (!busy) UiState.export_analytics_csv()
         }
         ContentButton {
             objectName: "analytics_refresh"

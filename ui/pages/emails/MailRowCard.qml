@@ -61,7 +61,7 @@ Rectangle {
         y: 18
         width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, row.width - row.fixed_width))
         kind: "primary"
-        label: row.mail.type_label || ""
+        text: row.mail.type_label || ""
     }
     Icon {
         id: chevron

@@ -46,7 +46,7 @@ PageCard {
                 // A long type gives way to the date, down to 60 px at most.
                 width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, header.width - 8 - date.implicitWidth))
                 kind: "primary"
-                label: UiState.mail_view_type
+                text: UiState.mail_view_type
             }
             TextLabel {
                 id: date

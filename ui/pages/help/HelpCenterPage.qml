@@ -167,7 +167,7 @@ PageScrollView {
                     objectName: "help_chip_assistant"
                     icon: Icons.bot
                     text: page.assistant_label
-                    onClicked: UiState.open_assistant_panel()
+                    onClicked: UiState.open_assistant()
                 }
             }
         }
@@ -263,7 +263,7 @@ PageScrollView {
                         style: "outline"
                         icon: Icons.bot
                         text: page.ask_assistant_label
-                        onClicked: UiState.open_assistant_panel()
+                        onClicked: UiState.open_assistant()
                     }
                 }
             }

@@ -47,7 +47,7 @@ Row {
             objectName: "help_tag"
             kind: "neutral"
             width: tags_row.tag_widths[0] !== undefined ? tags_row.tag_widths[0] : implicitWidth
-            label: tags_row.block.title || ""
+            text: tags_row.block.title || ""
         }
     }
     Loader {
@@ -59,7 +59,7 @@ Row {
             kind: "neutral"
             readonly property int place: first_tag.item ? 1 : 0
             width: tags_row.tag_widths[place] !== undefined ? tags_row.tag_widths[place] : implicitWidth
-            label: tags_row.block.text2 || ""
+            text: tags_row.block.text2 || ""
         }
     }
 }

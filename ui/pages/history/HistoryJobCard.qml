@@ -114,7 +114,7 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: Math.min(implicitWidth, 60)
             kind: card.badge_kind
-            label: card.row.result_label || ""
+            text: card.row.result_label || ""
             show_dot: true
         }
     }

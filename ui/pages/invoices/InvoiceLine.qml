@@ -86,7 +86,7 @@ Rectangle {
                 kind: "success"
                 show_icon: true
                 icon: Icons.check
-                label: Tr.t("Enregistrée")
+                text: Tr.t("Enregistrée")
             }
         }
         Rectangle {

@@ -99,7 +99,7 @@ Item {
             objectName: "card_badge"
             Layout.alignment: Qt.AlignVCenter
             kind: card.row.active ? "success" : "neutral"
-            label: card.row.active ? Tr.t("Actif") : Tr.t("Inactif")
+            text: card.row.active ? Tr.t("Actif") : Tr.t("Inactif")
             show_dot: true
         }
         Row {

@@ -165,7 +165,7 @@ PageScrollView {
                             kind: page.valid_count > 0 ? "success" : "neutral"
                             show_icon: true
                             icon: Icons.check
-                            label: page.valid_count + (page.valid_count < 2 ? Tr.t(" URL valide") : Tr.t(" URLs valides"))
+                            text: page.valid_count + (page.valid_count < 2 ? Tr.t(" URL valide") : Tr.t(" URLs valides"))
                         }
                         Loader {
                             objectName: "ping_invalid_badge"
@@ -175,7 +175,7 @@ PageScrollView {
                                 kind: "danger"
                                 show_icon: true
                                 icon: Icons.triangle_alert
-                                label: UiState.ping_invalid_count
+                                text: UiState.ping_invalid_count
                                       + (UiState.ping_invalid_count >= 2 ? Tr.t(" lignes invalides") : Tr.t(" ligne invalide"))
                             }
                         }
@@ -185,7 +185,7 @@ PageScrollView {
                             visible: active
                             sourceComponent: Badge {
                                 kind: "warning"
-                                label: Tr.t("Au-delà de la limite par envoi")
+                                text: Tr.t("Au-delà de la limite par envoi")
                             }
                         }
                     }

@@ -82,7 +82,7 @@ Item {
             y: 4
             sourceComponent: Badge {
                 kind: card.is_done ? "success" : card.is_running ? "primary" : "neutral"
-                label: card.is_done ? Tr.t("Terminé") : card.is_running ? Tr.t("En cours") : Tr.t("En attente")
+                text: card.is_done ? Tr.t("Terminé") : card.is_running ? Tr.t("En cours") : Tr.t("En attente")
                 show_icon: card.is_done
                 icon: Icons.check
                 show_dot: card.is_running

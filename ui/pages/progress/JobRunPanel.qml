@@ -124,11 +124,11 @@ Item {
                     }
                     Component {
                         id: paused_badge
-                        Badge { kind: "warning"; label: Tr.t("En pause"); show_icon: true; icon: Icons.pause }
+                        Badge { kind: "warning"; text: Tr.t("En pause"); show_icon: true; icon: Icons.pause }
                     }
                     Component {
                         id: running_badge
-                        Badge { kind: "primary"; label: Tr.t("En cours"); show_dot: true }
+                        Badge { kind: "primary"; text: Tr.t("En cours"); show_dot: true }
                     }
                 }
                 TextLabel {

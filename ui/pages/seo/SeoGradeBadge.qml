@@ -5,6 +5,6 @@ import Pivomark
 // score's kind.
 Badge {
     kind: UiState.seo_score_kind
-    label: UiState.seo_score_label
+    text: UiState.seo_score_label
     show_dot: true
 }

@@ -66,7 +66,7 @@ Item {
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignTop
-            sourceComponent: Badge { kind: line.row.tone || "neutral"; label: line.row.badge || ""; announced: false }
+            sourceComponent: Badge { kind: line.row.tone || "neutral"; text: line.row.badge || ""; announced: false }
         }
     }
     Rectangle {

@@ -60,7 +60,7 @@ Item {
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignVCenter
-            sourceComponent: Badge { kind: line.row.tone; label: line.row.badge }
+            sourceComponent: Badge { kind: line.row.tone; text: line.row.badge }
         }
     }
     TextMetrics { id: name_dots; font: name.font; text: "…" }

@@ -134,7 +134,7 @@ Item {
                 Badge {
                     objectName: "card_status"
                     kind: String(card.row.status || "")
-                    label: String(card.row.status_label || "")
+                    text: String(card.row.status_label || "")
                     show_dot: true
                     Layout.preferredHeight: 24
                     // Beneath the badge's own tint, so that a translucent
@@ -164,7 +164,7 @@ Item {
                         kind: "success"
                         show_icon: true
                         icon: Icons.sparkles
-                        label: Tr.t("Nouveau")
+                        text: Tr.t("Nouveau")
                         Rectangle { objectName: "card_status_disc"; z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
                     }
                 }

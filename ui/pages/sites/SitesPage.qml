@@ -167,7 +167,7 @@ PageScrollView {
                 show_icon: true
                 icon: Icons.zap
                 kind: UiState.credits_remaining > 0 ? "primary" : "warning"
-                label: Tr.plural(UiState.credits_remaining, "{} crédit de référencement disponible",
+                text: Tr.plural(UiState.credits_remaining, "{} crédit de référencement disponible",
                                 "{} crédits de référencement disponibles")
             }
         }

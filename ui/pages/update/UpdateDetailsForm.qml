@@ -68,7 +68,7 @@ PageCard {
                     width: parent.width
                     height: 24
                     kind: String(card.site.status || "")
-                    label: String(card.site.status_label || "")
+                    text: String(card.site.status_label || "")
                     show_dot: true
                 }
             }

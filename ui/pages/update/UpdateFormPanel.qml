@@ -127,7 +127,7 @@ Item {
                 busy: UiState.update_sending
                 icon: panel.config_mode ? Icons.check : Icons.rocket
                 label: panel.config_mode ? Tr.t("Enregistrer la configuration") : Tr.t("Lancer la mise à jour")
-                onClicked: UiState.submit_site_update()
+                onClicked: UiState.submit_update_form()
             }
             Loader {
                 objectName: "update_job_notice"

@@ -107,7 +107,7 @@ Item {
             Layout.preferredHeight: 24
             sourceComponent: Badge {
                 kind: String(card.row.status || "")
-                label: String(card.row.status_label || "")
+                text: String(card.row.status_label || "")
                 show_dot: true
             }
         }
