@@ -164,7 +164,7 @@ Item {
         // sideways.
         function test_a_narrow_page_widens_the_viewport_to_the_banner() {
             UiState.greeting = "Bonjour Claire"
-            UiState.dashboard_date_text = "vendredi 18 décembre 2026"
+            UiState.today_text = "vendredi 18 décembre 2026"
             root.width = 250
             var p = page()
             var banner = findChild(p, "welcome_banner")

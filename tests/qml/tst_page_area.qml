@@ -273,7 +273,7 @@ Item {
             return area.page_table.map(entry => ({ tag: entry.id, page: entry.id }))
         }
         function test_hidden_measures_are_not_announced(row) {
-            UiState.user_is_admin = true
+            UiState.is_admin = true
             show_page(row.page)
             compare(hidden_texts_announced(page_of(row.page)), [])
         }

@@ -184,7 +184,7 @@ Item {
             ]
         }
         function test_page_area_reports_its_page_s_width(row) {
-            UiState.user_is_admin = row.admin
+            UiState.is_admin = row.admin
             UiState.current_page = row.page
             var area = findChild(shell, "page_area")
             tryCompare(area, "shown_page", row.page)
