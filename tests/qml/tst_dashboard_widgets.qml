@@ -546,6 +546,13 @@ Item {
             fuzzyCompare(findChild(banner, "discovery_text_column").Layout.minimumWidth, least, 0.01)
             fuzzyCompare(holder.implicitWidth, natural, 0.01)
             verify(holder.width >= least - 0.5, "the column keeps the row's least width")
+            // The text column asks the card's row for the badges' natural
+            // width; where the row gives less, only the text column gives
+            // way: the tile and the account button keep their widths.
+            fuzzyCompare(findChild(banner, "discovery_text_column").Layout.preferredWidth, natural, 0.01)
+            compare(findChild(banner, "discovery_tile").width, 44)
+            var account = findChild(banner, "discovery_account_button")
+            compare(account.width, account.implicitWidth)
         }
 
         // The title, the text and the badges stand one under the other, 6 px
