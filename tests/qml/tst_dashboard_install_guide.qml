@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -207,6 +208,24 @@ Item {
             compare(open.width, open.implicitWidth)
             verify(result.lineCount > 1, "the result wraps")
             verify(result.mapToItem(g, 0, 0).x >= open.mapToItem(g, 0, 0).x + open.width)
+        }
+
+        // The two buttons tell their row that they take no less than their
+        // icon, label, gap and paddings, in every state of the check: a row
+        // too narrow for both never cuts their labels.
+        function test_buttons_ask_for_their_whole_width_data() {
+            return [{ tag: "idle", checking: false }, { tag: "checking", checking: true }]
+        }
+        function test_buttons_ask_for_their_whole_width(row) {
+            UiState.analytics_status_loading = row.checking
+            var g = make()
+            var check = findChild(g, "guide_check_button")
+            var open = findChild(g, "guide_open_button")
+            var label = findChild(g, "guide_check_label")
+            var check_whole = label.mapToItem(check, 0, 0).x + label.implicitWidth + 16
+            compare(check.width, check_whole)
+            compare(check.Layout.minimumWidth, check_whole)
+            compare(open.Layout.minimumWidth, open.implicitWidth)
         }
     }
 }

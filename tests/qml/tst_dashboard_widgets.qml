@@ -546,6 +546,13 @@ Item {
             fuzzyCompare(findChild(banner, "discovery_text_column").Layout.minimumWidth, least, 0.01)
             fuzzyCompare(holder.implicitWidth, natural, 0.01)
             verify(holder.width >= least - 0.5, "the column keeps the row's least width")
+            // The text column asks the card's row for the badges' natural
+            // width; where the row gives less, only the text column gives
+            // way: the tile and the account button keep their widths.
+            fuzzyCompare(findChild(banner, "discovery_text_column").Layout.preferredWidth, natural, 0.01)
+            compare(findChild(banner, "discovery_tile").width, 44)
+            var account = findChild(banner, "discovery_account_button")
+            compare(account.width, account.implicitWidth)
         }
 
         // The title, the text and the badges stand one under the other, 6 px
@@ -674,10 +681,11 @@ Item {
             compare(label.mapToItem(r, 0, 0).x, 18)
         }
 
-        // The empty state's button: its own width centred in the room 32 px
-        // in from each side, or exactly that room when it is narrower, but
-        // never narrower than its icon, the 8 px before its label and its
-        // paddings (57 px); one click opens the new-referencing wizard.
+        // The empty state's button: its own width (icon, gap, whole label and
+        // paddings) centred in the room 32 px in from each side, at the
+        // room's start when the room is narrower, its label never cut; the
+        // block's row asks for that width; one click opens the
+        // new-referencing wizard.
         function test_empty_state_button_data() {
             return [{ tag: "wide card", width: 500 }, { tag: "narrow card", width: 120 }, { tag: "tiny card", width: 70 }]
         }
@@ -686,7 +694,9 @@ Item {
             var empty = make(empty_component, { width: row.width })
             var button = findChild(empty, "empty_add_button")
             var room = row.width - 64
-            compare(button.width, Math.max(57, Math.min(button.implicitWidth, room)))
+            compare(button.width, button.implicitWidth)
+            verify(!findChild(button, "button_label").item.truncated, "the label is whole")
+            compare(button.parent.Layout.minimumWidth, button.implicitWidth)
             compare(button.x, Math.max(0, room - button.width) / 2)
             compare(button.height, 40)
             mouseClick(button)

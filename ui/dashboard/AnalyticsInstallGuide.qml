@@ -195,7 +195,9 @@ Item {
                 id: check
                 objectName: "guide_check_button"
                 readonly property bool hovered: check_touch.containsMouse && !guide.checking
+                // Its icon, label, gap and paddings, which its row never cuts.
                 Layout.preferredWidth: check_row.implicitWidth + 32
+                Layout.minimumWidth: Layout.preferredWidth
                 Layout.preferredHeight: 40
                 Shadow {
                     objectName: "guide_check_shadow"
@@ -267,6 +269,7 @@ Item {
             ContentButton {
                 objectName: "guide_open_button"
                 Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 40
                 text: Tr.t("Ouvrir Zeza Vevivozar")
                 icon: Icons.chevron_right

@@ -33,7 +33,7 @@ PageScrollView {
 
     // 112 px free under the last block in both modes, the launcher's lane
     // (which the scroll view adds) included.
-    readonly property real bottom_margin: 112
+    readonly property real bottom_margin: Theme.page_bottom_padding
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
     // The least width of the blocks that hold whole parts: the banner's
     // buttons, the tracking-script guide's platform tabs and site rows,

@@ -36,7 +36,9 @@ Item {
         width: banner.width - 36
         spacing: 12
         RoundedBox {
+            objectName: "discovery_tile"
             Layout.preferredWidth: 44
+            Layout.minimumWidth: 44
             Layout.preferredHeight: 44
             Layout.alignment: Qt.AlignTop
             radius: 12
@@ -49,9 +51,10 @@ Item {
             id: text_column
             objectName: "discovery_text_column"
             Layout.fillWidth: true
-            // The text column keeps at least the badge row's least width.
+            // The text column keeps at least the badge row's least width and
+            // asks for its natural width.
             Layout.minimumWidth: badges.item ? badges.item.minimum_width : 0
-            Layout.preferredWidth: Layout.minimumWidth
+            Layout.preferredWidth: badges.item ? badges.item.implicitWidth : 0
             Layout.preferredHeight: implicitHeight
             Layout.alignment: Qt.AlignVCenter
             spacing: 6
@@ -122,6 +125,7 @@ Item {
             objectName: "discovery_account_button"
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
             Layout.preferredHeight: 32
             height: 32
             text: banner.account_button_text
