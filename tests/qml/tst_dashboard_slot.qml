@@ -593,8 +593,9 @@ Item {
         }
 
         // While loading, the activity card stands in four 44 px rows 12 px
-        // apart for its entries, each as wide as the feed; they go together
-        // when the data arrive.
+        // apart for its entries, each as wide as the feed, the list no more
+        // and no less than 212 px high; they go together when the data
+        // arrive.
         function test_activity_placeholder_rows() {
             UiState.dashboard_loading = true
             var p = page()
@@ -611,6 +612,10 @@ Item {
                 compare(rows[i].mapToItem(slot, 0, 0).y, i * (44 + 12))
             }
             compare(slot.height, 4 * 44 + 3 * 12)
+            // The column reads the list's one height; the list asks for the
+            // blocks' 256 px across, the feed gives it its own width.
+            compare([slot.Layout.minimumHeight, slot.Layout.maximumHeight], [212, 212])
+            compare([slot.item.Layout.minimumWidth, slot.item.implicitWidth, slot.item.Layout.maximumWidth], [256, 256, 256])
             UiState.dashboard_loading = false
             compare(slot.item, null)
         }

@@ -272,6 +272,9 @@ PageScrollView {
                             active: UiState.dashboard_loading
                             visible: active
                             Layout.fillWidth: true
+                            // The feed's width; the list's own height.
+                            Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+                            Layout.maximumHeight: item ? item.Layout.maximumHeight : Number.POSITIVE_INFINITY
                             sourceComponent: ActivitySkeletonList { }
                         }
                         Loader {
