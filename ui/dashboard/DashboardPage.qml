@@ -289,6 +289,9 @@ PageScrollView {
                             active: !UiState.dashboard_loading
                             visible: active
                             Layout.fillWidth: true
+                            // Exactly its rows' height, 0 without rows.
+                            Layout.minimumHeight: item ? item.implicitHeight : 0
+                            Layout.maximumHeight: item ? item.implicitHeight : 0
                             sourceComponent: InViewList {
                                 id: activity_rows
                                 spacing: 2
