@@ -224,7 +224,8 @@ Item {
 
         // Under the heading row: 6 px, the 4 px gap, 6 px, then the first
         // state; the card ends 6 + 14 px under its last state, and is never
-        // less than 330 high, whatever the quick actions beside it.
+        // less than 330 high, whatever the quick actions beside it. The
+        // activity list is exactly as tall as its rows.
         function test_activity_card_column() {
             UiState.dashboard_loading = false
             for (var width of [1200, 1020]) {
@@ -234,6 +235,9 @@ Item {
                 var heading = findChild(activity, "panel_heading")
                 var empty = findChild(activity, "activity_empty")
                 verify(empty.active, "empty state while no activity")
+                // The (empty) list asks for no height at all, at least or at most.
+                var list = findChild(activity, "activity_list")
+                compare([list.Layout.minimumHeight, list.height, list.Layout.maximumHeight], [0, 0, 0])
                 var head_bottom = heading.parent.mapToItem(activity, 0, 0).y + heading.parent.height
                 fuzzyCompare(empty.mapToItem(activity, 0, 0).y, head_bottom + 16, 0.5)
                 var feed = empty.parent
@@ -593,8 +597,9 @@ Item {
         }
 
         // While loading, the activity card stands in four 44 px rows 12 px
-        // apart for its entries, each as wide as the feed; they go together
-        // when the data arrive.
+        // apart for its entries, each as wide as the feed, the list no more
+        // and no less than 212 px high; they go together when the data
+        // arrive.
         function test_activity_placeholder_rows() {
             UiState.dashboard_loading = true
             var p = page()
@@ -611,6 +616,10 @@ Item {
                 compare(rows[i].mapToItem(slot, 0, 0).y, i * (44 + 12))
             }
             compare(slot.height, 4 * 44 + 3 * 12)
+            // The column reads the list's one height; the list asks for the
+            // blocks' 256 px across, the feed gives it its own width.
+            compare([slot.Layout.minimumHeight, slot.Layout.maximumHeight], [212, 212])
+            compare([slot.item.Layout.minimumWidth, slot.item.implicitWidth, slot.item.Layout.maximumWidth], [256, 256, 256])
             UiState.dashboard_loading = false
             compare(slot.item, null)
         }

@@ -369,6 +369,32 @@ Item {
             verify(subtitle.height >= subtitle.contentHeight, "its box holds it whole")
         }
 
+        // The tile tells its row its natural width: the 12 px paddings
+        // around the badge, the whole title line and the arrow, or around
+        // the description on one line when that is wider.
+        function test_tile_natural_width_data() {
+            return [
+                { tag: "description wider", title: "Vos sites", subtitle: "Statut de chaque référencement, moteur par moteur.", by: "subtitle" },
+                { tag: "title wider", title: "Une fonction au nom vraiment très long", subtitle: "Court.", by: "title" },
+            ]
+        }
+        function test_tile_natural_width(row) {
+            var tile = make(tile_component, { width: 150, title: row.title, subtitle: row.subtitle })
+            var title = findChild(tile, "tile_title")
+            var subtitle = findChild(tile, "tile_subtitle")
+            var title_line = createTemporaryQmlObject("import QtQuick; TextMetrics { }", tile)
+            title_line.font = title.font
+            title_line.text = title.text
+            var subtitle_line = createTemporaryQmlObject("import QtQuick; TextMetrics { }", tile)
+            subtitle_line.font = subtitle.font
+            subtitle_line.text = subtitle.text
+            var header = 28 + 8 + Math.ceil(title_line.advanceWidth) + 8 + 14
+            var one_line = Math.ceil(subtitle_line.advanceWidth)
+            verify(row.by === "title" ? header > one_line : one_line > header, row.tag)
+            compare(tile.implicitWidth, 24 + Math.max(header, one_line))
+            compare(tile.width, 150, "the row still gives the tile its width")
+        }
+
         // The title fills the header row, 28 px for one line, its text
         // centred in it; a title longer than its room goes on to a second
         // line, whole, and the description moves down under it; the badge

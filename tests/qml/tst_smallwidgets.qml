@@ -382,8 +382,7 @@ Rectangle {
         }
 
         function test_site_card_skeleton_geometry() {
-            var tile = make(tile_component, { width: 300 })
-            compare(tile.height, 366)
+            var tile = make(tile_component, { width: 300, height: 366 })
             compare([tile.radius, tile.border.width], [14, 1])
             var shot = findChild(tile, "skeleton_shot")
             compare([shot.x, shot.y, shot.width, shot.height, shot.radius], [10, 10, 280, 144, 12])
@@ -405,6 +404,21 @@ Rectangle {
                 compare(bars[b].radius, 8)
             }
             verify(!findChild(make(tile_component, { width: 30 }), "skeleton_lines").visible, "no bars under 32 px")
+        }
+
+        // A layout that sizes the placeholder reads its paddings' 32 px as
+        // its least and natural width, and the screenshot block with the
+        // bars' block as its one height.
+        function test_site_card_skeleton_size_constraints_data() {
+            return [{ tag: "300 wide", width: 300, height: 323 }, { tag: "100 wide", width: 100, height: 227 },
+                    { tag: "no width", width: 0, height: 179 }]
+        }
+        function test_site_card_skeleton_size_constraints(row) {
+            var tile = make(tile_component, { width: row.width })
+            compare([tile.implicitWidth, tile.Layout.minimumWidth], [32, 32])
+            fuzzyCompare(tile.implicitHeight, row.height, 0.001)
+            fuzzyCompare(tile.Layout.minimumHeight, row.height, 0.001)
+            fuzzyCompare(tile.Layout.maximumHeight, row.height, 0.001)
         }
 
         function test_site_card_skeleton_colours_data() {
@@ -438,13 +452,14 @@ Rectangle {
         function test_skeleton_tiles() {
             var flow = make(flow_component, { width: 924 })
             var tiles = []
-            for (var i = 0; i < 4; ++i) tiles.push(tile_component.createObject(flow, { width: 300 }))
+            for (var i = 0; i < 4; ++i) tiles.push(tile_component.createObject(flow, { width: 300, height: 366 }))
             compare([tiles[0].width, tiles[0].height], [300, 366])
             tryCompare(tiles[3], "y", 378, 500)
             compare(tiles[2].y, 0, "three fill the first row")
             compare(tiles[2].x, 624)
+            // Given no height, it takes the one it reports.
             var none = make(tile_component, { width: 0 })
-            compare([none.width, none.height], [0, 210])
+            compare([none.width, none.height], [0, 179])
         }
 
         // The two-state icon control draws its picture 9 px in from its sides.

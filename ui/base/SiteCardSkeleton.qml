@@ -1,14 +1,21 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
-// The stand-in of a site card while the sites load: as wide as a card and
-// 14 px taller (0.52 × width + 210), a screenshot block and five bars of
-// set widths, without text, pulsing in step. Bars are left out of a card
-// too narrow to hold them.
+// The stand-in of a site card while the sites load: the page makes it as
+// wide as a card and 14 px taller (0.52 × width + 210); it holds a
+// screenshot block and five bars of set widths, without text, pulsing in
+// step. Bars are left out of a card too narrow to hold them. A layout that
+// sizes it gets at least its paddings' 32 px across, and exactly the
+// screenshot block and the bars' block high (0.48 × width + 179).
 Rectangle {
     id: tile
     readonly property real inner_width: width - 32
-    height: 0.52 * width + 210
+    implicitWidth: 32
+    implicitHeight: 0.48 * width + 179
+    Layout.minimumWidth: 32
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
     radius: 14
     color: Theme.surface_raised
     border.width: 1

@@ -272,6 +272,9 @@ PageScrollView {
                             active: UiState.dashboard_loading
                             visible: active
                             Layout.fillWidth: true
+                            // The feed's width; the list's own height.
+                            Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+                            Layout.maximumHeight: item ? item.Layout.maximumHeight : Number.POSITIVE_INFINITY
                             sourceComponent: ActivitySkeletonList { }
                         }
                         Loader {
@@ -286,6 +289,9 @@ PageScrollView {
                             active: !UiState.dashboard_loading
                             visible: active
                             Layout.fillWidth: true
+                            // Exactly its rows' height, 0 without rows.
+                            Layout.minimumHeight: item ? item.implicitHeight : 0
+                            Layout.maximumHeight: item ? item.implicitHeight : 0
                             sourceComponent: InViewList {
                                 id: activity_rows
                                 spacing: 2

@@ -20,6 +20,10 @@ Rectangle {
     readonly property bool hovered: touch.containsMouse
     signal clicked()
     readonly property real min_width: 24 + 28 + 8 + Math.ceil(title_word.advanceWidth) + 8 + 14
+    // Its natural width: the badge, the whole title line and the arrow, or
+    // the description on one line when that is wider, within the paddings.
+    implicitWidth: 24 + Math.max(28 + 8 + Math.ceil(title_line.advanceWidth) + 8 + 14,
+                                 Math.ceil(description_line.advanceWidth))
     // The height its description needs to end inside the tile, 92 at least;
     // the row reads it to size all its tiles alike.
     readonly property real content_height: Math.max(92, description.y + description.implicitHeight)
@@ -33,6 +37,8 @@ Rectangle {
     Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
 
     TextMetrics { id: title_word; font: title_text.font; text: Graphemes.longest_unbreakable(title_text.text) }
+    TextMetrics { id: title_line; font: title_text.font; text: title_text.text }
+    TextMetrics { id: description_line; font: description.font; text: description.text }
     MouseArea {
         id: touch
         objectName: "tile_touch"

@@ -9,7 +9,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <cstdio>
 #include <string>
@@ -205,6 +207,10 @@ TEST(DashboardActivity, RowsSpanTheList) {
         EXPECT_DOUBLE_EQ(rows[i]->mapToScene({0, 0}).x(), lists[0]->mapToScene({0, 0}).x()) << i;
     }
     EXPECT_DOUBLE_EQ(rows[1]->mapToScene({0, 0}).y() - rows[0]->mapToScene({0, 0}).y(), rows[0]->height() + 2);
+    // The card's column gives the list exactly its two rows and their gap.
+    for (const char* bound : {"Layout.minimumHeight", "Layout.maximumHeight"})
+        EXPECT_DOUBLE_EQ(QQmlProperty(lists[0], bound, qmlContext(lists[0])).read().toDouble(), 2 * 60 + 2) << bound;
+    EXPECT_DOUBLE_EQ(lists[0]->height(), 2 * 60 + 2);
     EXPECT_EQ(rows[0]->property("item").toMap().value("domain").toString(), "boulangerie-martin.fr");
     ui.set_app_state("login");
 }

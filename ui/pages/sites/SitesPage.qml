@@ -198,6 +198,7 @@ PageScrollView {
                         x: page.cell_x(index)
                         y: page.cell_y(index, page.skeleton_height)
                         width: page.card_width
+                        height: page.skeleton_height
                     }
                 }
             }
