@@ -614,6 +614,37 @@ Item {
             compare(breakdown.mapToItem(p.contentItem, 0, 0).x - visits.mapToItem(p.contentItem, 0, 0).x, visits.width + 12)
         }
 
+        // The ends of the card headings: "Tout voir" keeps 12 px at its sides
+        // and 8 px between its label and chevron; the visits badge may give
+        // up its width down to 60 px, never below its own when shorter.
+        function test_card_heading_ends_data() {
+            return [
+                { tag: "see all", panel: "activity_panel", text: "", check: "see_all" },
+                { tag: "short badge", panel: "visits_panel", text: "7", check: "badge" },
+                { tag: "long badge", panel: "visits_panel", text: "1 234 567 visites sur 14 jours", check: "badge" },
+            ]
+        }
+        function test_card_heading_ends(row) {
+            UiState.dashboard_loading = false
+            var total = UiState.visits_total_text
+            if (row.text !== "") UiState.visits_total_text = row.text
+            var p = page()
+            var panel = findChild(p, row.panel)
+            if (row.check === "see_all") {
+                var button = findChild(panel, "panel_action_touch")
+                var label = findChild(button, "button_label")
+                var chevron = findChild(button, "button_icon")
+                fuzzyCompare(label.mapToItem(button, 0, 0).x, 12, 0.5)
+                fuzzyCompare(chevron.mapToItem(button, 0, 0).x - label.mapToItem(button, 0, 0).x - label.width, 8, 0.5)
+                fuzzyCompare(button.width, label.width + 8 + 15 + 24, 0.5)
+            } else {
+                var badge = findChild(panel, "panel_badge")
+                tryVerify(function () { return badge.item && badge.Layout.preferredWidth > 0 })
+                compare(badge.Layout.minimumWidth, Math.min(60, badge.Layout.preferredWidth))
+            }
+            UiState.visits_total_text = total
+        }
+
         function test_discovery_tiles_open_their_pages() {
             UiState.discovery_mode = true
             root.height = 2400
