@@ -171,7 +171,7 @@ PageScrollView {
                     { label: Tr.t("Visites (30 jours)"), icon: Icons.trending_up, accent: Theme.success,
                       value: "stat_visits_value", hint: "stat_visits_caption", kind: "success" },
                 ]
-                delegate: StatCard {
+                delegate: DashboardBlock {
                     required property var modelData
                     objectName: "stat_card"
                     width: page.card_width
