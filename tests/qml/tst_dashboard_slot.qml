@@ -646,6 +646,83 @@ Item {
             compare(breakdown.mapToItem(p.contentItem, 0, 0).x - visits.mapToItem(p.contentItem, 0, 0).x, visits.width + 12)
         }
 
+        // The ends of the card headings: "Tout voir" keeps 12 px at its sides
+        // and 8 px between its label and chevron; the visits badge may give
+        // up its width down to 60 px, never below its own when shorter.
+        function test_card_heading_ends_data() {
+            return [
+                { tag: "see all", panel: "activity_panel", text: "", check: "see_all" },
+                { tag: "short badge", panel: "visits_panel", text: "7", check: "badge" },
+                { tag: "long badge", panel: "visits_panel", text: "1 234 567 visites sur 14 jours", check: "badge" },
+            ]
+        }
+        function test_card_heading_ends(row) {
+            UiState.dashboard_loading = false
+            var total = UiState.visits_total_text
+            if (row.text !== "") UiState.visits_total_text = row.text
+            var p = page()
+            var panel = findChild(p, row.panel)
+            if (row.check === "see_all") {
+                var button = findChild(panel, "panel_action_touch")
+                var label = findChild(button, "button_label")
+                var chevron = findChild(button, "button_icon")
+                fuzzyCompare(label.mapToItem(button, 0, 0).x, 12, 0.5)
+                fuzzyCompare(chevron.mapToItem(button, 0, 0).x - label.mapToItem(button, 0, 0).x - label.width, 8, 0.5)
+                fuzzyCompare(button.width, label.width + 8 + 15 + 24, 0.5)
+            } else {
+                var badge = findChild(panel, "panel_badge")
+                tryVerify(function () { return badge.item && badge.Layout.preferredWidth > 0 })
+                compare(badge.Layout.minimumWidth, Math.min(60, badge.Layout.preferredWidth))
+            }
+            UiState.visits_total_text = total
+        }
+
+        // A figure or hint wider than its card's share widens the page (it
+        // then scrolls sideways) until the text stands whole on one line
+        // inside the card's 18 px sides, the hint uncut; short figures leave
+        // the page alone.
+        function test_figures_widen_the_page_to_their_whole_texts_data() {
+            return [
+                { tag: "short figures", width: 1200, property: "", text: "", widens: false },
+                { tag: "long figure, four a line", width: 1200, property: "stat_sites_value",
+                  text: "1 234 567 890 123 456 789 012", widens: true },
+                { tag: "long hint, two a line", width: 700, property: "stat_keywords_caption",
+                  text: "Jusqu'à 1 234 567 890 mots-clés par site et par moteur de recherche", widens: true },
+            ]
+        }
+        function test_figures_widen_the_page_to_their_whole_texts(row) {
+            UiState.dashboard_loading = false
+            root.width = row.width
+            var old = row.property !== "" ? UiState[row.property] : ""
+            if (row.property !== "") UiState[row.property] = row.text
+            var p = page()
+            var texts = function (card) {
+                var column = findChild(card, "stat_value").item
+                var hint = column.children[1].item
+                return Math.max(column.children[0].implicitWidth, hint ? hint.implicitWidth : 0)
+            }
+            if (row.widens) {
+                tryVerify(function () { settle(p); return p.contentWidth > p.width }, 2000,
+                          "content " + p.contentWidth + " in a page of " + p.width)
+                var widest = 0
+                for (var card of cards(p)) widest = Math.max(widest, texts(card))
+                for (var card of cards(p)) {
+                    fuzzyCompare(card.width, 36 + widest, 0.5)
+                    var hint = findChild(card, "stat_value").item.children[1].item
+                    if (hint) {
+                        compare(hint.lineCount, 1)
+                        compare(hint.truncated, false)
+                    }
+                }
+            } else {
+                for (var card of cards(p)) verify(texts(card) <= card.width - 36, "whole in its card")
+                compare(p.contentWidth, p.width)
+            }
+            if (row.property !== "") UiState[row.property] = old
+            root.width = 1200
+            tryVerify(function () { settle(p); return p.contentWidth === p.width })
+        }
+
         function test_discovery_tiles_open_their_pages() {
             UiState.discovery_mode = true
             root.height = 2400

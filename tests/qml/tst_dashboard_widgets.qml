@@ -35,7 +35,7 @@ Item {
     }
     Component { id: legend_component; UpdateModeLegendRow { width: 300 } }
     Component { id: empty_component; ActivityEmptyState { height: 330 } }
-    Component { id: figure_component; StatCard { label: "Visites (30 jours) sur tous vos sites"; icon: Icons.trending_up; accent: "#10B981" } }
+    Component { id: figure_component; DashboardBlock { label: "Visites (30 jours) sur tous vos sites"; icon: Icons.trending_up; accent: "#10B981" } }
     Component {
         id: quick_card_in_layouts
         ColumnLayout {
@@ -46,7 +46,7 @@ Item {
             QuickActionsCard { id: card; Layout.fillWidth: true }
         }
     }
-    Component { id: quick_action_component; QuickAction { title: "SEO-Indexierung aktualisieren"; description: "Ihre Keywords bei den Suchmaschinen erneut anstoßen"; icon: Icons.refresh_cw } }
+    Component { id: quick_action_component; QuickActionTile { title: "SEO-Indexierung aktualisieren"; description: "Ihre Keywords bei den Suchmaschinen erneut anstoßen"; icon: Icons.refresh_cw } }
     // Each widget in a row layout far narrower than it asks for.
     Component {
         id: crowded_component
@@ -64,7 +64,7 @@ Item {
     Component { id: crowded_alert; AlertCard { alert: ({ title: "Licence", text: "Votre licence arrive à échéance.", level: "warning", action: "Renouveler ma licence", target: "page:licence" }) } }
     Component { id: crowded_row; ActivityRow { item: ({ picture: "", has_picture: false, site_id: 1, domain: "boulangerie-corvel.fr", label: "Référencement lancé", when: "il y a 3 heures", kind: "new" }) } }
     Component { id: crowded_discovery; DiscoveryBanner { show_badges: true } }
-    Component { id: crowded_action; QuickAction { title: "Mettre à jour un référencement"; description: "Relancer vos mots-clés sur les moteurs"; icon: Icons.refresh_cw } }
+    Component { id: crowded_action; QuickActionTile { title: "Mettre à jour un référencement"; description: "Relancer vos mots-clés sur les moteurs"; icon: Icons.refresh_cw } }
     Component { id: clipped_ring; Rectangle { width: 200; height: 200; color: "#FFFFFF"
         DonutChart { x: 22; y: 22; center_value: "12"; center_label: "sites"
                      segments: [{ path: "M -40 -40 L 140 -40 L 140 140 L -40 140 Z", color: "#10B981" }] } } }

@@ -15,8 +15,8 @@
 
 namespace cut_text_detail {
 
-// The component a QML-made object comes from: "StatCard" for
-// "StatCard_QMLTYPE_12"; empty for a plain Qt Quick item.
+// The component a QML-made object comes from: "DashboardBlock" for
+// "DashboardBlock_QMLTYPE_12"; empty for a plain Qt Quick item.
 inline std::string component_of(const QMetaObject* meta) {
     const QByteArray name = meta->className();
     for (const char* mark : {"_QMLTYPE_", "_QML_"})

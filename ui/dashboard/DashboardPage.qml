@@ -40,19 +40,29 @@ PageScrollView {
     // each alert's tile, title and button, the discovery banner's tile,
     // badges and button, the tour's tiles and the load error's button. Every alert counts, those whose cards are out of view too, so
     // the page keeps its width while it scrolls. The rows of figures and
-    // cards give their blocks fixed shares of the width and ask for none.
+    // cards give their blocks fixed shares of the width; the cards ask for
+    // none, the figures for room for their widest card's texts.
     readonly property real alerts_minimum: RowWidths.widest(
         UiState.dashboard_alerts,
         [{ field: "title", font: alert_face.title_font, measure: "line" },
          { field: "action", font: alert_face.action_font, measure: "line" }],
         widths => alert_face.least_width(widths[0], widths[1]))
+    readonly property real figures_minimum: {
+        var least = 0
+        for (var i = 0; i < figures.count; ++i) {
+            var figure = figures.itemAt(i)
+            if (figure) least = Math.max(least, figure.minimum_width)
+        }
+        return wide ? 4 * least + 48 : 2 * least + 16
+    }
     // Never shown: the alerts' faces, for their least width.
     AlertCard { id: alert_face; visible: false }
     content_min_width: Math.max(banner.minimum_width,
                                 install_guide.item ? install_guide.item.Layout.minimumWidth : 0, alerts_minimum,
                                 discovery.item ? discovery.item.Layout.minimumWidth : 0,
                                 tour.item ? tour.item.minimum_width : 0,
-                                error_notice.item ? error_notice.item.Layout.minimumWidth : 0) + 2 * side_padding
+                                error_notice.item ? error_notice.item.Layout.minimumWidth : 0,
+                                figures_minimum) + 2 * side_padding
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y,
     // the y of its content (0 at the top, −d once scrolled down by d): the
@@ -152,6 +162,7 @@ PageScrollView {
             // The cards name the UiState properties they show, so that a new
             // figure updates its card instead of making all four again.
             Repeater {
+                id: figures
                 model: [
                     { label: Tr.t("Sites suivis"), icon: Icons.globe, accent: Theme.primary,
                       value: "stat_sites_value", hint: "stat_sites_caption", kind: "neutral" },
@@ -162,7 +173,7 @@ PageScrollView {
                     { label: Tr.t("Visites (30 jours)"), icon: Icons.trending_up, accent: Theme.success,
                       value: "stat_visits_value", hint: "stat_visits_caption", kind: "success" },
                 ]
-                delegate: StatCard {
+                delegate: DashboardBlock {
                     required property var modelData
                     objectName: "stat_card"
                     width: page.card_width

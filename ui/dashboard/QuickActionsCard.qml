@@ -55,7 +55,7 @@ DashboardCard {
                 { title: Tr.t("Analytics"), description: Tr.t("Visites, pays, recherches"), accent: Theme.success, icon: Icons.chart_line, page: "analytics" },
                 { title: Tr.t("Contacter le support"), description: Tr.t("Une question ? Nous répondons vite"), accent: Theme.info, icon: Icons.life_buoy, page: "support" },
             ]
-            delegate: QuickAction {
+            delegate: QuickActionTile {
                 required property var modelData
                 objectName: "quick_action_" + modelData.page
                 width: column.width

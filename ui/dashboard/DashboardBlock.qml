@@ -13,6 +13,10 @@ DashboardCard {
     property string icon: ""
     property color accent: Theme.primary
     implicitHeight: 138
+    // The figure and its hint ask for their whole texts on one line beside
+    // the card's 18 px sides: the page widens for a card that needs more
+    // than its share.
+    readonly property real minimum_width: figure.item ? 36 + figure.item.text_width : 0
 
     // 16 px in from the top, 18 px from the sides; the placeholder or the
     // figure 8 px under the 36 px header.
@@ -36,6 +40,7 @@ DashboardCard {
         sourceComponent: LoadingBlock { width: 90; height: 26 }
     }
     Loader {
+        id: figure
         objectName: "stat_value"
         active: !UiState.dashboard_loading
         visible: active
@@ -43,8 +48,10 @@ DashboardCard {
         y: 60
         width: card.width - 36
         sourceComponent: Column {
+            readonly property real text_width: Math.max(value_text.implicitWidth, hint_text.item ? hint_text.item.implicitWidth : 0)
             spacing: 8
             TextLabel {
+                id: value_text
                 width: parent.width
                 text: card.value
                 px: 28
@@ -52,6 +59,7 @@ DashboardCard {
                 horizontalAlignment: Theme.align_start
             }
             Loader {
+                id: hint_text
                 active: card.hint !== ""
                 visible: active
                 width: parent.width
@@ -61,9 +69,7 @@ DashboardCard {
                     font.weight: Font.Medium
                     color: Theme.kind_text_color(card.hint_kind)
                     horizontalAlignment: Theme.align_start
-                    // A hint longer than the card goes on to a second line,
-                    // which the card's height holds under the figure.
-                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
                 }
             }
         }
