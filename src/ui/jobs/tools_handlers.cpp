@@ -188,6 +188,9 @@ void reset_sites_list(AppWindow& window) {
     ui.set_sites_total(0);
     ui.set_sites_error(QString());
     ui.set_credits_remaining(0);
+    // No list is kept any more: the page shows its placeholders until the
+    // next account's list arrives.
+    ui.set_sites_loading(true);
 }
 
 const std::string& card_domain(const SiteItem& site) { return site.domain.empty() ? site.url : site.domain; }
