@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -236,6 +237,35 @@ Item {
             compare(thickness(), 14, "the same under the pointer")
         }
 
+        // The summary line holds the summary, a filler and the credits, 10 px
+        // apart: the credits start 20 px after the summary at the least, and
+        // only they narrow, down to their least width, on a short line.
+        function test_summary_line_narrows_only_the_credits_data() {
+            return [
+                { tag: "room for both", spare: 400, narrowed: false },
+                { tag: "short line", spare: 100, narrowed: true },
+                { tag: "shorter than both", spare: 10, narrowed: true },
+            ]
+        }
+        function test_summary_line_narrows_only_the_credits(row) {
+            UiState.credits_remaining = 12
+            UiState.sites_total = 3
+            UiState.visible_sites = rows(3)
+            var page = make()
+            var line = findChild(page, "sites_summary_row")
+            var summary = findChild(page, "sites_summary")
+            var credits = findChild(page, "sites_credits")
+            var least = Math.min(60, credits.Layout.minimumWidth)
+            compare(line.min_width, Math.ceil(summary.implicitWidth) + 20 + least)
+            line.width = Math.ceil(summary.implicitWidth) + 20 + row.spare
+            compare(summary.width, summary.implicitWidth, "the summary keeps its width")
+            compare(credits.width, Math.max(least, Math.min(credits.implicitWidth, row.spare)))
+            compare(credits.width < credits.implicitWidth, row.narrowed)
+            compare(credits.x, line.width - credits.width)
+            verify(credits.x >= Math.ceil(summary.implicitWidth) + 20 || credits.width === least,
+                   "the filler's two gaps before the credits")
+        }
+
         // The toolbar (search, tabs, reload, add) and the summary line with
         // the credits each keep one line: a page narrower than they ask
         // scrolls sideways. The page keeps 112 px under its last block, the
@@ -274,8 +304,8 @@ Item {
             compare(line.height, Math.max(24, summary.height))
             compare(credits.x + credits.width, line.width)
             compare(credits.y, (line.height - credits.height) / 2)
-            verify(credits.x >= summary.width + 10, "the credits after the summary")
-            var needed = Math.max(asked, Math.ceil(summary.implicitWidth) + 10 + credits.implicitWidth) + 2 * side
+            verify(credits.x >= summary.width + 20, "the credits after the summary and the filler's two gaps")
+            var needed = Math.max(asked, Math.ceil(summary.implicitWidth) + 20 + credits.implicitWidth) + 2 * side
             compare(page.contentWidth, Math.max(row.width, needed))
             compare(findChild(page, "page_horizontal_bar").policy,
                     needed > row.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)

@@ -135,14 +135,18 @@ PageScrollView {
             }
         }
 
-        // The summary, and the credits at the line's end, on one line. The
-        // summary keeps its whole width; a line too narrow for both narrows
-        // the credits, down to their least width (60 px at most).
+        // The summary, a filler and the credits at the line's end, 10 px
+        // apart, on one line. The summary keeps its whole width; a line too
+        // narrow for both narrows the credits, down to their least width
+        // (60 px at most).
         Item {
             id: summary_row
             objectName: "sites_summary_row"
             readonly property real credits_min_width: Math.min(60, credits.Layout.minimumWidth)
-            readonly property real min_width: Math.ceil(summary_text.implicitWidth) + 10 + credits_min_width
+            // The room before the credits: the summary and the two gaps
+            // around the filler.
+            readonly property real before_credits: Math.ceil(summary_text.implicitWidth) + 2 * 10
+            readonly property real min_width: before_credits + credits_min_width
             width: parent.width
             height: Math.max(24, summary_text.height)
             TextLabel {
@@ -162,7 +166,7 @@ PageScrollView {
                 x: summary_row.width - width
                 y: (summary_row.height - height) / 2
                 width: Math.max(summary_row.credits_min_width,
-                                Math.min(implicitWidth, summary_row.width - Math.ceil(summary_text.implicitWidth) - 10))
+                                Math.min(implicitWidth, summary_row.width - summary_row.before_credits))
                 height: 24
                 show_icon: true
                 icon: Icons.zap
