@@ -571,6 +571,32 @@ Item {
         }
 
         // Card width → height, frame, browser bar and badge row.
+        // Measured, a card always asks its own width and height, and
+        // reports its natural size: the wider of its texts and of its action
+        // bar, and the height its texts ask at its width.
+        function test_card_reports_its_sizes_data() {
+            return [
+                { tag: "short texts: the action bar", title: "Site", bar: true },
+                { tag: "long title: the texts", title: "Boulangerie Martin, pains et viennoiseries depuis 1952 au coeur du village", bar: false },
+            ]
+        }
+        function test_card_reports_its_sizes(row) {
+            var w = 300
+            var card = createTemporaryObject(card_component, root, { width: w, row: site(1, { title: row.title }) })
+            compare([card.Layout.minimumWidth, card.Layout.maximumWidth], [w, w])
+            fuzzyCompare(card.Layout.minimumHeight, 0.52 * w + 196, 0.001)
+            fuzzyCompare(card.Layout.maximumHeight, 0.52 * w + 196, 0.001)
+            var title = findChild(card, "card_title")
+            var update = findChild(card, "card_update")
+            var by_bar = update.implicitWidth + 136
+            compare(title.implicitWidth + 32 < by_bar, row.bar)
+            compare(card.implicitWidth, Math.max(findChild(card, "card_texts").implicitWidth + 32, by_bar))
+            verify(card.implicitWidth >= title.implicitWidth + 32)
+            var texts = title.height + Math.max(13, findChild(card, "card_domain").height) + 36
+                        + 2 + Math.max(13, findChild(card, "card_age").height) + 14 + 16 + 3 * 6
+            fuzzyCompare(card.implicitHeight, 0.52 * w + texts + 1 + 54, 0.001)
+        }
+
         function test_card_geometry_data() {
             return [
                 { tag: "325.33", width: 976 / 3, bar: true, chip: true },
