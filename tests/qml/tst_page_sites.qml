@@ -516,6 +516,57 @@ Item {
         // The first-site button: its content and 22 px at each end, within
         // the card's inner width, never narrower than its paddings, its icon
         // and the spacing before its label; centred, never left of the start.
+        // Every block of the page reports its sizes: the placeholders and
+        // the card grid a card's least width and about the square root of
+        // their count on a line, the no-sites card its block's, its button
+        // included; the page is never narrower than the widest least width.
+        function test_blocks_report_their_sizes_data() {
+            return [
+                { tag: "loading", loading: true, total: 0, shown: 0 },
+                { tag: "no site", loading: false, total: 0, shown: 0 },
+                { tag: "five cards", loading: false, total: 5, shown: 5 },
+                { tag: "ten cards", loading: false, total: 10, shown: 10 },
+            ]
+        }
+        function test_blocks_report_their_sizes(row) {
+            UiState.sites_loading = row.loading
+            UiState.sites_total = row.total
+            UiState.visible_sites = rows(row.shown)
+            var page = make()
+            var skeletons = findChild(page, "sites_skeletons")
+            var grid = findChild(page, "sites_grid")
+            var empty = findChild(page, "sites_empty")
+            var cw = page.card_width
+            if (row.loading) {
+                var tile = findChild(skeletons.item, "skeleton_shot").parent
+                compare(tile.Layout.minimumWidth, 32)
+                fuzzyCompare(tile.Layout.minimumHeight, 0.48 * tile.width + 179, 0.001)
+                compare(skeletons.item.Layout.minimumWidth, 32)
+                var n = page.columns * 2
+                var k = Math.ceil(Math.sqrt(n))
+                fuzzyCompare(skeletons.item.implicitWidth, k * cw + (k - 1) * 12, 0.001)
+            } else {
+                compare(grid.item.Layout.minimumWidth, row.shown > 0 ? cw : 0)
+                var across = { 0: 0, 5: 3, 10: 4 }[row.shown]
+                fuzzyCompare(grid.item.implicitWidth, across > 0 ? across * cw + (across - 1) * 12 : 0, 0.001)
+            }
+            if (row.total === 0 && !row.loading) {
+                var card = empty.item
+                var first = findChild(card, "sites_first_site_button")
+                var button_row = findChild(card, "sites_first_site_row")
+                compare(button_row.implicitWidth, first.implicitWidth)
+                compare(button_row.Layout.minimumWidth, 2 * 22 + 17 + 8)
+                verify(card.Layout.minimumWidth >= 2 * 22 + 17 + 8 + 64)
+                verify(card.implicitWidth >= first.implicitWidth + 64, "the button's row in the card's width")
+                var block = findChild(card, "empty_column")
+                compare(card.implicitHeight, block.implicitHeight + 64)
+                compare(card.Layout.minimumHeight, card.implicitHeight)
+                // A page narrower than the card's least width scrolls sideways.
+                page.width = card.Layout.minimumWidth + 2 * page.side - 100
+                verify(page.contentWidth >= card.Layout.minimumWidth + 2 * page.side)
+            }
+        }
+
         function test_first_site_button_width_data() {
             return [
                 { tag: "wide page", width: 1032, fits: true },

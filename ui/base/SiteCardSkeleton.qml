@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The stand-in of a site card while the sites load: as wide as a card and
@@ -9,6 +10,10 @@ Rectangle {
     id: tile
     readonly property real inner_width: width - 32
     height: 0.52 * width + 210
+    // Its least size from its content: the paddings of the frame and of the
+    // bars across, the picture, the bars and the paddings down.
+    Layout.minimumWidth: 32
+    Layout.minimumHeight: 0.48 * width + 179
     radius: 14
     color: Theme.surface_raised
     border.width: 1

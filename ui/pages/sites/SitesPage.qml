@@ -37,14 +37,26 @@ PageScrollView {
         var lines = Math.ceil(count / per_line)
         return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
     }
+    // The width a grid of `count` items prefers: about the square root of
+    // the count on a line (all of them when fewer), 12 px apart.
+    function grid_preferred_width(count, item_width) {
+        if (count <= 0) return 0
+        var across = Math.min(count, Math.ceil(Math.sqrt(count) - 1e-9))
+        return across * item_width + (across - 1) * 12
+    }
+    // The least width a block of the column asks, 0 while it is absent.
+    function least_width(cell) { return cell.item ? cell.item.Layout.minimumWidth : 0 }
 
     // The content follows a drag as well as the wheel and the bars, which
     // stand 14 px thick along the right and bottom edges.
     interactive: true
     bar_thickness: 14
     content_height: column.y + column.height + bottom_space
-    // The toolbar and the summary line, each on one line.
-    content_min_width: Math.max(toolbar.min_width, summary_row.min_width) + 2 * side
+    // The toolbar and the summary line, each on one line, and the least
+    // width of every block shown under them.
+    content_min_width: Math.max(toolbar.min_width, summary_row.min_width, least_width(error_banner),
+                                least_width(skeletons), least_width(no_sites), least_width(no_result),
+                                least_width(card_grid)) + 2 * side
 
     Column {
         id: column
@@ -177,6 +189,7 @@ PageScrollView {
         }
 
         Loader {
+            id: error_banner
             objectName: "sites_error_banner"
             active: UiState.sites_error !== ""
             visible: active
@@ -189,11 +202,16 @@ PageScrollView {
         }
 
         Loader {
+            id: skeletons
             objectName: "sites_skeletons"
             active: page.loading
             visible: active
             width: parent.width
             sourceComponent: Item {
+                // As a card grid: the widest placeholder's least width, and
+                // the square-root line of placeholders.
+                Layout.minimumWidth: 32
+                implicitWidth: page.grid_preferred_width(page.columns * 2, page.card_width)
                 height: page.grid_height(page.columns * 2, page.skeleton_height)
                 Repeater {
                     model: page.columns * 2
@@ -208,6 +226,7 @@ PageScrollView {
         }
 
         Loader {
+            id: no_sites
             objectName: "sites_empty"
             active: !page.loading && page.shown === 0 && UiState.sites_total === 0 && UiState.sites_error === ""
             visible: active
@@ -217,6 +236,7 @@ PageScrollView {
         }
 
         Loader {
+            id: no_result
             objectName: "sites_no_result"
             active: !page.loading && page.shown === 0 && UiState.sites_total > 0
             visible: active
@@ -234,6 +254,10 @@ PageScrollView {
             // The lines of cards, 12 px apart, only those in view made.
             sourceComponent: InViewList {
                 id: cards
+                // A card's width at the least, none without cards; about
+                // the square root of the cards on a line by preference.
+                Layout.minimumWidth: page.shown > 0 ? page.card_width : 0
+                implicitWidth: page.grid_preferred_width(page.shown, page.card_width)
                 height: page.grid_height(page.shown, page.card_height)
                 spacing: 12
                 // One place per line, kept while the list is rebuilt (every
