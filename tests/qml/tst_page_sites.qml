@@ -410,6 +410,16 @@ Item {
             after = cards_of(page)
             compare(after.length, 2)
             compare(after[1], before[1])
+            // A line that gains or loses a card keeps the cards it had.
+            UiState.visible_sites = rows(3)
+            before = cards_of(page)
+            UiState.visible_sites = rows(4)
+            after = cards_of(page)
+            compare(after.length, 4)
+            for (i = 0; i < 3; ++i) compare(after[i], before[i], "card " + i + " after a card more")
+            UiState.visible_sites = rows(3)
+            var shorter = cards_of(page)
+            for (i = 0; i < 3; ++i) compare(shorter[i], after[i], "card " + i + " after a card less")
         }
 
         // Every line the grid makes comes with all its cards at the page's

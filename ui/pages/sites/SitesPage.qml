@@ -282,8 +282,26 @@ PageScrollView {
                     required property int index
                     width: cards.width
                     height: page.card_height
+                    // One slot per card of the line, kept while the line's
+                    // count changes: only the slots past the new count go,
+                    // only the missing ones are made.
+                    ListModel { id: slots }
+                    function sync_slots() {
+                        var count = Math.max(0, Math.min(page.per_line, page.shown - line.index * page.per_line))
+                        if (slots.count > count) slots.remove(count, slots.count - count)
+                        var added = []
+                        for (var i = slots.count; i < count; ++i) added.push({ slot: i })
+                        if (added.length > 0) slots.append(added)
+                    }
+                    onIndexChanged: sync_slots()
+                    Component.onCompleted: sync_slots()
+                    Connections {
+                        target: page
+                        function onShownChanged() { line.sync_slots() }
+                        function onPer_lineChanged() { line.sync_slots() }
+                    }
                     Repeater {
-                        model: Math.max(0, Math.min(page.per_line, page.shown - line.index * page.per_line))
+                        model: slots
                         Loader {
                             id: cell
                             required property int index
