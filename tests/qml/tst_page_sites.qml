@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -236,6 +237,35 @@ Item {
             compare(thickness(), 14, "the same under the pointer")
         }
 
+        // The summary line holds the summary, a filler and the credits, 10 px
+        // apart: the credits start 20 px after the summary at the least, and
+        // only they narrow, down to their least width, on a short line.
+        function test_summary_line_narrows_only_the_credits_data() {
+            return [
+                { tag: "room for both", spare: 400, narrowed: false },
+                { tag: "short line", spare: 100, narrowed: true },
+                { tag: "shorter than both", spare: 10, narrowed: true },
+            ]
+        }
+        function test_summary_line_narrows_only_the_credits(row) {
+            UiState.credits_remaining = 12
+            UiState.sites_total = 3
+            UiState.visible_sites = rows(3)
+            var page = make()
+            var line = findChild(page, "sites_summary_row")
+            var summary = findChild(page, "sites_summary")
+            var credits = findChild(page, "sites_credits")
+            var least = Math.min(60, credits.Layout.minimumWidth)
+            compare(line.min_width, Math.ceil(summary.implicitWidth) + 20 + least)
+            line.width = Math.ceil(summary.implicitWidth) + 20 + row.spare
+            compare(summary.width, summary.implicitWidth, "the summary keeps its width")
+            compare(credits.width, Math.max(least, Math.min(credits.implicitWidth, row.spare)))
+            compare(credits.width < credits.implicitWidth, row.narrowed)
+            compare(credits.x, line.width - credits.width)
+            verify(credits.x >= Math.ceil(summary.implicitWidth) + 20 || credits.width === least,
+                   "the filler's two gaps before the credits")
+        }
+
         // The toolbar (search, tabs, reload, add) and the summary line with
         // the credits each keep one line: a page narrower than they ask
         // scrolls sideways. The page keeps 112 px under its last block, the
@@ -274,8 +304,8 @@ Item {
             compare(line.height, Math.max(24, summary.height))
             compare(credits.x + credits.width, line.width)
             compare(credits.y, (line.height - credits.height) / 2)
-            verify(credits.x >= summary.width + 10, "the credits after the summary")
-            var needed = Math.max(asked, Math.ceil(summary.implicitWidth) + 10 + credits.implicitWidth) + 2 * side
+            verify(credits.x >= summary.width + 20, "the credits after the summary and the filler's two gaps")
+            var needed = Math.max(asked, Math.ceil(summary.implicitWidth) + 20 + credits.implicitWidth) + 2 * side
             compare(page.contentWidth, Math.max(row.width, needed))
             compare(findChild(page, "page_horizontal_bar").policy,
                     needed > row.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
@@ -380,6 +410,16 @@ Item {
             after = cards_of(page)
             compare(after.length, 2)
             compare(after[1], before[1])
+            // A line that gains or loses a card keeps the cards it had.
+            UiState.visible_sites = rows(3)
+            before = cards_of(page)
+            UiState.visible_sites = rows(4)
+            after = cards_of(page)
+            compare(after.length, 4)
+            for (i = 0; i < 3; ++i) compare(after[i], before[i], "card " + i + " after a card more")
+            UiState.visible_sites = rows(3)
+            var shorter = cards_of(page)
+            for (i = 0; i < 3; ++i) compare(shorter[i], after[i], "card " + i + " after a card less")
         }
 
         // Every line the grid makes comes with all its cards at the page's
@@ -486,6 +526,57 @@ Item {
         // The first-site button: its content and 22 px at each end, within
         // the card's inner width, never narrower than its paddings, its icon
         // and the spacing before its label; centred, never left of the start.
+        // Every block of the page reports its sizes: the placeholders and
+        // the card grid a card's least width and about the square root of
+        // their count on a line, the no-sites card its block's, its button
+        // included; the page is never narrower than the widest least width.
+        function test_blocks_report_their_sizes_data() {
+            return [
+                { tag: "loading", loading: true, total: 0, shown: 0 },
+                { tag: "no site", loading: false, total: 0, shown: 0 },
+                { tag: "five cards", loading: false, total: 5, shown: 5 },
+                { tag: "ten cards", loading: false, total: 10, shown: 10 },
+            ]
+        }
+        function test_blocks_report_their_sizes(row) {
+            UiState.sites_loading = row.loading
+            UiState.sites_total = row.total
+            UiState.visible_sites = rows(row.shown)
+            var page = make()
+            var skeletons = findChild(page, "sites_skeletons")
+            var grid = findChild(page, "sites_grid")
+            var empty = findChild(page, "sites_empty")
+            var cw = page.card_width
+            if (row.loading) {
+                var tile = findChild(skeletons.item, "skeleton_shot").parent
+                compare(tile.Layout.minimumWidth, 32)
+                fuzzyCompare(tile.Layout.minimumHeight, 0.48 * tile.width + 179, 0.001)
+                compare(skeletons.item.Layout.minimumWidth, 32)
+                var n = page.columns * 2
+                var k = Math.ceil(Math.sqrt(n))
+                fuzzyCompare(skeletons.item.implicitWidth, k * cw + (k - 1) * 12, 0.001)
+            } else {
+                compare(grid.item.Layout.minimumWidth, row.shown > 0 ? cw : 0)
+                var across = { 0: 0, 5: 3, 10: 4 }[row.shown]
+                fuzzyCompare(grid.item.implicitWidth, across > 0 ? across * cw + (across - 1) * 12 : 0, 0.001)
+            }
+            if (row.total === 0 && !row.loading) {
+                var card = empty.item
+                var first = findChild(card, "sites_first_site_button")
+                var button_row = findChild(card, "sites_first_site_row")
+                compare(button_row.implicitWidth, first.implicitWidth)
+                compare(button_row.Layout.minimumWidth, 2 * 22 + 17 + 8)
+                verify(card.Layout.minimumWidth >= 2 * 22 + 17 + 8 + 64)
+                verify(card.implicitWidth >= first.implicitWidth + 64, "the button's row in the card's width")
+                var block = findChild(card, "empty_column")
+                compare(card.implicitHeight, block.implicitHeight + 64)
+                compare(card.Layout.minimumHeight, card.implicitHeight)
+                // A page narrower than the card's least width scrolls sideways.
+                page.width = card.Layout.minimumWidth + 2 * page.side - 100
+                verify(page.contentWidth >= card.Layout.minimumWidth + 2 * page.side)
+            }
+        }
+
         function test_first_site_button_width_data() {
             return [
                 { tag: "wide page", width: 1032, fits: true },
@@ -541,6 +632,32 @@ Item {
         }
 
         // Card width → height, frame, browser bar and badge row.
+        // Measured, a card always asks its own width and height, and
+        // reports its natural size: the wider of its texts and of its action
+        // bar, and the height its texts ask at its width.
+        function test_card_reports_its_sizes_data() {
+            return [
+                { tag: "short texts: the action bar", title: "Site", bar: true },
+                { tag: "long title: the texts", title: "Boulangerie Martin, pains et viennoiseries depuis 1952 au coeur du village", bar: false },
+            ]
+        }
+        function test_card_reports_its_sizes(row) {
+            var w = 300
+            var card = createTemporaryObject(card_component, root, { width: w, row: site(1, { title: row.title }) })
+            compare([card.Layout.minimumWidth, card.Layout.maximumWidth], [w, w])
+            fuzzyCompare(card.Layout.minimumHeight, 0.52 * w + 196, 0.001)
+            fuzzyCompare(card.Layout.maximumHeight, 0.52 * w + 196, 0.001)
+            var title = findChild(card, "card_title")
+            var update = findChild(card, "card_update")
+            var by_bar = update.implicitWidth + 136
+            compare(title.implicitWidth + 32 < by_bar, row.bar)
+            compare(card.implicitWidth, Math.max(findChild(card, "card_texts").implicitWidth + 32, by_bar))
+            verify(card.implicitWidth >= title.implicitWidth + 32)
+            var texts = title.height + Math.max(13, findChild(card, "card_domain").height) + 36
+                        + 2 + Math.max(13, findChild(card, "card_age").height) + 14 + 16 + 3 * 6
+            fuzzyCompare(card.implicitHeight, 0.52 * w + texts + 1 + 54, 0.001)
+        }
+
         function test_card_geometry_data() {
             return [
                 { tag: "325.33", width: 976 / 3, bar: true, chip: true },

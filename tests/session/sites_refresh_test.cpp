@@ -129,6 +129,7 @@ TEST_F(SitesRefresh, AChangeOfAccountForgetsTheKeptList) {
     ui().set_sites_total(1);
     ui().set_credits_remaining(5);
     reset_session_ui(*window);
+    EXPECT_TRUE(ui().sites_loading()) << "placeholders from the reset on, before any fetch";
     EXPECT_TRUE(cached_sites().empty());
     EXPECT_EQ(ui().visible_sites().size(), 0);
     EXPECT_EQ(ui().sites_total(), 0);

@@ -123,7 +123,8 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
-    row[QStringLiteral("url")] = tr_qs(site.url);
+    // The address is handed back to the service and the browser: the site's own.
+    row[QStringLiteral("url")] = qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
     row[QStringLiteral("has_screenshot")] = !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
     row[QStringLiteral("id")] = site.id;
@@ -188,6 +189,9 @@ void reset_sites_list(AppWindow& window) {
     ui.set_sites_total(0);
     ui.set_sites_error(QString());
     ui.set_credits_remaining(0);
+    // No list is kept any more: the page shows its placeholders until the
+    // next account's list arrives.
+    ui.set_sites_loading(true);
 }
 
 const std::string& card_domain(const SiteItem& site) { return site.domain.empty() ? site.url : site.domain; }

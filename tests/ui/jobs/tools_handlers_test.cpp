@@ -908,7 +908,9 @@ namespace pm {
 namespace {
 
 // A site card's texts pass through the catalogue in the UI language; an
-// address or a status key that has no row there comes through whole.
+// address or a status key that has no row there comes through whole, and the
+// address the card hands back stays the site's own even where it reads as a
+// text of the catalogue.
 TEST(SiteCard, TextsThroughTheCatalogueAddressesWhole) {
     test::ScopedLang german{"de"};
     set_sample_domains_translated(false);  // the service's own sites, not the discovery samples
@@ -924,6 +926,8 @@ TEST(SiteCard, TextsThroughTheCatalogueAddressesWhole) {
     EXPECT_NE(row.value("status_label").toString().toStdString(), site.status_label);
     site.domain = "Site";
     EXPECT_EQ(site_card(site, 1710936000).value("domain").toString(), "Website");
+    site.url = "Site";
+    EXPECT_EQ(site_card(site, 1710936000).value("url").toString(), "Site") << "the address sent back";
 }
 
 }  // namespace

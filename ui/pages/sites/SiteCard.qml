@@ -22,6 +22,16 @@ Item {
     readonly property bool hovered: card_pointer.hovered
 
     height: 0.52 * width + 196
+    // What it reports when measured: always its own width and height, and
+    // its natural size, the wider of its texts and of its action bar, and
+    // the height its texts ask at its width.
+    Layout.minimumWidth: width
+    Layout.maximumWidth: width
+    Layout.minimumHeight: height
+    Layout.maximumHeight: height
+    implicitWidth: Math.max(texts.implicitWidth + 32, update_button.implicitWidth + 136)
+    implicitHeight: shot_height + 14 + title_text.implicitHeight + 6 + address_row.implicitHeight + 6 + 36 + 6
+                    + 2 + details_row.implicitHeight + 16 + 1 + 54
 
     Shadow {
         target: frame
@@ -174,6 +184,7 @@ Item {
         // Text column: 14 px top padding, then title, address, description
         // and details 6 px apart.
         ColumnLayout {
+            id: texts
             objectName: "card_texts"
             x: 16
             y: card.shot_height + 14
@@ -181,6 +192,7 @@ Item {
             height: 141 - 30
             spacing: 6
             TextLabel {
+                id: title_text
                 objectName: "card_title"
                 Layout.fillWidth: true
                 text: String(card.row.title || "")
@@ -191,6 +203,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             RowLayout {
+                id: address_row
                 Layout.fillWidth: true
                 spacing: 6
                 LayoutMirroring.enabled: false
@@ -225,6 +238,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             RowLayout {
+                id: details_row
                 Layout.fillWidth: true
                 Layout.topMargin: 2
                 spacing: 12

@@ -37,14 +37,26 @@ PageScrollView {
         var lines = Math.ceil(count / per_line)
         return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
     }
+    // The width a grid of `count` items prefers: about the square root of
+    // the count on a line (all of them when fewer), 12 px apart.
+    function grid_preferred_width(count, item_width) {
+        if (count <= 0) return 0
+        var across = Math.min(count, Math.ceil(Math.sqrt(count) - 1e-9))
+        return across * item_width + (across - 1) * 12
+    }
+    // The least width a block of the column asks, 0 while it is absent.
+    function least_width(cell) { return cell.item ? cell.item.Layout.minimumWidth : 0 }
 
     // The content follows a drag as well as the wheel and the bars, which
     // stand 14 px thick along the right and bottom edges.
     interactive: true
     bar_thickness: 14
     content_height: column.y + column.height + bottom_space
-    // The toolbar and the summary line, each on one line.
-    content_min_width: Math.max(toolbar.min_width, summary_row.min_width) + 2 * side
+    // The toolbar and the summary line, each on one line, and the least
+    // width of every block shown under them.
+    content_min_width: Math.max(toolbar.min_width, summary_row.min_width, least_width(error_banner),
+                                least_width(skeletons), least_width(no_sites), least_width(no_result),
+                                least_width(card_grid)) + 2 * side
 
     Column {
         id: column
@@ -135,14 +147,18 @@ PageScrollView {
             }
         }
 
-        // The summary, and the credits at the line's end, on one line. The
-        // summary keeps its whole width; a line too narrow for both narrows
-        // the credits, down to their least width (60 px at most).
+        // The summary, a filler and the credits at the line's end, 10 px
+        // apart, on one line. The summary keeps its whole width; a line too
+        // narrow for both narrows the credits, down to their least width
+        // (60 px at most).
         Item {
             id: summary_row
             objectName: "sites_summary_row"
             readonly property real credits_min_width: Math.min(60, credits.Layout.minimumWidth)
-            readonly property real min_width: Math.ceil(summary_text.implicitWidth) + 10 + credits_min_width
+            // The room before the credits: the summary and the two gaps
+            // around the filler.
+            readonly property real before_credits: Math.ceil(summary_text.implicitWidth) + 2 * 10
+            readonly property real min_width: before_credits + credits_min_width
             width: parent.width
             height: Math.max(24, summary_text.height)
             TextLabel {
@@ -162,7 +178,7 @@ PageScrollView {
                 x: summary_row.width - width
                 y: (summary_row.height - height) / 2
                 width: Math.max(summary_row.credits_min_width,
-                                Math.min(implicitWidth, summary_row.width - Math.ceil(summary_text.implicitWidth) - 10))
+                                Math.min(implicitWidth, summary_row.width - summary_row.before_credits))
                 height: 24
                 show_icon: true
                 icon: Icons.zap
@@ -173,6 +189,7 @@ PageScrollView {
         }
 
         Loader {
+            id: error_banner
             objectName: "sites_error_banner"
             active: UiState.sites_error !== ""
             visible: active
@@ -185,11 +202,16 @@ PageScrollView {
         }
 
         Loader {
+            id: skeletons
             objectName: "sites_skeletons"
             active: page.loading
             visible: active
             width: parent.width
             sourceComponent: Item {
+                // As a card grid: the widest placeholder's least width, and
+                // the square-root line of placeholders.
+                Layout.minimumWidth: 32
+                implicitWidth: page.grid_preferred_width(page.columns * 2, page.card_width)
                 height: page.grid_height(page.columns * 2, page.skeleton_height)
                 Repeater {
                     model: page.columns * 2
@@ -205,6 +227,7 @@ PageScrollView {
         }
 
         Loader {
+            id: no_sites
             objectName: "sites_empty"
             active: !page.loading && page.shown === 0 && UiState.sites_total === 0 && UiState.sites_error === ""
             visible: active
@@ -214,6 +237,7 @@ PageScrollView {
         }
 
         Loader {
+            id: no_result
             objectName: "sites_no_result"
             active: !page.loading && page.shown === 0 && UiState.sites_total > 0
             visible: active
@@ -231,6 +255,10 @@ PageScrollView {
             // The lines of cards, 12 px apart, only those in view made.
             sourceComponent: InViewList {
                 id: cards
+                // A card's width at the least, none without cards; about
+                // the square root of the cards on a line by preference.
+                Layout.minimumWidth: page.shown > 0 ? page.card_width : 0
+                implicitWidth: page.grid_preferred_width(page.shown, page.card_width)
                 height: page.grid_height(page.shown, page.card_height)
                 spacing: 12
                 // One place per line, kept while the list is rebuilt (every
@@ -255,8 +283,26 @@ PageScrollView {
                     required property int index
                     width: cards.width
                     height: page.card_height
+                    // One slot per card of the line, kept while the line's
+                    // count changes: only the slots past the new count go,
+                    // only the missing ones are made.
+                    ListModel { id: slots }
+                    function sync_slots() {
+                        var count = Math.max(0, Math.min(page.per_line, page.shown - line.index * page.per_line))
+                        if (slots.count > count) slots.remove(count, slots.count - count)
+                        var added = []
+                        for (var i = slots.count; i < count; ++i) added.push({ slot: i })
+                        if (added.length > 0) slots.append(added)
+                    }
+                    onIndexChanged: sync_slots()
+                    Component.onCompleted: sync_slots()
+                    Connections {
+                        target: page
+                        function onShownChanged() { line.sync_slots() }
+                        function onPer_lineChanged() { line.sync_slots() }
+                    }
                     Repeater {
-                        model: Math.max(0, Math.min(page.per_line, page.shown - line.index * page.per_line))
+                        model: slots
                         Loader {
                             id: cell
                             required property int index
