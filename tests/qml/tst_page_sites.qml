@@ -658,6 +658,22 @@ Item {
             fuzzyCompare(card.implicitHeight, 0.52 * w + texts + 1 + 54, 0.001)
         }
 
+        // A long description shows two lines, then "…", whatever the
+        // font: the Japanese one's line is a little over 18 px, and it
+        // must not lose its second line to the 36 px box.
+        function test_card_description_shows_two_lines_data() {
+            return [
+                { tag: "french", text: "Boulangerie artisanale à Lyon : pains au levain naturel, viennoiseries pur beurre, pâtisseries maison et traiteur pour vos réceptions." },
+                { tag: "japanese", text: "リヨンの職人パン屋：天然酵母パン、バター100%のヴィエノワズリー、自家製の焼き菓子、そしてお祝いの席のためのケータリングをご用意しています。" },
+            ]
+        }
+        function test_card_description_shows_two_lines(row) {
+            var card = createTemporaryObject(card_component, root, { width: 320, row: site(1, { description: row.text }) })
+            var text = findChild(card, "card_description")
+            tryCompare(text, "lineCount", 2)
+            verify(text.truncated, "the rest ends in …")
+        }
+
         function test_card_geometry_data() {
             return [
                 { tag: "325.33", width: 976 / 3, bar: true, chip: true },

@@ -224,18 +224,27 @@ Item {
                     horizontalAlignment: Theme.align_start
                 }
             }
-            TextLabel {
-                objectName: "card_description"
+            // Two lines in a 36 px box. The text keeps its own height, so it
+            // is cut by its line count alone: a font whose line is a little
+            // over 18 px (the Japanese one) still shows both lines.
+            Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 36
                 Layout.maximumHeight: 36
-                text: String(card.row.description || "")
-                px: 12.5
-                color: Theme.text_secondary
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                horizontalAlignment: Theme.align_start
+                implicitWidth: card_description.implicitWidth
+                implicitHeight: 36
+                TextLabel {
+                    id: card_description
+                    objectName: "card_description"
+                    width: parent.width
+                    text: String(card.row.description || "")
+                    px: 12.5
+                    color: Theme.text_secondary
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    horizontalAlignment: Theme.align_start
+                }
             }
             RowLayout {
                 id: details_row
