@@ -16,6 +16,14 @@ Item {
     Component { id: short_component; NewReferencingPage { width: 1280; height: 300 } }
     Component { id: checker_component; KeywordChecker { width: 400; height: implicitHeight } }
     Component { id: grid_component; EngineChoiceGrid { width: 328; height: implicitHeight } }
+    Component {
+        id: grid_on_black
+        Rectangle {
+            property alias grid: grid
+            width: 348; height: grid.height + 20; color: "#000000"
+            EngineChoiceGrid { id: grid; x: 10; y: 10; width: 328; height: implicitHeight; engines: root.engines }
+        }
+    }
     Component { id: problems_component; FormErrorBox { width: 400; height: implicitHeight } }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
@@ -232,6 +240,23 @@ Item {
             grid.engine_toggled.connect(function (key) { toggled.push(key) })
             mouseClick(card)
             compare(toggled, row.toggles ? [row.key] : [])
+        }
+
+        // An unavailable engine fades as one picture: its check box shows
+        // the same faded face as the frame around it, not the frame through it.
+        function test_an_unavailable_engine_fades_as_one_picture() {
+            var holder = createTemporaryObject(grid_on_black, root)
+            var card = findChild(holder.grid, "engine_yandex")
+            verify(card)
+            waitForRendering(holder)
+            var image = grabImage(holder)
+            var check = findChild(card, "engine_check")
+            var inside = check.mapToItem(holder, check.width / 2, check.height / 2)
+            var frame = card.mapToItem(holder, 6, card.height / 2)
+            var a = image.pixel(inside.x, inside.y)
+            var b = image.pixel(frame.x, frame.y)
+            verify(Math.abs(a.r - b.r) < 0.03 && Math.abs(a.g - b.g) < 0.03 && Math.abs(a.b - b.b) < 0.03,
+                   "check box " + a + ", frame " + b)
         }
 
         // Rows rebuilt after a toggle keep their cards: the changed card
