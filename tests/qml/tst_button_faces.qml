@@ -26,6 +26,16 @@ Item {
 
     Component { id: teaser; AssistantTeaser { } }
     Component { id: card_action; SiteCardAction { width: 200; height: 32; icon: Icons.refresh_cw } }
+    Component {
+        id: gradient_pair
+        Rectangle {
+            property alias lit: lit
+            property alias faded: faded
+            width: 460; height: 80; color: "#ffffff"
+            GradientButton { id: lit; x: 10; y: 16; width: 200; label: "Lancer" }
+            GradientButton { id: faded; x: 250; y: 16; width: 200; label: "Lancer"; enabled: false }
+        }
+    }
 
     TestCase {
         name: "ButtonFaces"
@@ -131,5 +141,23 @@ Item {
             verify(!Qt.colorEqual(face.color, "#00000000"), "the pointer's change still fades")
             tryVerify(function() { return Qt.colorEqual(face.color, "#00000000") }, 1000, "left")
         }
-    }
+    
+        // A disabled gradient button fades as one picture: half its face over
+        // the page, with nothing of the indigo base showing through the face
+        // (its soft shadow under the face darkens it by a few hundredths).
+        function test_a_disabled_gradient_button_fades_as_one_picture() {
+            var pair = createTemporaryObject(gradient_pair, root)
+            waitForRendering(pair)
+            var image = grabImage(pair)
+            var at = [[8, 24], [192, 24], [100, 6], [100, 42]]
+            for (var i = 0; i < at.length; ++i) {
+                var lit = image.pixel(pair.lit.x + at[i][0], pair.lit.y + at[i][1])
+                var faded = image.pixel(pair.faded.x + at[i][0], pair.faded.y + at[i][1])
+                var want = [0.5 * lit.r + 0.5, 0.5 * lit.g + 0.5, 0.5 * lit.b + 0.5]
+                var seen = [faded.r, faded.g, faded.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(seen[c] - want[c]) < 0.06, "at " + at[i] + ": " + faded + " for " + want)
+            }
+        }
+}
 }

@@ -16,6 +16,14 @@ Item {
     Component { id: short_component; NewReferencingPage { width: 1280; height: 300 } }
     Component { id: checker_component; KeywordChecker { width: 400; height: implicitHeight } }
     Component { id: grid_component; EngineChoiceGrid { width: 328; height: implicitHeight } }
+    Component {
+        id: grid_on_black
+        Rectangle {
+            property alias grid: grid
+            width: 348; height: grid.height + 20; color: "#000000"
+            EngineChoiceGrid { id: grid; x: 10; y: 10; width: 328; height: implicitHeight; engines: root.engines }
+        }
+    }
     Component { id: problems_component; FormErrorBox { width: 400; height: implicitHeight } }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
@@ -234,6 +242,23 @@ Item {
             compare(toggled, row.toggles ? [row.key] : [])
         }
 
+        // An unavailable engine fades as one picture: its check box shows
+        // the same faded face as the frame around it, not the frame through it.
+        function test_an_unavailable_engine_fades_as_one_picture() {
+            var holder = createTemporaryObject(grid_on_black, root)
+            var card = findChild(holder.grid, "engine_yandex")
+            verify(card)
+            waitForRendering(holder)
+            var image = grabImage(holder)
+            var check = findChild(card, "engine_check")
+            var inside = check.mapToItem(holder, check.width / 2, check.height / 2)
+            var frame = card.mapToItem(holder, 6, card.height / 2)
+            var a = image.pixel(inside.x, inside.y)
+            var b = image.pixel(frame.x, frame.y)
+            verify(Math.abs(a.r - b.r) < 0.03 && Math.abs(a.g - b.g) < 0.03 && Math.abs(a.b - b.b) < 0.03,
+                   "check box " + a + ", frame " + b)
+        }
+
         // Rows rebuilt after a toggle keep their cards: the changed card
         // fades to its new look and keeps the pointer's hover; a row
         // added or dropped adds or drops a card at the end.
@@ -313,7 +338,7 @@ Item {
         function test_start_button_hover_data() {
             return [
                 { tag: "enabled", count: 1, base: "#4338ca", face: 0.92 },
-                { tag: "disabled", count: 0, base: "#4f46e5", face: 1 },
+                { tag: "disabled", count: 0, base: "#00000000", face: 1 },
             ]
         }
         function test_start_button_hover(row) {

@@ -86,6 +86,8 @@ Item {
         readonly property bool hovered: pointer.containsMouse && available
         objectName: "engine_" + row.key
         opacity: available ? 1 : 0.55
+        // Faded as one picture, so the frame does not show through its marks.
+        layer.enabled: !available
 
         Rectangle {
             objectName: "engine_frame"

@@ -37,7 +37,9 @@ Item {
         objectName: "gradient_base"
         anchors.fill: parent
         radius: 10
-        color: button.hovered ? Theme.primary_deep : Theme.primary
+        // While disabled the face covers the base exactly: leaving the base
+        // out makes the half-faded button one picture over the page.
+        color: !button.enabled ? "transparent" : button.hovered ? Theme.primary_deep : Theme.primary
         Behavior on color { ColorAnimation { duration: 120 } }
         RoundedBox {
             objectName: "gradient_face"
