@@ -40,7 +40,7 @@ Item {
     SignalSpy { id: forward_spy; target: UiState; signalName: "navigate_forward" }
     SignalSpy { id: theme_spy; target: UiState; signalName: "toggle_theme" }
     SignalSpy { id: search_spy; target: UiState; signalName: "search_changed" }
-    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: navigate_spy; target: UiState; signalName: "navigate" }
     SignalSpy { id: close_spy; target: UiState; signalName: "reset_current_page_view" }
 
     LayoutSettle { id: layouts }
@@ -91,7 +91,7 @@ Item {
         }
         function init() {
             reset()
-            for (var s of [back_spy, forward_spy, theme_spy, search_spy, open_spy, close_spy]) s.clear()
+            for (var s of [back_spy, forward_spy, theme_spy, search_spy, navigate_spy, close_spy]) s.clear()
             mouseMove(root, root.width - 1, root.height - 1)
         }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -298,8 +298,8 @@ Item {
             // The click once the pill stands where it is drawn.
             waitForRendering(chip)
             mouseClick(chip)
-            tryCompare(open_spy, "count", 1)
-            compare(open_spy.signalArguments[0][0], "progress")
+            tryCompare(navigate_spy, "count", 1)
+            compare(navigate_spy.signalArguments[0][0], "progress")
         }
 
         // Hovering the job pill tints it over a short fade, and leaving it
