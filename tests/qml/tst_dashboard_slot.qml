@@ -25,6 +25,7 @@ Item {
     Component { id: dashboard_component; DashboardPage { width: 1200; height: 700 } }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: navigate_spy; target: UiState; signalName: "navigate" }
     Component { id: spy_component; SignalSpy { } }
 
     LayoutSettle { id: layouts }
@@ -66,7 +67,7 @@ Item {
             UiState.greeting = ""
             UiState.ui_lang = "fr"
         }
-        function init() { reset(); open_spy.clear() }
+        function init() { reset(); open_spy.clear(); navigate_spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
 
         function cards(p) {
@@ -379,6 +380,7 @@ Item {
         function test_clicks_data() {
             return [
                 { tag: "banner button", name: "banner_button_touch", page: "add" },
+                { tag: "banner update", name: "banner_update_button", page: "update" },
                 { tag: "see all", name: "panel_action_touch", page: "sites" },
                 { tag: "quick add", name: "quick_action_add", page: "add" },
                 { tag: "quick update", name: "quick_action_update", page: "update" },
@@ -391,8 +393,9 @@ Item {
             var target = findChild(page(), row.name)
             verify(target, row.name)
             mouseClick(target, 5, 5)
-            compare(open_spy.count, 1)
-            compare(open_spy.signalArguments[0][0], row.page)
+            compare(navigate_spy.count, 1)
+            compare(navigate_spy.signalArguments[0][0], row.page)
+            compare(open_spy.count, 0, "through the navigation, as the menu's entries")
             root.height = 700
         }
 

@@ -40,7 +40,7 @@ Item {
     SignalSpy { id: forward_spy; target: UiState; signalName: "navigate_forward" }
     SignalSpy { id: theme_spy; target: UiState; signalName: "toggle_theme" }
     SignalSpy { id: search_spy; target: UiState; signalName: "search_changed" }
-    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: navigate_spy; target: UiState; signalName: "navigate" }
     SignalSpy { id: close_spy; target: UiState; signalName: "reset_current_page_view" }
 
     LayoutSettle { id: layouts }
@@ -62,7 +62,17 @@ Item {
         when: windowShown
 
         function settle(item) { layouts.settle(item) }
-        function part(name) { settle(header); return findChild(header, name) }
+        // The header's parts follow their conditions at its next update.
+        function caught_up() {
+            tryVerify(function() {
+                return header.page_title_shown === header.page_title_wanted
+                    && header.page_subtitle_shown === header.page_subtitle_wanted
+                    && header.subpage_parts_shown === header.subpage_parts_wanted
+                    && header.badge_shown === header.badge_wanted
+                    && header.job_shown === header.job_wanted
+            }, 3000, "the header's parts follow their conditions")
+        }
+        function part(name) { caught_up(); settle(header); return findChild(header, name) }
         function shown(name) { var p = part(name); return p !== null && p.active === true && p.item !== null }
         function reset() {
             header.window_width = 1500
@@ -91,7 +101,7 @@ Item {
         }
         function init() {
             reset()
-            for (var s of [back_spy, forward_spy, theme_spy, search_spy, open_spy, close_spy]) s.clear()
+            for (var s of [back_spy, forward_spy, theme_spy, search_spy, navigate_spy, close_spy]) s.clear()
             mouseMove(root, root.width - 1, root.height - 1)
         }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -167,6 +177,39 @@ Item {
             var top = first.mapToItem(column, 0, 0).y
             var bottom = last.mapToItem(column, 0, last.height).y
             fuzzyCompare(top, column.height - bottom, 1)
+        }
+
+        // The header's parts follow their conditions at its next update, not
+        // at each write: a condition undone within one handler keeps its part
+        // (the same object), while a part asked for in that handler (the
+        // witness) comes at the update.
+        function test_a_condition_undone_at_once_keeps_its_part_data() {
+            return [
+                { tag: "sub-view opened and closed", kept: "header_page_title", witness: "discovery_badge",
+                  flip: function() { UiState.subpage_title = "Objet"; UiState.subpage_title = "" },
+                  ask: function() { UiState.discovery_mode = true } },
+                { tag: "second line emptied and put back", kept: "header_page_subtitle", witness: "discovery_badge",
+                  flip: function() { header.page_subtitle = ""; header.page_subtitle = "Vue d'ensemble" },
+                  ask: function() { UiState.discovery_mode = true } },
+                { tag: "badge's width crossed and back", discovery: true, kept: "discovery_badge", witness: "job_indicator",
+                  flip: function() { header.window_width = 1100; header.window_width = 1500 },
+                  ask: function() { UiState.job_running = true } },
+                { tag: "progress page opened and left", job: true, kept: "job_indicator", witness: "discovery_badge",
+                  flip: function() { UiState.current_page = "progress"; UiState.current_page = "dashboard" },
+                  ask: function() { UiState.discovery_mode = true } },
+            ]
+        }
+        function test_a_condition_undone_at_once_keeps_its_part(row) {
+            UiState.discovery_mode = row.discovery === true
+            UiState.job_running = row.job === true
+            var kept = part(row.kept).item
+            verify(kept, "the part is there")
+            compare(part(row.witness).item, null)
+            row.flip()
+            row.ask()
+            compare(findChild(header, row.witness).item, null, "made at the next update, not by the write")
+            tryVerify(function() { return findChild(header, row.witness).item !== null }, 3000, "made")
+            verify(findChild(header, row.kept).item === kept, "the part kept")
         }
 
         // A subtitle too long for its column takes a second line, whole and
@@ -298,8 +341,8 @@ Item {
             // The click once the pill stands where it is drawn.
             waitForRendering(chip)
             mouseClick(chip)
-            tryCompare(open_spy, "count", 1)
-            compare(open_spy.signalArguments[0][0], "progress")
+            tryCompare(navigate_spy, "count", 1)
+            compare(navigate_spy.signalArguments[0][0], "progress")
         }
 
         // Hovering the job pill tints it over a short fade, and leaving it

@@ -129,6 +129,7 @@ Item {
                 { tag: "release notes", page: "changelog", filler: "changelog_page_filler",
                   last: ["back_button", "hero_card", "section_card"], gap: 22 },
                 { tag: "expert", page: "expert", filler: "expert_page_filler", last: ["expert_lower_row"], gap: 24 },
+                { tag: "automatic update", page: "majauto", filler: "majauto_page_filler", last: ["majauto_steps_card"], gap: 12 },
             ]
         }
         function test_columns_close_with_a_filler(row) {

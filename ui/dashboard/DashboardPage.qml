@@ -101,8 +101,8 @@ PageScrollView {
             width: page.row_width
             button_text: page.banner_button_text
             show_update: page.page_width > 900
-            onAdd_clicked: UiState.open_page("add")
-            onUpdate_clicked: UiState.open_page("update")
+            onAdd_clicked: UiState.navigate("add")
+            onUpdate_clicked: UiState.navigate("update")
         }
         Loader {
             id: install_guide
@@ -269,7 +269,7 @@ PageScrollView {
                     action_text: page.see_all_text
                     // The heading row, 6 px, a 4 px gap, 6 px, then the states.
                     gap: 16
-                    onAction_clicked: UiState.open_page("sites")
+                    onAction_clicked: UiState.navigate("sites")
                     // A layout, not a positioner: the list keeps its 6 px
                     // gap even while it has no row under the empty state.
                     ColumnLayout {

@@ -63,7 +63,7 @@ DashboardCard {
                 description: modelData.description
                 accent: modelData.accent
                 icon: modelData.icon
-                onClicked: UiState.open_page(modelData.page)
+                onClicked: UiState.navigate(modelData.page)
             }
         }
     }

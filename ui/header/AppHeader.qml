@@ -21,6 +21,36 @@ Rectangle {
     readonly property real top_34: Theme.compact ? 10 : 17
     readonly property real top_38: Theme.compact ? 8 : 15
 
+    // The header's parts are made and dropped at the next update, once the
+    // handler that changed their conditions is done (in the shell, at the
+    // shell's update, after the page area's); a condition undone before then
+    // leaves its part as it was.
+    property NextUpdate parts_update: own_update
+    readonly property bool page_title_wanted: !subpage_open
+    readonly property bool page_subtitle_wanted: !subpage_open && page_subtitle !== ""
+    readonly property bool subpage_parts_wanted: subpage_open
+    readonly property bool badge_wanted: UiState.discovery_mode && window_width > 1180
+    readonly property bool job_wanted: UiState.job_running && UiState.current_page !== "progress"
+    property bool page_title_shown: page_title_wanted
+    property bool page_subtitle_shown: page_subtitle_wanted
+    property bool subpage_parts_shown: subpage_parts_wanted
+    property bool badge_shown: badge_wanted
+    property bool job_shown: job_wanted
+    function follow_parts() {
+        page_title_shown = page_title_wanted
+        page_subtitle_shown = page_subtitle_wanted
+        subpage_parts_shown = subpage_parts_wanted
+        badge_shown = badge_wanted
+        job_shown = job_wanted
+    }
+    NextUpdate { id: own_update; onReached: header.follow_parts() }
+    onPage_title_wantedChanged: parts_update.request()
+    onPage_subtitle_wantedChanged: parts_update.request()
+    onSubpage_parts_wantedChanged: parts_update.request()
+    onBadge_wantedChanged: parts_update.request()
+    onJob_wantedChanged: parts_update.request()
+    Component.onCompleted: follow_parts()
+
     // The header asks for its row, padding included: the title column at the
     // width of its widest text on one line, and at the least its 140 px (or
     // the breadcrumb's least width); every other cell keeps its own width.
@@ -109,7 +139,7 @@ Rectangle {
                 Loader {
                     id: page_title_part
                     objectName: "header_page_title"
-                    active: !header.subpage_open
+                    active: header.page_title_shown
                     visible: active
                     width: parent.width
                     sourceComponent: HeaderTitleText { lines: title_column.title_lines; wrapped_step: title_column.two_line_step; text: header.page_title }
@@ -117,7 +147,7 @@ Rectangle {
                 Loader {
                     id: page_subtitle_part
                     objectName: "header_page_subtitle"
-                    active: !header.subpage_open && title_column.has_subtitle
+                    active: header.page_subtitle_shown
                     visible: active
                     width: parent.width
                     sourceComponent: HeaderTitleText { large: false; lines: title_column.subtitle_lines; text: header.page_subtitle }
@@ -125,7 +155,7 @@ Rectangle {
                 Loader {
                     id: subpage_title_part
                     objectName: "header_subpage_title"
-                    active: header.subpage_open
+                    active: header.subpage_parts_shown
                     visible: active
                     width: parent.width
                     sourceComponent: HeaderTitleText { text: UiState.subpage_title }
@@ -133,7 +163,7 @@ Rectangle {
                 Loader {
                     id: breadcrumb_part
                     objectName: "header_breadcrumb"
-                    active: header.subpage_open
+                    active: header.subpage_parts_shown
                     visible: active
                     width: parent.width
                     sourceComponent: HeaderBreadcrumb { page_title: header.page_title }
@@ -142,7 +172,7 @@ Rectangle {
         }
         Loader {
             objectName: "discovery_badge"
-            active: UiState.discovery_mode && header.window_width > 1180
+            active: header.badge_shown
             visible: active
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: header.top_34
@@ -152,7 +182,7 @@ Rectangle {
         }
         Loader {
             objectName: "job_indicator"
-            active: UiState.job_running && UiState.current_page !== "progress"
+            active: header.job_shown
             visible: active
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Theme.compact ? 9 : 16

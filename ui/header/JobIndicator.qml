@@ -103,6 +103,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_page("progress")
+        onClicked: UiState.navigate("progress")
     }
 }

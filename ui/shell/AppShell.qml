@@ -45,13 +45,15 @@ Item {
 
     // The shell's parts are made and dropped at its next update, once the
     // handler that changed their conditions is done, in the shell's order:
-    // the side menu's parts, the client-session banner, then the page; a
-    // condition undone before then leaves its part as it was.
+    // the side menu's parts, the client-session banner, the page, then the
+    // header's parts; a condition undone before then leaves its part as it
+    // was.
     property bool banner_shown: UiState.admin_acting_as_client
     function follow_parts() {
         side_menu.follow_parts()
         banner_shown = UiState.admin_acting_as_client
         page_area.follow_current_page()
+        header.follow_parts()
     }
     NextUpdate {
         id: shell_update
@@ -100,6 +102,7 @@ Item {
         AppHeader {
             id: header
             objectName: "app_header"
+            parts_update: shell_update
             y: banner.active ? banner.height : 0
             width: parent.width
             // 0 once the main window is gone.

@@ -48,11 +48,13 @@ PageScrollView {
         id: column
         width: page.contentWidth
         side_padding: page.side
+        // As tall as the view above the launcher's lane while the content
+        // is shorter: the filler takes what it leaves.
+        height: Math.max(implicitHeight, page.height - Theme.launcher_lane)
         top_padding: 8
-        // The filler after the how-it-works card keeps its 12 px gap, then
-        // the scroll view adds the launcher's lane below: together they leave
-        // the page's bottom padding under the filler.
-        bottom_padding: spacing + page.bottom_space
+        // Under the filler the view adds the launcher's lane: together they
+        // leave the page's bottom padding below it.
+        bottom_padding: page.bottom_space
         spacing: 12
 
         RowLayout {
@@ -296,6 +298,13 @@ PageScrollView {
                     }
                 }
             }
+        }
+        // The column's last cell, empty, 12 px after the how-it-works card
+        // like any other cell.
+        Item {
+            objectName: "majauto_page_filler"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
         }
     }
 
