@@ -523,9 +523,6 @@ Item {
             }
         }
 
-        // The first-site button: its content and 22 px at each end, within
-        // the card's inner width, never narrower than its paddings, its icon
-        // and the spacing before its label; centred, never left of the start.
         // Every block of the page reports its sizes: the placeholders and
         // the card grid a card's least width and about the square root of
         // their count on a line, the no-sites card its block's, its button
@@ -577,6 +574,37 @@ Item {
             }
         }
 
+        // The page is never narrower than the least width any block it
+        // shows reports, however narrow the toolbar and the summary line:
+        // a block asking more than they do widens the page, which scrolls
+        // sideways to it.
+        function test_page_reads_every_block_least_width_data() {
+            return [
+                { tag: "error banner", block: "sites_error_banner", loading: false, error: "Serveur injoignable.", total: 0, shown: 0 },
+                { tag: "placeholders", block: "sites_skeletons", loading: true, error: "", total: 0, shown: 0 },
+                { tag: "no site", block: "sites_empty", loading: false, error: "", total: 0, shown: 0 },
+                { tag: "no result", block: "sites_no_result", loading: false, error: "", total: 4, shown: 0 },
+                { tag: "card grid", block: "sites_grid", loading: false, error: "", total: 3, shown: 3 },
+            ]
+        }
+        function test_page_reads_every_block_least_width(row) {
+            UiState.sites_loading = row.loading
+            UiState.sites_error = row.error
+            UiState.sites_total = row.total
+            UiState.visible_sites = rows(row.shown)
+            var page = make()
+            var block = findChild(page, row.block)
+            verify(block.item, "the block is shown")
+            var lines = Math.max(findChild(page, "sites_toolbar").min_width, findChild(page, "sites_summary_row").min_width)
+            compare(page.contentWidth, Math.max(page.width, lines + 2 * page.side), "the lines alone")
+            block.item.Layout.minimumWidth = page.width + 300
+            tryCompare(page, "contentWidth", page.width + 300 + 2 * page.side)
+            compare(findChild(page, "page_horizontal_bar").policy, ScrollBar.AlwaysOn)
+        }
+
+        // The first-site button: its content and 22 px at each end, within
+        // the card's inner width, never narrower than its paddings, its icon
+        // and the spacing before its label; centred, never left of the start.
         function test_first_site_button_width_data() {
             return [
                 { tag: "wide page", width: 1032, fits: true },
@@ -631,7 +659,6 @@ Item {
             compare(badge.text, row.text)
         }
 
-        // Card width → height, frame, browser bar and badge row.
         // Measured, a card always asks its own width and height, and
         // reports its natural size: the wider of its texts and of its action
         // bar, and the height its texts ask at its width.
@@ -674,6 +701,7 @@ Item {
             verify(text.truncated, "the rest ends in …")
         }
 
+        // Card width → height, frame, browser bar and badge row.
         function test_card_geometry_data() {
             return [
                 { tag: "325.33", width: 976 / 3, bar: true, chip: true },
