@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Pivomark
 
@@ -218,6 +219,32 @@ Item {
                 UiState.keywords_min = limits[0]
                 UiState.keywords_max = limits[1]
             }
+        }
+
+        // A field's error quoting a long unbreakable word asks the form for
+        // that word's width: the page widens and scrolls sideways, and the
+        // error stays inside its field rather than running past the card.
+        function test_the_form_asks_for_each_field_s_least_width_data() {
+            var address = "www." + "boulangeriemartinpainsaulevain".repeat(3) + ".fr"
+            return [
+                { tag: "address field", error: "new_site_url_error", field: "site_url", line: "field_error", word: address },
+                { tag: "title field", error: "new_site_title_error", field: "site_title", line: "field_error", word: address },
+                { tag: "keywords box", error: "new_site_keywords_error", field: "site_keywords", line: "area_error", word: address },
+            ]
+        }
+        function test_the_form_asks_for_each_field_s_least_width(row) {
+            UiState[row.error] = "Adresse refusée : " + row.word
+            var page = createTemporaryObject(sized_component, root, { width: 400 })
+            var form = findChild(page, "site_form").item
+            var field = findChild(page, row.field)
+            var error = findChild(field, row.line).item
+            verify(field.Layout.minimumWidth > findChild(page, "keyword_checker").implicitWidth,
+                   field.Layout.minimumWidth + " <= " + findChild(page, "keyword_checker").implicitWidth)
+            compare(form.min_width, field.Layout.minimumWidth)
+            tryVerify(function() { return field.width >= field.Layout.minimumWidth - 0.5 }, 5000,
+                      field.width + " < " + field.Layout.minimumWidth)
+            verify(error.contentWidth <= error.width + 0.5, "the address stays inside its line")
+            verify(page.contentWidth > page.width)
         }
 
         function test_engine_cards_data() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The new site's address, title, description and keywords, with the live
@@ -9,10 +10,14 @@ Column {
     spacing: 12
     // An address is written the same in every language.
     readonly property string example_address: "https://www.votre-site.fr"
-    // The narrowest the form can be: its heading's lines and the keyword
-    // count's line are never cut, the page scrolls sideways instead; the
-    // fields and the tip wrap to any width.
-    readonly property real min_width: Math.max(heading.implicitWidth, checker.implicitWidth)
+    // The narrowest the form can be: the largest least width of its rows
+    // (the heading's and the keyword count's lines whole, each field's own,
+    // the tip's longest word beside its icon); the page scrolls sideways
+    // below it.
+    readonly property real min_width: Math.max(heading.implicitWidth, url_field.Layout.minimumWidth,
+                                               title_field.Layout.minimumWidth, description_area.Layout.minimumWidth,
+                                               keywords_area.Layout.minimumWidth, checker.implicitWidth,
+                                               tip_box.min_width)
 
     SectionHeading {
         id: heading
@@ -21,6 +26,7 @@ Column {
         subtitle: Tr.t("Adresse, titre, description et mots-clés de votre page.")
     }
     TextField {
+        id: url_field
         objectName: "site_url"
         width: form.width
         label: Tr.t("Adresse du site (URL)")
@@ -33,6 +39,7 @@ Column {
         onEdited: value => UiState.new_site_url_edited(value)
     }
     TextField {
+        id: title_field
         objectName: "site_title"
         width: form.width
         label: Tr.t("Titre du site")
@@ -43,6 +50,7 @@ Column {
         onEdited: value => UiState.new_site_title = value
     }
     TextArea {
+        id: description_area
         objectName: "site_description"
         width: form.width
         label: Tr.t("Description")
@@ -53,6 +61,7 @@ Column {
         onEdited: value => UiState.new_site_description = value
     }
     TextArea {
+        id: keywords_area
         objectName: "site_keywords"
         width: form.width
         label: Tr.t("Mots-clés")
@@ -72,7 +81,10 @@ Column {
         max: UiState.keywords_max
     }
     Rectangle {
+        id: tip_box
         objectName: "keyword_tip"
+        // Its longest word, the icon, the gap and the side paddings.
+        readonly property real min_width: Math.ceil(tip_word.advanceWidth) + 55
         width: form.width
         height: Math.max(17, tip.implicitHeight) + 28
         radius: 12
@@ -97,5 +109,6 @@ Column {
             horizontalAlignment: Theme.align_start
             text: Tr.t("Astuce : mélangez des expressions précises (« boulangerie bio lyon 6 ») et plus générales (« pain artisanal »). Les expressions longues sont plus faciles à positionner.")
         }
+        TextMetrics { id: tip_word; font: tip.font; text: Graphemes.longest_unbreakable(tip.text) }
     }
 }
