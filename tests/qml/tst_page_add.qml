@@ -606,6 +606,7 @@ Item {
             UiState.add_site_blocker = row.reason
             UiState.job_running = row.running
             var page = make()
+            waitForRendering(page)
             var card = findChild(page, "add_blocker").item
             var content = findChild(card, "blocker_content")
             compare(card.height, 330)
@@ -614,6 +615,12 @@ Item {
             var free = 330 - 64 - content.height
             compare(content.y, free > 0 ? 32 + free / 2 : 32)
             if (free > 0) compare(330 - content.y - content.height, content.y)
+            // It reports the least height of its parts: the badge, the
+            // title, the wrapped reason and the actions row, three gaps and
+            // the padding; a reason too long for the card asks for more.
+            var parts = 76 + findChild(card, "blocker_title").height + findChild(card, "blocker_message").height + 48
+            compare(card.min_height, parts + 94)
+            compare(card.min_height > 330, free < 0)
         }
 
         function test_narrow_page_scrolls_sideways_data() {

@@ -12,6 +12,10 @@ PageCard {
     // The narrowest the card can be: its badge, its one-line title or its
     // buttons side by side, whichever is widest, within the padding.
     readonly property real min_width: Math.max(76, title.implicitWidth, actions.implicitWidth) + 64
+    // The least height its content needs: the badge, the title, the reason
+    // as wrapped at the card's width and the actions row, with the three
+    // 10 px gaps and the padding above and below.
+    readonly property real min_height: content.height + 64
 
     Column {
         id: content
