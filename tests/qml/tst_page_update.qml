@@ -216,6 +216,29 @@ Item {
             compare(logo.width, 28.8)
         }
 
+        // The thumbnail holds the screenshot or the logo as the row says,
+        // never both, and asks for no picture the store does not hold; a
+        // row update swaps them in the same card.
+        function test_a_card_shows_the_screenshot_or_the_logo_as_the_row_says() {
+            var address = "demo://capture/boulangerie"
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr", { screenshot_url: address })]
+            var page = settled(make())
+            var card = findChild(page, "update_site_card")
+            var logo = findChild(card, "thumbnail_logo")
+            var shot = findChild(card, "thumbnail_screenshot")
+            var cases = [
+                { has: false, logo: true, asked: false },
+                { has: true, logo: false, asked: true },
+                { has: false, logo: true, asked: false },
+            ]
+            for (var i = 0; i < cases.length; ++i) {
+                card.row = site(5, "boulangerie.fr", { screenshot_url: address, has_screenshot: cases[i].has })
+                compare(logo.active, cases[i].logo, "logo, has_screenshot " + cases[i].has)
+                compare(String(shot.source) !== "", cases[i].asked, "picture asked, has_screenshot " + cases[i].has)
+            }
+        }
+
         // The 15 px icons of the 32 px buttons are centred on the half
         // pixel, their labels in the button's middle.
         function test_small_button_icons_sit_half_way_down_data() {

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Pivomark
 
-// One site of the update list: its thumbnail, its domain (its address when
-// it has none) above its address and its update dates, its status badge
-// while the page's content is wider than 760 px, and the "Mettre à jour"
-// button. A click anywhere on the card, or on the button, opens the site's
+// One site of the update list: its thumbnail (its screenshot or the logo,
+// as the row says), its domain (its address when it has none) above its
+// address and its update dates, its status badge while the page's content
+// is wider than 760 px, and the "Mettre à jour" button. A click anywhere on the card, or on the button, opens the site's
 // update form once. At least 84 px high; long texts make it taller.
 Item {
     id: card
@@ -52,7 +52,10 @@ Item {
             Layout.maximumWidth: 104
             Layout.preferredHeight: 64
             Layout.alignment: Qt.AlignTop
-            address: String(card.row.screenshot_url || "")
+            // The screenshot while the row says the store holds it, else
+            // the logo: the card asks for no picture of its own.
+            address: card.row.has_screenshot === true ? String(card.row.screenshot_url || "") : ""
+            logo_shown: card.row.has_screenshot !== true
             fallback: Icons.screenshot_placeholder
             corner_color: card.hovered ? Theme.surface_subtle : Theme.surface_raised
         }
