@@ -470,9 +470,9 @@ Item {
             compare(panel.height, 420)
             compare(findChild(panel, "preparation_status").text, "Capture d'écran de votre site…")
             compare(findChild(panel, "capture_text").text, "Capture en cours de génération…")
-            verify(findChild(panel, "address_chip").item)
+            verify(findChild(panel, "browser_chip").item)
             UiState.new_site_url = ""
-            verify(!findChild(panel, "address_chip").item)
+            verify(!findChild(panel, "browser_chip").item)
             UiState.new_site_preparing = false
             compare(findChild(page, "site_form").item !== null, true)
             compare(findChild(findChild(page, "site_url"), "field_input").text, "")
@@ -487,7 +487,7 @@ Item {
             UiState.preparation_status = "Capture d'écran de votre site…"
             var page = make()
             var panel = findChild(page, "preparation_panel").item
-            verify(findChild(panel, "address_chip").item)
+            verify(findChild(panel, "browser_chip").item)
             var exposed = []
             var walk = function(item) {
                 if (item.Accessible.role !== Accessible.NoRole && !item.Accessible.ignored)
@@ -889,7 +889,7 @@ Item {
             var area = findChild(window_item, "browser_page")
             compare([bar.x, bar.y, bar.width, bar.height], [0, 0, 300, 20.46])
             compare([area.x, area.y, area.width, area.height], [0, 20.46, 300, 165.54])
-            var chip = findChild(window_item, "address_chip")
+            var chip = findChild(window_item, "browser_chip")
             fuzzyCompare(chip.x, 9.207 + 3 * 6.138 + 3 * 4.5012, 0.001)
             fuzzyCompare(chip.x + chip.width, 300 - 9.207, 0.001)
             waitForRendering(page)

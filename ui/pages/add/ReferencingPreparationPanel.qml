@@ -35,44 +35,13 @@ Item {
                     radius: 12
                     color: Theme.surface_raised
                 }
-                Rectangle {
+                // The typed address in the bar's pill is drawing too.
+                SiteBrowserBar {
                     objectName: "browser_bar"
                     width: 300
                     height: 20.46
-                    color: Theme.dark ? "#1F2937" : "#EEF0F5"
-                    Row {
-                        x: 9.207
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4.5012
-                        Repeater {
-                            model: ["#FF5F57", "#FEBC2E", "#28C840"]
-                            delegate: Rectangle { width: 6.138; height: 6.138; radius: 3.069; color: modelData }
-                        }
-                    }
-                    Loader {
-                        objectName: "address_chip"
-                        active: UiState.new_site_url !== ""
-                        visible: active
-                        x: 9.207 + 3 * 6.138 + 3 * 4.5012
-                        width: parent.width - x - 9.207
-                        height: 12.6852
-                        anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: Rectangle {
-                            radius: 6.3426
-                            color: Theme.dark ? "#111827" : Theme.white
-                            TextLabel {
-                                x: 8
-                                width: parent.width - 16
-                                anchors.verticalCenter: parent.verticalCenter
-                                px: 8.184
-                                color: Theme.text_tertiary
-                                horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
-                                text: UiState.new_site_url
-                                Accessible.ignored: true
-                            }
-                        }
-                    }
+                    address: UiState.new_site_url
+                    address_read: false
                 }
                 Rectangle {
                     objectName: "browser_page"

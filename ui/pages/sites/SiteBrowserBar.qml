@@ -9,6 +9,8 @@ RoundedBox {
     property string address: ""
     // The narrowest bar that still shows the pill.
     property real chip_min_width: 150
+    // Whether a screen reader reads the address in the pill.
+    property bool address_read: true
     // The address size: 0.4 of the bar height, kept between 8 and 11.5 px.
     readonly property real chip_px: Math.min(11.5, Math.max(8, 0.4 * height))
     readonly property real dot: 0.3 * height
@@ -54,6 +56,7 @@ RoundedBox {
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: !bar.address_read
             }
         }
     }
