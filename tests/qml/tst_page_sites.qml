@@ -736,6 +736,9 @@ Item {
             compare([mark.width, mark.height], [side, side])
             fuzzyCompare(mark.x, Math.max(row.width - 20 - side, 0) / 2, 0.001)
             fuzzyCompare(mark.y, (f - b - side) / 2, 0.001)
+            // The logo is the 195 px picture, scaled into its square.
+            tryCompare(mark, "status", Image.Ready)
+            compare([mark.sourceSize.width, mark.sourceSize.height], [195, 195])
         }
 
         // The details row: the clock, 5 px, the age at its own width, then
