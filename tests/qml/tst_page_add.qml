@@ -781,6 +781,28 @@ Item {
             verify(text.mapToItem(shown, text.width, 0).x <= shown.width - 14 + 0.5, "and inside the box")
         }
 
+        // At ease the box asks for its widest cell on one line in its 14 px
+        // padding: the header (icon, 8 px, title), a problem line (25 px in,
+        // bullet, 8 px, the whole text) or the button 25 px in.
+        function test_problems_box_preferred_width_data() {
+            return [
+                { tag: "the header widest", problems: ["Titre manquant."], duplicate: 0, widest: "header" },
+                { tag: "a long problem widest", problems: ["Titre manquant.", "Ajoutez au moins 10 mots-clés pour que le site soit bien référencé par les moteurs."], duplicate: 0, widest: "line" },
+                { tag: "the button widest", problems: ["Doublon."], duplicate: 9, widest: "button" },
+            ]
+        }
+        function test_problems_box_preferred_width(row) {
+            var box = createTemporaryObject(problems_component, root, { problems: row.problems, duplicate_site_id: row.duplicate })
+            var header = 28 + 25 + findChild(box, "error_box_header").children[1].implicitWidth
+            var lines = error_lines(box).map(function(l) {
+                return 28 + 25 + l.children[0].implicitWidth + 8 + l.children[1].implicitWidth })
+            var button = row.duplicate > 0 ? 28 + 25 + findChild(box, "update_existing_button").implicitWidth : 0
+            var widths = { header: header, line: Math.max.apply(null, lines), button: button }
+            var widest = Math.max(widths.header, widths.line, widths.button)
+            compare(widths[row.widest], widest, "the " + row.widest + " is the widest cell")
+            verify(Math.abs(box.implicitWidth - widest) <= 1, box.implicitWidth + " for " + widest)
+        }
+
         // The engine cards and the start button are worked with the pointer
         // only: Tab from the title field reaches neither them nor the two
         // text boxes, a card given the focus takes no Space, Return or Enter
