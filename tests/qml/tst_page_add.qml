@@ -242,6 +242,30 @@ Item {
             compare(toggled, row.toggles ? [row.key] : [])
         }
 
+        // Each engine card of the wizard ends 14 px under its last engine:
+        // its grid takes the height its cards occupy, with no gap under the
+        // last line, then the card's bottom padding.
+        function test_engine_cards_end_14_px_under_the_last_engine_data() {
+            return [ { tag: "search engines, two lines", card: "search_engines_card" },
+                     { tag: "AI engines, one line", card: "geo_engines_card" } ]
+        }
+        function test_engine_cards_end_14_px_under_the_last_engine(row) {
+            UiState.new_site_engines = root.engines
+            var card = findChild(make(), row.card)
+            var frames = []
+            function walk(node) {
+                for (var i = 0; i < node.children.length; ++i) {
+                    if (node.children[i].objectName === "engine_frame") frames.push(node.children[i])
+                    walk(node.children[i])
+                }
+            }
+            tryVerify(function() { frames = []; walk(card); return frames.length > 0 })
+            var bottom = 0
+            for (var k = 0; k < frames.length; ++k)
+                bottom = Math.max(bottom, frames[k].mapToItem(card, 0, frames[k].height).y)
+            fuzzyCompare(card.height - bottom, 14, 0.01)
+        }
+
         // An unavailable engine fades as one picture: its check box shows
         // the same faded face as the frame around it, not the frame through it.
         function test_an_unavailable_engine_fades_as_one_picture() {
