@@ -25,6 +25,7 @@ Item {
         }
     }
     Component { id: problems_component; FormErrorBox { width: 400; height: implicitHeight } }
+    Component { id: preparation_component; ReferencingPreparationPanel { height: 420 } }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_new_site" }
@@ -498,6 +499,44 @@ Item {
                 [Accessible.StaticText, "Capture d'écran de votre site…"],
                 [Accessible.StaticText, "Cela peut prendre jusqu'à une minute : nous vérifions votre site et réalisons sa capture d'écran."],
             ])
+        }
+
+        // The panel goes down to its texts' own least widths, the title and
+        // the status each whole on its line and the note down to its longest
+        // word, however narrow that leaves the miniature window's room.
+        function test_preparation_goes_down_to_its_texts_data() {
+            return [
+                { tag: "en, short texts", lang: "en", status: "Checking…" },
+                { tag: "fr, a long status", lang: "fr", status: "Vérification de l'accessibilité de votre site…" },
+            ]
+        }
+        function test_preparation_goes_down_to_its_texts(row) {
+            UiState.ui_lang = row.lang
+            UiState.preparation_status = row.status
+            var panel = createTemporaryObject(preparation_component, root, { width: 600 })
+            var title = findChild(panel, "preparation_title"), status = findChild(panel, "preparation_status")
+            var note = findChild(panel, "preparation_note")
+            var widest_line = Math.ceil(Math.max(title.implicitWidth, status.implicitWidth))
+            compare(panel.min_width, widest_line)
+            panel.width = panel.min_width
+            tryVerify(function() { return note.lineCount > 1 })
+            compare([title.lineCount, status.lineCount], [1, 1])
+            verify(note.contentWidth <= note.width + 0.5, "no word of the note runs past the panel")
+        }
+
+        // A note wrapped over several lines is stacked at its one-line height:
+        // the stack centred in the 420 px keeps the window, the title and
+        // the status where a one-line note has them.
+        function test_preparation_stacks_its_note_at_one_line() {
+            UiState.preparation_status = "Capture d'écran de votre site…"
+            var wide = createTemporaryObject(preparation_component, root, { width: 900 })
+            var narrow = createTemporaryObject(preparation_component, root, { width: 340 })
+            var note = findChild(narrow, "preparation_note")
+            tryVerify(function() { return note.lineCount > 1 })
+            compare(findChild(wide, "preparation_note").lineCount, 1)
+            fuzzyCompare(note.height, findChild(wide, "preparation_note").height, 0.01)
+            var title = findChild(narrow, "preparation_title")
+            fuzzyCompare(title.mapToItem(narrow, 0, 0).y, findChild(wide, "preparation_title").mapToItem(wide, 0, 0).y, 0.01)
         }
 
         // A long status line stays whole on its one line inside the form
