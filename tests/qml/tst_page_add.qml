@@ -363,7 +363,7 @@ Item {
         function test_start_button_hover_data() {
             return [
                 { tag: "enabled", count: 1, base: "#4338ca", face: 0.92 },
-                { tag: "disabled", count: 0, base: "#00000000", face: 1 },
+                { tag: "disabled", count: 0, base: "#4f46e5", face: 1 },
             ]
         }
         function test_start_button_hover(row) {
