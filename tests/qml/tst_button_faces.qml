@@ -142,21 +142,25 @@ Item {
             tryVerify(function() { return Qt.colorEqual(face.color, "#00000000") }, 1000, "left")
         }
     
-        // A disabled gradient button fades as one picture: half its face over
-        // the page, with nothing of the indigo base showing through the face
-        // (its soft shadow under the face darkens it by a few hundredths).
+        // A disabled gradient button fades as one picture: half of the whole
+        // enabled button over the page, its face with nothing of the indigo
+        // base or of the soft shadow under it showing through, and the
+        // shadow's edge below the button. (A faded layer's gradient comes out a
+        // hundredth or two apart from the lit one's; the shadow under a face
+        // faded on its own darkens it by four.)
         function test_a_disabled_gradient_button_fades_as_one_picture() {
             var pair = createTemporaryObject(gradient_pair, root)
             waitForRendering(pair)
             var image = grabImage(pair)
-            var at = [[8, 24], [192, 24], [100, 6], [100, 42]]
+            var at = [[8, 24], [192, 24], [100, 6], [100, 42], [100, 50], [100, 53]]
             for (var i = 0; i < at.length; ++i) {
                 var lit = image.pixel(pair.lit.x + at[i][0], pair.lit.y + at[i][1])
                 var faded = image.pixel(pair.faded.x + at[i][0], pair.faded.y + at[i][1])
                 var want = [0.5 * lit.r + 0.5, 0.5 * lit.g + 0.5, 0.5 * lit.b + 0.5]
                 var seen = [faded.r, faded.g, faded.b]
+                if (at[i][1] > 48) verify(lit.r < 0.98, "the shadow shows below the lit button at " + at[i])
                 for (var c = 0; c < 3; ++c)
-                    verify(Math.abs(seen[c] - want[c]) < 0.06, "at " + at[i] + ": " + faded + " for " + want)
+                    verify(Math.abs(seen[c] - want[c]) < 0.025, "at " + at[i] + ": " + faded + " for " + want)
             }
         }
 }

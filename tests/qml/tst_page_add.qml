@@ -26,6 +26,7 @@ Item {
         }
     }
     Component { id: problems_component; FormErrorBox { width: 400; height: implicitHeight } }
+    Component { id: preparation_component; ReferencingPreparationPanel { height: 420 } }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_new_site" }
@@ -269,6 +270,30 @@ Item {
             compare(toggled, row.toggles ? [row.key] : [])
         }
 
+        // Each engine card of the wizard ends 14 px under its last engine:
+        // its grid takes the height its cards occupy, with no gap under the
+        // last line, then the card's bottom padding.
+        function test_engine_cards_end_14_px_under_the_last_engine_data() {
+            return [ { tag: "search engines, two lines", card: "search_engines_card" },
+                     { tag: "AI engines, one line", card: "geo_engines_card" } ]
+        }
+        function test_engine_cards_end_14_px_under_the_last_engine(row) {
+            UiState.new_site_engines = root.engines
+            var card = findChild(make(), row.card)
+            var frames = []
+            function walk(node) {
+                for (var i = 0; i < node.children.length; ++i) {
+                    if (node.children[i].objectName === "engine_frame") frames.push(node.children[i])
+                    walk(node.children[i])
+                }
+            }
+            tryVerify(function() { frames = []; walk(card); return frames.length > 0 })
+            var bottom = 0
+            for (var k = 0; k < frames.length; ++k)
+                bottom = Math.max(bottom, frames[k].mapToItem(card, 0, frames[k].height).y)
+            fuzzyCompare(card.height - bottom, 14, 0.01)
+        }
+
         // An unavailable engine fades as one picture: its check box shows
         // the same faded face as the frame around it, not the frame through it.
         function test_an_unavailable_engine_fades_as_one_picture() {
@@ -365,7 +390,7 @@ Item {
         function test_start_button_hover_data() {
             return [
                 { tag: "enabled", count: 1, base: "#4338ca", face: 0.92 },
-                { tag: "disabled", count: 0, base: "#00000000", face: 1 },
+                { tag: "disabled", count: 0, base: "#4f46e5", face: 1 },
             ]
         }
         function test_start_button_hover(row) {
@@ -501,6 +526,44 @@ Item {
                 [Accessible.StaticText, "Capture d'écran de votre site…"],
                 [Accessible.StaticText, "Cela peut prendre jusqu'à une minute : nous vérifions votre site et réalisons sa capture d'écran."],
             ])
+        }
+
+        // The panel goes down to its texts' own least widths, the title and
+        // the status each whole on its line and the note down to its longest
+        // word, however narrow that leaves the miniature window's room.
+        function test_preparation_goes_down_to_its_texts_data() {
+            return [
+                { tag: "en, short texts", lang: "en", status: "Checking…" },
+                { tag: "fr, a long status", lang: "fr", status: "Vérification de l'accessibilité de votre site…" },
+            ]
+        }
+        function test_preparation_goes_down_to_its_texts(row) {
+            UiState.ui_lang = row.lang
+            UiState.preparation_status = row.status
+            var panel = createTemporaryObject(preparation_component, root, { width: 600 })
+            var title = findChild(panel, "preparation_title"), status = findChild(panel, "preparation_status")
+            var note = findChild(panel, "preparation_note")
+            var widest_line = Math.ceil(Math.max(title.implicitWidth, status.implicitWidth))
+            compare(panel.min_width, widest_line)
+            panel.width = panel.min_width
+            tryVerify(function() { return note.lineCount > 1 })
+            compare([title.lineCount, status.lineCount], [1, 1])
+            verify(note.contentWidth <= note.width + 0.5, "no word of the note runs past the panel")
+        }
+
+        // A note wrapped over several lines is stacked at its one-line height:
+        // the stack centred in the 420 px keeps the window, the title and
+        // the status where a one-line note has them.
+        function test_preparation_stacks_its_note_at_one_line() {
+            UiState.preparation_status = "Capture d'écran de votre site…"
+            var wide = createTemporaryObject(preparation_component, root, { width: 900 })
+            var narrow = createTemporaryObject(preparation_component, root, { width: 340 })
+            var note = findChild(narrow, "preparation_note")
+            tryVerify(function() { return note.lineCount > 1 })
+            compare(findChild(wide, "preparation_note").lineCount, 1)
+            fuzzyCompare(note.height, findChild(wide, "preparation_note").height, 0.01)
+            var title = findChild(narrow, "preparation_title")
+            fuzzyCompare(title.mapToItem(narrow, 0, 0).y, findChild(wide, "preparation_title").mapToItem(wide, 0, 0).y, 0.01)
         }
 
         // A long status line stays whole on its one line inside the form
@@ -813,6 +876,28 @@ Item {
             var text = error_lines(shown)[0].children[1]
             verify(text.contentWidth <= text.width + 0.5, "the address stays inside its line")
             verify(text.mapToItem(shown, text.width, 0).x <= shown.width - 14 + 0.5, "and inside the box")
+        }
+
+        // At ease the box asks for its widest cell on one line in its 14 px
+        // padding: the header (icon, 8 px, title), a problem line (25 px in,
+        // bullet, 8 px, the whole text) or the button 25 px in.
+        function test_problems_box_preferred_width_data() {
+            return [
+                { tag: "the header widest", problems: ["Titre manquant."], duplicate: 0, widest: "header" },
+                { tag: "a long problem widest", problems: ["Titre manquant.", "Ajoutez au moins 10 mots-clés pour que le site soit bien référencé par les moteurs."], duplicate: 0, widest: "line" },
+                { tag: "the button widest", problems: ["Doublon."], duplicate: 9, widest: "button" },
+            ]
+        }
+        function test_problems_box_preferred_width(row) {
+            var box = createTemporaryObject(problems_component, root, { problems: row.problems, duplicate_site_id: row.duplicate })
+            var header = 28 + 25 + findChild(box, "error_box_header").children[1].implicitWidth
+            var lines = error_lines(box).map(function(l) {
+                return 28 + 25 + l.children[0].implicitWidth + 8 + l.children[1].implicitWidth })
+            var button = row.duplicate > 0 ? 28 + 25 + findChild(box, "update_existing_button").implicitWidth : 0
+            var widths = { header: header, line: Math.max.apply(null, lines), button: button }
+            var widest = Math.max(widths.header, widths.line, widths.button)
+            compare(widths[row.widest], widest, "the " + row.widest + " is the widest cell")
+            verify(Math.abs(box.implicitWidth - widest) <= 1, box.implicitWidth + " for " + widest)
         }
 
         // The engine cards and the start button are worked with the pointer

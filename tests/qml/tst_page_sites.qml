@@ -736,6 +736,9 @@ Item {
             compare([mark.width, mark.height], [side, side])
             fuzzyCompare(mark.x, Math.max(row.width - 20 - side, 0) / 2, 0.001)
             fuzzyCompare(mark.y, (f - b - side) / 2, 0.001)
+            // The logo is the 195 px picture, scaled into its square.
+            tryCompare(mark, "status", Image.Ready)
+            compare([mark.sourceSize.width, mark.sourceSize.height], [195, 195])
         }
 
         // The details row: the clock, 5 px, the age at its own width, then
@@ -917,23 +920,30 @@ Item {
             }
         }
 
-        // Every action passes the row's id and address exactly as it holds
-        // them; a site that may not be deleted has an inert delete button.
+        // Every action raises the card's own callback, which the card answers
+        // with the state's, passing the row's id and address exactly as it
+        // holds them; a site that may not be deleted has an inert delete button.
         function test_card_actions_data() {
             return [
-                { tag: "update", button: "card_update", spy: "update", args: [7] },
-                { tag: "statistics", button: "card_analytics", spy: "analytics", args: ["http://Boulangerie-Martin.fr/accueil "] },
-                { tag: "browser", button: "card_open", spy: "address", args: ["http://Boulangerie-Martin.fr/accueil "] },
-                { tag: "delete", button: "card_delete", spy: "delete", args: [7, "http://Boulangerie-Martin.fr/accueil "] },
-                { tag: "delete refused", button: "card_delete", spy: "delete", args: null, can_delete: false },
+                { tag: "update", button: "card_update", raised: "update_clicked", spy: "update", args: [7] },
+                { tag: "statistics", button: "card_analytics", raised: "analytics_clicked", spy: "analytics", args: ["http://Boulangerie-Martin.fr/accueil "] },
+                { tag: "browser", button: "card_open", raised: "open_clicked", spy: "address", args: ["http://Boulangerie-Martin.fr/accueil "] },
+                { tag: "delete", button: "card_delete", raised: "delete_clicked", spy: "delete", args: [7, "http://Boulangerie-Martin.fr/accueil "] },
+                { tag: "delete refused", button: "card_delete", raised: "delete_clicked", spy: "delete", args: null, can_delete: false },
             ]
         }
         function test_card_actions(row) {
             var spies = { update: update_spy, analytics: analytics_spy, address: address_spy, delete: delete_spy }
             var card = createTemporaryObject(card_component, root, { width: 320,
                 row: site(7, { url: "http://Boulangerie-Martin.fr/accueil ", can_delete: row.can_delete !== false }) })
+            var raised = []
+            for (var callback of ["update_clicked", "analytics_clicked", "open_clicked", "delete_clicked"]) {
+                verify(card[callback] !== undefined, "the card has its " + callback)
+                card[callback].connect(function(name) { return function() { raised.push(name) } }(callback))
+            }
             var button = findChild(card, row.button)
             mouseClick(button)
+            compare(raised, row.args === null ? [] : [row.raised])
             var spy = spies[row.spy]
             if (row.args === null) {
                 compare(spy.count, 0)

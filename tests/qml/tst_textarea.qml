@@ -48,30 +48,32 @@ Rectangle {
             compare(a.implicitHeight, 110)
         }
 
-        // The area asks for the least width of its texts, with no floor of
-        // its own: the caption whole on its line, the error line down to its
-        // longest word, which still fits once the line wraps at that width.
-        function test_asks_for_the_least_width_of_its_texts_data() {
+        // The area asks for its texts' widths, each whole on one line, with
+        // no floor of its own; a layout may take it down to the caption whole
+        // on its line and the error line down to its longest word, which
+        // still fits once the line wraps at that width.
+        function test_asks_for_the_widths_of_its_texts_data() {
             return [
                 { tag: "no caption", props: {}, line: "" },
                 { tag: "a short caption", props: { label: "URL" }, line: "area_label" },
                 { tag: "a long error", props: { error: "Ce champ est obligatoire pour lancer le référencement." }, line: "area_error" },
+                { tag: "a caption and a longer error", props: { label: "URL", error: "Ce champ est obligatoire pour lancer le référencement." }, line: "area_error" },
             ]
         }
-        function test_asks_for_the_least_width_of_its_texts(row) {
+        function test_asks_for_the_widths_of_its_texts(row) {
             var a = make(row.props)
-            compare(a.Layout.minimumWidth, a.implicitWidth)
             if (row.line === "") {
-                compare(a.implicitWidth, 0)
+                compare([a.implicitWidth, a.Layout.minimumWidth], [0, 0])
                 return
             }
             var one_line = part(a, row.line).implicitWidth
+            verify(Math.abs(a.implicitWidth - one_line) < 1, "asks for " + one_line + ", not " + a.implicitWidth)
             if (row.line === "area_label") {
-                verify(Math.abs(a.implicitWidth - one_line) < 1, "the caption stays on its line")
+                compare(a.Layout.minimumWidth, a.implicitWidth, "the caption stays on its line")
                 return
             }
-            verify(a.implicitWidth < one_line / 2, "the error line may wrap")
-            a.width = a.implicitWidth
+            verify(a.Layout.minimumWidth < one_line / 2, "the error line may wrap")
+            a.width = a.Layout.minimumWidth
             var error = part(a, "area_error").item
             tryVerify(function() { return error.lineCount > 1 })
             verify(error.contentWidth <= a.width, "no word runs past the area")

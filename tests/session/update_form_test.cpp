@@ -565,3 +565,30 @@ TEST_F(UpdateForm, TheSiteKeywordsFillTheFormWholeAndAreCounted) {
     EXPECT_EQ(ui().update_keywords(), "pain, levain;\nbrioche, ,croissant") << "the text kept as it is";
     EXPECT_EQ(ui().auto_update_keyword_count(), 4);
 }
+
+// A new site goes to the service with its title and description as the user
+// typed them, blanks and line breaks kept; its address as the form's check
+// read it, without the blanks around it.
+TEST_F(UpdateForm, ANewSiteIsSentWithItsOwnTexts) {
+    server.on("GET", "/engines",
+              fakeapi::json(200, R"({"engines":[{"key":"google","label":"Google","geo":false,"available":true,)"
+                                 R"("locked_reason":""}],"keywords_min":10,"keywords_max":50})"));
+    server.on("POST", "/sites", fakeapi::json(200, R"({"ok":true,"idref":12,"temps_etape_ms":500})"));
+    reset_new_site_form(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().new_site_engines().isEmpty(); }));
+    new_site_url_edited(*window, "  https://www.atelier-corvel.fr ");
+    ui().set_new_site_title("  Atelier Corvel  ");
+    ui().set_new_site_description("Menuiserie sur mesure à Lyon.\n\nEscaliers et cuisines. ");
+    new_site_keywords_edited(*window, QString::fromStdString(kTenKeywords));
+    toggle_new_site_engine(*window, "google");
+    submit_new_site(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/sites") == 1; }))
+        << ui().new_site_problems().join(" | ").toStdString();
+    nlohmann::json body;
+    for (const fakeapi::Request& r : server.requests())
+        if (r.path == "/sites" && r.method == "POST") body = nlohmann::json::parse(r.body);
+    EXPECT_EQ(body["url"], "https://www.atelier-corvel.fr");
+    EXPECT_EQ(body["title"], "  Atelier Corvel  ");
+    EXPECT_EQ(body["description"], "Menuiserie sur mesure à Lyon.\n\nEscaliers et cuisines. ");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().new_site_preparing(); }));
+}

@@ -12,6 +12,9 @@ PageCard {
     property var engines: []
     // The engines as lines read from the state, in place of `engines`.
     property EngineLines engine_lines: null
+    // The room the grid keeps under its last line of engines: its cells'
+    // 10 px gap, or none where the card ends its padding under the cards.
+    property alias grid_end_gap: grid.end_gap
     signal engine_toggled(string key)
 
     implicitHeight: heading.height + 12 + grid.height + 28

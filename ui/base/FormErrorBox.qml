@@ -7,7 +7,9 @@ import Pivomark
 // leaves the page's scroll position alone. `min_width` is the narrowest the
 // box goes without a text running out of it: the header on its one line, a
 // problem's longest word beside its bullet, the button's padding, icon and
-// spacing, each in the box's padding; the forms widen for it.
+// spacing, each in the box's padding; the forms widen for it. Its implicit
+// width is what it asks for at ease: the header, the widest problem on one
+// line beside its bullet, or the button at its own width.
 Rectangle {
     id: box
     property var problems: []
@@ -15,13 +17,20 @@ Rectangle {
     readonly property real min_width: 28 + Math.max(17 + 8 + header_title.implicitWidth, lines_min_width,
                                                     update_existing.active ? 25 + 2 * 12 + 15 + 8 : 0)
     // A problem line breaks only between words.
-    readonly property real lines_min_width: {
+    readonly property real lines_min_width: widest_line(function(text) {
+        var words = text.split(/\s+/), widest = 0
+        for (var k = 0; k < words.length; ++k) widest = Math.max(widest, line_metrics.advanceWidth(words[k]))
+        return widest
+    })
+    readonly property real lines_preferred_width: widest_line(function(text) { return line_metrics.advanceWidth(text) })
+    implicitWidth: 28 + Math.max(17 + 8 + header_title.implicitWidth, lines_preferred_width,
+                                 update_existing.item ? update_existing.item.implicitWidth : 0)
+    // The widest problem line (indent, bullet, spacing and its text measured
+    // by `text_width`), 0 with no problem.
+    function widest_line(text_width) {
         var list = box.problems || []
         var widest = 0
-        for (var i = 0; i < list.length; ++i) {
-            var words = String(list[i]).split(/\s+/)
-            for (var k = 0; k < words.length; ++k) widest = Math.max(widest, line_metrics.advanceWidth(words[k]))
-        }
+        for (var i = 0; i < list.length; ++i) widest = Math.max(widest, text_width(String(list[i])))
         return list.length > 0 ? 25 + line_metrics.advanceWidth("•") + 8 + Math.ceil(widest) : 0
     }
     // The lines' own font, as their texts have it.
@@ -92,7 +101,9 @@ Rectangle {
             width: stack.width
             height: active ? 36 : 0
             sourceComponent: Item {
+                implicitWidth: 25 + update_button.implicitWidth
                 ContentButton {
+                    id: update_button
                     objectName: "update_existing_button"
                     x: 25
                     y: 4

@@ -24,66 +24,77 @@ Item {
     implicitWidth: min_width
     opacity: enabled ? 1 : 0.5
 
-    Shadow {
-        target: base
-        radius: 10
-        offset_y: 3
-        blur: button.hovered ? 14 : 8
-        color: "#404F46E5"
-        Behavior on blur { NumberAnimation { duration: 120 } }
-    }
-    Rectangle {
-        id: base
-        objectName: "gradient_base"
-        anchors.fill: parent
-        radius: 10
-        // While disabled the face covers the base exactly: leaving the base
-        // out makes the half-faded button one picture over the page.
-        color: !button.enabled ? "transparent" : button.hovered ? Theme.primary_deep : Theme.primary
-        Behavior on color { ColorAnimation { duration: 120 } }
-        RoundedBox {
-            objectName: "gradient_face"
-            anchors.fill: parent
+    // Faded, the button is one picture, its shadow included: nothing under
+    // the face shows through it. The picture reaches as far as the shadow.
+    Item {
+        x: -shadow.reach
+        y: -shadow.reach
+        width: button.width + 2 * shadow.reach
+        height: button.height + 2 * shadow.reach
+        layer.enabled: !button.enabled
+        Shadow {
+            id: shadow
+            target: base
             radius: 10
-            opacity: button.hovered ? 0.92 : 1
-            gradient: Theme.brand_gradient
+            offset_y: 3
+            blur: button.hovered ? 14 : 8
+            color: "#404F46E5"
+            Behavior on blur { NumberAnimation { duration: 120 } }
         }
-    }
-    // Centred on the exact half pixel, as the icon's 11.5 px in a 40 px
-    // button asks, never rounded to a whole one.
-    Row {
-        id: content
-        anchors.centerIn: parent
-        anchors.alignWhenCentered: false
-        spacing: 8
-        Loader {
-            objectName: "gradient_icon"
-            active: button.icon !== "" && !button.busy
-            visible: active
-            anchors.verticalCenter: parent.verticalCenter
+        Rectangle {
+            id: base
+            objectName: "gradient_base"
+            x: shadow.reach
+            y: shadow.reach
+            width: button.width
+            height: button.height
+            radius: 10
+            color: button.hovered ? Theme.primary_deep : Theme.primary
+            Behavior on color { ColorAnimation { duration: 120 } }
+            RoundedBox {
+                objectName: "gradient_face"
+                anchors.fill: parent
+                radius: 10
+                opacity: button.hovered ? 0.92 : 1
+                gradient: Theme.brand_gradient
+            }
+        }
+        // Centred on the exact half pixel, as the icon's 11.5 px in a 40 px
+        // button asks, never rounded to a whole one.
+        Row {
+            id: content
+            anchors.centerIn: base
             anchors.alignWhenCentered: false
-            sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.white }
-        }
-        Loader {
-            objectName: "gradient_spinner"
-            active: button.busy
-            visible: active
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.alignWhenCentered: false
-            sourceComponent: LoadingSpinner { width: 16; height: 16; color: Theme.white }
-        }
-        Loader {
-            objectName: "gradient_label"
-            active: button.label !== ""
-            visible: active
-            sourceComponent: TextLabel {
-                height: button.height
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Theme.align_start
-                px: button.px
-                font.weight: Font.DemiBold
-                color: Theme.white
-                text: button.label
+            spacing: 8
+            Loader {
+                objectName: "gradient_icon"
+                active: button.icon !== "" && !button.busy
+                visible: active
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.alignWhenCentered: false
+                sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.white }
+            }
+            Loader {
+                objectName: "gradient_spinner"
+                active: button.busy
+                visible: active
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.alignWhenCentered: false
+                sourceComponent: LoadingSpinner { width: 16; height: 16; color: Theme.white }
+            }
+            Loader {
+                objectName: "gradient_label"
+                active: button.label !== ""
+                visible: active
+                sourceComponent: TextLabel {
+                    height: button.height
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                    px: button.px
+                    font.weight: Font.DemiBold
+                    color: Theme.white
+                    text: button.label
+                }
             }
         }
     }

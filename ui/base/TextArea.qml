@@ -33,12 +33,13 @@ FocusScope {
     readonly property real content_height: input.contentHeight
     readonly property alias scroll_y: scroller.contentY
 
-    // As wide as its texts' least widths, the caption on its one line and
-    // the error line down to its longest word; the box has no width of its
-    // own. Its height is its parts' and a layout keeps it.
-    implicitWidth: Math.max(caption.least_width, error_line.least_width)
+    // As wide as its texts ask, each whole on one line; a layout may take it
+    // down to their least widths, the caption on its one line and the error
+    // line down to its longest word. The box has no width of its own. Its
+    // height is its parts' and a layout keeps it.
+    implicitWidth: Math.max(caption.natural_width, error_line.natural_width)
     implicitHeight: column.implicitHeight
-    Layout.minimumWidth: implicitWidth
+    Layout.minimumWidth: Math.max(caption.least_width, error_line.least_width)
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
 

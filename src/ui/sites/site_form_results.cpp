@@ -329,8 +329,10 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
     ui.set_new_site_problems({});
     ui.set_new_site_preparing(true);
     start_preparation_timer(ui);
-    const NewSiteRequest request{std::string(trim_white_space(input.url)), std::string(trim_white_space(input.title)),
-                                 std::string(trim_white_space(input.description)), input.keywords, engines};
+    // The address as its check read it; the title and the description are
+    // the user's own words, sent as typed.
+    const NewSiteRequest request{std::string(trim_white_space(input.url)), input.title, input.description,
+                                 input.keywords, engines};
     run_session_worker(
         window, ctx, bind_task(start_new_referencing_task, request),
         [address = request.url](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result,

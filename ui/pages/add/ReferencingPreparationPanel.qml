@@ -10,9 +10,11 @@ import Pivomark
 Item {
     id: panel
     implicitHeight: 420
-    // The narrowest the panel can be: the miniature window, or the title or
-    // the status line on its one line when that is wider; the note wraps.
-    readonly property real min_width: Math.max(300, Math.ceil(title.implicitWidth), Math.ceil(status.implicitWidth))
+    // The narrowest the panel can be: the title and the status line each on
+    // its one line, the note down to its longest word. A narrower panel
+    // keeps the miniature window 300 px wide from its left edge.
+    readonly property real min_width: Math.max(Math.ceil(title.implicitWidth), Math.ceil(status.implicitWidth),
+                                               Math.ceil(TextWidths.one_line(Graphemes.longest_unbreakable(note.text), note.font).width))
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
@@ -101,8 +103,13 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: UiState.preparation_status
         }
+        // Wrapped over the panel's width, it is stacked at its one-line
+        // height: a second line runs into the room below the stack.
         TextLabel {
+            id: note
+            objectName: "preparation_note"
             width: panel.width
+            height: TextWidths.one_line(text, font).height
             px: 12
             color: Theme.text_tertiary
             horizontalAlignment: Text.AlignHCenter

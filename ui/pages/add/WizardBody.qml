@@ -94,6 +94,7 @@ Item {
             subtitle: Tr.plural(UiState.selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
             geo: false
             width: body.launch_column_width
+            grid_end_gap: 0
             engine_lines: EngineLines { engines: UiState.new_site_engines }
             onEngine_toggled: key => UiState.toggle_new_site_engine(key)
         }
@@ -103,6 +104,7 @@ Item {
             subtitle: body.geo_engine_names
             geo: true
             width: body.launch_column_width
+            grid_end_gap: 0
             // The lines know their family before their list, which they
             // then lay out once.
             engine_lines: EngineLines { geo: true; engines: UiState.new_site_engines }

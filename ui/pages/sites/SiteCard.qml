@@ -20,6 +20,16 @@ Item {
     readonly property bool has_screenshot: row.has_screenshot === true
     readonly property bool can_delete: row.can_delete === true
     readonly property bool hovered: card_pointer.hovered
+    // Its four actions, in the action bar's order; the card answers each
+    // with the state's own callback.
+    signal update_clicked()
+    signal analytics_clicked()
+    signal open_clicked()
+    signal delete_clicked()
+    onUpdate_clicked: UiState.open_site_update(card.row.id)
+    onAnalytics_clicked: UiState.open_site_analytics(card.row.url)
+    onOpen_clicked: UiState.open_site_address(card.row.url)
+    onDelete_clicked: UiState.request_site_deletion(card.row.id, card.row.url)
 
     height: 0.52 * width + 196
     // What it reports when measured: always its own width and height, and
@@ -320,7 +330,7 @@ Item {
                 wide: true
                 icon: Icons.refresh_cw
                 text: card.main_action_label
-                onClicked: UiState.open_site_update(card.row.id)
+                onClicked: card.update_clicked()
             }
             Repeater {
                 model: [
@@ -341,9 +351,9 @@ Item {
                     enabled: index !== 2 || card.can_delete
                     opacity: enabled ? 1 : 0.4
                     onClicked: {
-                        if (index === 0) UiState.open_site_analytics(card.row.url)
-                        else if (index === 1) UiState.open_site_address(card.row.url)
-                        else UiState.request_site_deletion(card.row.id, card.row.url)
+                        if (index === 0) card.analytics_clicked()
+                        else if (index === 1) card.open_clicked()
+                        else card.delete_clicked()
                     }
                 }
             }

@@ -16,7 +16,7 @@ Item {
         y: (placeholder.frame_height - placeholder.bar_height - placeholder.side) / 2
         width: placeholder.side
         height: placeholder.side
-        sourceSize: Qt.size(128, 128)
+        sourceSize: Qt.size(195, 195)
         source: Icons.app_logo
         Accessible.ignored: true
     }
