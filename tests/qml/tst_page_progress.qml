@@ -758,48 +758,72 @@ Item {
             verify(shown(page, "finish_kind_badge") && shown(page, "finish_ping_more"))
         }
 
+        // One state part at a time, the screenshot drawn with its part. In
+        // the finish card's window only the address is text to a screen
+        // reader: no picture, spinner or caption is read; the run panel's
+        // window reads its pictures, its spinner and its caption.
         function test_screenshot_states_data() {
-            return [
+            var states = [
                 { tag: "nothing known", ready: false, loading: false, want: "capture_placeholder" },
                 { tag: "being made", ready: false, loading: true, want: "capture_loading" },
                 { tag: "held", ready: true, loading: false, want: "capture_shot" },
                 { tag: "held while fetching again", ready: true, loading: true, want: "capture_shot" },
             ]
+            var rows = []
+            for (var at of [{ holder: "finish_site_window", finished: true, read: false },
+                            { holder: "run_preview", finished: false, read: true }])
+                for (var st of states)
+                    rows.push(Object.assign({}, st, at, { tag: at.holder + ", " + st.tag }))
+            return rows
         }
         function test_screenshot_states(row) {
             UiState.job_site_domain = "boulangerie-martin.fr"
             UiState.job_screenshot = "demo://boulangerie"
             UiState.job_screenshot_ready = row.ready
             UiState.job_screenshot_loading = row.loading
-            UiState.job_finished = true
-            var page = make()
-            var window = part(page, "finish_site_window")
-            compare(window.width, 210)
-            compare(window.height, 134)
+            UiState.job_running = !row.finished
+            UiState.job_finished = row.finished
+            var page = createTemporaryObject(page_component, root)
+            var window = part(page, row.holder)
+            if (row.want === "capture_shot")
+                verify(findChild(window.item, "capture_shot_picture").status !== Image.Loading,
+                       "the screenshot comes with its part")
+            waitForRendering(page)
             for (var n of ["capture_placeholder", "capture_loading", "capture_shot"])
                 compare(findChild(window.item, n).active, n === row.want, n)
-            // The window is one drawing scaled to its 134 px: an 11 % title
-            // bar, the logo 45 % of the height, centred in the picture area.
-            fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
-            fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
-            // Only the address is text to a screen reader: the pictures are
-            // unnamed pictures and the capture caption is not read.
+            if (row.finished) {
+                compare(window.width, 210)
+                compare(window.height, 134)
+                // The window is one drawing scaled to its 134 px: an 11 % title
+                // bar, the logo 45 % of the height, centred in the picture area.
+                fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
+                fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
+            }
             var address = findChild(window.item, "capture_address_text")
             compare(address.Accessible.role, Accessible.StaticText)
             compare(address.Accessible.name, UiState.job_site_domain)
             verify(!address.Accessible.ignored)
+            var read = function(item) { return item.Accessible.role !== Accessible.NoRole && !item.Accessible.ignored }
             if (row.want === "capture_loading") {
                 var caption = findChild(window.item, "capture_text")
                 compare(caption.text, "Capture en cours…")
-                verify(caption.Accessible.ignored, "the capture caption is not read")
+                compare(read(caption), row.read, "the capture caption")
+                var spinner = findChild(window.item, "capture_spinner")
+                compare(!!spinner.announced, row.read, "the spinner")
             }
-            if (row.want === "capture_shot")
-                compare(findChild(window.item, "capture_shot_picture").Accessible.role, Accessible.Graphic)
+            if (row.want === "capture_shot") {
+                var shot = findChild(window.item, "capture_shot_picture")
+                compare(read(shot), row.read, "the screenshot")
+                if (row.read) compare(shot.Accessible.role, Accessible.Graphic)
+            }
             if (row.want === "capture_placeholder") {
                 var logo = findChild(window.item, "capture_placeholder_picture")
-                compare(logo.Accessible.role, Accessible.Graphic)
-                fuzzyCompare(logo.width, 60.3, 0.01)
-                fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
+                compare(read(logo), row.read, "the placeholder")
+                if (row.read) compare(logo.Accessible.role, Accessible.Graphic)
+                if (row.finished) {
+                    fuzzyCompare(logo.width, 60.3, 0.01)
+                    fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
+                }
             }
         }
 

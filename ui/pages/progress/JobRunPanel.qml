@@ -70,7 +70,7 @@ Item {
                 visible: active
                 Layout.preferredWidth: 184
                 Layout.preferredHeight: 118
-                sourceComponent: JobCaptureFrame { framed: true; caption_read: true }
+                sourceComponent: JobCaptureFrame { framed: true; contents_read: true }
             }
             Loader {
                 objectName: "run_ping_tile"
