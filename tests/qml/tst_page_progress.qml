@@ -301,6 +301,26 @@ Item {
             var control = part(page, row.paused ? "run_resume" : "run_pause").item
             mouseClick(control)
             compare(row.paused ? resume_spy.count : pause_spy.count, row.busy ? 0 : 1)
+            // A screen reader meets one picture on the controls' row, the
+            // sound toggle's; the pause, resume and cancel icons are not read.
+            var sound = part(page, "run_sound")
+            var pictures = read_pictures(part(page, "run_controls"))
+            verify(pictures.length > 0)
+            for (var p of pictures) {
+                var holder = p
+                while (holder !== null && holder !== sound) holder = holder.parent
+                verify(holder === sound, "a picture outside the sound toggle is read")
+            }
+        }
+        function read_pictures(item) {
+            var found = []
+            var walk = function(it) {
+                if (!it.visible) return
+                if (it.Accessible.role === Accessible.Graphic && !it.Accessible.ignored) found.push(it)
+                for (var i = 0; i < it.children.length; ++i) walk(it.children[i])
+            }
+            walk(item)
+            return found
         }
 
         // The run panel keeps its title whole, the percentage beside it and

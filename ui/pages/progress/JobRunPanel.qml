@@ -257,6 +257,7 @@ Item {
                 sourceComponent: ContentButton {
                     text: Tr.t("Mettre en pause")
                     icon: Icons.pause
+                    icon_announced: false
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
                     face_color: Theme.surface_raised
@@ -273,6 +274,7 @@ Item {
                 sourceComponent: ContentButton {
                     text: Tr.t("Reprendre")
                     icon: Icons.play
+                    icon_announced: false
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
                     content_color: Theme.white
@@ -287,6 +289,7 @@ Item {
                 objectName: "run_cancel"
                 text: Tr.t("Annuler le traitement")
                 icon: Icons.x
+                icon_announced: false
                 enabled: !panel.busy
                 opacity: panel.busy ? 0.5 : 1
                 content_color: Theme.danger_text
