@@ -185,17 +185,18 @@ Item {
             compare(open_page_spy.signalArguments[1][0], "update")
         }
 
-        // The add button's indigo glow, 3 px down, spreads from 8 px at rest
-        // to 14 px under the pointer, in both themes: it tints the card
-        // beyond the 3 px of its offset, and further while hovered.
+        // The add button's indigo shadow is its own shape 3 px lower with no
+        // blur, at rest and under the pointer, in both themes: it tints the
+        // 3 px of its offset and the card shows right below them.
         // `tinted` and `clear` are distances under the button's bottom edge.
         function test_empty_state_add_button_glow_data() {
             return [
-                { tag: "at rest", hovered: false, blur: 8, card: "#ffffff", tinted: [1, 6], clear: [12] },
-                { tag: "under the pointer", hovered: true, blur: 14, card: "#ffffff", tinted: [1, 6, 12], clear: [20] },
-                { tag: "at rest, dark", dark: true, hovered: false, blur: 8, card: "#121a2b", tinted: [1, 6], clear: [12] },
-                { tag: "under the pointer, dark", dark: true, hovered: true, blur: 14, card: "#121a2b",
-                  tinted: [1, 6, 12], clear: [20] },
+                { tag: "at rest", hovered: false, blur: 0, card: "#ffffff", tinted: [1, 2], clear: [4, 6, 12] },
+                { tag: "under the pointer", hovered: true, blur: 0, card: "#ffffff", tinted: [1, 2], clear: [4, 6, 12] },
+                { tag: "at rest, dark", dark: true, hovered: false, blur: 0, card: "#121a2b", tinted: [1, 2],
+                  clear: [4, 6, 12] },
+                { tag: "under the pointer, dark", dark: true, hovered: true, blur: 0, card: "#121a2b",
+                  tinted: [1, 2], clear: [4, 6, 12] },
             ]
         }
         function test_empty_state_add_button_glow(row) {
@@ -223,24 +224,25 @@ Item {
             mouseMove(root, 1, 1)
         }
 
-        // A theme switch recolours the empty state at once: the outlined
-        // button's face, border and label take their dark values in the
-        // same turn, with no fade (only the pointer's changes fade).
-        function test_empty_state_follows_a_theme_switch_at_once_data() {
+        // A theme switch fades the outlined button's face to the new theme
+        // over 120 ms, as every change of its background does; its border
+        // and label take their new values in the same turn.
+        function test_empty_state_follows_a_theme_switch_data() {
             return [
                 { tag: "to dark", dark: true, face: "#121a2b", border: "#314061", label: "#e8ebf3" },
                 { tag: "to light", dark: false, face: "#ffffff", border: "#d5dae5", label: "#0f172a" },
             ]
         }
-        function test_empty_state_follows_a_theme_switch_at_once(row) {
+        function test_empty_state_follows_a_theme_switch(row) {
             UiState.dark = !row.dark
             var page = make()
             var update = part(page, "empty_update")
             UiState.dark = row.dark
             var face = findChild(update, "button_face")
-            verify(Qt.colorEqual(face.color, row.face), "face " + face.color)
+            verify(!Qt.colorEqual(face.color, row.face), "the face fades rather than changing at once")
             verify(Qt.colorEqual(face.border.color, row.border), "border " + face.border.color)
             verify(Qt.colorEqual(update.content_color, row.label), "label " + update.content_color)
+            tryVerify(function() { return Qt.colorEqual(face.color, row.face) }, 2000, "face " + face.color)
         }
 
         function test_a_stopped_job_goes_back_to_the_empty_state() {

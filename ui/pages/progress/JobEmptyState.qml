@@ -23,10 +23,12 @@ PageCard {
                 x: Math.max(0, (parent.width - width) / 2)
                 y: 8
                 spacing: 10
-                // Its indigo glow, 3 px down, spreads from 8 to 14 px
-                // under the pointer.
+                // Its indigo shadow is its own shape 3 px lower, unblurred,
+                // under the pointer too.
                 AccentButton {
                     objectName: "empty_add"
+                    shadow_blur: 0
+                    shadow_hover_blur: 0
                     text: Tr.t("Ajouter un site")
                     icon: Icons.circle_plus
                     onClicked: UiState.open_page("add")
@@ -38,8 +40,6 @@ PageCard {
                     face_color: Theme.surface_raised
                     hover_color: Theme.surface_muted
                     border_width: 1
-                    // A theme switch recolours it at once; only the pointer fades.
-                    theme_fades: false
                     onClicked: UiState.open_page("update")
                 }
             }
