@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -323,6 +324,46 @@ Item {
             }
             walk(item)
             return found
+        }
+
+        // Every block shown gives the page its least width: a window narrower
+        // than the widest of them plus the two margins scrolls the page
+        // sideways, so the empty state's buttons and the finish card's actions
+        // stay whole and in reach; a wide window does not scroll.
+        function test_blocks_give_the_page_their_least_width_data() {
+            return [
+                { tag: "empty state, narrow", width: 420, finished: false, kind: "update", row: "empty_buttons", inner: 64 },
+                { tag: "empty state, wide", width: 1032, finished: false, kind: "update", row: "empty_buttons", inner: 64 },
+                { tag: "finished sitemap, narrow", width: 420, finished: true, kind: "sitemap", row: "finish_actions", inner: 56 },
+                { tag: "finished update, narrow, compact", width: 380, finished: true, kind: "update", row: "finish_actions",
+                  inner: 56, compact: true },
+                { tag: "finished ping, German, narrow", width: 420, finished: true, kind: "ping", lang: "de",
+                  row: "finish_actions", inner: 56 },
+                { tag: "finished sitemap, wide", width: 1032, finished: true, kind: "sitemap", row: "finish_actions", inner: 56 },
+            ]
+        }
+        function test_blocks_give_the_page_their_least_width(row) {
+            UiState.ui_lang = row.lang || "fr"
+            UiState.compact = !!row.compact
+            UiState.job_kind = row.kind
+            UiState.job_finished = row.finished
+            UiState.discovery_mode = row.finished
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = row.width
+            page.height = 700
+            waitForRendering(page)
+            var side = row.compact ? 16 : 32
+            var buttons = part(page, row.row)
+            var least = buttons.width + row.inner + 2 * side
+            verify(page.contentWidth >= least, "the page " + page.contentWidth + " holds the buttons' row " + least)
+            if (row.width > 1000) compare(page.contentWidth, row.width)
+            var inside = buttons.mapToItem(page.contentItem, 0, 0)
+            verify(inside.x >= side + row.inner / 2 - 0.5, "the row starts inside its block")
+            verify(inside.x + buttons.width <= page.contentWidth - side - row.inner / 2 + 0.5, "the row ends inside its block")
+            if (row.finished)
+                for (var b of [part(page, "finish_dashboard")])
+                    compare(b.Layout.minimumWidth, b.implicitWidth)
         }
 
         // The run panel keeps its title whole, the percentage beside it and

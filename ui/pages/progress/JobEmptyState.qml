@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The job screen with no job to follow: a card, 360 px high, that says so
@@ -7,8 +8,10 @@ import Pivomark
 PageCard {
     id: block
     implicitHeight: 360
+    Layout.minimumWidth: empty.Layout.minimumWidth
 
     EmptyState {
+        id: empty
         anchors.fill: parent
         icon: Icons.activity
         title: Tr.t("Aucun traitement en cours")
@@ -18,7 +21,9 @@ PageCard {
         Item {
             width: parent.width
             height: 48
+            Layout.minimumWidth: buttons.implicitWidth
             Row {
+                id: buttons
                 objectName: "empty_buttons"
                 x: Math.max(0, (parent.width - width) / 2)
                 y: 8

@@ -29,6 +29,7 @@ Item {
         (UiState.job_paused ? 0 : 15 + 8) + Math.ceil(ellipsis.advanceWidth) + 12 + Math.ceil(step.implicitWidth)
             + (time_left.item ? 12 + Math.ceil(time_left.item.implicitWidth) : 0),
         controls.implicitWidth)
+    Layout.minimumWidth: min_width
 
     TextMetrics {
         id: ellipsis
