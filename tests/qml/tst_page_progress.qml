@@ -153,6 +153,26 @@ Item {
             verify(findChild(console_card, "console_empty").active, "the waiting line")
         }
 
+        // The sample-run card is as tall as its icon frame or its title, with
+        // 16 px above and below (76 px for its one-line title), titled in the
+        // current language, and never narrower than its whole title.
+        function test_demo_card_size_data() {
+            return [ { tag: "French", lang: "fr", title: "Traitement d'exemple terminé." },
+                     { tag: "English", lang: "en", title: "Sample run complete." } ]
+        }
+        function test_demo_card_size(row) {
+            UiState.ui_lang = row.lang
+            UiState.discovery_mode = true
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_demo_card").item
+            var title = findChild(card, "demo_run_title")
+            compare(title.text, row.title)
+            compare(card.height, 76)
+            verify(card.Layout.minimumWidth >= title.x + title.implicitWidth + 18,
+                   "least width " + card.Layout.minimumWidth + " holds the title")
+        }
+
         // The sample-run card's disc stays inside its rounded outline.
         function test_demo_card_corners_data() {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]

@@ -65,7 +65,8 @@ PageScrollView {
             active: UiState.job_finished && UiState.discovery_mode
             visible: active
             width: column.width
-            sourceComponent: DemoRunCard {}
+            // The job ran on sample data and is complete.
+            sourceComponent: NoticeCard { title: Tr.t("Traitement d'exemple terminé.") }
         }
         Loader {
             id: run_panel
