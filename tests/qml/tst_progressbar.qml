@@ -66,6 +66,21 @@ Rectangle {
             verify(Qt.colorEqual(grabImage(root).pixel(320, 24), "#1d2842"), "dark track")
         }
 
+        // The fill is the track's rounded outline cut at the fill's width:
+        // square at its leading edge mid-track, round where the track is.
+        function test_fill_is_cut_from_the_tracks_outline() {
+            bar.value = 0.5
+            tryCompare(fill(), "width", 200, 5000)
+            var image = grabImage(root)
+            verify(Qt.colorEqual(image.pixel(219, 20), "#4f46e5"), "the leading edge's top corner " + image.pixel(219, 20))
+            verify(Qt.colorEqual(image.pixel(219, 27), "#4f46e5"), "the leading edge's bottom corner " + image.pixel(219, 27))
+            verify(!Qt.colorEqual(image.pixel(20, 20), "#4f46e5"), "the track's rounded start " + image.pixel(20, 20))
+            bar.value = 1
+            tryCompare(fill(), "width", 400, 5000)
+            image = grabImage(root)
+            verify(!Qt.colorEqual(image.pixel(419, 20), "#4f46e5"), "the track's rounded end " + image.pixel(419, 20))
+        }
+
         function test_brand_gradient_runs_from_indigo_to_pink() {
             bar.value = 1
             bar.gradient = true
