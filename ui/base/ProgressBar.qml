@@ -25,8 +25,9 @@ Item {
         radius: height / 2
         color: Theme.surface_muted
     }
-    // The fill is the track's rounded outline cut at the fill's width: its
-    // leading edge is straight until it reaches the track's rounded end.
+    // The fill has its own rounded ends and is held inside the track's
+    // rounded shape: a fill narrower than the bar's height stays within the
+    // track's round start.
     RoundedBox {
         id: fill
         objectName: "progress_fill"

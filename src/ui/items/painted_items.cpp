@@ -204,12 +204,8 @@ void RoundedBox::paint(QPainter* painter) {
         }
         return;
     }
-    QPainterPath shape = rounded_path(QRectF(0, 0, outline_width_ < 0 ? w : outline_width_, h), radii);
-    if (outline_width_ >= 0) {
-        QPainterPath own;
-        own.addRect(QRectF(0, 0, w, h));
-        shape = shape.intersected(own);
-    }
+    QPainterPath shape = rounded_path(QRectF(0, 0, w, h), radii);
+    if (outline_width_ >= 0) shape = shape.intersected(rounded_path(QRectF(0, 0, outline_width_, h), radii));
     if (auto g = angled_gradient(gradient_, w, h))
         painter->fillPath(shape, *g);
     else

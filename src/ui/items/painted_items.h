@@ -64,9 +64,9 @@ class RoundedBox : public PaintedBox {
     Q_PROPERTY(qreal bottom_left_radius READ bottom_left_radius WRITE set_bottom_left_radius NOTIFY changed)
     Q_PROPERTY(qreal border_width READ border_width WRITE set_border_width NOTIFY changed)
     Q_PROPERTY(QColor border_color READ border_color WRITE set_border_color NOTIFY changed)
-    // The width of the rounded outline the box fills its part of, from its
-    // left edge (a bar's fill cut by its track's outline); a negative value
-    // takes the box's own width.
+    // The width of a rounded outline, with the box's corners and height and
+    // from its left edge, that holds the box (a bar's fill kept inside its
+    // track's rounded shape); a negative value holds it in nothing.
     Q_PROPERTY(qreal outline_width READ outline_width WRITE set_outline_width NOTIFY changed)
 
 public:
