@@ -12,7 +12,7 @@ Item {
 
     Component { id: admin_page; AdminPage { anchors.fill: parent } }
     Component { id: hero_card; AutoUpdateHeroCard { width: 200 } }
-    Component { id: demo_card; DemoRunCard { width: 180 } }
+    Component { id: demo_card; NoticeCard { width: 180; title: Tr.t("Traitement d'exemple terminé.") } }
     Component { id: prefill_block; PrefillBlock { width: 90 } }
     Component { id: card_action; SiteCardAction { width: 70; wide: true; icon: Icons.refresh_cw } }
     Component { id: message_body; MessageBody { width: 120; bubble_width: 100 } }

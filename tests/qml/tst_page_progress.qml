@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -152,6 +153,26 @@ Item {
             verify(findChild(console_card, "console_empty").active, "the waiting line")
         }
 
+        // The sample-run card is as tall as its icon frame or its title, with
+        // 16 px above and below (76 px for its one-line title), titled in the
+        // current language, and never narrower than its whole title.
+        function test_demo_card_size_data() {
+            return [ { tag: "French", lang: "fr", title: "Traitement d'exemple terminé." },
+                     { tag: "English", lang: "en", title: "Sample run complete." } ]
+        }
+        function test_demo_card_size(row) {
+            UiState.ui_lang = row.lang
+            UiState.discovery_mode = true
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_demo_card").item
+            var title = findChild(card, "demo_run_title")
+            compare(title.text, row.title)
+            compare(card.height, 76)
+            verify(card.Layout.minimumWidth >= title.x + title.implicitWidth + 18,
+                   "least width " + card.Layout.minimumWidth + " holds the title")
+        }
+
         // The sample-run card's disc stays inside its rounded outline.
         function test_demo_card_corners_data() {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
@@ -185,17 +206,18 @@ Item {
             compare(open_page_spy.signalArguments[1][0], "update")
         }
 
-        // The add button's indigo glow, 3 px down, spreads from 8 px at rest
-        // to 14 px under the pointer, in both themes: it tints the card
-        // beyond the 3 px of its offset, and further while hovered.
+        // The add button's indigo shadow is its own shape 3 px lower with no
+        // blur, at rest and under the pointer, in both themes: it tints the
+        // 3 px of its offset and the card shows right below them.
         // `tinted` and `clear` are distances under the button's bottom edge.
         function test_empty_state_add_button_glow_data() {
             return [
-                { tag: "at rest", hovered: false, blur: 8, card: "#ffffff", tinted: [1, 6], clear: [12] },
-                { tag: "under the pointer", hovered: true, blur: 14, card: "#ffffff", tinted: [1, 6, 12], clear: [20] },
-                { tag: "at rest, dark", dark: true, hovered: false, blur: 8, card: "#121a2b", tinted: [1, 6], clear: [12] },
-                { tag: "under the pointer, dark", dark: true, hovered: true, blur: 14, card: "#121a2b",
-                  tinted: [1, 6, 12], clear: [20] },
+                { tag: "at rest", hovered: false, blur: 0, card: "#ffffff", tinted: [1, 2], clear: [4, 6, 12] },
+                { tag: "under the pointer", hovered: true, blur: 0, card: "#ffffff", tinted: [1, 2], clear: [4, 6, 12] },
+                { tag: "at rest, dark", dark: true, hovered: false, blur: 0, card: "#121a2b", tinted: [1, 2],
+                  clear: [4, 6, 12] },
+                { tag: "under the pointer, dark", dark: true, hovered: true, blur: 0, card: "#121a2b",
+                  tinted: [1, 2], clear: [4, 6, 12] },
             ]
         }
         function test_empty_state_add_button_glow(row) {
@@ -223,24 +245,25 @@ Item {
             mouseMove(root, 1, 1)
         }
 
-        // A theme switch recolours the empty state at once: the outlined
-        // button's face, border and label take their dark values in the
-        // same turn, with no fade (only the pointer's changes fade).
-        function test_empty_state_follows_a_theme_switch_at_once_data() {
+        // A theme switch fades the outlined button's face to the new theme
+        // over 120 ms, as every change of its background does; its border
+        // and label take their new values in the same turn.
+        function test_empty_state_follows_a_theme_switch_data() {
             return [
                 { tag: "to dark", dark: true, face: "#121a2b", border: "#314061", label: "#e8ebf3" },
                 { tag: "to light", dark: false, face: "#ffffff", border: "#d5dae5", label: "#0f172a" },
             ]
         }
-        function test_empty_state_follows_a_theme_switch_at_once(row) {
+        function test_empty_state_follows_a_theme_switch(row) {
             UiState.dark = !row.dark
             var page = make()
             var update = part(page, "empty_update")
             UiState.dark = row.dark
             var face = findChild(update, "button_face")
-            verify(Qt.colorEqual(face.color, row.face), "face " + face.color)
+            verify(!Qt.colorEqual(face.color, row.face), "the face fades rather than changing at once")
             verify(Qt.colorEqual(face.border.color, row.border), "border " + face.border.color)
             verify(Qt.colorEqual(update.content_color, row.label), "label " + update.content_color)
+            tryVerify(function() { return Qt.colorEqual(face.color, row.face) }, 2000, "face " + face.color)
         }
 
         function test_a_stopped_job_goes_back_to_the_empty_state() {
@@ -301,6 +324,66 @@ Item {
             var control = part(page, row.paused ? "run_resume" : "run_pause").item
             mouseClick(control)
             compare(row.paused ? resume_spy.count : pause_spy.count, row.busy ? 0 : 1)
+            // A screen reader meets one picture on the controls' row, the
+            // sound toggle's; the pause, resume and cancel icons are not read.
+            var sound = part(page, "run_sound")
+            var pictures = read_pictures(part(page, "run_controls"))
+            verify(pictures.length > 0)
+            for (var p of pictures) {
+                var holder = p
+                while (holder !== null && holder !== sound) holder = holder.parent
+                verify(holder === sound, "a picture outside the sound toggle is read")
+            }
+        }
+        function read_pictures(item) {
+            var found = []
+            var walk = function(it) {
+                if (!it.visible) return
+                if (it.Accessible.role === Accessible.Graphic && !it.Accessible.ignored) found.push(it)
+                for (var i = 0; i < it.children.length; ++i) walk(it.children[i])
+            }
+            walk(item)
+            return found
+        }
+
+        // Every block shown gives the page its least width: a window narrower
+        // than the widest of them plus the two margins scrolls the page
+        // sideways, so the empty state's buttons and the finish card's actions
+        // stay whole and in reach; a wide window does not scroll.
+        function test_blocks_give_the_page_their_least_width_data() {
+            return [
+                { tag: "empty state, narrow", width: 420, finished: false, kind: "update", row: "empty_buttons", inner: 64 },
+                { tag: "empty state, wide", width: 1032, finished: false, kind: "update", row: "empty_buttons", inner: 64 },
+                { tag: "finished sitemap, narrow", width: 420, finished: true, kind: "sitemap", row: "finish_actions", inner: 56 },
+                { tag: "finished update, narrow, compact", width: 380, finished: true, kind: "update", row: "finish_actions",
+                  inner: 56, compact: true },
+                { tag: "finished ping, German, narrow", width: 420, finished: true, kind: "ping", lang: "de",
+                  row: "finish_actions", inner: 56 },
+                { tag: "finished sitemap, wide", width: 1032, finished: true, kind: "sitemap", row: "finish_actions", inner: 56 },
+            ]
+        }
+        function test_blocks_give_the_page_their_least_width(row) {
+            UiState.ui_lang = row.lang || "fr"
+            UiState.compact = !!row.compact
+            UiState.job_kind = row.kind
+            UiState.job_finished = row.finished
+            UiState.discovery_mode = row.finished
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = row.width
+            page.height = 700
+            waitForRendering(page)
+            var side = row.compact ? 16 : 32
+            var buttons = part(page, row.row)
+            var least = buttons.width + row.inner + 2 * side
+            verify(page.contentWidth >= least, "the page " + page.contentWidth + " holds the buttons' row " + least)
+            if (row.width > 1000) compare(page.contentWidth, row.width)
+            var inside = buttons.mapToItem(page.contentItem, 0, 0)
+            verify(inside.x >= side + row.inner / 2 - 0.5, "the row starts inside its block")
+            verify(inside.x + buttons.width <= page.contentWidth - side - row.inner / 2 + 0.5, "the row ends inside its block")
+            if (row.finished)
+                for (var b of [part(page, "finish_dashboard")])
+                    compare(b.Layout.minimumWidth, b.implicitWidth)
         }
 
         // The run panel keeps its title whole, the percentage beside it and
@@ -758,48 +841,72 @@ Item {
             verify(shown(page, "finish_kind_badge") && shown(page, "finish_ping_more"))
         }
 
+        // One state part at a time, the screenshot drawn with its part. In
+        // the finish card's window only the address is text to a screen
+        // reader: no picture, spinner or caption is read; the run panel's
+        // window reads its pictures, its spinner and its caption.
         function test_screenshot_states_data() {
-            return [
+            var states = [
                 { tag: "nothing known", ready: false, loading: false, want: "capture_placeholder" },
                 { tag: "being made", ready: false, loading: true, want: "capture_loading" },
                 { tag: "held", ready: true, loading: false, want: "capture_shot" },
                 { tag: "held while fetching again", ready: true, loading: true, want: "capture_shot" },
             ]
+            var rows = []
+            for (var at of [{ holder: "finish_site_window", finished: true, read: false },
+                            { holder: "run_preview", finished: false, read: true }])
+                for (var st of states)
+                    rows.push(Object.assign({}, st, at, { tag: at.holder + ", " + st.tag }))
+            return rows
         }
         function test_screenshot_states(row) {
             UiState.job_site_domain = "boulangerie-martin.fr"
             UiState.job_screenshot = "demo://boulangerie"
             UiState.job_screenshot_ready = row.ready
             UiState.job_screenshot_loading = row.loading
-            UiState.job_finished = true
-            var page = make()
-            var window = part(page, "finish_site_window")
-            compare(window.width, 210)
-            compare(window.height, 134)
+            UiState.job_running = !row.finished
+            UiState.job_finished = row.finished
+            var page = createTemporaryObject(page_component, root)
+            var window = part(page, row.holder)
+            if (row.want === "capture_shot")
+                verify(findChild(window.item, "capture_shot_picture").status !== Image.Loading,
+                       "the screenshot comes with its part")
+            waitForRendering(page)
             for (var n of ["capture_placeholder", "capture_loading", "capture_shot"])
                 compare(findChild(window.item, n).active, n === row.want, n)
-            // The window is one drawing scaled to its 134 px: an 11 % title
-            // bar, the logo 45 % of the height, centred in the picture area.
-            fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
-            fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
-            // Only the address is text to a screen reader: the pictures are
-            // unnamed pictures and the capture caption is not read.
+            if (row.finished) {
+                compare(window.width, 210)
+                compare(window.height, 134)
+                // The window is one drawing scaled to its 134 px: an 11 % title
+                // bar, the logo 45 % of the height, centred in the picture area.
+                fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
+                fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
+            }
             var address = findChild(window.item, "capture_address_text")
             compare(address.Accessible.role, Accessible.StaticText)
             compare(address.Accessible.name, UiState.job_site_domain)
             verify(!address.Accessible.ignored)
+            var read = function(item) { return item.Accessible.role !== Accessible.NoRole && !item.Accessible.ignored }
             if (row.want === "capture_loading") {
                 var caption = findChild(window.item, "capture_text")
                 compare(caption.text, "Capture en cours…")
-                verify(caption.Accessible.ignored, "the capture caption is not read")
+                compare(read(caption), row.read, "the capture caption")
+                var spinner = findChild(window.item, "capture_spinner")
+                compare(!!spinner.announced, row.read, "the spinner")
             }
-            if (row.want === "capture_shot")
-                compare(findChild(window.item, "capture_shot_picture").Accessible.role, Accessible.Graphic)
+            if (row.want === "capture_shot") {
+                var shot = findChild(window.item, "capture_shot_picture")
+                compare(read(shot), row.read, "the screenshot")
+                if (row.read) compare(shot.Accessible.role, Accessible.Graphic)
+            }
             if (row.want === "capture_placeholder") {
                 var logo = findChild(window.item, "capture_placeholder_picture")
-                compare(logo.Accessible.role, Accessible.Graphic)
-                fuzzyCompare(logo.width, 60.3, 0.01)
-                fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
+                compare(read(logo), row.read, "the placeholder")
+                if (row.read) compare(logo.Accessible.role, Accessible.Graphic)
+                if (row.finished) {
+                    fuzzyCompare(logo.width, 60.3, 0.01)
+                    fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
+                }
             }
         }
 

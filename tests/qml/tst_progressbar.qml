@@ -66,6 +66,30 @@ Rectangle {
             verify(Qt.colorEqual(grabImage(root).pixel(320, 24), "#1d2842"), "dark track")
         }
 
+        // The fill has its own round ends, held inside the track's rounded
+        // shape. `fill` pixels are the fill's colour; `not_fill` ones show
+        // the track or the page (in part at least). The 8 px bar starts at
+        // (20, 20).
+        function test_fill_keeps_round_ends_inside_the_track_data() {
+            return [
+                { tag: "half: a round leading end", value: 0.5, width: 200,
+                  fill: [[120, 20], [218, 24]], not_fill: [[219, 20], [219, 27], [20, 20]] },
+                { tag: "narrower than the bar is high: inside the track's round start", value: 0.0075, width: 3,
+                  fill: [[22, 24]], not_fill: [[20, 23], [20, 24], [22, 20]] },
+                { tag: "full: the track's round end", value: 1, width: 400,
+                  fill: [[418, 24]], not_fill: [[419, 20], [419, 27]] },
+            ]
+        }
+        function test_fill_keeps_round_ends_inside_the_track(row) {
+            bar.value = row.value
+            tryCompare(fill(), "width", row.width, 5000)
+            var image = grabImage(root)
+            for (var p of row.fill)
+                verify(Qt.colorEqual(image.pixel(p[0], p[1]), "#4f46e5"), "fill at " + p + ": " + image.pixel(p[0], p[1]))
+            for (var q of row.not_fill)
+                verify(!Qt.colorEqual(image.pixel(q[0], q[1]), "#4f46e5"), "no fill at " + q + ": " + image.pixel(q[0], q[1]))
+        }
+
         function test_brand_gradient_runs_from_indigo_to_pink() {
             bar.value = 1
             bar.gradient = true

@@ -9,8 +9,8 @@ import Pivomark
 // default the face it has held down or not: lit only while the pointer is
 // over it), over 120 ms, and so does a theme switch unless `theme_fades` is
 // false; with a
-// `shadow_color` a soft shadow, 3 px down, spreads from 8 px to 14 px while
-// hovered.
+// `shadow_color` a soft shadow, 3 px down, spreads from `shadow_blur` (8 px)
+// to `shadow_hover_blur` (14 px) while hovered.
 // While `busy` the turning indicator (`busy_size`) stands in the icon's
 // place. The button asks for its content's width; given less, it elides
 // its label inside its padding. A button that is not enabled
@@ -45,6 +45,8 @@ Item {
     property real border_width: 0
     property color border_color: Theme.border_strong
     property color shadow_color: "transparent"
+    property real shadow_blur: 8
+    property real shadow_hover_blur: 14
     // Centres the row and its parts on whole pixels rather than half ones.
     property bool snap_to_pixels: false
     property bool hand_while_disabled: false
@@ -78,7 +80,7 @@ Item {
             target: shadow_slot
             radius: button.radius
             offset_y: 3
-            blur: button.hovered ? 14 : 8
+            blur: button.hovered ? button.shadow_hover_blur : button.shadow_blur
             color: button.shadow_color
             Behavior on blur { NumberAnimation { duration: 120 } }
         }

@@ -25,22 +25,21 @@ Item {
         radius: height / 2
         color: Theme.surface_muted
     }
-    Item {
-        // Keeps the fill's ends inside the track's rounded ends.
-        anchors.fill: parent
-        clip: true
-        RoundedBox {
-            id: fill
-            objectName: "progress_fill"
-            width: bar.fill_width
-            height: bar.height
-            radius: height / 2
-            color: bar.fill_color
-            gradient: bar.gradient ? Theme.brand_gradient : ({})
-            Behavior on width {
-                enabled: bar.laid_out
-                NumberAnimation { duration: 350; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
-            }
+    // The fill has its own rounded ends and is held inside the track's
+    // rounded shape: a fill narrower than the bar's height stays within the
+    // track's round start.
+    RoundedBox {
+        id: fill
+        objectName: "progress_fill"
+        width: bar.fill_width
+        height: bar.height
+        radius: height / 2
+        outline_width: bar.width
+        color: bar.fill_color
+        gradient: bar.gradient ? Theme.brand_gradient : ({})
+        Behavior on width {
+            enabled: bar.laid_out
+            NumberAnimation { duration: 350; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
         }
     }
 }

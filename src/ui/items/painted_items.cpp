@@ -204,7 +204,8 @@ void RoundedBox::paint(QPainter* painter) {
         }
         return;
     }
-    const QPainterPath shape = rounded_path(QRectF(0, 0, w, h), radii);
+    QPainterPath shape = rounded_path(QRectF(0, 0, w, h), radii);
+    if (outline_width_ >= 0) shape = shape.intersected(rounded_path(QRectF(0, 0, outline_width_, h), radii));
     if (auto g = angled_gradient(gradient_, w, h))
         painter->fillPath(shape, *g);
     else

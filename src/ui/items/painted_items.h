@@ -64,6 +64,10 @@ class RoundedBox : public PaintedBox {
     Q_PROPERTY(qreal bottom_left_radius READ bottom_left_radius WRITE set_bottom_left_radius NOTIFY changed)
     Q_PROPERTY(qreal border_width READ border_width WRITE set_border_width NOTIFY changed)
     Q_PROPERTY(QColor border_color READ border_color WRITE set_border_color NOTIFY changed)
+    // The width of a rounded outline, with the box's corners and height and
+    // from its left edge, that holds the box (a bar's fill kept inside its
+    // track's rounded shape); a negative value holds it in nothing.
+    Q_PROPERTY(qreal outline_width READ outline_width WRITE set_outline_width NOTIFY changed)
 
 public:
     explicit RoundedBox(QQuickItem* parent = nullptr);
@@ -78,6 +82,7 @@ public:
     qreal bottom_left_radius() const { return corners_[3]; }
     qreal border_width() const { return border_width_; }
     QColor border_color() const { return border_color_; }
+    qreal outline_width() const { return outline_width_; }
 
     void set_color(const QColor& v) { assign(color_, v); }
     void set_gradient(const QVariant& v) { assign(gradient_, v); }
@@ -88,6 +93,7 @@ public:
     void set_bottom_left_radius(qreal v) { assign(corners_[3], v); }
     void set_border_width(qreal v) { assign(border_width_, v); }
     void set_border_color(const QColor& v) { assign(border_color_, v); }
+    void set_outline_width(qreal v) { assign(outline_width_, v); }
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -107,6 +113,7 @@ private:
     qreal corners_[4] = {-1, -1, -1, -1};
     qreal border_width_ = 0;
     QColor border_color_ = Qt::transparent;
+    qreal outline_width_ = -1;
 };
 
 // A round patch of light drawn inside a rounded box of this item's size:

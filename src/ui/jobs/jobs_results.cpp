@@ -276,9 +276,11 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
     ui.set_process_action_busy(false);
     if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_job_paused(pause);
-    // The step line says so until the next step brings its own action; the
-    // estimate line is the steps' to write.
-    ui.set_process_step_text(pause ? qs(translate("En pause")) : QString());
+    // The step line and the estimate line say so at once; a resumed job
+    // shows no estimate until its next step brings one.
+    const QString paused_text = pause ? qs(translate("En pause")) : QString();
+    ui.set_process_step_text(paused_text);
+    ui.set_job_time_left_text(paused_text);
     update_music(window);
     show_toast(window, pause ? "Traitement mis en pause." : "Reprise du traitement.", "info");
 }

@@ -394,7 +394,7 @@ TEST_F(Results, PauseAndResume) {
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
     EXPECT_TRUE(ui.job_paused());
     EXPECT_EQ(ui.process_step_text(), "En pause");
-    EXPECT_EQ(ui.job_time_left_text(), "≈ 2 min") << "the estimate line waits for the next step";
+    EXPECT_EQ(ui.job_time_left_text(), "En pause") << "the estimate line says so at once";
     EXPECT_EQ(ui.toast_text(), "Traitement mis en pause.");
     // The answer asks for no step of its own: the polling brings the next one.
     EXPECT_FALSE(ctx.step_in_flight->load());
@@ -403,7 +403,7 @@ TEST_F(Results, PauseAndResume) {
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_FALSE(ui.job_paused());
     EXPECT_EQ(ui.process_step_text(), "");
-    EXPECT_EQ(ui.job_time_left_text(), "≈ 2 min") << "the estimate line waits for the next step";
+    EXPECT_EQ(ui.job_time_left_text(), "") << "no estimate until the next step";
     EXPECT_EQ(ui.toast_text(), "Reprise du traitement.");
     EXPECT_FALSE(ctx.step_in_flight->load());
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The running job engine by engine: the heading, then one card per engine
@@ -9,8 +10,10 @@ Column {
     readonly property int per_line: width > 1100 ? 3 : 2
     readonly property real card_width: (width - (per_line - 1) * 14) / per_line
     spacing: 12
+    Layout.minimumWidth: heading.Layout.minimumWidth
 
     SectionHeading {
+        id: heading
         objectName: "engines_heading"
         width: section.width
         title: Tr.t("Progression par moteur")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One action of the finish card: 40 px high, an icon and its label, white
@@ -6,6 +7,7 @@ import Pivomark
 // under the pointer.
 ContentButton {
     property bool accent: true
+    Layout.minimumWidth: implicitWidth
     label_px: 13.5
     content_color: accent ? Theme.primary : Theme.text_primary
     face_color: accent ? "#FFFFFF" : "transparent"

@@ -10,13 +10,14 @@ import Pivomark
 // its height, the address keeping its 8 px text. `framed` draws the 1 px
 // edge of the run panel's window; `corner_colors` are what lies outside the
 // four rounded corners (top left, top right, bottom left, bottom right).
-// A screen reader reads the "Capture en cours…" caption only with
-// `caption_read` (the run panel's window); otherwise the window names only
-// its site.
+// A screen reader meets the screenshot, the placeholder, the spinner and the
+// "Capture en cours…" caption only with `contents_read` (the run panel's
+// window); otherwise the window names only its site. The screenshot is
+// drawn with its part, from the pictures already held.
 Item {
     id: frame
     property bool framed: false
-    property bool caption_read: false
+    property bool contents_read: false
     property var corner_colors: [Theme.surface_raised, Theme.surface_raised, Theme.surface_raised, Theme.surface_raised]
     readonly property real scale: height / 118
     readonly property real bar_height: 12.98 * scale
@@ -115,9 +116,9 @@ Item {
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
                 horizontalAlignment: Image.AlignHCenter
-                asynchronous: true
                 smooth: true
                 Accessible.role: Accessible.Graphic
+                Accessible.ignored: !frame.contents_read
             }
         }
         Loader {
@@ -152,7 +153,8 @@ Item {
                     message_color: Theme.text_tertiary
                     message_px: Theme.type_xs
                     message: Tr.t("Capture en cours…")
-                    message_read: frame.caption_read
+                    message_read: frame.contents_read
+                    spinner_announced: frame.contents_read
                 }
             }
         }
@@ -173,6 +175,7 @@ Item {
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     Accessible.role: Accessible.Graphic
+                    Accessible.ignored: !frame.contents_read
                 }
             }
         }

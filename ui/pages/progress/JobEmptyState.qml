@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The job screen with no job to follow: a card, 360 px high, that says so
@@ -7,8 +8,10 @@ import Pivomark
 PageCard {
     id: block
     implicitHeight: 360
+    Layout.minimumWidth: empty.Layout.minimumWidth
 
     EmptyState {
+        id: empty
         anchors.fill: parent
         icon: Icons.activity
         title: Tr.t("Aucun traitement en cours")
@@ -18,15 +21,19 @@ PageCard {
         Item {
             width: parent.width
             height: 48
+            Layout.minimumWidth: buttons.implicitWidth
             Row {
+                id: buttons
                 objectName: "empty_buttons"
                 x: Math.max(0, (parent.width - width) / 2)
                 y: 8
                 spacing: 10
-                // Its indigo glow, 3 px down, spreads from 8 to 14 px
-                // under the pointer.
+                // Its indigo shadow is its own shape 3 px lower, unblurred,
+                // under the pointer too.
                 AccentButton {
                     objectName: "empty_add"
+                    shadow_blur: 0
+                    shadow_hover_blur: 0
                     text: Tr.t("Ajouter un site")
                     icon: Icons.circle_plus
                     onClicked: UiState.open_page("add")
@@ -38,8 +45,6 @@ PageCard {
                     face_color: Theme.surface_raised
                     hover_color: Theme.surface_muted
                     border_width: 1
-                    // A theme switch recolours it at once; only the pointer fades.
-                    theme_fades: false
                     onClicked: UiState.open_page("update")
                 }
             }

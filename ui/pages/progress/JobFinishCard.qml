@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A job that went to its end: a green card, 330 px high (230 px for a ping,
@@ -43,6 +44,11 @@ Item {
     }
 
     implicitHeight: ping ? 230 : 330
+    // The narrowest it may be: its badge or the site's window, the whole
+    // title, the sentence's longest unbreakable piece and the action buttons
+    // on their one row, 28 px inside each side.
+    Layout.minimumWidth: 56 + Math.ceil(Math.max(ping ? 64 : 210, title_label.implicitWidth,
+                                                 longest_piece.implicitWidth, actions.implicitWidth))
     clip: true
 
     RoundedBox {
@@ -111,6 +117,7 @@ Item {
             }
         }
         TextLabel {
+            id: title_label
             objectName: "finish_title"
             width: column.width
             text: card.title
@@ -130,8 +137,8 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
-        // The buttons keep their widths on one line, centred; what a narrow
-        // card cannot hold is cut at its edges.
+        // The buttons keep their widths on one line, centred; the card is
+        // never narrower than the row.
         Row {
             id: actions
             objectName: "finish_actions"
@@ -188,4 +195,11 @@ Item {
         }
     }
     FrameCorners { radius: 20; color: Theme.bg_app }
+    // Measures only: the sentence's longest piece on one line.
+    TextLabel {
+        id: longest_piece
+        visible: false
+        text: Graphemes.longest_unbreakable(card.sentence)
+        px: 13.5
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The job screen (page "progress"): one column, 8 px from the top and the
@@ -25,8 +26,11 @@ PageScrollView {
     // The column ends with a free cell, 12 px under the last block, then
     // the page's bottom room.
     content_height: 8 + column.height + 12 + bottom_space
-    // The widest minimum among the blocks: the run panel's.
-    content_min_width: (run_panel.item ? run_panel.item.min_width : 0) + 2 * side
+    // The widest least width among the blocks shown: a narrower window
+    // scrolls the page sideways.
+    content_min_width: Math.max(least_width(empty_state), least_width(finish_card), least_width(demo_card),
+                                least_width(run_panel), least_width(log_block), least_width(engines_block)) + 2 * side
+    function least_width(block) { return block.item ? block.item.Layout.minimumWidth : 0 }
     // Rows keep their order in every language; texts align by themselves.
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -40,6 +44,7 @@ PageScrollView {
         spacing: 12
 
         Loader {
+            id: empty_state
             objectName: "job_empty_state"
             active: !UiState.job_running && !UiState.job_finished
             visible: active
@@ -47,6 +52,7 @@ PageScrollView {
             sourceComponent: JobEmptyState {}
         }
         Loader {
+            id: finish_card
             objectName: "job_finish_card"
             active: UiState.job_finished
             visible: active
@@ -54,11 +60,13 @@ PageScrollView {
             sourceComponent: JobFinishCard {}
         }
         Loader {
+            id: demo_card
             objectName: "job_demo_card"
             active: UiState.job_finished && UiState.discovery_mode
             visible: active
             width: column.width
-            sourceComponent: DemoRunCard {}
+            // The job ran on sample data and is complete.
+            sourceComponent: NoticeCard { title: Tr.t("Traitement d'exemple terminé.") }
         }
         Loader {
             id: run_panel
@@ -69,6 +77,7 @@ PageScrollView {
             sourceComponent: JobRunPanel {}
         }
         Loader {
+            id: log_block
             objectName: "job_log_block"
             active: page.following
             visible: active
@@ -81,6 +90,7 @@ PageScrollView {
             }
         }
         Loader {
+            id: engines_block
             objectName: "job_engines"
             active: page.shows_engines
             visible: active

@@ -29,6 +29,7 @@ Item {
         (UiState.job_paused ? 0 : 15 + 8) + Math.ceil(ellipsis.advanceWidth) + 12 + Math.ceil(step.implicitWidth)
             + (time_left.item ? 12 + Math.ceil(time_left.item.implicitWidth) : 0),
         controls.implicitWidth)
+    Layout.minimumWidth: min_width
 
     TextMetrics {
         id: ellipsis
@@ -70,7 +71,7 @@ Item {
                 visible: active
                 Layout.preferredWidth: 184
                 Layout.preferredHeight: 118
-                sourceComponent: JobCaptureFrame { framed: true; caption_read: true }
+                sourceComponent: JobCaptureFrame { framed: true; contents_read: true }
             }
             Loader {
                 objectName: "run_ping_tile"
@@ -257,6 +258,7 @@ Item {
                 sourceComponent: ContentButton {
                     text: Tr.t("Mettre en pause")
                     icon: Icons.pause
+                    icon_announced: false
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
                     face_color: Theme.surface_raised
@@ -273,6 +275,7 @@ Item {
                 sourceComponent: ContentButton {
                     text: Tr.t("Reprendre")
                     icon: Icons.play
+                    icon_announced: false
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
                     content_color: Theme.white
@@ -287,6 +290,7 @@ Item {
                 objectName: "run_cancel"
                 text: Tr.t("Annuler le traitement")
                 icon: Icons.x
+                icon_announced: false
                 enabled: !panel.busy
                 opacity: panel.busy ? 0.5 : 1
                 content_color: Theme.danger_text

@@ -1,12 +1,16 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
-// Under the finish card of a discovery-mode job: the gradient notice that
-// the job ran on sample data and is complete. The page's colour in the
-// corners keeps the disc inside the rounded outline.
+// The gradient notice card: a light disc, an icon in its frame and the
+// `title` on one line, never shortened; as tall as its icon frame or its
+// title, 16 px above and below, and never narrower than its title. The
+// page's colour in the corners keeps the disc inside the rounded outline.
 Item {
     id: card
-    implicitHeight: 76
+    property string title: ""
+    implicitHeight: Math.max(icon_frame.height, title_label.implicitHeight) + 32
+    Layout.minimumWidth: title_label.x + Math.ceil(title_label.implicitWidth) + 18
 
     RoundedBox {
         anchors.fill: parent
@@ -39,11 +43,12 @@ Item {
             }
         }
         TextLabel {
+            id: title_label
             objectName: "demo_run_title"
             x: icon_frame.x + icon_frame.width + 14
             width: card.width - x - 18
             height: card.height
-            text: Tr.t("Traitement d'exemple terminé.")
+            text: card.title
             px: 15
             font.weight: Font.Bold
             color: Theme.white
