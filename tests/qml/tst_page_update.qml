@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -163,6 +164,28 @@ Item {
             UiState.sites_total = 2
             layouts.settle(page)
             tryCompare(findChild(page, "update_list_empty"), "height", with_button - 50)
+        }
+
+        // The card's layout reads each body block's least and largest
+        // heights: the placeholder and the rows hold exactly their height.
+        function test_the_list_body_reports_its_height_to_the_card_data() {
+            return [
+                { tag: "placeholder", loading: true, rows: 2, block: "update_list_placeholder", fixed: true, height: 260 },
+                { tag: "three cards", loading: false, rows: 3, block: "update_list_rows", fixed: true, height: 3 * 84 + 2 * 2 },
+                { tag: "no card", loading: false, rows: 0, block: "update_list_rows", fixed: true, height: 0 },
+            ]
+        }
+        function test_the_list_body_reports_its_height_to_the_card(row) {
+            UiState.sites_loading = row.loading
+            UiState.sites_total = Math.max(row.rows, 1)
+            var rows = []
+            for (var i = 0; i < row.rows; ++i) rows.push(site(i + 1, "site" + (i + 1) + ".fr"))
+            UiState.visible_sites = rows
+            var page = settled(make())
+            var block = findChild(page, row.block)
+            compare(block.height, row.height)
+            compare(block.Layout.minimumHeight, row.height)
+            compare(block.Layout.maximumHeight, row.fixed ? row.height : Infinity)
         }
 
         function test_cards_follow_the_list_order_two_px_apart() {

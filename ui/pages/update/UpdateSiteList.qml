@@ -99,7 +99,10 @@ PageCard {
             active: card.loading
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: 4 * 56 + 3 * 12
+            // Its bars and their gaps, neither more nor less.
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
+            Layout.maximumHeight: Layout.preferredHeight
             sourceComponent: PlaceholderBars { heights: [56, 56, 56, 56] }
         }
         Loader {
@@ -143,7 +146,10 @@ PageCard {
             active: !card.loading
             visible: active
             Layout.fillWidth: true
+            // Exactly its cards and their gaps.
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
+            Layout.maximumHeight: Layout.preferredHeight
             sourceComponent: InViewList {
                 id: cards
                 // The widest card minimum over all the sites, the cards out
