@@ -173,6 +173,7 @@ Item {
                 { tag: "placeholder", loading: true, rows: 2, block: "update_list_placeholder", fixed: true, height: 260 },
                 { tag: "three cards", loading: false, rows: 3, block: "update_list_rows", fixed: true, height: 3 * 84 + 2 * 2 },
                 { tag: "no card", loading: false, rows: 0, block: "update_list_rows", fixed: true, height: 0 },
+                { tag: "empty state", loading: false, rows: 0, block: "update_list_empty", fixed: false },
             ]
         }
         function test_the_list_body_reports_its_height_to_the_card(row) {
@@ -183,9 +184,31 @@ Item {
             UiState.visible_sites = rows
             var page = settled(make())
             var block = findChild(page, row.block)
-            compare(block.height, row.height)
-            compare(block.Layout.minimumHeight, row.height)
-            compare(block.Layout.maximumHeight, row.fixed ? row.height : Infinity)
+            if (row.height !== undefined) compare(block.height, row.height)
+            verify(block.height > 0 || row.height === 0)
+            compare(block.Layout.minimumHeight, block.height)
+            compare(block.Layout.maximumHeight, row.fixed ? block.height : Infinity)
+        }
+
+        // The add-a-site button keeps its whole row (icon, gap, label,
+        // padding) however narrow its cell, and the empty state counts that
+        // row in the least and natural widths it reports.
+        function test_the_add_button_keeps_its_row_and_is_counted() {
+            UiState.ui_lang = "de"
+            var page = settled(make())
+            var button = findChild(page, "update_list_add_button")
+            var cell = findChild(page, "empty_extra")
+            var label = findChild(button, "button_label").item
+            compare(label.width, label.implicitWidth)
+            compare(button.implicitWidth, 17 + 8 + label.implicitWidth + 32)
+            compare(cell.implicitWidth, button.implicitWidth)
+            compare(cell.Layout.minimumWidth, button.implicitWidth)
+            var empty = findChild(page, "update_list_empty")
+            verify(empty.Layout.minimumWidth >= button.implicitWidth + 64)
+            verify(empty.item.implicitWidth >= button.implicitWidth + 64)
+            findChild(page, "update_list_add_site").width = 60
+            compare(button.width, button.implicitWidth)
+            compare(button.x, 0)
         }
 
         function test_cards_follow_the_list_order_two_px_apart() {

@@ -112,6 +112,8 @@ PageCard {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+            Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
             sourceComponent: EmptyState {
                 id: empty_state
                 icon: Icons.globe
@@ -125,10 +127,17 @@ PageCard {
                     visible: active
                     width: empty_state.content_width
                     height: active ? 40 : 0
+                    // What the empty state counts for its own widths.
+                    Layout.minimumWidth: item ? item.implicitWidth : 0
                     sourceComponent: Item {
+                        implicitWidth: add_button.implicitWidth
                         AccentButton {
+                            id: add_button
                             objectName: "update_list_add_button"
-                            width: Math.max(Math.min(implicitWidth, parent.width), 17 + 32)
+                            // Its icon, gap and one-line label within its
+                            // padding are both what it asks for and the
+                            // least it takes, so the face keeps that width.
+                            width: implicitWidth
                             x: Math.max(0, parent.width - width) / 2
                             icon: Icons.circle_plus
                             text: Tr.t("Ajouter un site")
