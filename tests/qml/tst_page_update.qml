@@ -40,7 +40,7 @@ Item {
     SignalSpy { id: search_spy; target: UiState; signalName: "set_update_list_search" }
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_update_form" }
     SignalSpy { id: field_spy; target: UiState; signalName: "set_majauto_config_field" }
-    SignalSpy { id: address_spy; target: UiState; signalName: "open_site_address" }
+    SignalSpy { id: address_spy; target: UiState; signalName: "open_url" }
 
     readonly property var engines: [
         { key: "google", label: "Google", available: true, geo: false, selected: true },

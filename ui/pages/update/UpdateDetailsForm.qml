@@ -120,7 +120,7 @@ PageCard {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: UiState.open_site_address(String(card.site.url || ""))
+                    onClicked: UiState.open_url(String(card.site.url || ""))
                 }
             }
         }
