@@ -170,7 +170,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     const ProcessDto& process = *outcome.process.process;
     const std::string kind = job_kind(process.process_type);
     ui.set_job_kind(qs(kind));
+    // A job that runs shows its run panel, not an earlier job's result.
     ui.set_job_running(true);
+    ui.set_job_finished(false);
     if (!process.process_url.empty()) followed().site = process.process_url;
     std::optional<double> percent;
     const ToolStep* tool = tool_step(outcome);
