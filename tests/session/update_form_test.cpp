@@ -230,14 +230,19 @@ TEST_F(UpdateForm, TheButtonSendsTheSettingsInConfigModeAndTheUpdateOtherwise) {
         EXPECT_EQ(requests_to(c.not_sent), other) << c.mode;
         stop_process_polling(ctx);
     }
-    nlohmann::json body;
-    for (const fakeapi::Request& r : server.requests())
+    // The texts go as typed: their blanks count only for the checks.
+    nlohmann::json body, update;
+    for (const fakeapi::Request& r : server.requests()) {
         if (r.path == "/majauto/config") body = nlohmann::json::parse(r.body);
+        if (r.path == "/sites/7/maj") update = nlohmann::json::parse(r.body);
+    }
     EXPECT_EQ(body["url"], "https://www.boulangerie-martin.fr") << "the site's own address, untranslated";
-    EXPECT_EQ(body["titre"], "Boulangerie Martin Lyon");
+    EXPECT_EQ(body["titre"], "  Boulangerie Martin Lyon ");
     EXPECT_EQ(body["description"], "Pains au levain, viennoiseries et gâteaux.");
     EXPECT_EQ(body["keywords"], kTenKeywords);
     EXPECT_EQ(body["moteurs"], nlohmann::json::array({"google"}));
+    EXPECT_EQ(update["title"], "  Boulangerie Martin Lyon ");
+    EXPECT_EQ(update["description"], "Pains au levain, viennoiseries et gâteaux.");
 }
 
 // The service makes a new screenshot of the site it updates: the one held
