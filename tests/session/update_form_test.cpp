@@ -228,6 +228,7 @@ TEST_F(UpdateForm, TheButtonSendsTheSettingsInConfigModeAndTheUpdateOtherwise) {
         ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); })) << c.mode;
         EXPECT_EQ(requests_to(c.sent), before + 1) << c.mode;
         EXPECT_EQ(requests_to(c.not_sent), other) << c.mode;
+        EXPECT_EQ(ui().update_keywords().toStdString(), kTenKeywords) << c.mode << ": the form keeps what was sent";
         stop_process_polling(ctx);
     }
     // The texts go as typed: their blanks count only for the checks.

@@ -521,7 +521,6 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
             // The update makes a new screenshot of the site: the one held is dropped.
             forget_site_screenshot(site_screenshot(state, address));
             if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
-            state.set_update_keywords(QString());
             show_process_started(w, "update");
             begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
             show_toast(w, "Mise à jour lancée ! Suivez sa progression en direct.", "success");
