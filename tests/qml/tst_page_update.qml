@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -30,6 +31,8 @@ Item {
         }
     }
     LayoutSettle { id: layouts }
+    TextMetrics { id: title_word }
+    TextMetrics { id: subtitle_word }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: choose_spy; target: UiState; signalName: "open_site_update" }
@@ -37,7 +40,7 @@ Item {
     SignalSpy { id: search_spy; target: UiState; signalName: "set_update_list_search" }
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_update_form" }
     SignalSpy { id: field_spy; target: UiState; signalName: "set_majauto_config_field" }
-    SignalSpy { id: address_spy; target: UiState; signalName: "open_site_address" }
+    SignalSpy { id: address_spy; target: UiState; signalName: "open_url" }
 
     readonly property var engines: [
         { key: "google", label: "Google", available: true, geo: false, selected: true },
@@ -163,6 +166,52 @@ Item {
             UiState.sites_total = 2
             layouts.settle(page)
             tryCompare(findChild(page, "update_list_empty"), "height", with_button - 50)
+        }
+
+        // The card's layout reads each body block's least and largest
+        // heights: the placeholder and the rows hold exactly their height.
+        function test_the_list_body_reports_its_height_to_the_card_data() {
+            return [
+                { tag: "placeholder", loading: true, rows: 2, block: "update_list_placeholder", fixed: true, height: 260 },
+                { tag: "three cards", loading: false, rows: 3, block: "update_list_rows", fixed: true, height: 3 * 84 + 2 * 2 },
+                { tag: "no card", loading: false, rows: 0, block: "update_list_rows", fixed: true, height: 0 },
+                { tag: "empty state", loading: false, rows: 0, block: "update_list_empty", fixed: false },
+                { tag: "divider", loading: false, rows: 1, block: "update_list_divider", fixed: true, height: 1 },
+            ]
+        }
+        function test_the_list_body_reports_its_height_to_the_card(row) {
+            UiState.sites_loading = row.loading
+            UiState.sites_total = Math.max(row.rows, 1)
+            var rows = []
+            for (var i = 0; i < row.rows; ++i) rows.push(site(i + 1, "site" + (i + 1) + ".fr"))
+            UiState.visible_sites = rows
+            var page = settled(make())
+            var block = findChild(page, row.block)
+            if (row.height !== undefined) compare(block.height, row.height)
+            verify(block.height > 0 || row.height === 0)
+            compare(block.Layout.minimumHeight, block.height)
+            compare(block.Layout.maximumHeight, row.fixed ? block.height : Infinity)
+        }
+
+        // The add-a-site button keeps its whole row (icon, gap, label,
+        // padding) however narrow its cell, and the empty state counts that
+        // row in the least and natural widths it reports.
+        function test_the_add_button_keeps_its_row_and_is_counted() {
+            UiState.ui_lang = "de"
+            var page = settled(make())
+            var button = findChild(page, "update_list_add_button")
+            var cell = findChild(page, "empty_extra")
+            var label = findChild(button, "button_label").item
+            compare(label.width, label.implicitWidth)
+            compare(button.implicitWidth, 17 + 8 + label.implicitWidth + 32)
+            compare(cell.implicitWidth, button.implicitWidth)
+            compare(cell.Layout.minimumWidth, button.implicitWidth)
+            var empty = findChild(page, "update_list_empty")
+            verify(empty.Layout.minimumWidth >= button.implicitWidth + 64)
+            verify(empty.item.implicitWidth >= button.implicitWidth + 64)
+            findChild(page, "update_list_add_site").width = 60
+            compare(button.width, button.implicitWidth)
+            compare(button.x, 0)
         }
 
         function test_cards_follow_the_list_order_two_px_apart() {
@@ -308,16 +357,17 @@ Item {
             compare(shown(findChild(page, "update_site_card"), "update_card_badge"), row.badge)
         }
 
-        // Texts that wrap make the header row taller: the tabs and the
-        // search field stay centred in it.
-        function test_a_taller_header_keeps_the_tabs_and_field_centred_data() {
+        // Texts that wrap make the header row taller: the tabs stay centred
+        // in it, the search field takes its whole height from its top, with
+        // its 38 px box at the top.
+        function test_a_taller_header_centres_the_tabs_and_gives_the_field_its_height_data() {
             return [
                 { tag: "one line", lang: "fr", width: 1400, taller: false },
                 { tag: "wrapped German texts", lang: "de", width: 900, taller: true },
                 { tag: "German beside the menu of a 1024 px window", lang: "de", width: 1024 - 248, taller: true },
             ]
         }
-        function test_a_taller_header_keeps_the_tabs_and_field_centred(row) {
+        function test_a_taller_header_centres_the_tabs_and_gives_the_field_its_height(row) {
             UiState.ui_lang = row.lang
             UiState.sites_total = 1
             UiState.visible_sites = [site(5, "boulangerie.fr")]
@@ -327,9 +377,45 @@ Item {
             compare(header.height > 38, row.taller)
             var field = findChild(page, "update_list_search")
             var tabs = findChild(page, "update_list_tabs")
-            compare(field.height, 38)
-            fuzzyCompare(field.mapToItem(header, 0, 0).y, (header.height - 38) / 2, 0.5)
+            compare(field.mapToItem(header, 0, 0).y, 0)
+            compare(field.height, header.height)
+            var box = findChild(field, "field_frame")
+            compare(box.height, 38)
+            compare(box.mapToItem(header, 0, 0).y, 0)
             fuzzyCompare(tabs.mapToItem(header, 0, 0).y, (header.height - 38) / 2, 0.5)
+        }
+
+        // At its narrowest the header leaves its texts the width of their
+        // longest word, which stays whole inside the cell.
+        function test_the_header_texts_narrow_to_their_longest_word_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" }]
+        }
+        function test_the_header_texts_narrow_to_their_longest_word(row) {
+            UiState.ui_lang = row.lang
+            UiState.sites_total = 2
+            var page = createTemporaryObject(sized_component, root, { width: 300 })
+            settled(page)
+            var title = findChild(page, "update_list_title")
+            var texts = title.parent
+            var subtitle = findChild(page, "update_list_subtitle")
+            title_word.font = title.font
+            title_word.text = Graphemes.longest_unbreakable(title.text)
+            subtitle_word.font = subtitle.font
+            subtitle_word.text = Graphemes.longest_unbreakable(subtitle.text)
+            compare(texts.width, Math.ceil(Math.max(title_word.advanceWidth, subtitle_word.advanceWidth)))
+            verify(title.contentWidth <= texts.width + 0.5, "the title's longest word stays in its cell")
+            verify(subtitle.contentWidth <= texts.width + 0.5, "the subtitle's longest word stays in its cell")
+            compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
+        }
+
+        // The card is as narrow as its widest block allows, the empty state
+        // included.
+        function test_the_card_keeps_room_for_the_empty_state() {
+            var page = createTemporaryObject(sized_component, root, { width: 600 })
+            settled(page)
+            findChild(page, "update_list_empty").Layout.minimumWidth = 2000
+            compare(findChild(page, "update_site_list").item.min_width, 2000 + 32)
+            compare(page.contentWidth, 2000 + 32 + 64)
         }
 
         function test_a_narrow_page_scrolls_sideways_instead_of_cutting_a_card() {
@@ -826,6 +912,23 @@ Item {
             compare(logo.width, 27)
             compare(logo.height, 27)
             compare(findChild(thumb, "thumbnail_picture_area").y, 12)
+        }
+
+        // The site's record says which the thumbnail shows: the placeholder
+        // only while the record holds no screenshot.
+        function test_details_thumbnail_follows_the_records_flag_data() {
+            return [
+                { tag: "no screenshot held", has: false },
+                { tag: "a screenshot held", has: true },
+            ]
+        }
+        function test_details_thumbnail_follows_the_records_flag(row) {
+            on_site(7, "")
+            UiState.update_site = site(7, "boulangerie-martin.fr",
+                                       { screenshot_url: "https://shots.exemple.fr/7.png", has_screenshot: row.has })
+            var page = settled(make())
+            var thumb = findChild(findChild(page, "update_details_form"), "details_thumbnail")
+            compare(findChild(thumb, "thumbnail_logo").visible, !row.has)
         }
 
         // The open-site button is worked with the pointer only: screen

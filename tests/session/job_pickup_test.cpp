@@ -122,6 +122,20 @@ TEST_F(JobPickup, TheEndOfAJobAsksForTheSitesAndTheDashboardAgain) {
     reset_sites_list(*window);
 }
 
+// A step the service reports as running is a job in progress: a result
+// still shown from an earlier job gives way to its run panel.
+TEST_F(JobPickup, AStepThatRunsTakesDownAFinishedResult) {
+    ui().set_job_running(false);
+    ui().set_job_finished(true);
+    ProcessDto p;
+    p.process_type = "update";
+    p.process_url = "https://boulangerie.fr";
+    const std::uint64_t generation = ctx.session_generation->load();
+    apply_step_reply(*window, ctx, generation, StepOutcome{ProcessResponse{true, p}, std::nullopt}, true);
+    EXPECT_TRUE(ui().job_running());
+    EXPECT_FALSE(ui().job_finished());
+}
+
 // A session that ends leaves no job behind: none runs, none is shown as
 // finished or paused, no request about it is still waited for, and the next
 // session starts with no job kind.

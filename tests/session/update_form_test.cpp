@@ -228,16 +228,22 @@ TEST_F(UpdateForm, TheButtonSendsTheSettingsInConfigModeAndTheUpdateOtherwise) {
         ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); })) << c.mode;
         EXPECT_EQ(requests_to(c.sent), before + 1) << c.mode;
         EXPECT_EQ(requests_to(c.not_sent), other) << c.mode;
+        EXPECT_EQ(ui().update_keywords().toStdString(), kTenKeywords) << c.mode << ": the form keeps what was sent";
         stop_process_polling(ctx);
     }
-    nlohmann::json body;
-    for (const fakeapi::Request& r : server.requests())
+    // The texts go as typed: their blanks count only for the checks.
+    nlohmann::json body, update;
+    for (const fakeapi::Request& r : server.requests()) {
         if (r.path == "/majauto/config") body = nlohmann::json::parse(r.body);
+        if (r.path == "/sites/7/maj") update = nlohmann::json::parse(r.body);
+    }
     EXPECT_EQ(body["url"], "https://www.boulangerie-martin.fr") << "the site's own address, untranslated";
-    EXPECT_EQ(body["titre"], "Boulangerie Martin Lyon");
+    EXPECT_EQ(body["titre"], "  Boulangerie Martin Lyon ");
     EXPECT_EQ(body["description"], "Pains au levain, viennoiseries et gâteaux.");
     EXPECT_EQ(body["keywords"], kTenKeywords);
     EXPECT_EQ(body["moteurs"], nlohmann::json::array({"google"}));
+    EXPECT_EQ(update["title"], "  Boulangerie Martin Lyon ");
+    EXPECT_EQ(update["description"], "Pains au levain, viennoiseries et gâteaux.");
 }
 
 // The service makes a new screenshot of the site it updates: the one held
@@ -256,6 +262,32 @@ TEST_F(UpdateForm, AnUpdateDropsTheSitesHeldScreenshot) {
     EXPECT_TRUE(ui().update_problems().isEmpty()) << ui().update_problems().join("|").toStdString();
     EXPECT_FALSE(find_cached_image(picture));
     stop_process_polling(ctx);
+}
+
+// A screenshot that comes once the form is open is the chosen site's when
+// its address is the site's: the site's record then says it holds one, and
+// keeps its other fields.
+TEST_F(UpdateForm, TheChosenSiteTakesItsScreenshotWhenItComes) {
+    open_on_site("");
+    const std::string picture = screenshot_url("https://www.boulangerie-martin.fr/?held-later");
+    QVariantMap before = ui().update_site();
+    before["screenshot_url"] = QString::fromStdString(picture);
+    ui().set_update_site(before);
+    ASSERT_FALSE(before.value("has_screenshot").toBool());
+    install_picture_decoder();
+    const std::string other = screenshot_url("https://www.autre-site.fr");
+    claim_pictures({picture, other});
+    store_picture_outcome(other, decode_capture_image(*demo_screenshot("demo://boulangerie")));
+    show_site_screenshot(*window, other);
+    EXPECT_FALSE(ui().update_site().value("has_screenshot").toBool()) << "another site's picture";
+    store_picture_outcome(picture, decode_capture_image(*demo_screenshot("demo://boulangerie")));
+    show_site_screenshot(*window, picture);
+    QVariantMap after = ui().update_site();
+    EXPECT_TRUE(after.value("has_screenshot").toBool());
+    after.remove("has_screenshot");
+    QVariantMap expected = before;
+    expected.remove("has_screenshot");
+    EXPECT_EQ(after, expected);
 }
 
 // The form holds the site's address as the service sent it, whatever the

@@ -170,7 +170,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     const ProcessDto& process = *outcome.process.process;
     const std::string kind = job_kind(process.process_type);
     ui.set_job_kind(qs(kind));
+    // A job that runs shows its run panel, not an earlier job's result.
     ui.set_job_running(true);
+    ui.set_job_finished(false);
     if (!process.process_url.empty()) followed().site = process.process_url;
     std::optional<double> percent;
     const ToolStep* tool = tool_step(outcome);
@@ -222,7 +224,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     auto add_line = [&](std::int64_t id, std::string_view text, const std::string& time, std::int32_t percent) {
         // Kept as the service wrote it: the rows cut it and translate it in
         // the UI language of the moment.
-        if (!bare_log_text(text).empty()) logs.push_back(LogDto{id, std::string(text), "", "", time, percent});
+        logs.push_back(LogDto{id, std::string(text), "", "", time, percent});
     };
     // The lines of a ping's or sitemap's own step take the place of those of
     // the process record (a step that brings none leaves the record's).

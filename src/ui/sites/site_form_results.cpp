@@ -214,10 +214,9 @@ void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const Sit
     if (!problems.isEmpty()) return;
     ui.set_update_sending(true);
     const std::string& address = update_form_site_state().url;
-    const MajAutoConfig config{address.empty() ? std::string(trim_white_space(input.url)) : address,
-                               std::string(trim_white_space(input.title)),
-                               std::string(trim_white_space(input.description)), split_keywords(input.keywords),
-                               engines};
+    // The texts go as typed: their blanks count only for the checks.
+    const MajAutoConfig config{address.empty() ? std::string(trim_white_space(input.url)) : address, input.title,
+                               input.description, split_keywords(input.keywords), engines};
     run_session_worker(
         window, ctx, bind_task(save_majauto_config_task, config),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
@@ -508,8 +507,7 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
     ui.set_update_problems(problems);
     if (!problems.isEmpty()) return;
     ui.set_update_sending(true);
-    const SiteUpdateRequest request{std::string(trim_white_space(input.title)),
-                                    std::string(trim_white_space(input.description)), input.keywords, engines};
+    const SiteUpdateRequest request{input.title, input.description, input.keywords, engines};
     run_session_worker(
         window, ctx, bind_task(start_update_referencing_task, site_id, request),
         [address = input.url](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result,
@@ -525,7 +523,6 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
             // The update makes a new screenshot of the site: the one held is dropped.
             forget_site_screenshot(site_screenshot(state, address));
             if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
-            state.set_update_keywords(QString());
             show_process_started(w, "update");
             begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
             show_toast(w, "Mise à jour lancée ! Suivez sa progression en direct.", "success");

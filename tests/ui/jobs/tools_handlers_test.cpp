@@ -159,6 +159,22 @@ TEST_F(ToolsUi, AToolStepsLinesShowTheirNumberPercentageAndPlainText) {
     EXPECT_EQ(ui().job_log_rows_list().rows().size(), std::size(shown));
 }
 
+// A line the service sends without a text is a line of the log like any
+// other: it is listed, empty, in its place.
+TEST_F(ToolsUi, ABlankLineIsListedInItsPlace) {
+    StepOutcome step = running(10);
+    step.process.process->logs = {LogDto{1, "Bing", "", "", "09:30", 10}, LogDto{2, "  ", "", "", "09:31", 20},
+                                  LogDto{3, "Google", "", "", "09:32", 30}};
+    reply(step);
+    const auto& rows = ui().job_log_rows_list().rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].text, "Bing");
+    EXPECT_EQ(rows[1].text, "");
+    EXPECT_EQ(rows[1].time, "09:31");
+    EXPECT_EQ(rows[2].text, "Google");
+    stop_process_polling(ctx);
+}
+
 // The job's lines read in the UI language of the moment: a line listed
 // before a change of language is shown in the new one with the next lines.
 TEST_F(ToolsUi, TheLogLinesFollowTheLanguage) {

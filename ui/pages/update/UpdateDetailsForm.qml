@@ -28,6 +28,8 @@ PageCard {
         height: 60
         logo_size: 27
         fallback: Icons.screenshot_placeholder
+        // The site's record says whether its screenshot is held.
+        logo_shown: !card.site.has_screenshot
         address: String(card.site.screenshot_url || "")
     }
     ColumnLayout {
@@ -120,7 +122,7 @@ PageCard {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: UiState.open_site_address(String(card.site.url || ""))
+                    onClicked: UiState.open_url(String(card.site.url || ""))
                 }
             }
         }

@@ -17,8 +17,11 @@ PageCard {
     // The listed sites, read once for all the cards.
     readonly property var sites: UiState.visible_sites
     readonly property int shown: sites.length
-    // The narrowest the card may be before the page scrolls sideways.
-    readonly property real min_width: Math.max(header.Layout.minimumWidth, rows.item ? rows.item.min_width : 0) + 32
+    // The narrowest the card may be before the page scrolls sideways: its
+    // widest block's least width (the header, the empty state or the
+    // widest card) within its side padding.
+    readonly property real min_width: Math.max(header.Layout.minimumWidth, empty.Layout.minimumWidth,
+                                               rows.item ? rows.item.min_width : 0) + 32
 
     height: stack.implicitHeight
 
@@ -40,14 +43,20 @@ PageCard {
             id: header
             objectName: "update_list_header"
             Layout.fillWidth: true
-            Layout.minimumWidth: 120 + 12 + update_tabs.Layout.preferredWidth + 12 + card.search_width
+            Layout.minimumWidth: texts.least_width + 12 + update_tabs.Layout.preferredWidth + 12 + card.search_width
             spacing: 12
             LayoutMirroring.enabled: false
             Column {
+                id: texts
+                // The longest word of either text, which never breaks.
+                readonly property real least_width: Math.ceil(Math.max(
+                    TextWidths.widest_on_one_line([Graphemes.longest_unbreakable(title.text)], title.font),
+                    TextWidths.widest_on_one_line([Graphemes.longest_unbreakable(subtitle.text)], subtitle.font)))
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 2
                 TextLabel {
+                    id: title
                     objectName: "update_list_title"
                     width: parent.width
                     text: Tr.t("Quel référencement voulez-vous mettre à jour ?")
@@ -57,6 +66,7 @@ PageCard {
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
+                    id: subtitle
                     objectName: "update_list_subtitle"
                     width: parent.width
                     text: Tr.t("Relancez vos mots-clés sur les moteurs pour améliorer progressivement votre positionnement.")
@@ -84,7 +94,11 @@ PageCard {
                 Layout.preferredWidth: card.search_width
                 Layout.minimumWidth: card.search_width
                 Layout.maximumWidth: card.search_width
-                Layout.alignment: Qt.AlignVCenter
+                // The whole row's height from its top: a row made taller by
+                // wrapped texts centres the tabs, and the field's 38 px box
+                // keeps to the top.
+                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 compact: true
                 show_icon: true
                 icon: Icons.search
@@ -93,13 +107,21 @@ PageCard {
                 onEdited: value => UiState.set_update_list_search(value)
             }
         }
-        Divider { Layout.fillWidth: true }
+        Divider {
+            objectName: "update_list_divider"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 1
+            Layout.maximumHeight: 1
+        }
         Loader {
             objectName: "update_list_placeholder"
             active: card.loading
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: 4 * 56 + 3 * 12
+            // Its bars and their gaps, neither more nor less.
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
+            Layout.maximumHeight: Layout.preferredHeight
             sourceComponent: PlaceholderBars { heights: [56, 56, 56, 56] }
         }
         Loader {
@@ -109,6 +131,8 @@ PageCard {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+            Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
             sourceComponent: EmptyState {
                 id: empty_state
                 icon: Icons.globe
@@ -122,10 +146,17 @@ PageCard {
                     visible: active
                     width: empty_state.content_width
                     height: active ? 40 : 0
+                    // What the empty state counts for its own widths.
+                    Layout.minimumWidth: item ? item.implicitWidth : 0
                     sourceComponent: Item {
+                        implicitWidth: add_button.implicitWidth
                         AccentButton {
+                            id: add_button
                             objectName: "update_list_add_button"
-                            width: Math.max(Math.min(implicitWidth, parent.width), 17 + 32)
+                            // Its icon, gap and one-line label within its
+                            // padding are both what it asks for and the
+                            // least it takes, so the face keeps that width.
+                            width: implicitWidth
                             x: Math.max(0, parent.width - width) / 2
                             icon: Icons.circle_plus
                             text: Tr.t("Ajouter un site")
@@ -143,7 +174,10 @@ PageCard {
             active: !card.loading
             visible: active
             Layout.fillWidth: true
+            // Exactly its cards and their gaps.
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
+            Layout.maximumHeight: Layout.preferredHeight
             sourceComponent: InViewList {
                 id: cards
                 // The widest card minimum over all the sites, the cards out
