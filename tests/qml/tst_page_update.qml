@@ -914,23 +914,6 @@ Item {
             compare(findChild(thumb, "thumbnail_picture_area").y, 12)
         }
 
-        // The site's record says which the thumbnail shows: the placeholder
-        // only while the record holds no screenshot.
-        function test_details_thumbnail_follows_the_records_flag_data() {
-            return [
-                { tag: "no screenshot held", has: false },
-                { tag: "a screenshot held", has: true },
-            ]
-        }
-        function test_details_thumbnail_follows_the_records_flag(row) {
-            on_site(7, "")
-            UiState.update_site = site(7, "boulangerie-martin.fr",
-                                       { screenshot_url: "https://shots.exemple.fr/7.png", has_screenshot: row.has })
-            var page = settled(make())
-            var thumb = findChild(findChild(page, "update_details_form"), "details_thumbnail")
-            compare(findChild(thumb, "thumbnail_logo").visible, !row.has)
-        }
-
         // The open-site button is worked with the pointer only: screen
         // readers meet the title and the address, not a button of its own.
         function test_details_open_button_takes_no_accessible_role() {

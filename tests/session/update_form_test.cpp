@@ -264,32 +264,6 @@ TEST_F(UpdateForm, AnUpdateDropsTheSitesHeldScreenshot) {
     stop_process_polling(ctx);
 }
 
-// A screenshot that comes once the form is open is the chosen site's when
-// its address is the site's: the site's record then says it holds one, and
-// keeps its other fields.
-TEST_F(UpdateForm, TheChosenSiteTakesItsScreenshotWhenItComes) {
-    open_on_site("");
-    const std::string picture = screenshot_url("https://www.boulangerie-martin.fr/?held-later");
-    QVariantMap before = ui().update_site();
-    before["screenshot_url"] = QString::fromStdString(picture);
-    ui().set_update_site(before);
-    ASSERT_FALSE(before.value("has_screenshot").toBool());
-    install_picture_decoder();
-    const std::string other = screenshot_url("https://www.autre-site.fr");
-    claim_pictures({picture, other});
-    store_picture_outcome(other, decode_capture_image(*demo_screenshot("demo://boulangerie")));
-    show_site_screenshot(*window, other);
-    EXPECT_FALSE(ui().update_site().value("has_screenshot").toBool()) << "another site's picture";
-    store_picture_outcome(picture, decode_capture_image(*demo_screenshot("demo://boulangerie")));
-    show_site_screenshot(*window, picture);
-    QVariantMap after = ui().update_site();
-    EXPECT_TRUE(after.value("has_screenshot").toBool());
-    after.remove("has_screenshot");
-    QVariantMap expected = before;
-    expected.remove("has_screenshot");
-    EXPECT_EQ(after, expected);
-}
-
 // The form holds the site's address as the service sent it, whatever the
 // language: it is sent back with the settings.
 TEST_F(UpdateForm, TheAddressSentBackIsTheSitesOwnInEveryLanguage) {

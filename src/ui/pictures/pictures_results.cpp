@@ -63,17 +63,6 @@ void start_batch(AppWindow& window, std::vector<std::string> claimed, Task task)
     });
 }
 
-// The site chosen on the update page says it holds its screenshot once the
-// picture has come; its other fields stay as they were.
-void show_arrived_update_screenshot(UiState& ui, const std::string& address) {
-    QVariantMap site = ui.update_site();
-    if (address.empty() || site.value(QStringLiteral("screenshot_url")).toString().toStdString() != address ||
-        site.value(QStringLiteral("has_screenshot")).toBool() || !find_cached_image(address))
-        return;
-    site[QStringLiteral("has_screenshot")] = true;
-    ui.set_update_site(site);
-}
-
 }  // namespace
 
 void install_picture_decoder() {
@@ -147,10 +136,8 @@ void show_site_screenshot(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
     ui.set_pictures_revision(ui.pictures_revision() + 1);
     show_arrived_majauto_screenshot(ui, address);
-    show_arrived_update_screenshot(ui, address);
     settle_job_screenshot(ui, address);
 }
-
 
 void settle_job_screenshot(UiState& ui, const std::string& address) {
     if (address.empty() || ui.job_screenshot().toStdString() != address) return;

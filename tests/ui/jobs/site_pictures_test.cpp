@@ -178,23 +178,4 @@ TEST_F(SitePictures, TheSitemapFinishCardShowsTheSitesScreenshot) {
     EXPECT_TRUE(pictures_shown(QStringLiteral("finish_capture"), [](QQuickItem*) { return true; }, one, capture_shown));
 }
 
-// The chosen site's record on the update page says it holds its screenshot
-// once the picture has come, and its card then shows it in place of the
-// placeholder, without the page being opened again.
-TEST_F(SitePictures, TheChosenSiteTakesItsScreenshotOnceItHasCome) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui().visible_sites().isEmpty(); }, 20000));
-    int site_id = 0;
-    for (const QVariant& row : ui().visible_sites())
-        if (site_id == 0 && !row.toMap().value("screenshot_url").toString().isEmpty()) site_id = row.toMap().value("id").toInt();
-    ASSERT_NE(site_id, 0);
-    emit ui().open_site_update(site_id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui().update_site_id() == site_id && !ui().update_form_loading(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui().update_site().value("has_screenshot").toBool(); }, 20000));
-    const auto one = [] { return 1; };
-    const auto shown = [](QQuickItem* thumbnail) {
-        return has_screenshot(thumbnail) && !thumbnail->property("logo_shown").toBool();
-    };
-    EXPECT_TRUE(pictures_shown(QStringLiteral("details_thumbnail"), [](QQuickItem*) { return true; }, one, shown));
-}
-
 }  // namespace

@@ -28,8 +28,6 @@ PageCard {
         height: 60
         logo_size: 27
         fallback: Icons.screenshot_placeholder
-        // The site's record says whether its screenshot is held.
-        logo_shown: !card.site.has_screenshot
         address: String(card.site.screenshot_url || "")
     }
     ColumnLayout {
