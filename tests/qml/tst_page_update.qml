@@ -357,17 +357,16 @@ Item {
             compare(shown(findChild(page, "update_site_card"), "update_card_badge"), row.badge)
         }
 
-        // Texts that wrap make the header row taller: the tabs stay centred
-        // in it, the search field takes its whole height from its top, with
-        // its 38 px box at the top.
-        function test_a_taller_header_centres_the_tabs_and_gives_the_field_its_height_data() {
+        // Texts that wrap make the header row taller: the tabs and the
+        // search field stay centred in it.
+        function test_a_taller_header_keeps_the_tabs_and_field_centred_data() {
             return [
                 { tag: "one line", lang: "fr", width: 1400, taller: false },
                 { tag: "wrapped German texts", lang: "de", width: 900, taller: true },
                 { tag: "German beside the menu of a 1024 px window", lang: "de", width: 1024 - 248, taller: true },
             ]
         }
-        function test_a_taller_header_centres_the_tabs_and_gives_the_field_its_height(row) {
+        function test_a_taller_header_keeps_the_tabs_and_field_centred(row) {
             UiState.ui_lang = row.lang
             UiState.sites_total = 1
             UiState.visible_sites = [site(5, "boulangerie.fr")]
@@ -377,11 +376,8 @@ Item {
             compare(header.height > 38, row.taller)
             var field = findChild(page, "update_list_search")
             var tabs = findChild(page, "update_list_tabs")
-            compare(field.mapToItem(header, 0, 0).y, 0)
-            compare(field.height, header.height)
-            var box = findChild(field, "field_frame")
-            compare(box.height, 38)
-            compare(box.mapToItem(header, 0, 0).y, 0)
+            compare(field.height, 38)
+            fuzzyCompare(field.mapToItem(header, 0, 0).y, (header.height - 38) / 2, 0.5)
             fuzzyCompare(tabs.mapToItem(header, 0, 0).y, (header.height - 38) / 2, 0.5)
         }
 

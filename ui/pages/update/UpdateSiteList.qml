@@ -94,11 +94,7 @@ PageCard {
                 Layout.preferredWidth: card.search_width
                 Layout.minimumWidth: card.search_width
                 Layout.maximumWidth: card.search_width
-                // The whole row's height from its top: a row made taller by
-                // wrapped texts centres the tabs, and the field's 38 px box
-                // keeps to the top.
-                Layout.alignment: Qt.AlignTop
-                Layout.fillHeight: true
+                Layout.alignment: Qt.AlignVCenter
                 compact: true
                 show_icon: true
                 icon: Icons.search
