@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -22,6 +23,7 @@ Item {
         }
     }
     Component { id: plain_page_component; JobPage { anchors.fill: parent } }
+    Component { id: sized_page_component; JobPage { height: 700 } }
     Component { id: toggle_component; SoundToggle { width: 240; height: 40 } }
     Component { id: engine_card_component; EngineProgressCard { key: "chatgpt"; engine_state: "waiting"; total: 4 } }
 
@@ -183,6 +185,37 @@ Item {
             compare(open_page_spy.count, 2)
             compare(open_page_spy.signalArguments[0][0], "add")
             compare(open_page_spy.signalArguments[1][0], "update")
+        }
+
+        // On a page too narrow for the empty state's two buttons side by
+        // side, the card asks for their width (and its 32 px paddings), so
+        // the page scrolls sideways and the buttons stay inside the card;
+        // its least height is its parts' at its width, paddings and gaps
+        // included.
+        function test_empty_state_asks_for_its_content_data() {
+            return [
+                { tag: "narrow", width: 320, compact: false, lang: "fr" },
+                { tag: "narrow, compact", width: 320, compact: true, lang: "fr" },
+                { tag: "narrow, German", width: 320, compact: false, lang: "de" },
+                { tag: "wide", width: 1032, compact: false, lang: "fr" },
+            ]
+        }
+        function test_empty_state_asks_for_its_content(row) {
+            UiState.compact = row.compact
+            UiState.ui_lang = row.lang
+            var page = createTemporaryObject(sized_page_component, root, { width: row.width })
+            waitForRendering(page)
+            var card = part(page, "job_empty_state").item
+            var buttons = part(page, "empty_buttons")
+            var side = row.compact ? 16 : 32
+            verify(card.Layout.minimumWidth >= buttons.width + 64, "least width " + card.Layout.minimumWidth)
+            compare(page.contentWidth, Math.max(row.width, card.Layout.minimumWidth + 2 * side))
+            var at = buttons.mapToItem(card, 0, 0)
+            verify(at.x >= 32 && at.x + buttons.width <= card.width - 32,
+                   "buttons " + at.x + "…" + (at.x + buttons.width) + " in a card " + card.width + " wide")
+            var parts = 76 + part(page, "empty_title").height + part(page, "empty_message").height + 48
+            compare(card.Layout.minimumHeight, parts + 94)
+            compare(card.height, 360)
         }
 
         // The add button's indigo glow, 3 px down, spreads from 8 px at rest

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The job screen (page "progress"): one column, 8 px from the top and the
@@ -25,8 +26,10 @@ PageScrollView {
     // The column ends with a free cell, 12 px under the last block, then
     // the page's bottom room.
     content_height: 8 + column.height + 12 + bottom_space
-    // The widest minimum among the blocks: the run panel's.
-    content_min_width: (run_panel.item ? run_panel.item.min_width : 0) + 2 * side
+    // The widest minimum among the blocks: the run panel's, or the empty
+    // state's (its two buttons side by side).
+    content_min_width: Math.max(run_panel.item ? run_panel.item.min_width : 0,
+                                empty_state.item ? empty_state.item.Layout.minimumWidth : 0) + 2 * side
     // Rows keep their order in every language; texts align by themselves.
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -40,6 +43,7 @@ PageScrollView {
         spacing: 12
 
         Loader {
+            id: empty_state
             objectName: "job_empty_state"
             active: !UiState.job_running && !UiState.job_finished
             visible: active
