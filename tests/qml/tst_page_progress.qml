@@ -681,6 +681,47 @@ Item {
             compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
         }
 
+        // The finish card asks for at least its parts' heights at its
+        // width, 10 px between them and 28 px above and below, whatever its
+        // own 230 or 330 px: a narrow ping card whose sentence wraps asks for
+        // more than its 230. The site's window asks for exactly 134 px of
+        // height and 210 px of width at least, its title bar for its dots,
+        // paddings and gaps (and the address field's paddings).
+        function test_finish_card_asks_for_its_parts_data() {
+            return [
+                { tag: "ping", kind: "ping", width: 1032, more: true },
+                { tag: "narrow ping", kind: "ping", width: 300, more: true },
+                { tag: "update", kind: "update", width: 1032, more: false, domain: "" },
+                { tag: "narrow sitemap with its address", kind: "sitemap", width: 300, more: true, domain: "boulangerie.fr" },
+            ]
+        }
+        function test_finish_card_asks_for_its_parts(row) {
+            UiState.job_kind = row.kind
+            UiState.job_site_domain = row.domain || ""
+            UiState.job_finished = true
+            var page = createTemporaryObject(sized_page_component, root, { width: row.width })
+            waitForRendering(page)
+            var card = part(page, "job_finish_card").item
+            var ping = row.kind === "ping"
+            var picture = ping ? 64 : 134
+            var parts = picture + part(page, "finish_title").height + part(page, "finish_sentence").height
+                        + part(page, "finish_actions").height
+            compare(card.Layout.minimumHeight, parts + 3 * 10 + 56)
+            compare(card.height, ping ? 230 : 330)
+            compare(card.Layout.minimumHeight > card.height, row.more)
+            if (ping) {
+                var badge = part(page, "finish_kind_badge")
+                compare([badge.Layout.minimumWidth, badge.Layout.minimumHeight, badge.Layout.maximumHeight], [64, 64, 64])
+                return
+            }
+            var frame = part(page, "finish_site_window")
+            compare([frame.Layout.minimumWidth, frame.Layout.preferredWidth], [210, 210])
+            compare([frame.Layout.minimumHeight, frame.Layout.preferredHeight, frame.Layout.maximumHeight], [134, 134, 134])
+            verify(frame.Layout.fillWidth && frame.Layout.fillHeight)
+            var bar = part(frame.item, "capture_title_bar")
+            fuzzyCompare(bar.Layout.minimumWidth, 3 * 4.422 + (row.domain ? 22.9944 + 16 : 19.7516), 0.001)
+        }
+
         // The result sentence wraps across the card's content width: a long
         // address with the sentence after it takes more lines, and so does an
         // address longer than a whole line (at its hyphens and slashes); no

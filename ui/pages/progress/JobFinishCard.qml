@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A job that went to its end: a green card, 330 px high (230 px for a ping,
@@ -43,6 +44,11 @@ Item {
     }
 
     implicitHeight: ping ? 230 : 330
+    // Towards the page it asks for at least its parts' heights at its width,
+    // 10 px between them and its 28 px paddings.
+    Layout.minimumHeight: (ping ? kind_badge.Layout.minimumHeight : site_window.Layout.minimumHeight)
+                          + title_label.implicitHeight + sentence_label.implicitHeight + actions.implicitHeight
+                          + 3 * column.spacing + 56
     clip: true
 
     RoundedBox {
@@ -69,13 +75,18 @@ Item {
         width: card.width - 56
         spacing: 10
 
+        // The badge asks for exactly 64 px of height and at least 64 of width.
         Loader {
+            id: kind_badge
             objectName: "finish_kind_badge"
             active: card.ping
             visible: active
             x: (column.width - 64) / 2
             width: 64
             height: 64
+            Layout.minimumWidth: 64
+            Layout.minimumHeight: 64
+            Layout.maximumHeight: 64
             sourceComponent: Rectangle {
                 radius: 32
                 color: "#2EFFFFFF"
@@ -97,6 +108,15 @@ Item {
             x: Math.max(0, (column.width - 210) / 2)
             width: 210
             height: 134
+            // Exactly 134 px high; at least and preferably 210 px wide; it
+            // takes what a layout gives it either way.
+            Layout.minimumWidth: 210
+            Layout.preferredWidth: 210
+            Layout.minimumHeight: 134
+            Layout.preferredHeight: 134
+            Layout.maximumHeight: 134
+            Layout.fillWidth: true
+            Layout.fillHeight: true
             // The window's corners, 3 px inside each, on the card's face.
             readonly property real corner_left: column.x + x + 3
             readonly property real corner_top: column.y + 3
@@ -111,6 +131,7 @@ Item {
             }
         }
         TextLabel {
+            id: title_label
             objectName: "finish_title"
             width: column.width
             text: card.title
@@ -120,6 +141,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         TextLabel {
+            id: sentence_label
             objectName: "finish_sentence"
             width: column.width
             text: card.sentence
