@@ -35,6 +35,7 @@ Item {
     SignalSpy { id: resume_spy; target: UiState; signalName: "resume_process" }
     SignalSpy { id: mute_spy; target: UiState; signalName: "toggle_music_mute" }
     SignalSpy { id: volume_spy; target: UiState; signalName: "set_music_volume" }
+    SignalSpy { id: toggled_spy; signalName: "toggled" }
 
     TestCase {
         name: "PageProgress"
@@ -621,7 +622,10 @@ Item {
             compare(findChild(t, "sound_icon").source, row.icon)
             compare(findChild(t, "sound_knob").x, row.knob)
             verify(Qt.colorEqual(findChild(t, "sound_knob").border.color, row.accent))
+            toggled_spy.clear()
+            toggled_spy.target = t
             mouseClick(findChild(t, "sound_button"))
+            compare(toggled_spy.count, 1)
             compare(mute_spy.count, 1)
             var slider = findChild(t, "sound_slider")
             mousePress(slider, 42, 17)
@@ -630,6 +634,28 @@ Item {
             verify(volume_spy.count >= 2)
             compare(volume_spy.signalArguments[0][0], 0.5)
             compare(volume_spy.signalArguments[volume_spy.count - 1][0], 1, "never beyond the slider's end")
+        }
+
+        // Towards its layout the toggle asks for its button, slider and
+        // label side by side (130 px and the label's whole pixels), takes any
+        // width more, and is 34 px high: in every label and language.
+        function test_sound_toggle_asks_for_its_parts_data() {
+            return [
+                { tag: "music", lang: "fr", muted: false },
+                { tag: "muted", lang: "fr", muted: true },
+                { tag: "muted, Italian", lang: "it", muted: true },
+                { tag: "muted, Japanese", lang: "ja", muted: true },
+            ]
+        }
+        function test_sound_toggle_asks_for_its_parts(row) {
+            UiState.ui_lang = row.lang
+            UiState.sound_muted = row.muted
+            var t = createTemporaryObject(toggle_component, root)
+            var label = findChild(t, "sound_label")
+            var least = 130 + Math.ceil(label.implicitWidth)
+            compare([t.Layout.minimumWidth, t.Layout.preferredWidth], [least, least])
+            verify(t.Layout.fillWidth, "takes any width more")
+            compare([t.Layout.minimumHeight, t.Layout.maximumHeight], [34, 34])
         }
 
         function test_finish_card_by_kind_data() {
