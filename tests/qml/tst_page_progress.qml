@@ -181,8 +181,13 @@ Item {
             for (var b of [add, update]) compare(b.height, 40)
             compare(part(page, "empty_buttons").y, 8)
             compare(update.x - add.x, add.width + 10)
+            var card = part(page, "job_empty_state").item
+            var clicks = []
+            card.primary_clicked.connect(function() { clicks.push("primary") })
+            card.secondary_clicked.connect(function() { clicks.push("secondary") })
             mouseClick(part(page, "empty_add"))
             mouseClick(part(page, "empty_update"))
+            compare(clicks, ["primary", "secondary"])
             compare(open_page_spy.count, 2)
             compare(open_page_spy.signalArguments[0][0], "add")
             compare(open_page_spy.signalArguments[1][0], "update")

@@ -8,8 +8,19 @@ import Pivomark
 // content needs: the widest of its parts (the two buttons side by side
 // among them) and the height of its parts at its width, paddings and gaps
 // included, while it keeps its 360 px.
+// Its texts and its two callbacks are its own: the first button raises
+// `primary_clicked`, which opens the new-referencing wizard, the second
+// `secondary_clicked`, which opens the update screen.
 PageCard {
     id: block
+    readonly property string title: Tr.t("Aucun traitement en cours")
+    readonly property string description: Tr.t("Lancez un nouveau référencement ou une mise à jour : vous suivrez ici chaque moteur en temps réel.")
+    readonly property string primary_label: Tr.t("Ajouter un site")
+    readonly property string secondary_label: Tr.t("Mettre à jour un référencement")
+    signal primary_clicked()
+    signal secondary_clicked()
+    onPrimary_clicked: UiState.open_page("add")
+    onSecondary_clicked: UiState.open_page("update")
     implicitHeight: 360
     Layout.minimumWidth: content.Layout.minimumWidth
     Layout.minimumHeight: content.Layout.minimumHeight
@@ -18,8 +29,8 @@ PageCard {
         id: content
         anchors.fill: parent
         icon: Icons.activity
-        title: Tr.t("Aucun traitement en cours")
-        message: Tr.t("Lancez un nouveau référencement ou une mise à jour : vous suivrez ici chaque moteur en temps réel.")
+        title: block.title
+        message: block.description
 
         // The two buttons, 40 px high, 8 px under the top of their 48 px row,
         // which needs both at their widths and the 10 px between them.
@@ -38,20 +49,20 @@ PageCard {
                 // under the pointer.
                 AccentButton {
                     objectName: "empty_add"
-                    text: Tr.t("Ajouter un site")
+                    text: block.primary_label
                     icon: Icons.circle_plus
-                    onClicked: UiState.open_page("add")
+                    onClicked: block.primary_clicked()
                 }
                 ContentButton {
                     objectName: "empty_update"
-                    text: Tr.t("Mettre à jour un référencement")
+                    text: block.secondary_label
                     icon: Icons.refresh_cw
                     face_color: Theme.surface_raised
                     hover_color: Theme.surface_muted
                     border_width: 1
                     // A theme switch recolours it at once; only the pointer fades.
                     theme_fades: false
-                    onClicked: UiState.open_page("update")
+                    onClicked: block.secondary_clicked()
                 }
             }
         }
