@@ -699,6 +699,8 @@ Item {
             var present = []
             for (var n of names) if (shown(page, n)) present.push(n)
             compare(present, row.actions)
+            var dashboard_clicks = 0
+            card.item.primary_clicked.connect(function() { ++dashboard_clicks })
             for (var a of row.actions) {
                 var it = part(page, a)
                 mouseClick(it.item !== undefined ? it.item : it)
@@ -708,6 +710,7 @@ Item {
             var want_pages = row.actions.indexOf("finish_sites") >= 0 ? ["sites", "dashboard"]
                 : row.kind === "ping" ? ["ping", "dashboard"] : ["dashboard"]
             compare(pages, want_pages)
+            compare(dashboard_clicks, 1)
             compare(sitemap_spy.count, row.kind === "sitemap" ? 1 : 0)
             compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
         }

@@ -6,7 +6,8 @@ import Pivomark
 // which shows its kind badge instead of the site's window), with the title
 // and the sentence of its kind and the actions that follow from it: the
 // saved sitemap and its folder, pinging other URLs, or the list of the
-// account's sites after a referencing or its update; then the dashboard.
+// account's sites after a referencing or its update; then the dashboard,
+// through the card's own `primary_clicked`.
 // A light disc shows in its top-right corner; the page's colour in the
 // corners keeps the disc and the buttons inside the rounded outline.
 Item {
@@ -43,7 +44,14 @@ Item {
         return Qt.rgba(c.r + (disc_color.r - c.r) * k, c.g + (disc_color.g - c.g) * k, c.b + (disc_color.b - c.b) * k, 1)
     }
 
-    implicitHeight: ping ? 230 : 330
+    readonly property real card_height: ping ? 230 : 330
+    // The dashboard button's label, and its click, whose handler opens the
+    // dashboard.
+    readonly property string primary_label: Tr.t("Tableau de bord")
+    signal primary_clicked()
+    onPrimary_clicked: UiState.open_page("dashboard")
+
+    implicitHeight: card_height
     // Towards the page it asks for at least its parts' heights at its width,
     // 10 px between them and its 28 px paddings.
     Layout.minimumHeight: (ping ? kind_badge.Layout.minimumHeight : site_window.Layout.minimumHeight)
@@ -203,9 +211,9 @@ Item {
             }
             FinishActionButton {
                 objectName: "finish_dashboard"
-                text: Tr.t("Tableau de bord")
+                text: card.primary_label
                 accent: false
-                onClicked: UiState.open_page("dashboard")
+                onClicked: card.primary_clicked()
             }
         }
     }
