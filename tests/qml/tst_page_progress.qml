@@ -876,12 +876,17 @@ Item {
         }
         function test_screenshot_states(row) {
             UiState.job_site_domain = "boulangerie-martin.fr"
-            UiState.job_screenshot = "demo://boulangerie"
+            UiState.job_screenshot = "https://captures.example/boulangerie-martin.png"
+            rowFiller.hold_picture(UiState.job_screenshot, 40, 30)
             UiState.job_screenshot_ready = row.ready
             UiState.job_screenshot_loading = row.loading
             UiState.job_finished = true
-            var page = make()
+            // A held picture shows with the window, in the same frame.
+            var page = createTemporaryObject(page_component, root)
             var window = part(page, "finish_site_window")
+            if (row.want === "capture_shot")
+                compare(findChild(window.item, "capture_shot_picture").status, Image.Ready)
+            waitForRendering(page)
             compare(window.width, 210)
             compare(window.height, 134)
             for (var n of ["capture_placeholder", "capture_loading", "capture_shot"])

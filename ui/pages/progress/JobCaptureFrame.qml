@@ -123,7 +123,8 @@ Item {
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
                 horizontalAlignment: Image.AlignHCenter
-                asynchronous: true
+                // The store's picture is decoded already: it shows with its
+                // state, in the same frame.
                 smooth: true
                 Accessible.role: Accessible.Graphic
             }
