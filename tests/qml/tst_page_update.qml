@@ -636,8 +636,11 @@ Item {
             compare(shown(page, "update_form_content"), !row.loading)
             compare(shown(page, "update_engines_card"), !row.loading)
             compare(shown(page, "update_geo_card"), !row.loading)
+            var panel_submits = 0
+            findChild(page, "update_form_panel").item.submit.connect(function() { ++panel_submits })
             mouseClick(button)
-            compare(submit_spy.count, row.enabled && !row.busy ? 1 : 0)
+            compare(panel_submits, row.enabled && !row.busy ? 1 : 0)
+            compare(submit_spy.count, panel_submits)
             // The button is the pointer's only: keys never launch.
             submit_spy.clear()
             button.forceActiveFocus()
