@@ -68,7 +68,7 @@ Item {
             UiState.job_screenshot_loading = false
             UiState.job_site_domain = ""
             UiState.sound_muted = false
-            UiState.volume = 0.7
+            UiState.sound_volume = 0.7
             engine_rows.clear()
             console_rows.clear()
             for (var spy of [open_page_spy, sitemap_spy, folder_spy, pause_spy, resume_spy, mute_spy, volume_spy])
@@ -621,7 +621,7 @@ Item {
         }
         function test_sound_toggle(row) {
             UiState.sound_muted = row.muted
-            UiState.volume = row.volume
+            UiState.sound_volume = row.volume
             var t = createTemporaryObject(toggle_component, root)
             compare(findChild(t, "sound_label").text, row.label)
             compare(findChild(t, "sound_icon").source, row.icon)

@@ -13,10 +13,10 @@ Item {
     id: toggle
     signal toggled()
     onToggled: UiState.toggle_music_mute()
-    readonly property real shown_volume: UiState.sound_muted ? 0 : UiState.volume
+    readonly property real shown_volume: UiState.sound_muted ? 0 : UiState.sound_volume
     readonly property color accent: UiState.sound_muted ? Theme.text_tertiary : Theme.primary
-    readonly property string icon: UiState.sound_muted || UiState.volume <= 0 ? Icons.speaker_off
-        : UiState.volume < 0.5 ? Icons.speaker_low : Icons.speaker_high
+    readonly property string icon: UiState.sound_muted || UiState.sound_volume <= 0 ? Icons.speaker_off
+        : UiState.sound_volume < 0.5 ? Icons.speaker_low : Icons.speaker_high
 
     implicitWidth: 34 + 6 + 84 + 6 + Math.ceil(label.implicitWidth)
     implicitHeight: Math.max(34, label.implicitHeight)
