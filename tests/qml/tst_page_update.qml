@@ -808,6 +808,29 @@ Item {
             compare(findChild(thumb, "thumbnail_picture_area").y, 12)
         }
 
+        // The window shows the screenshot exactly while the site's record
+        // says it holds one, and the placeholder otherwise: a picture the
+        // store holds for a record that does not count it stays unshown.
+        function test_details_thumbnail_follows_the_sites_flag_data() {
+            return [
+                { tag: "held", held: true },
+                { tag: "not held", held: false },
+            ]
+        }
+        function test_details_thumbnail_follows_the_sites_flag(row) {
+            var address = "https://captures.example/boulangerie-martin-details.png"
+            rowFiller.hold_picture(address, 60, 120)
+            on_site(7, "")
+            UiState.update_site = site(7, "boulangerie-martin.fr", { screenshot_url: address, has_screenshot: row.held })
+            var page = settled(make())
+            var thumb = findChild(findChild(page, "update_details_form"), "details_thumbnail")
+            compare(findChild(thumb, "thumbnail_screenshot").visible, row.held)
+            compare(findChild(thumb, "thumbnail_logo").visible, !row.held)
+            UiState.update_site = site(7, "boulangerie-martin.fr", { screenshot_url: address, has_screenshot: !row.held })
+            compare(findChild(thumb, "thumbnail_screenshot").visible, !row.held)
+            compare(findChild(thumb, "thumbnail_logo").visible, row.held)
+        }
+
         // The open-site button is worked with the pointer only: screen
         // readers meet the title and the address, not a button of its own.
         function test_details_open_button_takes_no_accessible_role() {
