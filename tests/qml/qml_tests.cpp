@@ -6,10 +6,13 @@
 #include <QSet>
 #include <QVariantMap>
 #include <QtQuickTest/quicktest.h>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "files/images.h"
 #include "ui/mail/invoice_groups.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_resources.h"
@@ -116,6 +119,13 @@ public:
                                                m.value("articles").toList()});
         }
         UiState::instance()->help_sections_list().replace(std::move(rows));
+    }
+    // A plain grey picture of width × height pixels held for the address in
+    // the picture store, as a finished load leaves it.
+    Q_INVOKABLE void hold_picture(const QString& address, int width, int height) {
+        const auto w = static_cast<std::uint32_t>(width), h = static_cast<std::uint32_t>(height);
+        pm::store_refreshed_picture(address.toStdString(),
+                                    pm::CachedImage{w, h, std::make_shared<const std::vector<std::uint8_t>>(std::size_t(w) * h * 4, 0x80)});
     }
     // The tracking-script guide's sites, given as {site, last_visit, snippet, url, stale}.
     Q_INVOKABLE void onboarding_sites(const QVariantList& sites) {

@@ -123,43 +123,49 @@ Rectangle {
             compare(louder, 0, row.tag + ": pixels of another paint")
         }
 
-        // A line too long for its row gives up its middle, shown by "…",
-        // in either direction of writing: two such lines that differ only in
-        // their last word (the engine a ping goes to) still differ at their
-        // logical end. The time keeps its whole width at the row's right
-        // padding.
-        function test_a_long_line_keeps_its_end_data() {
+        // A line too long for its row gives up its end, shown by "…", in
+        // either direction of writing: two such lines that differ only in
+        // their last word look alike at their logical end, while two that
+        // differ in their first word differ at their logical start. The time
+        // keeps its whole width at the row's right padding.
+        function test_a_long_line_gives_up_its_end_data() {
             return [
-                { tag: "left to right", rtl: false, before: "Envoi du PING pour l’URL ", between: " à " },
-                { tag: "right to left", rtl: true, before: "שליחת PING לכתובת ", between: " אל " },
+                { tag: "left to right", rtl: false, before: ["Envoi du PING pour l’URL ", "Renvoi du PING pour l’URL "], between: " à " },
+                { tag: "right to left", rtl: true, before: ["שליחת PING לכתובת ", "שליחה חוזרת של PING לכתובת "], between: " אל " },
             ]
         }
-        function test_a_long_line_keeps_its_end(row) {
+        function test_a_long_line_gives_up_its_end(row) {
             UiState.right_to_left = row.rtl
             var address = "https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats"
             entries.append({ percent: "45", time: "09:00:02", text: "premier" })
-            entries.append({ percent: "45", time: "09:00:01", text: row.before + address + row.between + "Google" })
-            entries.append({ percent: "45", time: "09:00:00", text: row.before + address + row.between + "Yahoo" })
+            entries.append({ percent: "45", time: "09:00:01", text: row.before[0] + address + row.between + "Google" })
+            entries.append({ percent: "45", time: "09:00:00", text: row.before[0] + address + row.between + "Yahoo" })
+            entries.append({ percent: "45", time: "09:00:00", text: row.before[1] + address + row.between + "Yahoo" })
             var c = make()
             var list = part(c, "console_list")
-            tryVerify(function() { return list.itemAtIndex(2) !== null })
-            var texts = [findChild(list.itemAtIndex(1), "row_text"), findChild(list.itemAtIndex(2), "row_text")]
-            verify(texts[0].truncated && texts[1].truncated, "both lines are too long for the row")
+            tryVerify(function() { return list.itemAtIndex(3) !== null })
+            var texts = [1, 2, 3].map(function(i) { return findChild(list.itemAtIndex(i), "row_text") })
+            verify(texts.every(function(t) { return t.truncated }), "the lines are too long for the row")
             var time = findChild(list.itemAtIndex(1), "row_time")
             compare(time.width, time.implicitWidth)
             compare(time.mapToItem(c, 0, 0).x + time.width, 420 - 24)
             var image = grabImage(c)
-            // The logical end: the right side of the cell, the left one in
-            // right to left.
-            var from = [texts[0].mapToItem(c, 0, 0), texts[1].mapToItem(c, 0, 0)]
             var span = 50
-            var start = row.rtl ? 0 : texts[0].width - span
-            var differ = 0
-            for (var x = start; x < start + span; ++x)
-                for (var y = 8; y < 22; ++y)
-                    if (!Qt.colorEqual(image.pixel(from[0].x + x, from[0].y + y), image.pixel(from[1].x + x, from[1].y + y)))
-                        ++differ
-            verify(differ > 10, "the two ends look alike: " + differ + " pixels differ")
+            // Pixels that differ between two rows' texts over `span` px from
+            // the cell's left edge (`at_left`) or up to its right edge.
+            function differing(a, b, at_left) {
+                var pa = a.mapToItem(c, 0, 0), pb = b.mapToItem(c, 0, 0)
+                var start = at_left ? 0 : a.width - span
+                var n = 0
+                for (var x = start; x < start + span; ++x)
+                    for (var y = 8; y < 22; ++y)
+                        if (!Qt.colorEqual(image.pixel(pa.x + x, pa.y + y), image.pixel(pb.x + x, pb.y + y)))
+                            ++n
+                return n
+            }
+            // The logical end lies on the right, on the left in right to left.
+            compare(differing(texts[0], texts[1], row.rtl), 0, "the last words show")
+            verify(differing(texts[1], texts[2], !row.rtl) > 10, "the first words do not show")
         }
 
         // The header's top corners and the list's bottom ones follow the

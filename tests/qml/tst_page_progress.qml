@@ -23,6 +23,7 @@ Item {
         }
     }
     Component { id: plain_page_component; JobPage { anchors.fill: parent } }
+    Component { id: sized_page_component; JobPage { height: 700 } }
     Component { id: toggle_component; SoundToggle { width: 240; height: 40 } }
     Component { id: engine_card_component; EngineProgressCard { key: "chatgpt"; engine_state: "waiting"; total: 4 } }
 
@@ -34,6 +35,7 @@ Item {
     SignalSpy { id: resume_spy; target: UiState; signalName: "resume_process" }
     SignalSpy { id: mute_spy; target: UiState; signalName: "toggle_music_mute" }
     SignalSpy { id: volume_spy; target: UiState; signalName: "set_music_volume" }
+    SignalSpy { id: toggled_spy; signalName: "toggled" }
 
     TestCase {
         name: "PageProgress"
@@ -66,7 +68,7 @@ Item {
             UiState.job_screenshot_loading = false
             UiState.job_site_domain = ""
             UiState.sound_muted = false
-            UiState.volume = 0.7
+            UiState.sound_volume = 0.7
             engine_rows.clear()
             console_rows.clear()
             for (var spy of [open_page_spy, sitemap_spy, folder_spy, pause_spy, resume_spy, mute_spy, volume_spy])
@@ -199,11 +201,47 @@ Item {
             for (var b of [add, update]) compare(b.height, 40)
             compare(part(page, "empty_buttons").y, 8)
             compare(update.x - add.x, add.width + 10)
+            var card = part(page, "job_empty_state").item
+            var clicks = []
+            card.primary_clicked.connect(function() { clicks.push("primary") })
+            card.secondary_clicked.connect(function() { clicks.push("secondary") })
             mouseClick(part(page, "empty_add"))
             mouseClick(part(page, "empty_update"))
+            compare(clicks, ["primary", "secondary"])
             compare(open_page_spy.count, 2)
             compare(open_page_spy.signalArguments[0][0], "add")
             compare(open_page_spy.signalArguments[1][0], "update")
+        }
+
+        // On a page too narrow for the empty state's two buttons side by
+        // side, the card asks for their width (and its 32 px paddings), so
+        // the page scrolls sideways and the buttons stay inside the card;
+        // its least height is its parts' at its width, paddings and gaps
+        // included.
+        function test_empty_state_asks_for_its_content_data() {
+            return [
+                { tag: "narrow", width: 320, compact: false, lang: "fr" },
+                { tag: "narrow, compact", width: 320, compact: true, lang: "fr" },
+                { tag: "narrow, German", width: 320, compact: false, lang: "de" },
+                { tag: "wide", width: 1032, compact: false, lang: "fr" },
+            ]
+        }
+        function test_empty_state_asks_for_its_content(row) {
+            UiState.compact = row.compact
+            UiState.ui_lang = row.lang
+            var page = createTemporaryObject(sized_page_component, root, { width: row.width })
+            waitForRendering(page)
+            var card = part(page, "job_empty_state").item
+            var buttons = part(page, "empty_buttons")
+            var side = row.compact ? 16 : 32
+            verify(card.Layout.minimumWidth >= buttons.width + 64, "least width " + card.Layout.minimumWidth)
+            compare(page.contentWidth, Math.max(row.width, card.Layout.minimumWidth + 2 * side))
+            var at = buttons.mapToItem(card, 0, 0)
+            verify(at.x >= 32 && at.x + buttons.width <= card.width - 32,
+                   "buttons " + at.x + "…" + (at.x + buttons.width) + " in a card " + card.width + " wide")
+            var parts = 76 + part(page, "empty_title").height + part(page, "empty_message").height + 48
+            compare(card.Layout.minimumHeight, parts + 94)
+            compare(card.height, 360)
         }
 
         // The add button's indigo shadow is its own shape 3 px lower with no
@@ -665,13 +703,16 @@ Item {
         }
         function test_sound_toggle(row) {
             UiState.sound_muted = row.muted
-            UiState.volume = row.volume
+            UiState.sound_volume = row.volume
             var t = createTemporaryObject(toggle_component, root)
             compare(findChild(t, "sound_label").text, row.label)
             compare(findChild(t, "sound_icon").source, row.icon)
             compare(findChild(t, "sound_knob").x, row.knob)
             verify(Qt.colorEqual(findChild(t, "sound_knob").border.color, row.accent))
+            toggled_spy.clear()
+            toggled_spy.target = t
             mouseClick(findChild(t, "sound_button"))
+            compare(toggled_spy.count, 1)
             compare(mute_spy.count, 1)
             var slider = findChild(t, "sound_slider")
             mousePress(slider, 42, 17)
@@ -680,6 +721,28 @@ Item {
             verify(volume_spy.count >= 2)
             compare(volume_spy.signalArguments[0][0], 0.5)
             compare(volume_spy.signalArguments[volume_spy.count - 1][0], 1, "never beyond the slider's end")
+        }
+
+        // Towards its layout the toggle asks for its button, slider and
+        // label side by side (130 px and the label's whole pixels), takes any
+        // width more, and is 34 px high: in every label and language.
+        function test_sound_toggle_asks_for_its_parts_data() {
+            return [
+                { tag: "music", lang: "fr", muted: false },
+                { tag: "muted", lang: "fr", muted: true },
+                { tag: "muted, Italian", lang: "it", muted: true },
+                { tag: "muted, Japanese", lang: "ja", muted: true },
+            ]
+        }
+        function test_sound_toggle_asks_for_its_parts(row) {
+            UiState.ui_lang = row.lang
+            UiState.sound_muted = row.muted
+            var t = createTemporaryObject(toggle_component, root)
+            var label = findChild(t, "sound_label")
+            var least = 130 + Math.ceil(label.implicitWidth)
+            compare([t.Layout.minimumWidth, t.Layout.preferredWidth], [least, least])
+            verify(t.Layout.fillWidth, "takes any width more")
+            compare([t.Layout.minimumHeight, t.Layout.maximumHeight], [34, 34])
         }
 
         function test_finish_card_by_kind_data() {
@@ -718,6 +781,8 @@ Item {
             var present = []
             for (var n of names) if (shown(page, n)) present.push(n)
             compare(present, row.actions)
+            var dashboard_clicks = 0
+            card.item.primary_clicked.connect(function() { ++dashboard_clicks })
             for (var a of row.actions) {
                 var it = part(page, a)
                 mouseClick(it.item !== undefined ? it.item : it)
@@ -727,8 +792,50 @@ Item {
             var want_pages = row.actions.indexOf("finish_sites") >= 0 ? ["sites", "dashboard"]
                 : row.kind === "ping" ? ["ping", "dashboard"] : ["dashboard"]
             compare(pages, want_pages)
+            compare(dashboard_clicks, 1)
             compare(sitemap_spy.count, row.kind === "sitemap" ? 1 : 0)
             compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
+        }
+
+        // The finish card asks for at least its parts' heights at its
+        // width, 10 px between them and 28 px above and below, whatever its
+        // own 230 or 330 px: a narrow ping card whose sentence wraps asks for
+        // more than its 230. The site's window asks for exactly 134 px of
+        // height and 210 px of width at least, its title bar for its dots,
+        // paddings and gaps (and the address field's paddings).
+        function test_finish_card_asks_for_its_parts_data() {
+            return [
+                { tag: "ping", kind: "ping", width: 1032, more: true },
+                { tag: "narrow ping", kind: "ping", width: 300, more: true },
+                { tag: "update", kind: "update", width: 1032, more: false, domain: "" },
+                { tag: "narrow sitemap with its address", kind: "sitemap", width: 300, more: true, domain: "boulangerie.fr" },
+            ]
+        }
+        function test_finish_card_asks_for_its_parts(row) {
+            UiState.job_kind = row.kind
+            UiState.job_site_domain = row.domain || ""
+            UiState.job_finished = true
+            var page = createTemporaryObject(sized_page_component, root, { width: row.width })
+            waitForRendering(page)
+            var card = part(page, "job_finish_card").item
+            var ping = row.kind === "ping"
+            var picture = ping ? 64 : 134
+            var parts = picture + part(page, "finish_title").height + part(page, "finish_sentence").height
+                        + part(page, "finish_actions").height
+            compare(card.Layout.minimumHeight, parts + 3 * 10 + 56)
+            compare(card.height, ping ? 230 : 330)
+            compare(card.Layout.minimumHeight > card.height, row.more)
+            if (ping) {
+                var badge = part(page, "finish_kind_badge")
+                compare([badge.Layout.minimumWidth, badge.Layout.minimumHeight, badge.Layout.maximumHeight], [64, 64, 64])
+                return
+            }
+            var frame = part(page, "finish_site_window")
+            compare([frame.Layout.minimumWidth, frame.Layout.preferredWidth], [210, 210])
+            compare([frame.Layout.minimumHeight, frame.Layout.preferredHeight, frame.Layout.maximumHeight], [134, 134, 134])
+            verify(frame.Layout.fillWidth && frame.Layout.fillHeight)
+            var bar = part(frame.item, "capture_title_bar")
+            fuzzyCompare(bar.Layout.minimumWidth, 3 * 4.422 + (row.domain ? 22.9944 + 16 : 19.7516), 0.001)
         }
 
         // The result sentence wraps across the card's content width: a long
@@ -861,7 +968,8 @@ Item {
         }
         function test_screenshot_states(row) {
             UiState.job_site_domain = "boulangerie-martin.fr"
-            UiState.job_screenshot = "demo://boulangerie"
+            UiState.job_screenshot = "https://captures.example/boulangerie-martin.png"
+            rowFiller.hold_picture(UiState.job_screenshot, 40, 30)
             UiState.job_screenshot_ready = row.ready
             UiState.job_screenshot_loading = row.loading
             UiState.job_running = !row.finished
@@ -869,8 +977,8 @@ Item {
             var page = createTemporaryObject(page_component, root)
             var window = part(page, row.holder)
             if (row.want === "capture_shot")
-                verify(findChild(window.item, "capture_shot_picture").status !== Image.Loading,
-                       "the screenshot comes with its part")
+                compare(findChild(window.item, "capture_shot_picture").status, Image.Ready,
+                        "the screenshot comes with its part, in the same frame")
             waitForRendering(page)
             for (var n of ["capture_placeholder", "capture_loading", "capture_shot"])
                 compare(findChild(window.item, n).active, n === row.want, n)

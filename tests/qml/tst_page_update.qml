@@ -741,8 +741,11 @@ Item {
             compare(shown(page, "update_form_content"), !row.loading)
             compare(shown(page, "update_engines_card"), !row.loading)
             compare(shown(page, "update_geo_card"), !row.loading)
+            var panel_submits = 0
+            findChild(page, "update_form_panel").item.submit.connect(function() { ++panel_submits })
             mouseClick(button)
-            compare(submit_spy.count, row.enabled && !row.busy ? 1 : 0)
+            compare(panel_submits, row.enabled && !row.busy ? 1 : 0)
+            compare(submit_spy.count, panel_submits)
             // The button is the pointer's only: keys never launch.
             submit_spy.clear()
             button.forceActiveFocus()
@@ -908,6 +911,29 @@ Item {
             compare(logo.width, 27)
             compare(logo.height, 27)
             compare(findChild(thumb, "thumbnail_picture_area").y, 12)
+        }
+
+        // The window shows the screenshot exactly while the site's record
+        // says it holds one, and the placeholder otherwise: a picture the
+        // store holds for a record that does not count it stays unshown.
+        function test_details_thumbnail_follows_the_sites_flag_data() {
+            return [
+                { tag: "held", held: true },
+                { tag: "not held", held: false },
+            ]
+        }
+        function test_details_thumbnail_follows_the_sites_flag(row) {
+            var address = "https://captures.example/boulangerie-martin-details.png"
+            rowFiller.hold_picture(address, 60, 120)
+            on_site(7, "")
+            UiState.update_site = site(7, "boulangerie-martin.fr", { screenshot_url: address, has_screenshot: row.held })
+            var page = settled(make())
+            var thumb = findChild(findChild(page, "update_details_form"), "details_thumbnail")
+            compare(findChild(thumb, "thumbnail_screenshot").visible, row.held)
+            compare(findChild(thumb, "thumbnail_logo").visible, !row.held)
+            UiState.update_site = site(7, "boulangerie-martin.fr", { screenshot_url: address, has_screenshot: !row.held })
+            compare(findChild(thumb, "thumbnail_screenshot").visible, !row.held)
+            compare(findChild(thumb, "thumbnail_logo").visible, row.held)
         }
 
         // The open-site button is worked with the pointer only: screen

@@ -497,6 +497,33 @@ TEST_F(UpdateForm, TheChosenSiteIsPublishedAsACardAndLoadsUntilItsDetailsArrive)
     EXPECT_TRUE(ui().update_site().isEmpty());
 }
 
+// The form's site holds its screenshot once the picture reaches the store
+// while the form shows it, not before, and not for a picture of another
+// address.
+TEST_F(UpdateForm, TheFormsSiteHoldsItsScreenshotOnceItArrives) {
+    const std::string picture = "https://captures.example/boulangerie-martin-form.png";
+    std::string detail = kDetail;
+    detail.replace(detail.find("\"engines\":[\"google\"]"), 0, "\"screenshot_url\":\"" + picture + "\",");
+    server.on("GET", "/sites/7", fakeapi::json(200, detail));
+    install_picture_decoder();
+    open_on_site("");
+    ASSERT_EQ(ui().update_site().value("screenshot_url").toString().toStdString(), picture);
+    const auto held = [&] { return ui().update_site().value("has_screenshot").toBool(); };
+    EXPECT_FALSE(held());
+    show_site_screenshot(*window, picture);
+    EXPECT_FALSE(held()) << "the store does not hold it yet";
+    const std::string other = "demo://inconnu-autre-site";
+    store_picture_outcome(other, decode_capture_image(*demo_screenshot("demo://boulangerie")));
+    show_site_screenshot(*window, other);
+    EXPECT_FALSE(held()) << "another site's picture";
+    claim_pictures({picture});
+    store_picture_outcome(picture, decode_capture_image(*demo_screenshot("demo://boulangerie")));
+    show_site_screenshot(*window, picture);
+    EXPECT_TRUE(held());
+    EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie Martin") << "the rest of the site stays";
+    forget_site_screenshot(picture);
+}
+
 TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
     server.on("GET", "/sites/7", fakeapi::json(500, R"({"message":"Erreur interne"})"));
     open_site_update(*window, ctx, 7);

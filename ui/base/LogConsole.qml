@@ -4,7 +4,7 @@ import Pivomark
 // The dark, terminal-like card in which a running job shows its log: a
 // header (status dot, title, count of entries) above a list of 30 px rows
 // (the percentage tag, a tick, the "URL trouvée :" label when it counts
-// URLs, the message, cut in its middle when too long, its time at the end;
+// URLs, the message, cut at its end when too long, its time at the end;
 // the newest first, highlighted), or the waiting message while the list is
 // empty. The same in both themes.
 // The list only creates the rows in view; the console never moves the view
@@ -221,9 +221,7 @@ Rectangle {
                     px: 13
                     font.family: console_card.mono
                     color: console_card.counts_urls ? "#F59E0B" : "#E2E8F0"
-                    // A line gives up its middle: its end names the engine
-                    // or the page it is about.
-                    elide: Text.ElideMiddle
+                    elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Theme.align_start
                 }

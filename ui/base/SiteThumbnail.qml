@@ -30,8 +30,10 @@ Item {
     // Whether a screen reader meets the screenshot as a picture.
     property bool shot_announced: true
     readonly property bool has_screenshot: shot.status === Image.Ready
-    // Whether the logo stands in the picture's place: until a screenshot is
-    // shown, unless the holder decides by its own flag.
+    // Whether the screenshot shows, and whether the logo stands in its
+    // place: once the picture is loaded, and until then, unless the holder
+    // decides by its own flag.
+    property bool shot_shown: has_screenshot
     property bool logo_shown: !has_screenshot
 
     Shadow {
@@ -68,7 +70,7 @@ Item {
                     id: shot
                     objectName: "thumbnail_screenshot"
                     anchors.fill: parent
-                    visible: thumb.has_screenshot
+                    visible: thumb.shot_shown
                     fillMode: Image.PreserveAspectCrop
                     verticalAlignment: Image.AlignTop
                     horizontalAlignment: Image.AlignHCenter

@@ -59,7 +59,7 @@ void apply_desktop_prefs(AppWindow& window) {
     UiState& ui = window.ui();
     ui.set_autostart_available(autostart_entry_path().has_value());
     ui.set_autostart_enabled(autostart_enabled());
-    send_music_command(MusicCommand::volume(ui.volume()));
+    send_music_command(MusicCommand::volume(ui.sound_volume()));
 }
 
 void set_autostart(AppWindow& window, const HandlerContext&, bool on) {

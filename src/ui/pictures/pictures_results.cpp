@@ -8,6 +8,7 @@
 #include "api/workers_pictures.h"
 #include "ui/pictures/picture_decoder.h"
 #include "ui/sites/majauto_results.h"
+#include "ui/sites/site_form_results.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 
@@ -136,6 +137,7 @@ void show_site_screenshot(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
     ui.set_pictures_revision(ui.pictures_revision() + 1);
     show_arrived_majauto_screenshot(ui, address);
+    show_arrived_update_screenshot(ui, address);
     settle_job_screenshot(ui, address);
 }
 

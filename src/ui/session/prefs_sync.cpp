@@ -58,8 +58,8 @@ void show_merged_prefs(AppWindow& window, const Prefs& p) {
     ui.set_compact(p.compact);
     ui.set_sidebar_collapsed(p.sidebar_collapsed);
     ui.set_sound_muted(p.sound_muted);
-    ui.set_volume(usable_volume(p.sound_volume));
-    send_music_command(MusicCommand::volume(ui.volume()));
+    ui.set_sound_volume(usable_volume(p.sound_volume));
+    send_music_command(MusicCommand::volume(ui.sound_volume()));
     ui.set_notifications_on(p.notifications);
     const std::string lang = normalize_lang(p.lang);
     if (lang != current_lang()) apply_ui_language(window.ui(), set_current_lang(lang));

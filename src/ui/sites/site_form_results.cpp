@@ -386,6 +386,14 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     load_site_detail(window, ctx, site_id);
 }
 
+void show_arrived_update_screenshot(UiState& ui, const std::string& address) {
+    QVariantMap site = ui.update_site();
+    if (address.empty() || site.value(QStringLiteral("has_screenshot")).toBool()) return;
+    if (site.value(QStringLiteral("screenshot_url")).toString() != qs(address) || !find_cached_image(address)) return;
+    site[QStringLiteral("has_screenshot")] = true;
+    ui.set_update_site(site);
+}
+
 void reset_update_form(AppWindow& window) {
     UiState& ui = window.ui();
     ui.set_update_site_id(0);

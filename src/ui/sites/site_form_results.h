@@ -58,6 +58,10 @@ void load_new_site_engines(AppWindow& window, const HandlerContext& ctx);
 // and engine choices emptied, so that the next session starts from its list.
 void reset_update_form(AppWindow& window);
 
+// A screenshot that reaches the picture store while the update form shows
+// the site it was taken of: the form's site holds it from then on.
+void show_arrived_update_screenshot(UiState& ui, const std::string& address);
+
 // A site chosen for an update: the form in its manual mode on that site, or
 // (0) the list; 0 while the form shows a site's automatic-update settings
 // leads back to the automatic-update page instead.

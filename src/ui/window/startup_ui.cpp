@@ -66,7 +66,7 @@ void apply_startup_prefs(UiState& ui, Prefs prefs, const StartupArgs& args) {
     set_remember_flag(prefs.remember);
     ui.set_dark(prefs.dark || args.theme_dark);
     ui.set_sound_muted(prefs.sound_muted || args.mute);
-    ui.set_volume(usable_volume(prefs.sound_volume));
+    ui.set_sound_volume(usable_volume(prefs.sound_volume));
     ui.set_compact(prefs.compact || args.compact);
     ui.set_notifications_on(prefs.notifications);
     ui_thread_state().prefs = std::move(prefs);

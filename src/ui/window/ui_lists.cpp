@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view PROGRAM_STATE[] = {
     // The window, its language, theme and brand, the user's own settings
     "app_state", "window_title", "app_version", "discovery_mode", "ui_lang", "lang_code", "right_to_left", "dark",
-    "compact", "brand_name", "brand_short_name", "sidebar_collapsed", "analytics_active_tab", "sound_muted", "volume",
+    "compact", "brand_name", "brand_short_name", "sidebar_collapsed", "analytics_active_tab", "sound_muted", "sound_volume",
     "notifications_on", "autostart_available", "autostart_enabled", "toast_text", "toast_kind", "toast_visible",
     "pictures_revision",
     // Discovery mode's scenes and prompt

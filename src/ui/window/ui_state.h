@@ -90,7 +90,7 @@ public:
 
     // --- Sound and notifications
     PM_PROPERTY(bool, sound_muted, false)
-    PM_PROPERTY(float, volume, 1.0f)
+    PM_PROPERTY(float, sound_volume, 1.0f)
     PM_PROPERTY(bool, notifications_on, true)
 
     // --- Settings: start at login

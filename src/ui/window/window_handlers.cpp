@@ -126,7 +126,7 @@ bool on_close_requested(AppWindow& window) {
 void on_volume_changed(AppWindow& window, double volume) {
     UiState& ui = window.ui();
     float v = std::isfinite(volume) ? static_cast<float>(std::clamp(volume, 0.0, 1.0)) : 1.0f;
-    ui.set_volume(v);
+    ui.set_sound_volume(v);
     send_music_command(MusicCommand::volume(v));
     if (v > 0 && ui.sound_muted()) ui.set_sound_muted(false);
     auto& st = ui_thread_state();

@@ -138,7 +138,7 @@ TEST(StartupPrefs, AppliedWithTheCommandLineWords) {
         args.theme_dark = c.theme_dark_arg;
         args.mute = c.mute_arg;
         apply_startup_prefs(window.ui(), p, args);
-        EXPECT_FLOAT_EQ(window.ui().volume(), c.want_volume);
+        EXPECT_FLOAT_EQ(window.ui().sound_volume(), c.want_volume);
         EXPECT_EQ(window.ui().dark(), c.want_dark);
         EXPECT_EQ(window.ui().sound_muted(), c.want_muted);
         EXPECT_EQ(window.ui().login_email(), "lea@exemple.fr");

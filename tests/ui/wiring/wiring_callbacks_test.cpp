@@ -53,10 +53,10 @@ TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
 
     ui.set_sound_muted(true);
     emit ui.set_music_volume(2.5);
-    EXPECT_FLOAT_EQ(ui.volume(), 1.0f);
+    EXPECT_FLOAT_EQ(ui.sound_volume(), 1.0f);
     EXPECT_FALSE(ui.sound_muted()) << "a volume above 0 turns the sound back on";
     emit ui.set_music_volume(-1);
-    EXPECT_FLOAT_EQ(ui.volume(), 0.0f);
+    EXPECT_FLOAT_EQ(ui.sound_volume(), 0.0f);
 
     emit ui.show_copied_toast();
     EXPECT_TRUE(ui.toast_visible());

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The job's site in a small browser window, 184 x 118: a title bar with the
@@ -54,6 +55,10 @@ Item {
         top_left_radius: 12
         top_right_radius: 12
         color: Theme.dark ? "#1F2937" : "#EEF0F5"
+        // The bar needs its three dots, its paddings and the gaps between
+        // its cells, and the address field's own paddings while it shows.
+        Layout.minimumWidth: 2 * frame.bar_padding + 3 * frame.dot_size + 2 * frame.dot_gap
+                             + (address_field.active ? frame.dot_gap + address_field.Layout.minimumWidth : 0)
         Repeater {
             model: ["#FF5F57", "#FEBC2E", "#28C840"]
             Rectangle {
@@ -68,7 +73,10 @@ Item {
             }
         }
         Loader {
+            id: address_field
             objectName: "capture_address"
+            // Its text gives up its end down to nothing inside its 8 px paddings.
+            Layout.minimumWidth: 16
             active: UiState.job_site_domain !== ""
             visible: active
             x: frame.bar_padding + 3 * (frame.dot_size + frame.dot_gap)
@@ -116,6 +124,8 @@ Item {
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
                 horizontalAlignment: Image.AlignHCenter
+                // The store's picture is decoded already: it shows with its
+                // state, in the same frame.
                 smooth: true
                 Accessible.role: Accessible.Graphic
                 Accessible.ignored: !frame.contents_read

@@ -6,7 +6,8 @@ import Pivomark
 // which shows its kind badge instead of the site's window), with the title
 // and the sentence of its kind and the actions that follow from it: the
 // saved sitemap and its folder, pinging other URLs, or the list of the
-// account's sites after a referencing or its update; then the dashboard.
+// account's sites after a referencing or its update; then the dashboard,
+// through the card's own `primary_clicked`.
 // A light disc shows in its top-right corner; the page's colour in the
 // corners keeps the disc and the buttons inside the rounded outline.
 Item {
@@ -43,7 +44,19 @@ Item {
         return Qt.rgba(c.r + (disc_color.r - c.r) * k, c.g + (disc_color.g - c.g) * k, c.b + (disc_color.b - c.b) * k, 1)
     }
 
-    implicitHeight: ping ? 230 : 330
+    readonly property real card_height: ping ? 230 : 330
+    // The dashboard button's label, and its click, whose handler opens the
+    // dashboard.
+    readonly property string primary_label: Tr.t("Tableau de bord")
+    signal primary_clicked()
+    onPrimary_clicked: UiState.open_page("dashboard")
+
+    implicitHeight: card_height
+    // Towards the page it asks for at least its parts' heights at its width,
+    // 10 px between them and its 28 px paddings.
+    Layout.minimumHeight: (ping ? kind_badge.Layout.minimumHeight : site_window.Layout.minimumHeight)
+                          + title_label.implicitHeight + sentence_label.implicitHeight + actions.implicitHeight
+                          + 3 * column.spacing + 56
     // The narrowest it may be: its badge or the site's window, the whole
     // title, the sentence's longest unbreakable piece and the action buttons
     // on their one row, 28 px inside each side.
@@ -75,13 +88,18 @@ Item {
         width: card.width - 56
         spacing: 10
 
+        // The badge asks for exactly 64 px of height and at least 64 of width.
         Loader {
+            id: kind_badge
             objectName: "finish_kind_badge"
             active: card.ping
             visible: active
             x: (column.width - 64) / 2
             width: 64
             height: 64
+            Layout.minimumWidth: 64
+            Layout.minimumHeight: 64
+            Layout.maximumHeight: 64
             sourceComponent: Rectangle {
                 radius: 32
                 color: "#2EFFFFFF"
@@ -103,6 +121,15 @@ Item {
             x: Math.max(0, (column.width - 210) / 2)
             width: 210
             height: 134
+            // Exactly 134 px high; at least and preferably 210 px wide; it
+            // takes what a layout gives it either way.
+            Layout.minimumWidth: 210
+            Layout.preferredWidth: 210
+            Layout.minimumHeight: 134
+            Layout.preferredHeight: 134
+            Layout.maximumHeight: 134
+            Layout.fillWidth: true
+            Layout.fillHeight: true
             // The window's corners, 3 px inside each, on the card's face.
             readonly property real corner_left: column.x + x + 3
             readonly property real corner_top: column.y + 3
@@ -127,6 +154,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         TextLabel {
+            id: sentence_label
             objectName: "finish_sentence"
             width: column.width
             text: card.sentence
@@ -188,9 +216,9 @@ Item {
             }
             FinishActionButton {
                 objectName: "finish_dashboard"
-                text: Tr.t("Tableau de bord")
+                text: card.primary_label
                 accent: false
-                onClicked: UiState.open_page("dashboard")
+                onClicked: card.primary_clicked()
             }
         }
     }

@@ -1,19 +1,30 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The background music of a running job: a 34 px button that mutes or
 // unmutes it, an 84 px volume slider (pressed or dragged, it sets the
 // volume from the pointer's place) and the label "Musique" or "Son coupé".
-// Muted, the slider shows empty and everything is grey.
+// Muted, the slider shows empty and everything is grey. A click on the
+// button raises `toggled`, which mutes or unmutes the music. Towards a
+// layout it asks for its three parts side by side and takes any width more
+// (the label's cell grows); its height is 34 px unless the label needs more.
 Item {
     id: toggle
-    readonly property real shown_volume: UiState.sound_muted ? 0 : UiState.volume
+    signal toggled()
+    onToggled: UiState.toggle_music_mute()
+    readonly property real shown_volume: UiState.sound_muted ? 0 : UiState.sound_volume
     readonly property color accent: UiState.sound_muted ? Theme.text_tertiary : Theme.primary
-    readonly property string icon: UiState.sound_muted || UiState.volume <= 0 ? Icons.speaker_off
-        : UiState.volume < 0.5 ? Icons.speaker_low : Icons.speaker_high
+    readonly property string icon: UiState.sound_muted || UiState.sound_volume <= 0 ? Icons.speaker_off
+        : UiState.sound_volume < 0.5 ? Icons.speaker_low : Icons.speaker_high
 
     implicitWidth: 34 + 6 + 84 + 6 + Math.ceil(label.implicitWidth)
     implicitHeight: Math.max(34, label.implicitHeight)
+    Layout.minimumWidth: implicitWidth
+    Layout.preferredWidth: implicitWidth
+    Layout.fillWidth: true
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
 
     function volume_at(x) { return Math.min(1, Math.max(0, x / 84)) }
 
@@ -45,7 +56,7 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: UiState.toggle_music_mute()
+            onClicked: toggle.toggled()
         }
     }
     Item {

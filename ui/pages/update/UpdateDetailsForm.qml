@@ -29,6 +29,9 @@ PageCard {
         logo_size: 27
         fallback: Icons.screenshot_placeholder
         address: String(card.site.screenshot_url || "")
+        // The site's record says whether it holds its screenshot.
+        shot_shown: card.site.has_screenshot === true
+        logo_shown: !shot_shown
     }
     ColumnLayout {
         id: details

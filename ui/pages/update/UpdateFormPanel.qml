@@ -11,8 +11,12 @@ import Pivomark
 // card; below, the column stands 15 px under the card and the panel asks 18
 // px between the two (the 3 px left over stay below the column). In the
 // "config" mode the same form saves the site's automatic-update settings.
+// A click on the usable button raises the panel's `submit`, which sends the
+// form.
 Item {
     id: panel
+    signal submit()
+    onSubmit: UiState.submit_update_form()
     property real content_width: width
     readonly property bool config_mode: UiState.current_subpage === "config"
     readonly property bool loading: UiState.update_form_loading
@@ -127,7 +131,7 @@ Item {
                 busy: UiState.update_sending
                 icon: panel.config_mode ? Icons.check : Icons.rocket
                 label: panel.config_mode ? Tr.t("Enregistrer la configuration") : Tr.t("Lancer la mise à jour")
-                onClicked: UiState.submit_update_form()
+                onClicked: panel.submit()
             }
             Loader {
                 objectName: "update_job_notice"
