@@ -429,6 +429,19 @@ Item {
             }
         }
 
+        // The card looks its logo up by the key as it comes: the rows bring
+        // it in lower case, any other spelling is an unknown engine.
+        function test_engine_logo_by_key_data() {
+            return [
+                { tag: "known key", key: "google", logo: Icons.logo_google },
+                { tag: "another spelling", key: "Google", logo: Icons.globe },
+            ]
+        }
+        function test_engine_logo_by_key(row) {
+            var card = createTemporaryObject(engine_card_component, root, { width: 400, key: row.key })
+            compare(String(findChild(card, "engine_logo").source), String(row.logo))
+        }
+
         // The badge ends the header line: the tile, 10 px, the spacer and
         // 10 px more come before it; a narrow card squeezes it into what is
         // left, down to 60 px, never over those gaps while they fit.
