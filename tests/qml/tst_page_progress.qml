@@ -352,6 +352,32 @@ Item {
             compare(panel.width, page.contentWidth - 2 * side)
         }
 
+        // While a request for the job is on its way the resume button fades
+        // as one picture: half its face over the card, its glow under the
+        // face no longer showing through.
+        function test_busy_resume_button_fades_as_one_picture() {
+            UiState.job_paused = true
+            UiState.job_running = true
+            var page = make()
+            var button = part(page, "run_resume").item
+            // On the face, and under it where the glow shows.
+            var at = [[6, 20], [button.width - 6, 20], [button.width / 2, 4], [button.width / 2, 36], [button.width / 2, 44]]
+            var lit = grabImage(root)
+            UiState.process_action_busy = true
+            waitForRendering(page)
+            var faded = grabImage(root)
+            var card = part(page, "run_card").color
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(root, at[i][0], at[i][1])
+                var was = lit.pixel(p.x, p.y)
+                var seen = faded.pixel(p.x, p.y)
+                var want = [0.5 * was.r + 0.5 * card.r, 0.5 * was.g + 0.5 * card.g, 0.5 * was.b + 0.5 * card.b]
+                var got = [seen.r, seen.g, seen.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(got[c] - want[c]) < 0.015, "at " + at[i] + ": " + seen + " for " + want)
+            }
+        }
+
         function test_sitemap_step_counts_pages() {
             UiState.job_kind = "sitemap"
             UiState.job_step = 37

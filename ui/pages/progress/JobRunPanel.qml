@@ -259,6 +259,7 @@ Item {
                     icon: Icons.pause
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
+                    fades_as_one: true
                     face_color: Theme.surface_raised
                     border_width: 1
                     border_color: Theme.border_strong
@@ -275,6 +276,7 @@ Item {
                     icon: Icons.play
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
+                    fades_as_one: true
                     content_color: Theme.white
                     face_color: Theme.primary
                     hover_color: Theme.primary_deep
