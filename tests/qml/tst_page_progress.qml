@@ -378,6 +378,21 @@ Item {
             }
         }
 
+        // The cancel button's face changes at once, under the pointer and
+        // on a theme switch.
+        function test_cancel_face_changes_at_once() {
+            UiState.job_running = true
+            var page = make()
+            var cancel = part(page, "run_cancel")
+            var face = findChild(cancel, "button_face")
+            mouseMove(cancel, cancel.width / 2, 20)
+            verify(Qt.colorEqual(face.color, "#f1f4f9"), "hovered: " + face.color)
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, "#1d2842"), "dark: " + face.color)
+            mouseMove(root, 1, 1)
+            verify(Qt.colorEqual(face.color, "transparent"), "left: " + face.color)
+        }
+
         function test_sitemap_step_counts_pages() {
             UiState.job_kind = "sitemap"
             UiState.job_step = 37

@@ -7,8 +7,8 @@ import Pivomark
 // is semi-bold unless `label_weight` says otherwise. The face takes
 // `hover_color` under the pointer and `pressed_color` while pressed (by
 // default the face it has held down or not: lit only while the pointer is
-// over it), over 120 ms, and so does a theme switch unless `theme_fades` is
-// false; with a
+// over it), over 120 ms (at once without `face_fades`), and so does a theme
+// switch unless `theme_fades` is false; with a
 // `shadow_color` a soft shadow, 3 px down, spreads from 8 px to 14 px while
 // hovered.
 // While `busy` the turning indicator (`busy_size`) stands in the icon's
@@ -54,6 +54,9 @@ Item {
     // changes; false gives the new theme's face at once while the pointer's
     // changes still fade.
     property bool theme_fades: true
+    // False changes the face at once, under the pointer and on a theme
+    // switch alike.
+    property bool face_fades: true
     // With `fades_as_one`, a button whose opacity is below 1 is drawn as
     // one picture, its glow included: nothing under its face shows through.
     property bool fades_as_one: false
@@ -109,14 +112,14 @@ Item {
                 // faded in their place while a theme switch must not fade.
                 property real hover_level: button.hovered ? 1 : 0
                 property real press_level: button.pressed ? 1 : 0
-                Behavior on hover_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
-                Behavior on press_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
+                Behavior on hover_level { enabled: button.face_fades && !button.theme_fades; NumberAnimation { duration: 120 } }
+                Behavior on press_level { enabled: button.face_fades && !button.theme_fades; NumberAnimation { duration: 120 } }
                 color: button.theme_fades
                        ? (button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color)
                        : Theme.mix(Theme.mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
                 border.width: button.border_width
                 border.color: button.border_color
-                Behavior on color { enabled: button.theme_fades; ColorAnimation { duration: 120 } }
+                Behavior on color { enabled: button.face_fades && button.theme_fades; ColorAnimation { duration: 120 } }
             }
             // The row is centred in a frame rather than in the button itself, so
             // that `snap_to_pixels` rounds (or keeps) the centre on both sides.

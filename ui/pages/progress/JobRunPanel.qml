@@ -293,6 +293,7 @@ Item {
                 opacity: panel.busy ? 0.5 : 1
                 content_color: Theme.danger_text
                 hover_color: Theme.surface_muted
+                face_fades: false
                 onClicked: UiState.cancel_job_confirm_open = true
             }
             SoundToggle {
