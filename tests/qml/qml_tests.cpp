@@ -7,9 +7,11 @@
 #include <QVariantMap>
 #include <QtQuickTest/quicktest.h>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "files/images.h"
 #include "ui/mail/invoice_groups.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_resources.h"
@@ -127,6 +129,13 @@ public:
                                      m.value("stale").toBool()});
         }
         UiState::instance()->analytics_onboarding_items_list().replace(std::move(rows));
+    }
+    // A grey picture of `width` x `height` held by the picture store for
+    // `address`, as a screenshot that has arrived.
+    Q_INVOKABLE void hold_picture(const QString& address, int width, int height) {
+        pm::CachedImage picture{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                std::make_shared<const std::vector<std::uint8_t>>(std::size_t(width) * height * 4, 0x80)};
+        pm::store_refreshed_picture(address.toStdString(), std::move(picture));
     }
 };
 

@@ -857,6 +857,19 @@ Item {
             }
         }
 
+        // A screenshot the program holds shows as the page opens, with no
+        // frame of the bare window before it.
+        function test_held_screenshot_shows_at_once() {
+            rowFiller.hold_picture("https://boulangerie.example/shot.png", 64, 48)
+            UiState.job_screenshot = "https://boulangerie.example/shot.png"
+            UiState.job_screenshot_ready = true
+            UiState.job_running = true
+            var page = createTemporaryObject(page_component, root)
+            var picture = findChild(page, "capture_shot_picture")
+            compare(picture.status, Image.Ready)
+            compare(picture.sourceSize, Qt.size(64, 48))
+        }
+
         // The site window at its exact lengths, the run panel's (184 x 118)
         // and the finish card's (210 x 134, the same drawing scaled to its
         // height): the dots keep their places with or without the address,

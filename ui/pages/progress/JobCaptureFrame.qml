@@ -115,7 +115,6 @@ Item {
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
                 horizontalAlignment: Image.AlignHCenter
-                asynchronous: true
                 smooth: true
                 Accessible.role: Accessible.Graphic
             }
