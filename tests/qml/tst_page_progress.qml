@@ -339,6 +339,7 @@ Item {
             verify(percent.mapToItem(panel, 0, 0).x >= badge.mapToItem(panel, badge.width, 0).x + 12,
                    "the percentage after the title line")
             compare(percent.mapToItem(panel, percent.width, 0).x, panel.width - 16)
+            compare([percent.y, percent.height], [0, part(panel, "run_header").height], "the header's whole height")
             var controls = part(panel, "run_controls")
             var parts = [part(panel, row.paused ? "run_resume" : "run_pause"), part(panel, "run_cancel"), part(panel, "run_sound")]
             for (var i = 0; i < parts.length; ++i) {

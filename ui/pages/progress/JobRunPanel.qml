@@ -144,7 +144,8 @@ Item {
             TextLabel {
                 id: percent
                 objectName: "run_percent"
-                Layout.alignment: Qt.AlignVCenter
+                // The row's whole height, its figure at the top.
+                Layout.fillHeight: true
                 text: UiState.job_progress + " %"
                 px: 34
                 font.weight: Font.Bold
