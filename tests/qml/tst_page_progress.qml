@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -915,7 +916,15 @@ Item {
             }
             var address = findChild(frame, "capture_address")
             compare(address.active, row.domain !== "")
+            // What the bar's row asks for: its paddings, dots and gaps, the
+            // address field asking for no width and its own height.
+            var gap = row.dots[1] - row.dots[0] - row.dot
+            var field_height = row.bar - 2 * row.field[1]
+            fuzzyCompare(bar.implicitWidth, 2 * row.dots[0] + 3 * row.dot + (row.domain !== "" ? 3 : 2) * gap, 0.0001)
+            fuzzyCompare(bar.implicitHeight, row.domain !== "" ? field_height : row.dot, 0.0001)
             if (row.domain !== "") {
+                compare(address.implicitWidth, 0)
+                fuzzyCompare(address.implicitHeight, field_height, 0.0001)
                 fuzzyCompare(address.x, row.field[0], 0.0001)
                 fuzzyCompare(address.y, row.field[1], 0.0001)
                 fuzzyCompare(address.width, row.field[2], 0.0001)
@@ -929,13 +938,21 @@ Item {
                 var caption = findChild(frame, "capture_text")
                 compare(caption.text, "Capture en cours…")
                 compare(caption.px, 11)
-                verify(Qt.colorEqual(findChild(frame, "capture_panel").color, "#f8fafc"))
+                var panel = findChild(frame, "capture_panel")
+                verify(Qt.colorEqual(panel.color, "#f8fafc"))
+                // It asks for the spinner's row, 6 px and the caption.
+                compare(panel.implicitHeight, 20 + 6 + caption.height)
+                compare(panel.Layout.minimumHeight, panel.implicitHeight)
             } else {
                 var picture = findChild(frame, "capture_placeholder_picture")
                 fuzzyCompare(picture.x, row.logo[0], 0.0001)
                 fuzzyCompare(picture.y, row.logo[1], 0.0001)
                 fuzzyCompare(picture.width, row.logo[2], 0.0001)
                 tryCompare(picture, "status", Image.Ready)
+                // The placeholder asks for its picture's size.
+                var holder = findChild(frame, "capture_placeholder").item
+                for (var size of [holder.implicitWidth, holder.implicitHeight, holder.Layout.minimumWidth, holder.Layout.minimumHeight])
+                    fuzzyCompare(size, row.logo[2], 0.0001)
             }
             compare(findChild(frame, "capture_edge").active, row.edge)
         }

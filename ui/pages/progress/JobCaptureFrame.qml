@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The job's site in a small browser window, 184 x 118: a title bar with the
@@ -50,6 +51,10 @@ Item {
         objectName: "capture_title_bar"
         width: frame.width
         height: frame.bar_height
+        // What its row of cells needs: the paddings, the three dots and,
+        // while it is there, the address field, which asks for no width.
+        implicitWidth: 2 * frame.bar_padding + 3 * frame.dot_size + (address_slot.active ? 3 : 2) * frame.dot_gap
+        implicitHeight: address_slot.active ? frame.field_height : frame.dot_size
         top_left_radius: 12
         top_right_radius: 12
         color: Theme.dark ? "#1F2937" : "#EEF0F5"
@@ -67,6 +72,7 @@ Item {
             }
         }
         Loader {
+            id: address_slot
             objectName: "capture_address"
             active: UiState.job_site_domain !== ""
             visible: active
@@ -75,6 +81,7 @@ Item {
             width: Math.max(0, frame.width - x - frame.bar_padding)
             height: frame.field_height
             sourceComponent: Rectangle {
+                implicitHeight: frame.field_height
                 radius: frame.field_height / 2
                 color: Theme.dark ? "#111827" : Theme.white
                 TextLabel {
@@ -127,6 +134,11 @@ Item {
             sourceComponent: RoundedBox {
                 id: panel
                 objectName: "capture_panel"
+                // It asks for what its column needs: the spinner's row, and
+                // the caption below it.
+                implicitWidth: capture.implicitWidth
+                implicitHeight: capture.implicitHeight
+                Layout.minimumHeight: capture.implicitHeight
                 bottom_left_radius: 12
                 bottom_right_radius: 12
                 color: Theme.surface_subtle
@@ -146,6 +158,7 @@ Item {
                     }
                 }
                 CaptureBlock {
+                    id: capture
                     width: parent.width
                     anchors.verticalCenter: parent.verticalCenter
                     message_color: Theme.text_tertiary
@@ -161,7 +174,13 @@ Item {
             visible: active
             anchors.fill: parent
             sourceComponent: Item {
+                // It asks for its picture's size, no more.
+                implicitWidth: placeholder_picture.width
+                implicitHeight: placeholder_picture.height
+                Layout.minimumWidth: placeholder_picture.width
+                Layout.minimumHeight: placeholder_picture.height
                 Image {
+                    id: placeholder_picture
                     objectName: "capture_placeholder_picture"
                     x: (parent.width - width) / 2
                     y: (parent.height - height) / 2
