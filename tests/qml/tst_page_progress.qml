@@ -415,6 +415,17 @@ Item {
             compare(text.width, notice.width - 51)
             compare(notice.height, Math.max(17, text.implicitHeight) + 24)
             verify(notice.height >= 41)
+            // It asks for its text's longest word beside the icon at least,
+            // its whole line at best.
+            address_metrics.font = text.font
+            var word = 0
+            for (var w of text.text.split(" ")) {
+                address_metrics.text = w
+                word = Math.max(word, address_metrics.advanceWidth)
+            }
+            fuzzyCompare(notice.Layout.minimumWidth, Math.ceil(word) + 51, 1)
+            address_metrics.text = text.text
+            fuzzyCompare(notice.implicitWidth, Math.ceil(address_metrics.advanceWidth) + 51, 1)
         }
 
         function test_engine_cards_flow_with_their_badges() {

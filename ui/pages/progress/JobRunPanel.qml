@@ -28,7 +28,8 @@ Item {
             + 12 + Math.ceil(percent.implicitWidth),
         (UiState.job_paused ? 0 : 15 + 8) + Math.ceil(ellipsis.advanceWidth) + 12 + Math.ceil(step.implicitWidth)
             + (time_left.item ? 12 + Math.ceil(time_left.item.implicitWidth) : 0),
-        controls.implicitWidth)
+        controls.implicitWidth,
+        web_notice.Layout.minimumWidth)
 
     TextMetrics {
         id: ellipsis
@@ -210,12 +211,17 @@ Item {
         }
 
         Loader {
+            id: web_notice
             objectName: "run_web_notice"
             active: UiState.job_web_driven
             visible: active
             Layout.fillWidth: true
+            // No narrower than its text's longest word beside the icon.
+            Layout.minimumWidth: item ? item.least_width : 0
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: Rectangle {
+                readonly property real least_width: Math.ceil(notice_words.contentWidth) + 51
+                implicitWidth: Math.max(least_width, Math.ceil(notice_text.implicitWidth) + 51)
                 implicitHeight: Math.max(17, Math.ceil(notice_text.implicitHeight)) + 24
                 radius: 12
                 color: Theme.info_soft
@@ -240,6 +246,14 @@ Item {
                     color: Theme.info_text
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
+                }
+                TextLabel {
+                    id: notice_words
+                    visible: false
+                    width: 1
+                    text: notice_text.text
+                    px: notice_text.px
+                    wrapMode: Text.WordWrap
                 }
             }
         }
