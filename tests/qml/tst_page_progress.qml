@@ -395,6 +395,35 @@ Item {
             verify(Qt.colorEqual(face.color, "transparent"), "left: " + face.color)
         }
 
+        // The engine cards prefer about as many cards a line as lines; they
+        // ask for one card's width at least.
+        function test_engine_flow_preferred_width_data() {
+            return [
+                { tag: "no card", widths: [], want: 0 },
+                { tag: "one card", widths: [300], want: 300 },
+                { tag: "four of 300", widths: [300, 300, 300, 300], want: 612 },
+                { tag: "nine of 200", widths: [200, 200, 200, 200, 200, 200, 200, 200, 200], want: 624 },
+                { tag: "two unequal", widths: [100, 400], want: 512 },
+            ]
+        }
+        function test_engine_flow_preferred_width(row) {
+            add_engines()
+            UiState.job_running = true
+            var page = make()
+            var section = part(page, "engines_flow").parent
+            compare(section.preferred_flow_width(row.widths), row.want)
+        }
+        function test_engine_flow_reported_width() {
+            add_engines()
+            engine_rows.append({ key: "yahoo", label: "Yahoo", state: "waiting", done: 0, total: 4, progress: 0 })
+            UiState.job_running = true
+            var page = make()
+            var flow = part(page, "engines_flow")
+            var card = flow.parent.card_width
+            compare(flow.Layout.minimumWidth, card)
+            compare(flow.Layout.preferredWidth, 2 * card + 12)
+        }
+
         function test_sitemap_step_counts_pages() {
             UiState.job_kind = "sitemap"
             UiState.job_step = 37
