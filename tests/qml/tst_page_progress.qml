@@ -910,6 +910,9 @@ Item {
             var picture = findChild(page, "capture_shot_picture")
             compare(picture.status, Image.Ready)
             compare(picture.sourceSize, Qt.size(64, 48))
+            // It asks for the height that keeps its proportions at the
+            // window's 184 px.
+            compare([picture.Layout.preferredWidth, picture.Layout.preferredHeight], [64, 138])
         }
 
         // The site window at its exact lengths, the run panel's (184 x 118)

@@ -118,6 +118,10 @@ Item {
             anchors.fill: parent
             sourceComponent: Image {
                 objectName: "capture_shot_picture"
+                // It asks for its picture's width, and the height that keeps
+                // its proportions at the window's width.
+                Layout.preferredWidth: sourceSize.width
+                Layout.preferredHeight: sourceSize.width > 0 ? frame.width * sourceSize.height / sourceSize.width : 0
                 source: frame.shot_source
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
