@@ -22,7 +22,8 @@ Item {
     // The narrowest the panel may be: the title whole beside its picture, its
     // badge (down to 60 px) and the percentage; the step counter and the
     // time left beside the action cut down to "…"; the controls on their one
-    // row. A narrower page scrolls sideways.
+    // row; the web notice's longest word beside its icon. A narrower page
+    // scrolls sideways.
     readonly property real min_width: 32 + Math.max(
         (ping ? 52 : 184) + 12 + Math.ceil(title_text.implicitWidth) + 10 + Math.min(title_row.badge_natural, 60)
             + 12 + Math.ceil(percent.implicitWidth),
