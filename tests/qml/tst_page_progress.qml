@@ -356,8 +356,12 @@ Item {
 
         // While a request for the job is on its way the resume button fades
         // as one picture: half its face over the card, its glow under the
-        // face no longer showing through.
-        function test_busy_resume_button_fades_as_one_picture() {
+        // face no longer showing through, in either theme.
+        function test_busy_resume_button_fades_as_one_picture_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_busy_resume_button_fades_as_one_picture(row) {
+            UiState.dark = row.dark
             UiState.job_paused = true
             UiState.job_running = true
             var page = make()
