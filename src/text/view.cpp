@@ -165,8 +165,8 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
         else if (!active.empty() && (key == active || ascii_iequals(e.engine, active)))
             state = "running";
         // The state word stays as it is: the engine card tells the states
-        // apart by it.
-        std::string label = translate(engine_display_name(e.engine.empty() ? key : e.engine));
+        // apart by it. The label is the engine's name, never translated.
+        std::string label = engine_display_name(e.engine.empty() ? key : e.engine);
         rows.push_back({std::move(key), std::move(label), std::string(state), e.done, e.progress, e.total});
     }
     return rows;

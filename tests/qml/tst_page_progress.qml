@@ -460,6 +460,7 @@ Item {
             verify(percent.mapToItem(panel, 0, 0).x >= badge.mapToItem(panel, badge.width, 0).x + 12,
                    "the percentage after the title line")
             compare(percent.mapToItem(panel, percent.width, 0).x, panel.width - 16)
+            compare([percent.y, percent.height], [0, part(panel, "run_header").height], "the header's whole height")
             var controls = part(panel, "run_controls")
             var parts = [part(panel, row.paused ? "run_resume" : "run_pause"), part(panel, "run_cancel"), part(panel, "run_sound")]
             for (var i = 0; i < parts.length; ++i) {
@@ -471,6 +472,80 @@ Item {
             compare(page.contentWidth, Math.max(row.width, panel.min_width + 2 * side))
             compare(page.contentWidth > row.width, row.width < 1000)
             compare(panel.width, page.contentWidth - 2 * side)
+        }
+
+        // While a request for the job is on its way the resume button fades
+        // as one picture: half its face over the card, its glow under the
+        // face no longer showing through, in either theme.
+        function test_busy_resume_button_fades_as_one_picture_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_busy_resume_button_fades_as_one_picture(row) {
+            UiState.dark = row.dark
+            UiState.job_paused = true
+            UiState.job_running = true
+            var page = make()
+            var button = part(page, "run_resume").item
+            // On the face, and under it where the glow shows.
+            var at = [[6, 20], [button.width - 6, 20], [button.width / 2, 4], [button.width / 2, 36], [button.width / 2, 44]]
+            var lit = grabImage(root)
+            UiState.process_action_busy = true
+            waitForRendering(page)
+            var faded = grabImage(root)
+            var card = part(page, "run_card").color
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(root, at[i][0], at[i][1])
+                var was = lit.pixel(p.x, p.y)
+                var seen = faded.pixel(p.x, p.y)
+                var want = [0.5 * was.r + 0.5 * card.r, 0.5 * was.g + 0.5 * card.g, 0.5 * was.b + 0.5 * card.b]
+                var got = [seen.r, seen.g, seen.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(got[c] - want[c]) < 0.015, "at " + at[i] + ": " + seen + " for " + want)
+            }
+        }
+
+        // The cancel button's face changes at once, under the pointer and
+        // on a theme switch.
+        function test_cancel_face_changes_at_once() {
+            UiState.job_running = true
+            var page = make()
+            var cancel = part(page, "run_cancel")
+            var face = findChild(cancel, "button_face")
+            mouseMove(cancel, cancel.width / 2, 20)
+            verify(Qt.colorEqual(face.color, "#f1f4f9"), "hovered: " + face.color)
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, "#1d2842"), "dark: " + face.color)
+            mouseMove(root, 1, 1)
+            verify(Qt.colorEqual(face.color, "transparent"), "left: " + face.color)
+        }
+
+        // The engine cards prefer about as many cards a line as lines; they
+        // ask for one card's width at least.
+        function test_engine_flow_preferred_width_data() {
+            return [
+                { tag: "no card", widths: [], want: 0 },
+                { tag: "one card", widths: [300], want: 300 },
+                { tag: "four of 300", widths: [300, 300, 300, 300], want: 612 },
+                { tag: "nine of 200", widths: [200, 200, 200, 200, 200, 200, 200, 200, 200], want: 624 },
+                { tag: "two unequal", widths: [100, 400], want: 512 },
+            ]
+        }
+        function test_engine_flow_preferred_width(row) {
+            add_engines()
+            UiState.job_running = true
+            var page = make()
+            var section = part(page, "engines_flow").parent
+            compare(section.preferred_flow_width(row.widths), row.want)
+        }
+        function test_engine_flow_reported_width() {
+            add_engines()
+            engine_rows.append({ key: "yahoo", label: "Yahoo", state: "waiting", done: 0, total: 4, progress: 0 })
+            UiState.job_running = true
+            var page = make()
+            var flow = part(page, "engines_flow")
+            var card = flow.parent.card_width
+            compare(flow.Layout.minimumWidth, card)
+            compare(flow.Layout.preferredWidth, 2 * card + 12)
         }
 
         function test_sitemap_step_counts_pages() {
@@ -493,6 +568,17 @@ Item {
             compare(text.width, notice.width - 51)
             compare(notice.height, Math.max(17, text.implicitHeight) + 24)
             verify(notice.height >= 41)
+            // It asks for its text's longest word beside the icon at least,
+            // its whole line at best.
+            address_metrics.font = text.font
+            var word = 0
+            for (var w of text.text.split(" ")) {
+                address_metrics.text = w
+                word = Math.max(word, address_metrics.advanceWidth)
+            }
+            fuzzyCompare(notice.Layout.minimumWidth, Math.ceil(word) + 51, 1)
+            address_metrics.text = text.text
+            fuzzyCompare(notice.implicitWidth, Math.ceil(address_metrics.advanceWidth) + 51, 1)
         }
 
         function test_engine_cards_flow_with_their_badges() {
@@ -548,6 +634,19 @@ Item {
                 var p = tile.mapToItem(root, at.x, at.y)
                 verify(Qt.colorEqual(image.pixel(p.x, p.y), expected), "tile point " + at + " " + image.pixel(p.x, p.y))
             }
+        }
+
+        // The card looks its logo up by the key as it comes: the rows bring
+        // it in lower case, any other spelling is an unknown engine.
+        function test_engine_logo_by_key_data() {
+            return [
+                { tag: "known key", key: "google", logo: Icons.logo_google },
+                { tag: "another spelling", key: "Google", logo: Icons.globe },
+            ]
+        }
+        function test_engine_logo_by_key(row) {
+            var card = createTemporaryObject(engine_card_component, root, { width: 400, key: row.key })
+            compare(String(findChild(card, "engine_logo").source), String(row.logo))
         }
 
         // The badge ends the header line: the tile, 10 px, the spacer and
@@ -835,7 +934,7 @@ Item {
             compare([frame.Layout.minimumHeight, frame.Layout.preferredHeight, frame.Layout.maximumHeight], [134, 134, 134])
             verify(frame.Layout.fillWidth && frame.Layout.fillHeight)
             var bar = part(frame.item, "capture_title_bar")
-            fuzzyCompare(bar.Layout.minimumWidth, 3 * 4.422 + (row.domain ? 22.9944 + 16 : 19.7516), 0.001)
+            fuzzyCompare(bar.Layout.minimumWidth, 3 * 4.422 + (row.domain ? 22.9944 : 19.7516), 0.001)
         }
 
         // The result sentence wraps across the card's content width: a long
@@ -1018,6 +1117,22 @@ Item {
             }
         }
 
+        // A screenshot the program holds shows as the page opens, with no
+        // frame of the bare window before it.
+        function test_held_screenshot_shows_at_once() {
+            rowFiller.hold_picture("https://boulangerie.example/shot.png", 64, 48)
+            UiState.job_screenshot = "https://boulangerie.example/shot.png"
+            UiState.job_screenshot_ready = true
+            UiState.job_running = true
+            var page = createTemporaryObject(page_component, root)
+            var picture = findChild(page, "capture_shot_picture")
+            compare(picture.status, Image.Ready)
+            compare(picture.sourceSize, Qt.size(64, 48))
+            // It asks for the height that keeps its proportions at the
+            // window's 184 px.
+            compare([picture.Layout.preferredWidth, picture.Layout.preferredHeight], [64, 138])
+        }
+
         // The site window at its exact lengths, the run panel's (184 x 118)
         // and the finish card's (210 x 134, the same drawing scaled to its
         // height): the dots keep their places with or without the address,
@@ -1062,7 +1177,15 @@ Item {
             }
             var address = findChild(frame, "capture_address")
             compare(address.active, row.domain !== "")
+            // What the bar's row asks for: its paddings, dots and gaps, the
+            // address field asking for no width and its own height.
+            var gap = row.dots[1] - row.dots[0] - row.dot
+            var field_height = row.bar - 2 * row.field[1]
+            fuzzyCompare(bar.implicitWidth, 2 * row.dots[0] + 3 * row.dot + (row.domain !== "" ? 3 : 2) * gap, 0.0001)
+            fuzzyCompare(bar.implicitHeight, row.domain !== "" ? field_height : row.dot, 0.0001)
             if (row.domain !== "") {
+                compare(address.implicitWidth, 0)
+                fuzzyCompare(address.implicitHeight, field_height, 0.0001)
                 fuzzyCompare(address.x, row.field[0], 0.0001)
                 fuzzyCompare(address.y, row.field[1], 0.0001)
                 fuzzyCompare(address.width, row.field[2], 0.0001)
@@ -1076,13 +1199,21 @@ Item {
                 var caption = findChild(frame, "capture_text")
                 compare(caption.text, "Capture en cours…")
                 compare(caption.px, 11)
-                verify(Qt.colorEqual(findChild(frame, "capture_panel").color, "#f8fafc"))
+                var panel = findChild(frame, "capture_panel")
+                verify(Qt.colorEqual(panel.color, "#f8fafc"))
+                // It asks for the spinner's row, 6 px and the caption.
+                compare(panel.implicitHeight, 20 + 6 + caption.height)
+                compare(panel.Layout.minimumHeight, panel.implicitHeight)
             } else {
                 var picture = findChild(frame, "capture_placeholder_picture")
                 fuzzyCompare(picture.x, row.logo[0], 0.0001)
                 fuzzyCompare(picture.y, row.logo[1], 0.0001)
                 fuzzyCompare(picture.width, row.logo[2], 0.0001)
                 tryCompare(picture, "status", Image.Ready)
+                // The placeholder asks for its picture's size.
+                var holder = findChild(frame, "capture_placeholder").item
+                for (var size of [holder.implicitWidth, holder.implicitHeight, holder.Layout.minimumWidth, holder.Layout.minimumHeight])
+                    fuzzyCompare(size, row.logo[2], 0.0001)
             }
             compare(findChild(frame, "capture_edge").active, row.edge)
         }

@@ -21,6 +21,8 @@
 #include "test_support.h"
 #include "log_watch.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/window/language_texts.h"
+#include "text/translate.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;
@@ -316,6 +318,26 @@ TEST_F(UpdateForm, AnUpdateThatFailsTheChecksIsNotSent) {
     EXPECT_FALSE(ui().update_sending());
     test::drain_events();
     EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
+}
+
+// The problems the form shows follow a change of language, in both modes.
+TEST_F(UpdateForm, ItsProblemsFollowAChangeOfLanguage) {
+    for (const std::string mode : {"config", ""}) {
+        ui().set_update_engines({});
+        open_on_site(mode);
+        set_majauto_config_field(*window, "engine", "google");  // none chosen now
+        fill("", "", "");
+        submit_site_update(*window, ctx);
+        const QStringList french = ui().update_problems();
+        ASSERT_FALSE(french.isEmpty()) << mode;
+        QStringList english;
+        for (const QString& line : french) english << QString::fromStdString(translate_for_language(line.toStdString(), "en"));
+        ASSERT_NE(english, french) << mode;
+        switch_ui_language(*window, "en");
+        EXPECT_EQ(ui().update_problems().join("|").toStdString(), english.join("|").toStdString()) << mode;
+        switch_ui_language(*window, "fr");
+        EXPECT_EQ(ui().update_problems().join("|").toStdString(), french.join("|").toStdString()) << mode;
+    }
 }
 
 // A session that ends takes its update form along: the next one (another

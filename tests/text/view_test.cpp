@@ -164,13 +164,14 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
     process.active_engine = "";
     for (const auto& r : engine_progress_rows(process)) EXPECT_NE(r.state, "running");
 
-    // The label reaches the row in the UI language; the key and the state
+    // An engine's name is shown as it is named, whatever the UI language,
+    // even one that reads like a text of the program; the key and the state
     // word stay the words the engine card compares.
     test::ScopedLang en("en");
     process.active_engine = "tableau de bord";
     process.engines = {{"", "Tableau de bord", 0, 2, 0}};
     EXPECT_EQ(engine_progress_rows(process)[0].key, "tableau de bord");
-    EXPECT_EQ(engine_progress_rows(process)[0].label, "Dashboard");
+    EXPECT_EQ(engine_progress_rows(process)[0].label, "Tableau de bord");
     EXPECT_EQ(engine_progress_rows(process)[0].state, "running");
 }
 

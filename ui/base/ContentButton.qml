@@ -7,8 +7,8 @@ import Pivomark
 // is semi-bold unless `label_weight` says otherwise. The face takes
 // `hover_color` under the pointer and `pressed_color` while pressed (by
 // default the face it has held down or not: lit only while the pointer is
-// over it), over 120 ms, and so does a theme switch unless `theme_fades` is
-// false; with a
+// over it), over 120 ms (at once without `face_fades`), and so does a theme
+// switch unless `theme_fades` is false; with a
 // `shadow_color` a soft shadow, 3 px down, spreads from `shadow_blur` (8 px)
 // to `shadow_hover_blur` (14 px) while hovered.
 // While `busy` the turning indicator (`busy_size`) stands in the icon's
@@ -56,6 +56,13 @@ Item {
     // changes; false gives the new theme's face at once while the pointer's
     // changes still fade.
     property bool theme_fades: true
+    // False changes the face at once, under the pointer and on a theme
+    // switch alike.
+    property bool face_fades: true
+    // With `fades_as_one`, a button whose opacity is below 1 is drawn as
+    // one picture, its glow included: nothing under its face shows through.
+    property bool fades_as_one: false
+    readonly property real glow_reach: shadow_slot.item ? shadow_slot.item.reach : 0
     readonly property bool hovered: touch.containsMouse && enabled
     readonly property bool pressed: touch.pressed && enabled
     // The room the icon or busy indicator takes before the label.
@@ -69,90 +76,105 @@ Item {
     implicitWidth: content_width + 2 * padding
     implicitHeight: 40
 
-    // Fills the button as the face does, so the shadow can follow it.
-    Loader {
-        id: shadow_slot
-        active: button.shadow_color.a > 0
-        visible: active
-        anchors.fill: parent
-        sourceComponent: Shadow {
-            objectName: "button_glow"
-            target: shadow_slot
-            radius: button.radius
-            offset_y: 3
-            blur: button.hovered ? button.shadow_hover_blur : button.shadow_blur
-            color: button.shadow_color
-            Behavior on blur { NumberAnimation { duration: 120 } }
-        }
-    }
-    Rectangle {
-        id: face
-        objectName: "button_face"
-        anchors.fill: parent
-        radius: button.radius
-        // How far the face has gone towards its hover and pressed colours,
-        // faded in their place while a theme switch must not fade.
-        property real hover_level: button.hovered ? 1 : 0
-        property real press_level: button.pressed ? 1 : 0
-        Behavior on hover_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
-        Behavior on press_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
-        color: button.theme_fades
-               ? (button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color)
-               : Theme.mix(Theme.mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
-        border.width: button.border_width
-        border.color: button.border_color
-        Behavior on color { enabled: button.theme_fades; ColorAnimation { duration: 120 } }
-    }
-    // The row is centred in a frame rather than in the button itself, so
-    // that `snap_to_pixels` rounds (or keeps) the centre on both sides.
+    // What the button draws, larger than the button by its glow's reach so
+    // that a layer of it holds the glow.
     Item {
-        anchors.fill: parent
-        anchors.alignWhenCentered: button.snap_to_pixels
-        Row {
-            anchors.centerIn: parent
-            anchors.alignWhenCentered: button.snap_to_pixels
-            spacing: button.spacing
-            layoutDirection: button.icon_after ? Qt.RightToLeft : Qt.LeftToRight
+        x: -button.glow_reach
+        y: -button.glow_reach
+        width: button.width + 2 * button.glow_reach
+        height: button.height + 2 * button.glow_reach
+        layer.enabled: button.fades_as_one && button.opacity < 1
+        Item {
+            x: button.glow_reach
+            y: button.glow_reach
+            width: button.width
+            height: button.height
+            // Fills the button as the face does, so the shadow can follow it.
             Loader {
-                objectName: "button_busy"
-                active: button.busy
+                id: shadow_slot
+                active: button.shadow_color.a > 0
                 visible: active
-                width: button.busy_size
-                height: button.busy_size
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.alignWhenCentered: button.snap_to_pixels
-                sourceComponent: LoadingSpinner { color: button.icon_color }
-            }
-            Loader {
-                objectName: "button_icon"
-                active: button.icon !== "" && !button.busy
-                visible: active
-                width: button.icon_size
-                height: button.icon_size
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.alignWhenCentered: button.snap_to_pixels
-                sourceComponent: Icon {
-                    source: button.icon
-                    color: button.icon_color
-                    announced: button.icon_announced
+                anchors.fill: parent
+                sourceComponent: Shadow {
+                    objectName: "button_glow"
+                    target: shadow_slot
+                    radius: button.radius
+                    offset_y: 3
+                    blur: button.hovered ? button.shadow_hover_blur : button.shadow_blur
+                    color: button.shadow_color
+                    Behavior on blur { NumberAnimation { duration: 120 } }
                 }
             }
-            Loader {
-                id: label
-                objectName: "button_label"
-                active: button.text !== ""
-                visible: active
-                anchors.verticalCenter: parent.verticalCenter
+            Rectangle {
+                id: face
+                objectName: "button_face"
+                anchors.fill: parent
+                radius: button.radius
+                // How far the face has gone towards its hover and pressed colours,
+                // faded in their place while a theme switch must not fade.
+                property real hover_level: button.hovered ? 1 : 0
+                property real press_level: button.pressed ? 1 : 0
+                Behavior on hover_level { enabled: button.face_fades && !button.theme_fades; NumberAnimation { duration: 120 } }
+                Behavior on press_level { enabled: button.face_fades && !button.theme_fades; NumberAnimation { duration: 120 } }
+                color: button.theme_fades
+                       ? (button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color)
+                       : Theme.mix(Theme.mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
+                border.width: button.border_width
+                border.color: button.border_color
+                Behavior on color { enabled: button.face_fades && button.theme_fades; ColorAnimation { duration: 120 } }
+            }
+            // The row is centred in a frame rather than in the button itself, so
+            // that `snap_to_pixels` rounds (or keeps) the centre on both sides.
+            Item {
+                anchors.fill: parent
                 anchors.alignWhenCentered: button.snap_to_pixels
-                sourceComponent: TextLabel {
-                    width: Math.min(button.whole_pixel_label ? Math.ceil(implicitWidth) : implicitWidth,
-                                    Math.max(0, button.width - 2 * button.padding - button.icon_room))
-                    elide: Text.ElideRight
-                    text: button.text
-                    px: button.label_px
-                    font.weight: button.label_weight
-                    color: button.content_color
-                    horizontalAlignment: Theme.align_start
+                Row {
+                    anchors.centerIn: parent
+                    anchors.alignWhenCentered: button.snap_to_pixels
+                    spacing: button.spacing
+                    layoutDirection: button.icon_after ? Qt.RightToLeft : Qt.LeftToRight
+                    Loader {
+                        objectName: "button_busy"
+                        active: button.busy
+                        visible: active
+                        width: button.busy_size
+                        height: button.busy_size
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.alignWhenCentered: button.snap_to_pixels
+                        sourceComponent: LoadingSpinner { color: button.icon_color }
+                    }
+                    Loader {
+                        objectName: "button_icon"
+                        active: button.icon !== "" && !button.busy
+                        visible: active
+                        width: button.icon_size
+                        height: button.icon_size
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.alignWhenCentered: button.snap_to_pixels
+                        sourceComponent: Icon {
+                            source: button.icon
+                            color: button.icon_color
+                            announced: button.icon_announced
+                        }
+                    }
+                    Loader {
+                        id: label
+                        objectName: "button_label"
+                        active: button.text !== ""
+                        visible: active
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.alignWhenCentered: button.snap_to_pixels
+                        sourceComponent: TextLabel {
+                            width: Math.min(button.whole_pixel_label ? Math.ceil(implicitWidth) : implicitWidth,
+                                            Math.max(0, button.width - 2 * button.padding - button.icon_room))
+                            elide: Text.ElideRight
+                            text: button.text
+                            px: button.label_px
+                            font.weight: button.label_weight
+                            color: button.content_color
+                            horizontalAlignment: Theme.align_start
+                        }
+                    }
                 }
             }
         }

@@ -61,7 +61,6 @@ void build_engine_choices(UiState& ui) {
 
 void add_site_to_ping(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
-    if (ui.ping_busy()) return;
     const std::optional<std::string> text = with_ping_line(ss(ui.ping_urls()), address);
     if (!text) return;
     ui.set_ping_urls(qs(*text));

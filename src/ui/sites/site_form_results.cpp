@@ -203,15 +203,25 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
         });
 }
 
+// The update form's problems in the UI language; a change of language
+// words them again while the form still shows them.
+void show_update_problems(AppWindow& window, std::vector<std::string> problems) {
+    show_lines_in_ui_language(window, "update-form-problems",
+                              {&UiState::update_problems, &UiState::set_update_problems},
+                              [problems = std::move(problems)] {
+                                  QStringList lines;
+                                  for (const std::string& problem : problems) lines << tr_qs(problem);
+                                  return lines;
+                              });
+}
+
 // The update form in its "config" mode: the site's automatic-update
 // settings checked, then sent with POST /majauto/config.
 void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const SiteFormInput& input) {
     UiState& ui = window.ui();
     const std::vector<std::string> engines = update_engines_state().selected;
-    QStringList problems;
-    for (const std::string& problem : check_majauto_config(input, !engines.empty())) problems << tr_qs(problem);
-    ui.set_update_problems(problems);
-    if (!problems.isEmpty()) return;
+    show_update_problems(window, check_majauto_config(input, !engines.empty()));
+    if (!ui.update_problems().isEmpty()) return;
     ui.set_update_sending(true);
     const std::string& address = update_form_site_state().url;
     // The texts go as typed: their blanks count only for the checks.
@@ -509,11 +519,8 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
         return;
     }
     const std::vector<std::string> engines = update_engines_state().selected;
-    QStringList problems;
-    for (const std::string& problem : check_site_update(input, !engines.empty(), ui.job_running()))
-        problems << tr_qs(problem);
-    ui.set_update_problems(problems);
-    if (!problems.isEmpty()) return;
+    show_update_problems(window, check_site_update(input, !engines.empty(), ui.job_running()));
+    if (!ui.update_problems().isEmpty()) return;
     ui.set_update_sending(true);
     const SiteUpdateRequest request{input.title, input.description, input.keywords, engines};
     run_session_worker(

@@ -780,6 +780,21 @@ TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
     }
 }
 
+// A site clicked adds its address under the typed ones and the counts
+// follow, even while a start is on its way (its tile takes no click then);
+// an address already there, in any letter case, is not added again.
+TEST_F(ToolsUi, AClickedSiteAddsItsAddressOnce) {
+    install_tools_handlers(*window, ctx);
+    ui().set_ping_urls("https://a.fr  \n");
+    ui().set_ping_busy(true);
+    emit ui().add_site_urls_to_ping(" https://b.fr ");
+    EXPECT_EQ(ui().ping_urls(), "https://a.fr\nhttps://b.fr");
+    EXPECT_EQ(ui().ping_valid_count(), 2);
+    emit ui().add_site_urls_to_ping("HTTPS://B.FR");
+    EXPECT_EQ(ui().ping_urls(), "https://a.fr\nhttps://b.fr");
+    ui().set_ping_busy(false);
+}
+
 // Without a credit left the start is refused here, the service asked nothing.
 TEST_F(ToolsUi, ASitemapStartNeedsACreditLeft) {
     test::ScopedLang english("en");

@@ -63,7 +63,7 @@ Item {
                 y: 7
                 width: 66
                 height: 18
-                source: Icons.engine_logo(card.key.toLowerCase())
+                source: Icons.engine_logo(card.key)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 Accessible.role: Accessible.Graphic

@@ -52,13 +52,16 @@ Item {
         objectName: "capture_title_bar"
         width: frame.width
         height: frame.bar_height
+        // What its row of cells needs: the paddings, the three dots and,
+        // while it is there, the address field, which asks for no width.
+        implicitWidth: 2 * frame.bar_padding + 3 * frame.dot_size + (address_slot.active ? 3 : 2) * frame.dot_gap
+        implicitHeight: address_slot.active ? frame.field_height : frame.dot_size
         top_left_radius: 12
         top_right_radius: 12
         color: Theme.dark ? "#1F2937" : "#EEF0F5"
-        // The bar needs its three dots, its paddings and the gaps between
-        // its cells, and the address field's own paddings while it shows.
-        Layout.minimumWidth: 2 * frame.bar_padding + 3 * frame.dot_size + 2 * frame.dot_gap
-                             + (address_field.active ? frame.dot_gap + address_field.Layout.minimumWidth : 0)
+        // Its least width is what its cells need: the address field gives
+        // up its text down to nothing.
+        Layout.minimumWidth: implicitWidth
         Repeater {
             model: ["#FF5F57", "#FEBC2E", "#28C840"]
             Rectangle {
@@ -73,10 +76,8 @@ Item {
             }
         }
         Loader {
-            id: address_field
+            id: address_slot
             objectName: "capture_address"
-            // Its text gives up its end down to nothing inside its 8 px paddings.
-            Layout.minimumWidth: 16
             active: UiState.job_site_domain !== ""
             visible: active
             x: frame.bar_padding + 3 * (frame.dot_size + frame.dot_gap)
@@ -84,6 +85,7 @@ Item {
             width: Math.max(0, frame.width - x - frame.bar_padding)
             height: frame.field_height
             sourceComponent: Rectangle {
+                implicitHeight: frame.field_height
                 radius: frame.field_height / 2
                 color: Theme.dark ? "#111827" : Theme.white
                 TextLabel {
@@ -120,6 +122,10 @@ Item {
             anchors.fill: parent
             sourceComponent: Image {
                 objectName: "capture_shot_picture"
+                // It asks for its picture's width, and the height that keeps
+                // its proportions at the window's width.
+                Layout.preferredWidth: sourceSize.width
+                Layout.preferredHeight: sourceSize.width > 0 ? frame.width * sourceSize.height / sourceSize.width : 0
                 source: frame.shot_source
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
@@ -139,6 +145,11 @@ Item {
             sourceComponent: RoundedBox {
                 id: panel
                 objectName: "capture_panel"
+                // It asks for what its column needs: the spinner's row, and
+                // the caption below it.
+                implicitWidth: capture.implicitWidth
+                implicitHeight: capture.implicitHeight
+                Layout.minimumHeight: capture.implicitHeight
                 bottom_left_radius: 12
                 bottom_right_radius: 12
                 color: Theme.surface_subtle
@@ -158,6 +169,7 @@ Item {
                     }
                 }
                 CaptureBlock {
+                    id: capture
                     width: parent.width
                     anchors.verticalCenter: parent.verticalCenter
                     message_color: Theme.text_tertiary
@@ -174,7 +186,13 @@ Item {
             visible: active
             anchors.fill: parent
             sourceComponent: Item {
+                // It asks for its picture's size, no more.
+                implicitWidth: placeholder_picture.width
+                implicitHeight: placeholder_picture.height
+                Layout.minimumWidth: placeholder_picture.width
+                Layout.minimumHeight: placeholder_picture.height
                 Image {
+                    id: placeholder_picture
                     objectName: "capture_placeholder_picture"
                     x: (parent.width - width) / 2
                     y: (parent.height - height) / 2

@@ -22,13 +22,15 @@ Item {
     // The narrowest the panel may be: the title whole beside its picture, its
     // badge (down to 60 px) and the percentage; the step counter and the
     // time left beside the action cut down to "…"; the controls on their one
-    // row. A narrower page scrolls sideways.
+    // row; the web notice's longest word beside its icon. A narrower page
+    // scrolls sideways.
     readonly property real min_width: 32 + Math.max(
         (ping ? 52 : 184) + 12 + Math.ceil(title_text.implicitWidth) + 10 + Math.min(title_row.badge_natural, 60)
             + 12 + Math.ceil(percent.implicitWidth),
         (UiState.job_paused ? 0 : 15 + 8) + Math.ceil(ellipsis.advanceWidth) + 12 + Math.ceil(step.implicitWidth)
             + (time_left.item ? 12 + Math.ceil(time_left.item.implicitWidth) : 0),
-        controls.implicitWidth)
+        controls.implicitWidth,
+        web_notice.Layout.minimumWidth)
     Layout.minimumWidth: min_width
 
     TextMetrics {
@@ -145,7 +147,8 @@ Item {
             TextLabel {
                 id: percent
                 objectName: "run_percent"
-                Layout.alignment: Qt.AlignVCenter
+                // The row's whole height, its figure at the top.
+                Layout.fillHeight: true
                 text: UiState.job_progress + " %"
                 px: 34
                 font.weight: Font.Bold
@@ -210,12 +213,17 @@ Item {
         }
 
         Loader {
+            id: web_notice
             objectName: "run_web_notice"
             active: UiState.job_web_driven
             visible: active
             Layout.fillWidth: true
+            // No narrower than its text's longest word beside the icon.
+            Layout.minimumWidth: item ? item.least_width : 0
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: Rectangle {
+                readonly property real least_width: Math.ceil(notice_words.contentWidth) + 51
+                implicitWidth: Math.max(least_width, Math.ceil(notice_text.implicitWidth) + 51)
                 implicitHeight: Math.max(17, Math.ceil(notice_text.implicitHeight)) + 24
                 radius: 12
                 color: Theme.info_soft
@@ -241,6 +249,14 @@ Item {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
                 }
+                TextLabel {
+                    id: notice_words
+                    visible: false
+                    width: 1
+                    text: notice_text.text
+                    px: notice_text.px
+                    wrapMode: Text.WordWrap
+                }
             }
         }
 
@@ -261,6 +277,7 @@ Item {
                     icon_announced: false
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
+                    fades_as_one: true
                     face_color: Theme.surface_raised
                     border_width: 1
                     border_color: Theme.border_strong
@@ -278,6 +295,7 @@ Item {
                     icon_announced: false
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
+                    fades_as_one: true
                     content_color: Theme.white
                     face_color: Theme.primary
                     hover_color: Theme.primary_deep
@@ -295,6 +313,7 @@ Item {
                 opacity: panel.busy ? 0.5 : 1
                 content_color: Theme.danger_text
                 hover_color: Theme.surface_muted
+                face_fades: false
                 onClicked: UiState.cancel_job_confirm_open = true
             }
             SoundToggle {
