@@ -403,7 +403,10 @@ Rectangle {
                 compare(bars[b].height, heights[b])
                 compare(bars[b].radius, 8)
             }
-            verify(!findChild(make(tile_component, { width: 30 }), "skeleton_lines").visible, "no bars under 32 px")
+            // Under 32 px the bars have no width left, but their block stays.
+            var narrow = findChild(make(tile_component, { width: 30 }), "skeleton_lines")
+            verify(narrow.visible, "the bars' block of a narrow placeholder")
+            compare(narrow.height, 147)
         }
 
         // A layout that sizes the placeholder reads its paddings' 32 px as
