@@ -300,12 +300,21 @@ PageScrollView {
                             active: !UiState.dashboard_loading
                             visible: active
                             Layout.fillWidth: true
-                            // Exactly its rows' height, 0 without rows.
+                            // Exactly its rows' height, 0 without rows; across,
+                            // what its rows ask for together.
                             Layout.minimumHeight: item ? item.implicitHeight : 0
                             Layout.maximumHeight: item ? item.implicitHeight : 0
+                            Layout.minimumWidth: item ? item.widths.minimum : 0
+                            Layout.preferredWidth: item ? item.widths.preferred : 0
+                            Layout.maximumWidth: item ? item.widths.maximum : Infinity
                             sourceComponent: InViewList {
                                 id: activity_rows
                                 spacing: 2
+                                // The widest least and natural width of the rows
+                                // made, the narrowest largest; nothing without rows.
+                                readonly property var widths: StackSizes.across(made.map(r => ({
+                                    minimum: r.Layout.minimumWidth, preferred: r.implicitWidth,
+                                    maximum: r.Layout.maximumWidth })), Infinity)
                                 model: UiState.activity_feed
                                 delegate: ActivityRow {
                                     required property var model
