@@ -463,6 +463,19 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // The heading's least width counts beside the rows': a heading line
+        // longer than four tiles' least widths gives the block its least.
+        function test_tour_least_width_counts_its_heading() {
+            var tiles = make(tiles_component)
+            var heading = findChild(tiles, "tour_heading")
+            var rows_least = tiles.minimum_width
+            verify(heading.Layout.minimumWidth < rows_least, "the rows' least first")
+            heading.subtitle = "8 étapes pour voir tout ce que le logiciel fait pour votre visibilité, "
+                + "sur tous les moteurs de recherche, chaque jour de l'année, en quelques clics seulement"
+            verify(heading.Layout.minimumWidth > rows_least, "a heading wider than the rows")
+            compare(tiles.minimum_width, heading.Layout.minimumWidth)
+        }
+
         // In a narrow row the descriptions wrap further; a row grows only
         // where one of its descriptions would pass its tile's edge, and
         // then all four tiles of that row stand as tall.
