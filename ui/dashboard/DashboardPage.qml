@@ -95,7 +95,7 @@ PageScrollView {
         width: page.row_width
         spacing: 12
 
-        WelcomeBanner {
+        DashboardHero {
             id: banner
             objectName: "welcome_banner"
             width: page.row_width
