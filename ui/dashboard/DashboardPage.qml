@@ -16,7 +16,7 @@ PageScrollView {
     readonly property real page_width: width
     readonly property real page_height: height
     readonly property bool wide: page_width > 1020
-    readonly property real side_padding: Theme.page_inset
+    readonly property real side_padding: Theme.page_margin
     // The blocks' width: the page's, or more when a block needs more room
     // than the page has (the page then scrolls sideways). The figures and
     // cards share that same width, so they end with the blocks above them.
