@@ -169,6 +169,21 @@ Rectangle {
             verify(Qt.colorEqual(grabImage(root).pixel(19, 19), "white"))
         }
 
+        // The artwork's own size is what the icon asks for, nothing without
+        // a source; the box it is drawn in stays 18 × 18 unless set.
+        function test_icon_natural_size_data() {
+            return [
+                { tag: "no source", source: "", natural: [0, 0] },
+                { tag: "a 24 px drawing", source: Icons.globe, natural: [24, 24] },
+            ]
+        }
+        function test_icon_natural_size(row) {
+            var i = make(icon_component, { source: row.source })
+            tryCompare(i, "implicitWidth", row.natural[0])
+            compare([i.implicitWidth, i.implicitHeight], row.natural)
+            compare([i.width, i.height], [18, 18])
+        }
+
         function test_icon_fits_without_stretching() {
             var i = make(icon_component, { source: Icons.globe, width: 60, height: 24, color: "black" })
             var image = grabImage(root)
