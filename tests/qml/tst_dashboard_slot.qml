@@ -271,7 +271,7 @@ Item {
             tryCompare(list.Layout, "minimumWidth", least)
             compare(list.Layout.preferredWidth, natural)
             compare(list.Layout.maximumWidth, Infinity)
-            list.item.model = UiState.activity_feed
+            list.item.model = UiState.activity_entries
             tryCompare(list.Layout, "minimumWidth", 0)
         }
 

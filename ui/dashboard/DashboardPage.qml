@@ -290,7 +290,7 @@ PageScrollView {
                         }
                         Loader {
                             objectName: "activity_empty"
-                            active: !UiState.dashboard_loading && UiState.activity_feed.count === 0
+                            active: !UiState.dashboard_loading && UiState.activity_entries.count === 0
                             visible: active
                             Layout.fillWidth: true
                             sourceComponent: ActivityEmptyState { }
@@ -315,7 +315,7 @@ PageScrollView {
                                 readonly property var widths: StackSizes.across(made.map(r => ({
                                     minimum: r.Layout.minimumWidth, preferred: r.implicitWidth,
                                     maximum: r.Layout.maximumWidth })), Infinity)
-                                model: UiState.activity_feed
+                                model: UiState.activity_entries
                                 delegate: ActivityRow {
                                     required property var model
                                     objectName: "activity_row"

@@ -250,7 +250,7 @@ void refresh_dashboard(AppWindow& window, const HandlerContext& ctx) {
     ui.set_dashboard_error(QString());
     // The placeholders show while the dashboard has no alert and no activity
     // row yet; lists on screen stay during the refresh.
-    if (ui.dashboard_alerts_list().rows().empty() && ui.activity_feed_list().rows().empty())
+    if (ui.dashboard_alerts_list().rows().empty() && ui.activity_entries_list().rows().empty())
         ui.set_dashboard_loading(true);
     ++ui_thread_state().dashboard_requests_out;
     run_session_worker(window, ctx, fetch_dashboard_task, apply_dashboard);
@@ -320,7 +320,7 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
 
 // The activity rows whose picture the store holds now show it.
 void show_held_activity_pictures(AppWindow& window) {
-    RowList<ActivityItem>& feed = window.ui().activity_feed_list();
+    RowList<ActivityItem>& feed = window.ui().activity_entries_list();
     std::vector<ActivityItem> rows = feed.rows();
     for (ActivityItem& row : rows) row.has_picture = !row.picture.isEmpty() && find_cached_image(ss(row.picture));
     feed.replace(std::move(rows));
@@ -383,7 +383,7 @@ void show_dashboard_texts(UiState& ui, const DashboardData& d) {
         item.when = tr_qs(a.when);
         activity.push_back(std::move(item));
     }
-    ui.activity_feed_list().replace(std::move(activity));
+    ui.activity_entries_list().replace(std::move(activity));
 }
 
 }  // namespace

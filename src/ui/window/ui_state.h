@@ -156,7 +156,7 @@ public:
     PM_LIST(AlertRow, dashboard_alerts)
     PM_LIST(MajAutoRow, majauto_sites)
     PM_LIST(SitemapSiteRow, sitemap_sites)
-    PM_LIST(ActivityItem, activity_feed)
+    PM_LIST(ActivityItem, activity_entries)
     PM_LIST(MailRow, mail_rows)
     PM_PROPERTY(int, mail_page, 1)
     PM_PROPERTY(int, mail_page_count, 1)

@@ -69,7 +69,7 @@ void fill_dashboard(UiState& ui) {
     ui.dashboard_alerts_list().replace(
         {{"Mise à jour automatique expirée", "Relancez-la pour garder vos mots-clés à jour.", "warning", "Gérer",
           "page:majauto"}});
-    ui.activity_feed_list().replace({
+    ui.activity_entries_list().replace({
         {"", false, 1, "boulangerie-martin.fr", "Référencement lancé", "il y a 2 h", "new"},
         {"", false, 2, "plomberie-durand.fr", "Mise à jour effectuée", "hier", "update"},
     });

@@ -238,7 +238,7 @@ TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
     ui.dashboard_alerts_list().replace({AlertRow{"Titre", "Texte", "warning", "open", "sites"}});
     ui.majauto_sites_list().replace({MajAutoRow{}});
     ui.sitemap_sites_list().replace({SitemapSiteRow{}});
-    ui.activity_feed_list().replace({ActivityItem{}});
+    ui.activity_entries_list().replace({ActivityItem{}});
     ui.mail_rows_list().replace({mail(1, "a")});
     ui.analytics_onboarding_items_list().replace({AnOnbItem{}});
     ui.set_mail_page(3);
@@ -254,7 +254,7 @@ TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
     EXPECT_EQ(ui.majauto_sites()->rowCount(), 0);
     EXPECT_EQ(ui.sitemap_sites()->rowCount(), 0);
     EXPECT_EQ(ui.sitemap_running_site(), 0) << "no site card of the next account shows a pending start";
-    EXPECT_EQ(ui.activity_feed()->rowCount(), 0);
+    EXPECT_EQ(ui.activity_entries()->rowCount(), 0);
     EXPECT_EQ(ui.mail_rows()->rowCount(), 0);
     EXPECT_EQ(ui.mail_page(), 1);
     EXPECT_EQ(ui.mail_page_count(), 1);
