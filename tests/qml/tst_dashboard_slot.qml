@@ -30,8 +30,8 @@ Item {
 
     ListModel {
         id: activity_rows_model
-        ListElement { picture: ""; has_picture: false; site_id: 1; domain: "a.fr"; label: "Nouveau site"; when: "hier"; kind: "new" }
-        ListElement { picture: ""; has_picture: false; site_id: 2; domain: "une-boulangerie-au-nom-bien-long.fr"; label: "Mise à jour"; when: "il y a 3 jours"; kind: "update" }
+        ListElement { screenshot: ""; has_screenshot: false; site_id: 1; domain: "a.fr"; label: "Nouveau site"; when: "hier"; kind: "new" }
+        ListElement { screenshot: ""; has_screenshot: false; site_id: 2; domain: "une-boulangerie-au-nom-bien-long.fr"; label: "Mise à jour"; when: "il y a 3 jours"; kind: "update" }
     }
     LayoutSettle { id: layouts }
     AtRest { id: rest }

@@ -62,7 +62,7 @@ Item {
     }
     Component { id: crowded_badge; TrendBadge { rating: "bon"; up: true; text: "+12 %" } }
     Component { id: crowded_alert; AlertCard { alert: ({ title: "Licence", text: "Votre licence arrive à échéance.", level: "warning", action: "Renouveler ma licence", target: "page:licence" }) } }
-    Component { id: crowded_row; ActivityRow { item: ({ picture: "", has_picture: false, site_id: 1, domain: "boulangerie-corvel.fr", label: "Référencement lancé", when: "il y a 3 heures", kind: "new" }) } }
+    Component { id: crowded_row; ActivityRow { item: ({ screenshot: "", has_screenshot: false, site_id: 1, domain: "boulangerie-corvel.fr", label: "Référencement lancé", when: "il y a 3 heures", kind: "new" }) } }
     Component { id: crowded_discovery; DiscoveryBanner { show_badges: true } }
     Component { id: crowded_action; QuickActionTile { title: "Mettre à jour un référencement"; description: "Relancer vos mots-clés sur les moteurs"; icon: Icons.refresh_cw } }
     Component { id: clipped_ring; Rectangle { width: 200; height: 200; color: "#FFFFFF"
@@ -751,7 +751,7 @@ Item {
             ]
         }
         function test_activity_row(row) {
-            var r = make(row_component, { item: { picture: "https://exemple.fr/s.png", has_picture: row.picture, site_id: 42,
+            var r = make(row_component, { item: { screenshot: "https://exemple.fr/s.png", has_screenshot: row.picture, site_id: 42,
                                                   domain: "exemple.fr", label: "Référencement lancé", when: "hier", kind: row.kind } })
             compare(r.height, 60)
             var shadow = findChild(r, "activity_thumbnail_shadow")
@@ -775,7 +775,7 @@ Item {
         }
         function test_activity_row_hover_tint(row) {
             UiState.dark = row.dark
-            var r = make(row_component, { item: { picture: "", has_picture: false, site_id: 1, domain: "exemple.fr",
+            var r = make(row_component, { item: { screenshot: "", has_screenshot: false, site_id: 1, domain: "exemple.fr",
                                                   label: "Référencement lancé", when: "hier", kind: "new" } })
             var band = findChild(r, "activity_row_background")
             compare(band.color.a, 0)

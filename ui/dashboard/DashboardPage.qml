@@ -322,7 +322,7 @@ PageScrollView {
                                     // Each row as wide as the list: 16 px in from
                                     // either side of the card, under the heading.
                                     width: activity_rows.width
-                                    item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
+                                    item: ({ screenshot: model.screenshot, has_screenshot: model.has_screenshot, site_id: model.site_id,
                                              domain: model.domain, label: model.label, when: model.when, kind: model.kind })
                                 }
                             }

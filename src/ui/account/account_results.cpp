@@ -322,7 +322,7 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
 void show_held_activity_pictures(AppWindow& window) {
     RowList<ActivityItem>& feed = window.ui().activity_entries_list();
     std::vector<ActivityItem> rows = feed.rows();
-    for (ActivityItem& row : rows) row.has_picture = !row.picture.isEmpty() && find_cached_image(ss(row.picture));
+    for (ActivityItem& row : rows) row.has_screenshot = !row.screenshot.isEmpty() && find_cached_image(ss(row.screenshot));
     feed.replace(std::move(rows));
 }
 
@@ -377,8 +377,8 @@ void show_dashboard_texts(UiState& ui, const DashboardData& d) {
         item.site_id = a.site_id;
         item.domain = tr_qs(a.domain.empty() ? a.url : a.domain);
         item.kind = tr_qs(a.kind);
-        item.picture = qs(a.screenshot_url);
-        item.has_picture = !a.screenshot_url.empty() && find_cached_image(a.screenshot_url);
+        item.screenshot = qs(a.screenshot_url);
+        item.has_screenshot = !a.screenshot_url.empty() && find_cached_image(a.screenshot_url);
         item.label = tr_qs(a.label);
         item.when = tr_qs(a.when);
         activity.push_back(std::move(item));

@@ -517,15 +517,15 @@ TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
     const std::vector<ActivityItem>& rows = ui().activity_entries_list().rows();
     EXPECT_EQ(rows[0].kind, "new");
     // An address no load can answer: the picture comes only from the test.
-    EXPECT_EQ(rows[0].picture, "demo://inconnu");
-    EXPECT_FALSE(rows[0].has_picture) << "the store does not hold it yet: the logo shows";
-    EXPECT_FALSE(rows[1].has_picture) << "no address, no picture";
+    EXPECT_EQ(rows[0].screenshot, "demo://inconnu");
+    EXPECT_FALSE(rows[0].has_screenshot) << "the store does not hold it yet: the logo shows";
+    EXPECT_FALSE(rows[1].has_screenshot) << "no address, no picture";
     // The picture arrives: its row shows it, the other keeps the logo.
     install_picture_decoder();
     store_picture_outcome("demo://inconnu", decode_capture_image(*demo_screenshot("demo://garage")));
     show_site_screenshot(*window, "demo://inconnu");
-    EXPECT_TRUE(ui().activity_entries_list().rows()[0].has_picture);
-    EXPECT_FALSE(ui().activity_entries_list().rows()[1].has_picture);
+    EXPECT_TRUE(ui().activity_entries_list().rows()[0].has_screenshot);
+    EXPECT_FALSE(ui().activity_entries_list().rows()[1].has_screenshot);
     forget_site_screenshot("demo://inconnu");
 }
 
