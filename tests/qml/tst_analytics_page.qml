@@ -807,7 +807,7 @@ Item {
             verify(strip.minimum_width >= 66 + findChild(strip, "error_retry").width + 200)
             // The strip is the widest section here, so it sets the page's width.
             verify(strip.minimum_width > findChild(page, "analytics_section_no_site").item.minimum_width)
-            verify(page.contentWidth >= strip.minimum_width + 2 * Theme.page_inset)
+            verify(page.contentWidth >= strip.minimum_width + 2 * Theme.page_margin)
             compare(section.width, page.column_width)
             verify(section.width >= strip.minimum_width)
             tryVerify(function() { return message.width >= message.contentWidth - 0.5 }, 5000, "the longest word is not cut")

@@ -28,6 +28,11 @@ Item {
     SignalSpy { id: navigate_spy; target: UiState; signalName: "navigate" }
     Component { id: spy_component; SignalSpy { } }
 
+    ListModel {
+        id: activity_rows_model
+        ListElement { screenshot: ""; has_screenshot: false; site_id: 1; domain: "a.fr"; label: "Nouveau site"; when: "hier"; kind: "new" }
+        ListElement { screenshot: ""; has_screenshot: false; site_id: 2; domain: "une-boulangerie-au-nom-bien-long.fr"; label: "Mise à jour"; when: "il y a 3 jours"; kind: "update" }
+    }
     LayoutSettle { id: layouts }
     AtRest { id: rest }
     TextMetrics { id: dots_probe; text: "…" }
@@ -64,7 +69,7 @@ Item {
             UiState.restoring_page_scroll = false
             UiState.today_text = ""
             UiState.banner_detail = ""
-            UiState.greeting = ""
+            UiState.dashboard_greeting = ""
             UiState.ui_lang = "fr"
         }
         function init() { reset(); open_spy.clear(); navigate_spy.clear() }
@@ -164,7 +169,7 @@ Item {
         // greeting and the date line keep their "…", and the page scrolls
         // sideways.
         function test_a_narrow_page_widens_the_viewport_to_the_banner() {
-            UiState.greeting = "Bonjour Claire"
+            UiState.dashboard_greeting = "Bonjour Claire"
             UiState.today_text = "vendredi 18 décembre 2026"
             root.width = 250
             var p = page()
@@ -245,6 +250,29 @@ Item {
                 compare(activity.height, Math.max(330, feed.mapToItem(activity, 0, 0).y + feed.height + 6 + 14))
             }
             root.width = 1200
+        }
+
+        // The activity list tells the card's column the widest least and
+        // natural width of its rows, and no bound of its own; without rows
+        // it asks for nothing.
+        function test_activity_list_reports_its_rows_widths() {
+            UiState.dashboard_loading = false
+            var p = page()
+            var list = findChild(p, "activity_list")
+            tryVerify(function () { return list.item !== null })
+            compare([list.Layout.minimumWidth, list.Layout.maximumWidth], [0, Infinity])
+            list.item.model = activity_rows_model
+            var made = function () { return list.item.made.filter(function (r) { return r.objectName === "activity_row" }) }
+            tryVerify(function () { return made().length === 2 })
+            var rows = made()
+            var least = Math.max(rows[0].Layout.minimumWidth, rows[1].Layout.minimumWidth)
+            var natural = Math.max(rows[0].implicitWidth, rows[1].implicitWidth)
+            verify(rows[0].implicitWidth !== rows[1].implicitWidth, "two rows of different widths")
+            tryCompare(list.Layout, "minimumWidth", least)
+            compare(list.Layout.preferredWidth, natural)
+            compare(list.Layout.maximumWidth, Infinity)
+            list.item.model = UiState.activity_entries
+            tryCompare(list.Layout, "minimumWidth", 0)
         }
 
         // The quick-actions card is as high as its column (16 px, the heading

@@ -62,7 +62,7 @@ Item {
     }
     Component { id: crowded_badge; TrendBadge { rating: "bon"; up: true; text: "+12 %" } }
     Component { id: crowded_alert; AlertCard { alert: ({ title: "Licence", text: "Votre licence arrive à échéance.", level: "warning", action: "Renouveler ma licence", target: "page:licence" }) } }
-    Component { id: crowded_row; ActivityRow { item: ({ picture: "", has_picture: false, site_id: 1, domain: "boulangerie-corvel.fr", label: "Référencement lancé", when: "il y a 3 heures", kind: "new" }) } }
+    Component { id: crowded_row; ActivityRow { item: ({ screenshot: "", has_screenshot: false, site_id: 1, domain: "boulangerie-corvel.fr", label: "Référencement lancé", when: "il y a 3 heures", kind: "new" }) } }
     Component { id: crowded_discovery; DiscoveryBanner { show_badges: true } }
     Component { id: crowded_action; QuickActionTile { title: "Mettre à jour un référencement"; description: "Relancer vos mots-clés sur les moteurs"; icon: Icons.refresh_cw } }
     Component { id: clipped_ring; Rectangle { width: 200; height: 200; color: "#FFFFFF"
@@ -463,6 +463,19 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // The heading's least width counts beside the rows': a heading line
+        // longer than four tiles' least widths gives the block its least.
+        function test_tour_least_width_counts_its_heading() {
+            var tiles = make(tiles_component)
+            var heading = findChild(tiles, "tour_heading")
+            var rows_least = tiles.minimum_width
+            verify(heading.Layout.minimumWidth < rows_least, "the rows' least first")
+            heading.subtitle = "8 étapes pour voir tout ce que le logiciel fait pour votre visibilité, "
+                + "sur tous les moteurs de recherche, chaque jour de l'année, en quelques clics seulement"
+            verify(heading.Layout.minimumWidth > rows_least, "a heading wider than the rows")
+            compare(tiles.minimum_width, heading.Layout.minimumWidth)
+        }
+
         // In a narrow row the descriptions wrap further; a row grows only
         // where one of its descriptions would pass its tile's edge, and
         // then all four tiles of that row stand as tall.
@@ -738,7 +751,7 @@ Item {
             ]
         }
         function test_activity_row(row) {
-            var r = make(row_component, { item: { picture: "https://exemple.fr/s.png", has_picture: row.picture, site_id: 42,
+            var r = make(row_component, { item: { screenshot: "https://exemple.fr/s.png", has_screenshot: row.picture, site_id: 42,
                                                   domain: "exemple.fr", label: "Référencement lancé", when: "hier", kind: row.kind } })
             compare(r.height, 60)
             var shadow = findChild(r, "activity_thumbnail_shadow")
@@ -762,7 +775,7 @@ Item {
         }
         function test_activity_row_hover_tint(row) {
             UiState.dark = row.dark
-            var r = make(row_component, { item: { picture: "", has_picture: false, site_id: 1, domain: "exemple.fr",
+            var r = make(row_component, { item: { screenshot: "", has_screenshot: false, site_id: 1, domain: "exemple.fr",
                                                   label: "Référencement lancé", when: "hier", kind: "new" } })
             var band = findChild(r, "activity_row_background")
             compare(band.color.a, 0)

@@ -318,7 +318,7 @@ Item {
             compare(footnote.lineCount, 1)
             compare(footnote.width, viewer.width - 32)
             verify(footnote.width >= footnote.implicitWidth, footnote.width + " < " + footnote.implicitWidth)
-            compare(page.contentWidth, 2 * Theme.page_inset + footnote.implicitWidth + 32)
+            compare(page.contentWidth, 2 * Theme.page_margin + footnote.implicitWidth + 32)
             tryVerify(function() { return viewer.height === footnote.parent.y + footnote.y + footnote.height + 14 },
                       1000, "the card ends 14 px under the footnote")
             root.width = 1032
@@ -420,7 +420,7 @@ Item {
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
             // The pictures stay inside what the window shows.
-            compare(holder.limit, Math.min(520, page.width - 2 * Theme.page_inset - 40))
+            compare(holder.limit, Math.min(520, page.width - 2 * Theme.page_margin - 40))
             // Each picture stands at the left edge of the text.
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)

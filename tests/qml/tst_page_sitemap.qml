@@ -304,7 +304,7 @@ Item {
             var c = cards(page)[0]
             var last = findChild(c, "sitemap_site_last")
             var button = findChild(c, "sitemap_generate")
-            tryVerify(() => page.contentWidth >= c.min_width + 32 + 2 * Theme.page_inset, 3000, "the page holds the card")
+            tryVerify(() => page.contentWidth >= c.min_width + 32 + 2 * Theme.page_margin, 3000, "the page holds the card")
             tryVerify(() => c.width >= c.min_width - 0.5, 3000, "the card at its least width")
             verify(last.mapToItem(c, last.implicitWidth, 0).x <= button.x - 12 + 0.5, "the last sitemap whole beside the button")
             verify(button.x + button.width <= c.width - 10 + 0.5, "the button inside the card")

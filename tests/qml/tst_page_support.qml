@@ -422,10 +422,10 @@ Item {
             var notice = findChild(page, "support_notice")
             compare(notice.y, 6)
             // It is as wide as the composer card, whose text area keeps 10 px each side.
-            compare(notice.x, Theme.page_inset)
+            compare(notice.x, Theme.page_margin)
             compare(notice.width, findChild(page, "support_draft").width + 20)
             // Both take the page's width less its two margins.
-            compare(notice.width, page.width - 2 * Theme.page_inset)
+            compare(notice.width, page.width - 2 * Theme.page_margin)
             compare(send.height, 40)
             var card_bottom = send.mapToItem(bar, 0, send.height).y + 10
             compare(bar.height - card_bottom, 20)
@@ -450,7 +450,7 @@ Item {
             var notice = findChild(page, "support_notice")
             tryVerify(function() { return notice.item && notice.item.lineCount > 1 })
             verify(!notice.item.truncated)
-            verify(notice.x + notice.item.width <= page.width - Theme.page_inset + 0.5)
+            verify(notice.x + notice.item.width <= page.width - Theme.page_margin + 0.5)
             tryVerify(function() { return notice.height === notice.item.implicitHeight })
             var bar = findChild(page, "support_composer_bar")
             tryCompare(findChild(page, "support_draft").mapToItem(bar, 0, 0), "y", notice.y + notice.height + 8 + 10)

@@ -169,6 +169,21 @@ Rectangle {
             verify(Qt.colorEqual(grabImage(root).pixel(19, 19), "white"))
         }
 
+        // The artwork's own size is what the icon asks for, nothing without
+        // a source; the box it is drawn in stays 18 × 18 unless set.
+        function test_icon_natural_size_data() {
+            return [
+                { tag: "no source", source: "", natural: [0, 0] },
+                { tag: "a 24 px drawing", source: Icons.globe, natural: [24, 24] },
+            ]
+        }
+        function test_icon_natural_size(row) {
+            var i = make(icon_component, { source: row.source })
+            tryCompare(i, "implicitWidth", row.natural[0])
+            compare([i.implicitWidth, i.implicitHeight], row.natural)
+            compare([i.width, i.height], [18, 18])
+        }
+
         function test_icon_fits_without_stretching() {
             var i = make(icon_component, { source: Icons.globe, width: 60, height: 24, color: "black" })
             var image = grabImage(root)
@@ -403,7 +418,10 @@ Rectangle {
                 compare(bars[b].height, heights[b])
                 compare(bars[b].radius, 8)
             }
-            verify(!findChild(make(tile_component, { width: 30 }), "skeleton_lines").visible, "no bars under 32 px")
+            // Under 32 px the bars have no width left, but their block stays.
+            var narrow = findChild(make(tile_component, { width: 30 }), "skeleton_lines")
+            verify(narrow.visible, "the bars' block of a narrow placeholder")
+            compare(narrow.height, 147)
         }
 
         // A layout that sizes the placeholder reads its paddings' 32 px as

@@ -99,10 +99,10 @@ Item {
         }
 
         function test_compact_changes_only_the_three_lengths() {
-            compare([Theme.bar_height, Theme.menu_item_height, Theme.page_inset], [68, 36, 32])
+            compare([Theme.bar_height, Theme.menu_item_height, Theme.page_margin], [68, 36, 32])
             var before = Theme.surface
             UiState.compact = true
-            compare([Theme.bar_height, Theme.menu_item_height, Theme.page_inset], [54, 30, 16])
+            compare([Theme.bar_height, Theme.menu_item_height, Theme.page_margin], [54, 30, 16])
             verify(Qt.colorEqual(Theme.surface, before))
         }
 

@@ -94,9 +94,6 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // the title column, the second line two; a longer one ends in "…" and
     // shows whole in a tooltip.
     {"HeaderTitleText", ""},
-    // A guided-tour tile takes its share of a row of four; its one-line
-    // title shortens when the share is narrower than the title.
-    {"DashboardTile", "tile_title"},
     // The statistics' breakdown blocks share their row: a block's title,
     // and a ring's legend labels beside their counts, shorten to the
     // block's width.

@@ -5,13 +5,17 @@ import Pivomark
 // `color`, keeping its alpha; the artwork is fitted into the box, centred,
 // never stretched. `source` is an Icons property. A screen reader meets it
 // as a picture, unless `announced` is false (a decoration beside a label).
+// The box is 18 × 18 unless set; the icon asks for its artwork's own size
+// (nothing without a source).
 Item {
     id: icon
     property string source: ""
     property color color: Theme.text_secondary
     property bool announced: true
-    implicitWidth: 18
-    implicitHeight: 18
+    width: 18
+    height: 18
+    implicitWidth: artwork.implicitWidth
+    implicitHeight: artwork.implicitHeight
 
     Image {
         anchors.fill: parent
@@ -22,5 +26,12 @@ Item {
         source: Icons.tinted(icon.source, icon.color)
         Accessible.role: Accessible.Graphic
         Accessible.ignored: !icon.announced
+    }
+
+    // The artwork at its own size, untinted: one picture for every colour.
+    Image {
+        id: artwork
+        visible: false
+        source: icon.source
     }
 }

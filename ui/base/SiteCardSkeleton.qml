@@ -5,9 +5,9 @@ import Pivomark
 // The stand-in of a site card while the sites load: the page makes it as
 // wide as a card and 14 px taller (0.52 × width + 210); it holds a
 // screenshot block and five bars of set widths, without text, pulsing in
-// step. Bars are left out of a card too narrow to hold them. A layout that
-// sizes it gets at least its paddings' 32 px across, and exactly the
-// screenshot block and the bars' block high (0.48 × width + 179).
+// step. A layout that sizes it gets at least its paddings' 32 px across,
+// and exactly the screenshot block and the bars' block high
+// (0.48 × width + 179).
 Rectangle {
     id: tile
     readonly property real inner_width: width - 32
@@ -35,7 +35,6 @@ Rectangle {
         y: 0.48 * tile.width + 22
         width: Math.max(0, tile.width - 20)
         height: 147
-        visible: tile.inner_width > 0
         Repeater {
             // Top and share of the inner width of each bar.
             model: [[6, 0.6, 14], [30, 0.4, 11], [51, 1, 11], [72, 0.8, 11], [111, 1, 30]]

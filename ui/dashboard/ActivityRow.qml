@@ -11,7 +11,7 @@ import Pivomark
 // the thumbnail and the time stay whole and the two lines keep their "…".
 Item {
     id: row
-    property var item: ({ picture: "", has_picture: false, site_id: 0, domain: "", label: "", when: "", kind: "" })
+    property var item: ({ screenshot: "", has_screenshot: false, site_id: 0, domain: "", label: "", when: "", kind: "" })
     readonly property bool hovered: touch.containsMouse
     // The paddings (8 + 8), the 64 px thumbnail and two gaps of 12; the
     // event line is its 7 px dot and 6 px gap before the label.
@@ -60,7 +60,7 @@ Item {
                 }
                 Loader {
                     objectName: "activity_screenshot"
-                    active: row.item?.has_picture === true
+                    active: row.item?.has_screenshot === true
                     visible: active
                     anchors.fill: parent
                     sourceComponent: Image {
@@ -70,12 +70,12 @@ Item {
                         verticalAlignment: Image.AlignTop
                         smooth: true
                         // The row may outlive its data for a moment when the feed is replaced.
-                        source: row.item ? "image://shot/" + encodeURIComponent(row.item.picture) + "?r=" + UiState.pictures_revision : ""
+                        source: row.item ? "image://shot/" + encodeURIComponent(row.item.screenshot) + "?r=" + UiState.pictures_revision : ""
                     }
                 }
                 Loader {
                     objectName: "activity_logo"
-                    active: row.item?.has_picture !== true
+                    active: row.item?.has_screenshot !== true
                     visible: active
                     x: 22.1
                     y: 12.1

@@ -16,7 +16,7 @@ PageScrollView {
     readonly property real page_width: width
     readonly property real page_height: height
     readonly property bool wide: page_width > 1020
-    readonly property real side_padding: Theme.page_inset
+    readonly property real side_padding: Theme.page_margin
     // The blocks' width: the page's, or more when a block needs more room
     // than the page has (the page then scrolls sideways). The figures and
     // cards share that same width, so they end with the blocks above them.
@@ -95,7 +95,7 @@ PageScrollView {
         width: page.row_width
         spacing: 12
 
-        WelcomeBanner {
+        DashboardHero {
             id: banner
             objectName: "welcome_banner"
             width: page.row_width
@@ -290,7 +290,7 @@ PageScrollView {
                         }
                         Loader {
                             objectName: "activity_empty"
-                            active: !UiState.dashboard_loading && UiState.activity_feed.count === 0
+                            active: !UiState.dashboard_loading && UiState.activity_entries.count === 0
                             visible: active
                             Layout.fillWidth: true
                             sourceComponent: ActivityEmptyState { }
@@ -300,20 +300,29 @@ PageScrollView {
                             active: !UiState.dashboard_loading
                             visible: active
                             Layout.fillWidth: true
-                            // Exactly its rows' height, 0 without rows.
+                            // Exactly its rows' height, 0 without rows; across,
+                            // what its rows ask for together.
                             Layout.minimumHeight: item ? item.implicitHeight : 0
                             Layout.maximumHeight: item ? item.implicitHeight : 0
+                            Layout.minimumWidth: item ? item.widths.minimum : 0
+                            Layout.preferredWidth: item ? item.widths.preferred : 0
+                            Layout.maximumWidth: item ? item.widths.maximum : Infinity
                             sourceComponent: InViewList {
                                 id: activity_rows
                                 spacing: 2
-                                model: UiState.activity_feed
+                                // The widest least and natural width of the rows
+                                // made, the narrowest largest; nothing without rows.
+                                readonly property var widths: StackSizes.across(made.map(r => ({
+                                    minimum: r.Layout.minimumWidth, preferred: r.implicitWidth,
+                                    maximum: r.Layout.maximumWidth })), Infinity)
+                                model: UiState.activity_entries
                                 delegate: ActivityRow {
                                     required property var model
                                     objectName: "activity_row"
                                     // Each row as wide as the list: 16 px in from
                                     // either side of the card, under the heading.
                                     width: activity_rows.width
-                                    item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
+                                    item: ({ screenshot: model.screenshot, has_screenshot: model.has_screenshot, site_id: model.site_id,
                                              domain: model.domain, label: model.label, when: model.when, kind: model.kind })
                                 }
                             }

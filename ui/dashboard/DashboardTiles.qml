@@ -19,8 +19,8 @@ Column {
         { icon: Icons.bot, title: Tr.t("Assistant IA"), subtitle: Tr.t("Tavrin, votre expert SEO, répond 24h/24."), page: "" },
     ]
 
-    // The narrowest the rows go: four equal tiles, each as wide as the
-    // widest of their least widths.
+    // The narrowest the block goes: its heading's least width, or four
+    // equal tiles, each as wide as the widest of their least widths.
     readonly property real minimum_width: {
         var w = 0
         for (var r = 0; r < tile_rows.count; ++r) {
@@ -28,10 +28,12 @@ Column {
             for (var k = 0; row && k < row.tile_count; ++k)
                 if (row.tile_at(k)) w = Math.max(w, row.tile_at(k).min_width)
         }
-        return 4 * w + 30
+        return Math.max(heading.Layout.minimumWidth, 4 * w + 30)
     }
 
     SectionHeading {
+        id: heading
+        objectName: "tour_heading"
         width: tiles.width
         title: Tr.t("Visite guidée")
         subtitle: Tr.t("8 étapes pour voir tout ce que le logiciel fait pour votre visibilité")

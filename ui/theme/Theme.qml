@@ -79,7 +79,7 @@ QtObject {
     readonly property real bar_height: compact ? 54 : 68
     readonly property real menu_item_height: compact ? 30 : 36
     readonly property real fixed_width: 112
-    readonly property real page_inset: compact ? 16 : 32
+    readonly property real page_margin: compact ? 16 : 32
     // The room a scrolling page keeps below its content, launcher lane included.
     readonly property real page_bottom_padding: 112
     // The assistant launcher floats in the window's bottom-right corner over

@@ -250,7 +250,7 @@ void refresh_dashboard(AppWindow& window, const HandlerContext& ctx) {
     ui.set_dashboard_error(QString());
     // The placeholders show while the dashboard has no alert and no activity
     // row yet; lists on screen stay during the refresh.
-    if (ui.dashboard_alerts_list().rows().empty() && ui.activity_feed_list().rows().empty())
+    if (ui.dashboard_alerts_list().rows().empty() && ui.activity_entries_list().rows().empty())
         ui.set_dashboard_loading(true);
     ++ui_thread_state().dashboard_requests_out;
     run_session_worker(window, ctx, fetch_dashboard_task, apply_dashboard);
@@ -320,16 +320,16 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
 
 // The activity rows whose picture the store holds now show it.
 void show_held_activity_pictures(AppWindow& window) {
-    RowList<ActivityItem>& feed = window.ui().activity_feed_list();
+    RowList<ActivityItem>& feed = window.ui().activity_entries_list();
     std::vector<ActivityItem> rows = feed.rows();
-    for (ActivityItem& row : rows) row.has_picture = !row.picture.isEmpty() && find_cached_image(ss(row.picture));
+    for (ActivityItem& row : rows) row.has_screenshot = !row.screenshot.isEmpty() && find_cached_image(ss(row.screenshot));
     feed.replace(std::move(rows));
 }
 
 // Every text of the dashboard that is built from its data, in the UI
 // language, with the rows of its alerts and its activity.
 void show_dashboard_texts(UiState& ui, const DashboardData& d) {
-    ui.set_greeting(qs(greeting_for_hour(d.prenom)));  // already in the UI language
+    ui.set_dashboard_greeting(qs(greeting_for_hour(d.prenom)));  // already in the UI language
     ui.set_today_text(qs(long_date_text()));
     ui.set_stat_sites_value(tr_qs(format_thousands(d.sites_count)));
     if (d.maj_auto_active > 0)
@@ -377,13 +377,13 @@ void show_dashboard_texts(UiState& ui, const DashboardData& d) {
         item.site_id = a.site_id;
         item.domain = tr_qs(a.domain.empty() ? a.url : a.domain);
         item.kind = tr_qs(a.kind);
-        item.picture = qs(a.screenshot_url);
-        item.has_picture = !a.screenshot_url.empty() && find_cached_image(a.screenshot_url);
+        item.screenshot = qs(a.screenshot_url);
+        item.has_screenshot = !a.screenshot_url.empty() && find_cached_image(a.screenshot_url);
         item.label = tr_qs(a.label);
         item.when = tr_qs(a.when);
         activity.push_back(std::move(item));
     }
-    ui.activity_feed_list().replace(std::move(activity));
+    ui.activity_entries_list().replace(std::move(activity));
 }
 
 }  // namespace

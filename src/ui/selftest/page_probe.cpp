@@ -175,7 +175,7 @@ void watch_page_changes(AppWindow& window) {
     auto* ready = new QTimer(p->window);
     ready->setInterval(200);
     QObject::connect(ready, &QTimer::timeout, p->window, [p, ready, pages = QString::fromStdString(*only)] {
-        if (p->ui->dashboard_loading() || p->ui->dashboard_alerts()->count() + p->ui->activity_feed()->count() == 0)
+        if (p->ui->dashboard_loading() || p->ui->dashboard_alerts()->count() + p->ui->activity_entries()->count() == 0)
             return;
         ready->deleteLater();
         if (p->held_rows == 0) {

@@ -48,7 +48,7 @@ void hold(UiState& ui, QVariantList (UiState::*get)() const, void (UiState::*set
 
 void hold_rows(UiState& ui, int rows) {
     hold(ui, ui.dashboard_alerts_list(), rows);
-    hold(ui, ui.activity_feed_list(), rows);
+    hold(ui, ui.activity_entries_list(), rows);
     hold(ui, ui.majauto_sites_list(), rows);
     hold(ui, ui.sitemap_sites_list(), rows);
     hold(ui, ui.mail_rows_list(), rows);

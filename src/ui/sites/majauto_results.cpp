@@ -32,7 +32,8 @@ MajAutoRow majauto_row(const UiState& ui, const MajAutoSiteDto& site) {
     row.id = site.id;
     row.active = site.active;
     row.domain = tr_qs(display_domain(site.url));
-    row.url = tr_qs(site.url);
+    // The site's own address: the card sends it back to cancel.
+    row.url = qs(site.url);
     row.title = tr_qs(site.title);
     row.last_maj = tr_qs(site.last_maj);
     row.next_maj = tr_qs(site.next_maj);

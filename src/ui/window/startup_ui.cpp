@@ -244,7 +244,7 @@ void watch_first_frame(AppWindow& window, bool demo) {
             print_probe_time("dashboard-reply");
         }, Qt::DirectConnection);
         QObject::connect(ui, &UiState::dashboard_loading_changed, &window, [ui, w, probe]() {
-            if (ui->dashboard_loading() || ui->dashboard_alerts()->count() + ui->activity_feed()->count() == 0) return;
+            if (ui->dashboard_loading() || ui->dashboard_alerts()->count() + ui->activity_entries()->count() == 0) return;
             probe->ready = true;
             w->update();
         }, Qt::QueuedConnection);

@@ -77,7 +77,7 @@ void reset_account_lists(UiState& ui) {
     // A sitemap start still out belongs to the account that leaves: the next
     // one's site cards start ready.
     ui.set_sitemap_running_site(0);
-    ui.activity_feed_list().replace({});
+    ui.activity_entries_list().replace({});
     // No dashboard fetch belongs to the next account yet: its first refresh
     // shows the placeholders, the lists being empty.
     ui.set_dashboard_loading(false);

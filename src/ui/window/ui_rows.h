@@ -68,16 +68,16 @@ public:
 // One item of the dashboard's activity feed.
 struct ActivityItem {
     Q_GADGET
-    Q_PROPERTY(QString picture MEMBER picture)
-    Q_PROPERTY(bool has_picture MEMBER has_picture)
+    Q_PROPERTY(QString screenshot MEMBER screenshot)
+    Q_PROPERTY(bool has_screenshot MEMBER has_screenshot)
     Q_PROPERTY(int site_id MEMBER site_id)
     Q_PROPERTY(QString domain MEMBER domain)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(QString when MEMBER when)
     Q_PROPERTY(QString kind MEMBER kind)
 public:
-    QString picture;
-    bool has_picture = false;
+    QString screenshot;
+    bool has_screenshot = false;
     int site_id = 0;
     QString domain, label, when, kind;
     bool operator==(const ActivityItem&) const = default;

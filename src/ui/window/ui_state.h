@@ -146,7 +146,7 @@ public:
     // --- Texts that follow the language until the hand-written code sets them
     PM_DEFAULT_TEXT(brand_name, "Pivomark")
     PM_DEFAULT_TEXT(brand_short_name, "Pivomark")
-    PM_DEFAULT_TEXT(greeting, "Bonjour")
+    PM_DEFAULT_TEXT(dashboard_greeting, "Bonjour")
     PM_DEFAULT_TEXT(previous_label, "Précédent")
     PM_DEFAULT_TEXT(next_label, "Suivant")
 
@@ -156,7 +156,7 @@ public:
     PM_LIST(AlertRow, dashboard_alerts)
     PM_LIST(MajAutoRow, majauto_sites)
     PM_LIST(SitemapSiteRow, sitemap_sites)
-    PM_LIST(ActivityItem, activity_feed)
+    PM_LIST(ActivityItem, activity_entries)
     PM_LIST(MailRow, mail_rows)
     PM_PROPERTY(int, mail_page, 1)
     PM_PROPERTY(int, mail_page_count, 1)

@@ -44,7 +44,7 @@ protected:
         ui.set_phone_code_values({});
         ui.set_dashboard_loading(false);
         ui.dashboard_alerts_list().replace({});
-        ui.activity_feed_list().replace({});
+        ui.activity_entries_list().replace({});
         test::reset_vault();
         server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
     }
@@ -277,9 +277,9 @@ TEST_F(AccountResults, DashboardFiguresAndLists) {
     EXPECT_EQ(ui().visits_chart_grid_labels().front(), "4") << "the bars stand on the rounded axis";
     ASSERT_EQ(ui().dashboard_alerts_list().rows().size(), 1u);
     EXPECT_EQ(ui().dashboard_alerts_list().rows()[0].target, "invoices");
-    ASSERT_EQ(ui().activity_feed_list().rows().size(), 1u);
-    EXPECT_EQ(ui().activity_feed_list().rows()[0].domain, "https://exemple.fr") << "the address stands in for a domain";
-    EXPECT_EQ(ui().activity_feed_list().rows()[0].site_id, 7);
+    ASSERT_EQ(ui().activity_entries_list().rows().size(), 1u);
+    EXPECT_EQ(ui().activity_entries_list().rows()[0].domain, "https://exemple.fr") << "the address stands in for a domain";
+    EXPECT_EQ(ui().activity_entries_list().rows()[0].site_id, 7);
     const std::vector<UpdateModeSegment>& ring = ui().update_mode_segments_list().rows();
     ASSERT_EQ(ring.size(), 3u);
     // The legend's three modes, in this order, each with its colour (the
@@ -336,10 +336,10 @@ TEST_F(AccountResults, DashboardAlertAndActivityTextsAreTranslated) {
         "activity":[{"domain":"Nouveau","kind":"Nouveau","label":"Nouveau","when":"Nouveau"}]}})"));
     test::ScopedLang english("en");
     refresh_dashboard(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().activity_feed_list().rows().empty(); }));
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().activity_entries_list().rows().empty(); }));
     ASSERT_EQ(ui().dashboard_alerts_list().rows().size(), 1u);
     const AlertRow& alert = ui().dashboard_alerts_list().rows()[0];
-    const ActivityItem& entry = ui().activity_feed_list().rows()[0];
+    const ActivityItem& entry = ui().activity_entries_list().rows()[0];
     const std::pair<const char*, QString> shown[] = {
         {"alert title", alert.title},   {"alert text", alert.text},     {"alert level", alert.level},
         {"alert action", alert.action}, {"alert target", alert.target}, {"entry site", entry.domain},
@@ -510,22 +510,22 @@ TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
         "activity":[{"site_id":3,"domain":"a.fr","kind":"new","screenshot_url":"demo://inconnu"},
                     {"site_id":4,"domain":"b.fr","kind":"update"}]}})"));
     refresh_dashboard(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return ui().activity_feed_list().rows().size() == 2u; }));
+    ASSERT_TRUE(test::run_events_until([&] { return ui().activity_entries_list().rows().size() == 2u; }));
     const AlertRow& alert = ui().dashboard_alerts_list().rows().at(0);
     EXPECT_EQ(alert.level, "info");
     EXPECT_EQ(alert.target, "page:progress");
-    const std::vector<ActivityItem>& rows = ui().activity_feed_list().rows();
+    const std::vector<ActivityItem>& rows = ui().activity_entries_list().rows();
     EXPECT_EQ(rows[0].kind, "new");
     // An address no load can answer: the picture comes only from the test.
-    EXPECT_EQ(rows[0].picture, "demo://inconnu");
-    EXPECT_FALSE(rows[0].has_picture) << "the store does not hold it yet: the logo shows";
-    EXPECT_FALSE(rows[1].has_picture) << "no address, no picture";
+    EXPECT_EQ(rows[0].screenshot, "demo://inconnu");
+    EXPECT_FALSE(rows[0].has_screenshot) << "the store does not hold it yet: the logo shows";
+    EXPECT_FALSE(rows[1].has_screenshot) << "no address, no picture";
     // The picture arrives: its row shows it, the other keeps the logo.
     install_picture_decoder();
     store_picture_outcome("demo://inconnu", decode_capture_image(*demo_screenshot("demo://garage")));
     show_site_screenshot(*window, "demo://inconnu");
-    EXPECT_TRUE(ui().activity_feed_list().rows()[0].has_picture);
-    EXPECT_FALSE(ui().activity_feed_list().rows()[1].has_picture);
+    EXPECT_TRUE(ui().activity_entries_list().rows()[0].has_screenshot);
+    EXPECT_FALSE(ui().activity_entries_list().rows()[1].has_screenshot);
     forget_site_screenshot("demo://inconnu");
 }
 

@@ -203,7 +203,7 @@ const ListCase CASES[] = {
      [](UiState& ui, int n) {
          std::vector<ActivityItem> rows;
          for (int i = 0; i < n; ++i) rows.push_back({"", false, i, "site.fr", "Référencement lancé", "hier", "new"});
-         ui.activity_feed_list().replace(std::move(rows));
+         ui.activity_entries_list().replace(std::move(rows));
      }},
     {"sites_site_card", ON_PAGE, "sites", "site_card",
      [](UiState& ui, int n) {

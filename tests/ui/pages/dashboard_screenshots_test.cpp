@@ -43,7 +43,7 @@ void fill_dashboard(UiState& ui) {
     ui.set_current_page("dashboard");
     ui.set_discovery_mode(true);
     ui.set_dashboard_loading(false);
-    ui.set_greeting("Bonjour Claire");
+    ui.set_dashboard_greeting("Bonjour Claire");
     ui.set_today_text("vendredi 18 décembre 2026");
     ui.set_stat_sites_value("3");
     ui.set_stat_sites_caption("dont 1 en mise à jour automatique");
@@ -69,7 +69,7 @@ void fill_dashboard(UiState& ui) {
     ui.dashboard_alerts_list().replace(
         {{"Mise à jour automatique expirée", "Relancez-la pour garder vos mots-clés à jour.", "warning", "Gérer",
           "page:majauto"}});
-    ui.activity_feed_list().replace({
+    ui.activity_entries_list().replace({
         {"", false, 1, "boulangerie-martin.fr", "Référencement lancé", "il y a 2 h", "new"},
         {"", false, 2, "plomberie-durand.fr", "Mise à jour effectuée", "hier", "update"},
     });

@@ -110,6 +110,21 @@ TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
 
 // The counters are in place when the new rows arrive; the share of active
 // sites follows the rows.
+// The service's texts are shown in the UI language, but the address is the
+// site's own: the card sends it back to cancel the subscription.
+TEST_F(MajAutoUi, TextsThroughTheCatalogueTheAddressAsSent) {
+    test::ScopedLang german{"de"};
+    MajAutoInfo info;
+    info.sites = {site(1, "")};
+    info.sites[0].url = "Site";
+    info.sites[0].title = "Site";
+    apply_majauto_info(*window, ctx, info, 0);
+    const MajAutoRow& row = ui().majauto_sites_list().rows().at(0);
+    EXPECT_EQ(row.url, "Site") << "the address sent back";
+    EXPECT_EQ(row.domain, "Website");
+    EXPECT_EQ(row.title, "Website");
+}
+
 TEST_F(MajAutoUi, TheNewRowsArriveBetweenTheCountersAndTheShare) {
     MajAutoInfo info;
     info.sites = {site(1, "11/03/2026 09:00"), site(2, "12/03/2026 09:00")};

@@ -226,7 +226,7 @@ protected:
         count_sample_requests();
         UiState& ui = window->ui();
         // The start's own dashboard first, as a user finds it.
-        if (!QTest::qWaitFor([&] { return !ui.activity_feed_list().rows().empty() && !ui.dashboard_loading(); }, 30000))
+        if (!QTest::qWaitFor([&] { return !ui.activity_entries_list().rows().empty() && !ui.dashboard_loading(); }, 30000))
             return ::testing::AssertionFailure() << "the dashboard never came";
         const PageCase& page = GetParam().page;
         page.show(*window, ctx);
@@ -333,7 +333,7 @@ const PageCase PAGES[] = {
     // is shown the dashboard.
     {"dashboard",
      [](AppWindow&, const HandlerContext&) {},
-     [](UiState& ui) { return ui.current_page() == QLatin1String("dashboard") && rows_in(ui.activity_feed_list()); },
+     [](UiState& ui) { return ui.current_page() == QLatin1String("dashboard") && rows_in(ui.activity_entries_list()); },
      true},
     {"analytics",
      [](AppWindow& w, const HandlerContext& ctx) { open_page(w, ctx, "analytics"); },

@@ -8,7 +8,7 @@ import Pivomark
 // tab's content. The tab, the scroll offset and the states live in UiState.
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real card_width: contentWidth - 2 * side
 
     // The view adds the launcher's lane below the content; together they

@@ -5,7 +5,7 @@ import Pivomark
 // UiState.add_site_blocker holds a reason, otherwise the new-site wizard.
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
 
     content_height: column.y + column.height + page.bottom_space

@@ -9,7 +9,7 @@ import Pivomark
 PageScrollView {
     id: page
     shares_offset: false
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     // The panels keep the page's least width in a narrower window.
     readonly property real content_width: Math.max(width, content_min_width) - 2 * side
     readonly property string refresh_label: Tr.t("Actualiser")

@@ -17,7 +17,7 @@ import Pivomark
 PageScrollView {
     id: page
     objectName: "analytics_page"
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     readonly property real column_width: contentWidth - 2 * side
     // The whole screen's width, by which the visit journal sizes its search

@@ -6,7 +6,7 @@ import Pivomark
 // or the empty state, the rows of the current page and the pager.
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: contentWidth - 2 * side
     readonly property int row_count: UiState.mail_rows.count
     readonly property real empty_list_gap: row_count === 0 ? 12 : 0

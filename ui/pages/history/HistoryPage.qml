@@ -9,7 +9,7 @@ import Pivomark
 // change asks for the list again, rebuilt from the file on this computer.
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     readonly property real card_width: contentWidth - 2 * side
     readonly property int row_count: UiState.history_rows.count

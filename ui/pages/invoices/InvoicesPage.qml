@@ -10,7 +10,7 @@ PageScrollView {
     id: page
     // A drag scrolls this page too, as do the wheel and the scroll bars.
     interactive: contentHeight > height || contentWidth > width
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real column_width: contentWidth - 2 * side
     readonly property int count: UiState.invoice_rows.count
     readonly property string count_text: count + Tr.t(count > 1 ? " factures au total" : " facture au total")

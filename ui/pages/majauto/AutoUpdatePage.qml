@@ -12,7 +12,7 @@ import Pivomark
 PageScrollView {
     id: page
     objectName: "majauto_page"
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     readonly property bool wide_head: content_width >= 980
     readonly property bool summary_shown: content_width > 1000

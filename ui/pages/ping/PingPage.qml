@@ -10,7 +10,7 @@ import Pivomark
 PageScrollView {
     id: page
     objectName: "ping_page"
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     readonly property int valid_count: UiState.ping_urls === "" ? 0 : UiState.ping_valid_count
     readonly property bool can_launch: UiState.ping_notice === "" && UiState.ping_valid_count > 0

@@ -11,7 +11,7 @@ import Pivomark
 // a sitemap).
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real column_width: contentWidth - 2 * side
     // The engines' rows and the console's lines (list models with a count):
     // a sitemap's console lists the URLs its crawl finds, from the job's

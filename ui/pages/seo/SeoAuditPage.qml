@@ -12,7 +12,7 @@ import Pivomark
 PageScrollView {
     id: page
     objectName: "seo_page"
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
 
     content_height: column.implicitHeight

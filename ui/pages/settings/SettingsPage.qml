@@ -8,7 +8,7 @@ import Pivomark
 // UiState callback; the page itself keeps nothing.
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real card_width: contentWidth - 2 * side
     readonly property var lang_codes: ["fr", "en", "es", "de", "it", "pt", "ja", "he"]
 

@@ -13,7 +13,7 @@ PageScrollView {
     // The pages the crawl found: the state's list (a ListModel in tests).
     property var console_lines: UiState.sitemap_console
     objectName: "sitemap_page"
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     // The sites: the state's list model (a plain array in tests).
     property var sites: UiState.sitemap_sites

@@ -10,7 +10,7 @@ import Pivomark
 // 980 px of content width, 12 px apart.
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     readonly property real column_width: contentWidth - 2 * side
     readonly property int columns: content_width > 1380 ? 4 : content_width > 980 ? 3 : 2

@@ -17,7 +17,7 @@ Item {
     Layout.preferredHeight: view.Layout.preferredHeight
     Layout.fillWidth: view.Layout.fillWidth
     Layout.fillHeight: view.Layout.fillHeight
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     // The conversation's rows: the UI state's list model, or a plain list.
     property var messages: UiState.support_messages

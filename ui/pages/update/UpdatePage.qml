@@ -7,7 +7,7 @@ import Pivomark
 // and the advice on the right rhythm, 12 px apart.
 PageScrollView {
     id: page
-    readonly property real side: Theme.page_inset
+    readonly property real side: Theme.page_margin
     // The width the blocks use for their breakpoints.
     readonly property real content_width: width - 2 * side
     readonly property bool site_chosen: Math.abs(UiState.update_site_id) >= 0.000001

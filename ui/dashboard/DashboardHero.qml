@@ -73,7 +73,7 @@ Item {
                 id: greeting
                 objectName: "banner_greeting"
                 width: parent.width
-                text: UiState.greeting
+                text: UiState.dashboard_greeting
                 px: 24
                 font.weight: Font.Bold
                 color: Theme.white
