@@ -901,13 +901,15 @@ Item {
         // own 230 or 330 px: a narrow ping card whose sentence wraps asks for
         // more than its 230. The site's window asks for exactly 134 px of
         // height and 210 px of width at least, its title bar for its dots,
-        // paddings and gaps (and the address field's paddings).
+        // paddings and gaps (the address field asks for no width).
         function test_finish_card_asks_for_its_parts_data() {
             return [
                 { tag: "ping", kind: "ping", width: 1032, more: true },
                 { tag: "narrow ping", kind: "ping", width: 300, more: true },
                 { tag: "update", kind: "update", width: 1032, more: false, domain: "" },
-                { tag: "narrow sitemap with its address", kind: "sitemap", width: 300, more: true, domain: "boulangerie.fr" },
+                // The page keeps a sitemap card at its least width, its actions on
+                // one row: its parts fit its 330 px there.
+                { tag: "narrow sitemap with its address", kind: "sitemap", width: 300, more: false, domain: "boulangerie.fr" },
             ]
         }
         function test_finish_card_asks_for_its_parts(row) {
