@@ -647,6 +647,10 @@ Item {
             if (row.loading) {
                 compare(findChild(page, "update_form_placeholder").height, 400)
                 compare(findChild(page, "update_content_card").height, 28 + 400, "the bars and the card's padding")
+                // The bars' block holds exactly 400 px, so the card asks for
+                // no less and no more.
+                var stack = findChild(page, "update_content_stack")
+                compare([stack.heights.least, stack.heights.largest], [428, 428], "the card's least and largest")
                 var notice = findChild(page, "update_job_notice")
                 compare(findChild(page, "update_side_column").height, row.notice ? 48 + 12 + notice.height : 48,
                         "the button and the notice, 12 px apart")

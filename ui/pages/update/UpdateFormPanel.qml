@@ -46,6 +46,7 @@ Item {
             height: content.implicitHeight
             StackedBlocks {
                 id: content
+                objectName: "update_content_stack"
                 width: parent.width
                 height: implicitHeight
                 top_padding: 14
@@ -57,6 +58,8 @@ Item {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: 400
+                    Layout.minimumHeight: 400
+                    Layout.maximumHeight: 400
                     sourceComponent: PlaceholderBars { heights: [42, 42, 120, 160] }
                 }
                 Loader {
