@@ -131,7 +131,11 @@ Item {
             compare(grid.columns, row.columns)
             // Five 58 px cards, 10 px apart, in as many lines as the columns need.
             compare(grid.implicitHeight, Math.ceil(5 / row.columns) * 68 - 10)
-            if (row.per_send) tryCompare(findChild(page, "ping_per_send").item, "width", 300)
+            if (row.per_send) {
+                var chip = findChild(page, "ping_per_send").item
+                tryCompare(chip, "width", 300)
+                compare(findChild(chip, "figure_caption").px, 12, "the ping page's caption size")
+            }
             // The how-it-works card takes 330 px and the 12 px gap from the form.
             var form_row = findChild(page, "ping_form_row")
             compare(findChild(page, "ping_form_card").width, form_row.width - (row.explainer ? 342 : 0))

@@ -87,6 +87,7 @@ PageScrollView {
                 Layout.fillHeight: true
                 sourceComponent: FigureCard {
                     caption: Tr.t("Limite par envoi")
+                    caption_px: 12
                     value: UiState.ping_per_send + Tr.t(" URLs")
                 }
             }
