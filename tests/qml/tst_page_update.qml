@@ -872,6 +872,22 @@ Item {
             verify(title.implicitWidth > 0)
             compare(advice.min_width, title.implicitWidth + 25 + 32)
             verify(page.contentWidth >= advice.min_width + 64, "the page keeps the advice's title whole")
+            // Its natural width holds the advice on one line.
+            var body = findChild(advice, "rhythm_body")
+            verify(body.implicitWidth > title.implicitWidth + 25)
+            compare(advice.implicitWidth, body.implicitWidth + 32)
+        }
+        // A word of the advice wider than its title widens the card rather
+        // than running past its border.
+        function test_rhythm_advice_keeps_its_longest_word_whole() {
+            on_site(7, "manual")
+            var page = createTemporaryObject(sized_component, root, { width: 100 })
+            settled(page)
+            var advice = findChild(page, "rhythm_advice").item
+            var body = findChild(advice, "rhythm_body")
+            body.text = "Suchmaschinenoptimierungsmaßnahmenübersicht"
+            verify(body.implicitWidth > findChild(advice, "rhythm_title").implicitWidth + 25)
+            compare(advice.min_width, Math.ceil(body.implicitWidth) + 32)
         }
 
         // --- The dates block
