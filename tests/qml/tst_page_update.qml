@@ -591,6 +591,25 @@ Item {
             fuzzyCompare(card.height - bottom, 24, 0.01)
         }
 
+        // An engine card asks for its heading's lines whole: stacked under
+        // the form on a narrow page, a heading wider than the form widens
+        // the page instead of giving up its end.
+        function test_engine_cards_keep_their_headings_whole_data() {
+            return [{ tag: "search engines", name: "update_engines_card" }, { tag: "AI engines", name: "update_geo_card" }]
+        }
+        function test_engine_cards_keep_their_headings_whole(row) {
+            on_site(7, "manual")
+            var page = createTemporaryObject(sized_component, root, { width: 300 })
+            settled(page)
+            var card = findChild(page, row.name).item
+            card.subtitle = "Google, Bing, Yahoo, DuckDuckGo, Ecosia, Qwant, Yandex, Baidu, Naver, Seznam et Startpage"
+            var heading = findChild(card, "heading_title").parent
+            verify(heading.implicitWidth > findChild(page, "update_form_content").item.min_width)
+            compare(card.implicitWidth, heading.implicitWidth + 32)
+            tryVerify(function() { return card.width >= heading.implicitWidth + 32 }, 1000, "the card holds its heading")
+            verify(page.contentWidth >= heading.implicitWidth + 32 + 64, "the page scrolls sideways instead")
+        }
+
         function test_the_form_edits_reach_the_handlers() {
             on_site(7, "manual")
             var page = settled(make())
