@@ -90,17 +90,29 @@ void update_tool_blockers(UiState& ui) {
 }
 
 // The site shortcuts of the ping page: the kept site list, its domains as
-// names (the address when a site has none), with their screenshots.
-void build_ping_sites(UiState& ui) {
+// names (the address when a site has none), with their screenshots and
+// whether each is held.
+QVariantList ping_site_rows() {
     QVariantList rows;
     for (const SiteItem& site : cached_sites()) {
         QVariantMap row;
         row[QStringLiteral("name")] = qs(card_domain(site));
         row[QStringLiteral("url")] = qs(site.url);
         row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
+        row[QStringLiteral("has_screenshot")] = !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
         rows << row;
     }
-    ui.set_ping_sites(rows);
+    return rows;
+}
+
+// The shortcuts, which take a screenshot as soon as it comes.
+void build_ping_sites(AppWindow& window) {
+    window.ui().set_ping_sites(ping_site_rows());
+    static QMetaObject::Connection pictures_watch;
+    watch_arriving_pictures(window, pictures_watch, [](AppWindow& w) {
+        QVariantList rows = ping_site_rows();
+        if (rows != w.ui().ping_sites()) w.ui().set_ping_sites(rows);
+    });
 }
 
 }  // namespace
@@ -171,7 +183,7 @@ void refresh_sites_list(AppWindow& window, const HandlerContext& ctx, bool force
             if (!current || failure_shown_on(w, c, result, &UiState::set_sites_error)) return;
             cached_sites() = result->sites;
             sites_fetched_at() = std::chrono::steady_clock::now();
-            build_ping_sites(state);
+            build_ping_sites(w);
             state.set_sites_total(static_cast<int>(result->sites.size()));
             state.set_credits_remaining(result->credits_remaining);
             apply_sites_filter(w);
