@@ -505,6 +505,24 @@ Item {
             compare(tiles(page).filter(t => t.visible && t.width === 150).length, 4)
         }
 
+        // A narrow page keeps the form's heading and its text area inside
+        // the form card: the page scrolls sideways to show the heading whole.
+        function test_a_narrow_page_keeps_the_form_inside_its_card_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "he", lang: "he" }]
+        }
+        function test_a_narrow_page_keeps_the_form_inside_its_card(row) {
+            UiState.ui_lang = row.lang
+            var page = sized(460)
+            var card = findChild(page, "ping_form_card")
+            var heading = findChild(card, "heading_title").parent
+            verify(heading.implicitWidth > 0)
+            tryVerify(() => card.width >= heading.implicitWidth + 32, 5000,
+                      "the card holds its heading: " + card.width + " for " + heading.implicitWidth)
+            compare(heading.width, card.width - 32)
+            var area = findChild(page, "ping_urls")
+            compare(area.width, card.width - 32, "the text area inside the card's padding")
+        }
+
         // A problem too wide for the view widens the form row alone: the
         // credits row keeps the view's content width, the sites card and the
         // form row span the scrolled column.
