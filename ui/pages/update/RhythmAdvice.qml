@@ -36,7 +36,6 @@ RoundedBox {
         // line: in Hebrew the title ends at the row's far edge like the body.
         width: Math.max(implicitWidth, advice.width - 32 - 25)
         height: Math.max(17, implicitHeight)
-        verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
         text: Tr.t("Le bon rythme")
         px: 14
