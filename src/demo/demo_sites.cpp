@@ -84,8 +84,8 @@ nlohmann::json builtin_site_object(const BuiltinDemoSite& row, const DemoState& 
     return {
         {"id", row.id},
         {"url", row.url},
-        {"title", translate_for_language(row.title, lang)},
-        {"description", translate_for_language(row.description, lang)},
+        {"title", row.title},
+        {"description", row.description},
         {"updated_label", demo_date_label(now, age, true)},
         {"created_label", demo_date_label(now, row.created_days_ago, false)},
         {"updated_ago", updated_ago_text(age)},

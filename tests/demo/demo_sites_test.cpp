@@ -108,10 +108,11 @@ TEST_F(Sites, AnUpdatedSiteCountsAsUpdatedTodayAndMovesUp) {
     EXPECT_EQ(ids(site_items(demo_site_list(state, now, "fr"))), (std::vector<int32_t>{103, 105, 101, 102, 104}));
 }
 
-// The service lists a sample site's title, description and keywords in the
-// language a request asks for (the screens show a site's own words as they
-// come), and names a sample site there in that language; a site the user
-// added keeps the words the user gave, whatever the language.
+// The service lists a sample site's keywords in the language a request asks
+// for (the update form shows them as they come), and names a sample site
+// there in that language; a site the user added keeps the words the user
+// gave, whatever the language. The list's titles and descriptions stay
+// French: the screens translate them.
 TEST_F(Sites, SampleTextsComeInTheRequestsLanguage) {
     state.added_sites = {{900, "https://new.example", "Connexion", "Accès direct", "a, b", {"google"}}};
     const std::vector<SiteItem> french = site_items(demo_site_list(state, now, "fr"));
@@ -125,15 +126,12 @@ TEST_F(Sites, SampleTextsComeInTheRequestsLanguage) {
         EXPECT_EQ(demo_site_title(list[0], lang), "Connexion") << lang;
         for (std::size_t i = 1; i < items.size(); ++i) {
             EXPECT_EQ(items[i].keywords_csv, translate_for_language(french[i].keywords_csv, lang)) << lang;
-            EXPECT_EQ(items[i].title, translate_for_language(french[i].title, lang)) << lang;
-            EXPECT_EQ(items[i].description, translate_for_language(french[i].description, lang)) << lang;
+            EXPECT_EQ(items[i].title, french[i].title) << lang;
             EXPECT_EQ(demo_site_title(list[i], lang), translate_for_language(french[i].title, lang)) << lang;
         }
     }
     const nlohmann::json german = demo_site_list(state, now, "de");
     EXPECT_EQ(demo_site_title(german[1], "de"), "Boulangerie Corvel — handwerkliches Brot in Lyon");
-    EXPECT_EQ(site_items(german)[1].title, "Boulangerie Corvel — handwerkliches Brot in Lyon");
-    EXPECT_EQ(site_items(german)[0].title, "Connexion") << "the user's own title";
     EXPECT_TRUE(site_items(german)[1].keywords_csv.starts_with("bäckerei lyon, handwerksbrot"));
 }
 

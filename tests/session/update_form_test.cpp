@@ -499,9 +499,10 @@ TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
     EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached card stays";
 }
 
-// The form starts from the texts its card shows: the site's own title,
-// description and keywords, sent back with the update, stay as the service
-// sent them in every language, even where the catalogue has a row for them.
+// The form starts from the texts its card shows: a title and a description
+// that have a row read in the UI language. The keywords are the site's own
+// words, sent back with the update: they stay as the service sent them, even
+// where the catalogue has a row for them.
 TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     const std::string title = "Boulangerie Corvel — pain artisanal à Lyon";
     const std::string description = "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et "
@@ -521,17 +522,28 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
                                                 {"keywords_min", 10},
                                                 {"keywords_max", 50}}
                                      .dump()));
-    for (const char* lang : {"fr", "de", "ja"}) {
-        test::ScopedLang scoped(lang);
+    const struct {
+        const char* lang;
+        const char* title;
+        const char* description;
+    } cases[] = {
+        {"fr", title.c_str(), description.c_str()},
+        {"de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
+         "Handwerksbäckerei in Lyon: Sauerteigbrote, Buttergebäck und hausgemachte Kuchen, jeden Morgen frisch "
+         "zubereitet."},
+        {"ja", "Boulangerie Corvel — リヨンの職人パン",
+         "リヨンの職人パン屋:天然酵母パン、バター100%のヴィエノワズリー、自家製パティスリーを毎朝お作りしています。"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang scoped(c.lang);
         open_site_update(*window, ctx, 0);
         open_site_update(*window, ctx, 7);
         ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
-        EXPECT_EQ(ui().update_title(), QString::fromStdString(title)) << lang;
-        EXPECT_EQ(ui().update_description(), QString::fromStdString(description)) << lang;
-        EXPECT_EQ(ui().update_keywords(), QString::fromStdString(keywords)) << lang;
-        EXPECT_EQ(ui().auto_update_keyword_count(), 12) << lang;
-        EXPECT_EQ(ui().update_site().value("title").toString(), QString::fromStdString(title)) << lang;
-        EXPECT_EQ(ui().update_site().value("description").toString(), QString::fromStdString(description)) << lang;
+        EXPECT_EQ(ui().update_title(), c.title) << c.lang;
+        EXPECT_EQ(ui().update_description(), c.description) << c.lang;
+        EXPECT_EQ(ui().update_keywords(), QString::fromStdString(keywords)) << c.lang;
+        EXPECT_EQ(ui().auto_update_keyword_count(), 12) << c.lang;
+        EXPECT_EQ(ui().update_site().value("title").toString(), c.title) << c.lang;
     }
 }
 

@@ -125,14 +125,14 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     const NextUpdate next = next_update(site.updated_at, now);
     QVariantMap row;
     row[QStringLiteral("created_label")] = tr_qs(site.created_label);
-    row[QStringLiteral("description")] = qs(site.description);  // the site's own words
+    row[QStringLiteral("description")] = tr_qs(site.description);
     row[QStringLiteral("domain")] = tr_qs(card_domain(site));
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
     row[QStringLiteral("status")] = qs(site.status);  // a key: the badge kind, compared with "auto"
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
-    row[QStringLiteral("title")] = qs(site.title);  // the site's own words
+    row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
     // The address is handed back to the service and the browser: the site's own.

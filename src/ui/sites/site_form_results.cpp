@@ -159,12 +159,11 @@ const SiteItem* cached_site(int site_id) {
 }
 
 // The form's address, title and description from a site, as its card
-// shows them: the site's own words, which the update sends back; all the
-// form takes from the cached site.
+// shows them: all the form takes from the cached site.
 void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
-    ui.set_update_title(qs(site.title));
-    ui.set_update_description(qs(site.description));
+    ui.set_update_title(tr_qs(site.title));
+    ui.set_update_description(tr_qs(site.description));
 }
 
 // The form from the service's details of a site: its texts as its card

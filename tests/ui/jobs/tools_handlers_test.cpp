@@ -909,8 +909,8 @@ namespace {
 
 // A site card's texts pass through the catalogue in the UI language; an
 // address or a status key that has no row there comes through whole, and the
-// address the card hands back, the site's title and its description stay the
-// site's own even where they read as texts of the catalogue.
+// address the card hands back stays the site's own even where it reads as a
+// text of the catalogue.
 TEST(SiteCard, TextsThroughTheCatalogueAddressesWhole) {
     test::ScopedLang german{"de"};
     set_sample_domains_translated(false);  // the service's own sites, not the discovery samples
@@ -928,11 +928,6 @@ TEST(SiteCard, TextsThroughTheCatalogueAddressesWhole) {
     EXPECT_EQ(site_card(site, 1710936000).value("domain").toString(), "Website");
     site.url = "Site";
     EXPECT_EQ(site_card(site, 1710936000).value("url").toString(), "Site") << "the address sent back";
-    site.title = "Site";
-    site.description = "Description";
-    const QVariantMap own = site_card(site, 1710936000);
-    EXPECT_EQ(own.value("title").toString(), "Site") << "the site's own title";
-    EXPECT_EQ(own.value("description").toString(), "Description") << "the site's own description";
 }
 
 }  // namespace
