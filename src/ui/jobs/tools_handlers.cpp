@@ -89,6 +89,11 @@ void update_tool_blockers(UiState& ui) {
     ui.set_sitemap_notice(blocker);
 }
 
+// Whether the picture store holds the site's screenshot.
+bool screenshot_held(const SiteItem& site) {
+    return !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
+}
+
 // The site shortcuts of the ping page: the kept site list, its domains as
 // names (the address when a site has none), with their screenshots and
 // whether each is held.
@@ -99,7 +104,7 @@ QVariantList ping_site_rows() {
         row[QStringLiteral("name")] = qs(card_domain(site));
         row[QStringLiteral("url")] = qs(site.url);
         row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
-        row[QStringLiteral("has_screenshot")] = !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
+        row[QStringLiteral("has_screenshot")] = screenshot_held(site);
         rows << row;
     }
     return rows;
@@ -138,7 +143,7 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     // The address is handed back to the service and the browser: the site's own.
     row[QStringLiteral("url")] = qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
-    row[QStringLiteral("has_screenshot")] = !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
+    row[QStringLiteral("has_screenshot")] = screenshot_held(site);
     row[QStringLiteral("id")] = site.id;
     row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
     row[QStringLiteral("nbr_maj")] = site.nbr_maj;
