@@ -131,7 +131,11 @@ Item {
             compare(grid.columns, row.columns)
             // Five 58 px cards, 10 px apart, in as many lines as the columns need.
             compare(grid.implicitHeight, Math.ceil(5 / row.columns) * 68 - 10)
-            if (row.per_send) tryCompare(findChild(page, "ping_per_send").item, "width", 300)
+            if (row.per_send) {
+                var chip = findChild(page, "ping_per_send").item
+                tryCompare(chip, "width", 300)
+                compare(findChild(chip, "figure_caption").px, 12, "the ping page's caption size")
+            }
             // The how-it-works card takes 330 px and the 12 px gap from the form.
             var form_row = findChild(page, "ping_form_row")
             compare(findChild(page, "ping_form_card").width, form_row.width - (row.explainer ? 342 : 0))
@@ -499,6 +503,24 @@ Item {
             var card = findChild(page, "ping_sites").item
             verify(card.width > 1100, "the page scrolls sideways")
             compare(tiles(page).filter(t => t.visible && t.width === 150).length, 4)
+        }
+
+        // A narrow page keeps the form's heading and its text area inside
+        // the form card: the page scrolls sideways to show the heading whole.
+        function test_a_narrow_page_keeps_the_form_inside_its_card_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "he", lang: "he" }]
+        }
+        function test_a_narrow_page_keeps_the_form_inside_its_card(row) {
+            UiState.ui_lang = row.lang
+            var page = sized(460)
+            var card = findChild(page, "ping_form_card")
+            var heading = findChild(card, "heading_title").parent
+            verify(heading.implicitWidth > 0)
+            tryVerify(() => card.width >= heading.implicitWidth + 32, 5000,
+                      "the card holds its heading: " + card.width + " for " + heading.implicitWidth)
+            compare(heading.width, card.width - 32)
+            var area = findChild(page, "ping_urls")
+            compare(area.width, card.width - 32, "the text area inside the card's padding")
         }
 
         // A problem too wide for the view widens the form row alone: the

@@ -214,6 +214,7 @@ Item {
             if (row.shown) {
                 var card = findChild(page, "sitemap_crawl_depth").item
                 compare(findChild(card, "figure_value").text, "5000 pages par site")
+                compare(findChild(card, "figure_caption").px, 12.5, "the sitemap page's caption size")
                 tryCompare(card, "width", 320)
             }
         }

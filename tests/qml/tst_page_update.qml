@@ -696,6 +696,25 @@ Item {
             fuzzyCompare(card.height - bottom, 24, 0.01)
         }
 
+        // An engine card asks for its heading's lines whole: stacked under
+        // the form on a narrow page, a heading wider than the form widens
+        // the page instead of giving up its end.
+        function test_engine_cards_keep_their_headings_whole_data() {
+            return [{ tag: "search engines", name: "update_engines_card" }, { tag: "AI engines", name: "update_geo_card" }]
+        }
+        function test_engine_cards_keep_their_headings_whole(row) {
+            on_site(7, "manual")
+            var page = createTemporaryObject(sized_component, root, { width: 300 })
+            settled(page)
+            var card = findChild(page, row.name).item
+            card.subtitle = "Google, Bing, Yahoo, DuckDuckGo, Ecosia, Qwant, Yandex, Baidu, Naver, Seznam et Startpage"
+            var heading = findChild(card, "heading_title").parent
+            verify(heading.implicitWidth > findChild(page, "update_form_content").item.min_width)
+            compare(card.implicitWidth, heading.implicitWidth + 32)
+            tryVerify(function() { return card.width >= heading.implicitWidth + 32 }, 1000, "the card holds its heading")
+            verify(page.contentWidth >= heading.implicitWidth + 32 + 64, "the page scrolls sideways instead")
+        }
+
         function test_the_form_edits_reach_the_handlers() {
             on_site(7, "manual")
             var page = settled(make())
@@ -755,6 +774,10 @@ Item {
             if (row.loading) {
                 compare(findChild(page, "update_form_placeholder").height, 400)
                 compare(findChild(page, "update_content_card").height, 28 + 400, "the bars and the card's padding")
+                // The bars' block holds exactly 400 px, so the card asks for
+                // no less and no more.
+                var stack = findChild(page, "update_content_stack")
+                compare([stack.heights.least, stack.heights.largest], [428, 428], "the card's least and largest")
                 var notice = findChild(page, "update_job_notice")
                 compare(findChild(page, "update_side_column").height, row.notice ? 48 + 12 + notice.height : 48,
                         "the button and the notice, 12 px apart")
@@ -999,6 +1022,22 @@ Item {
             verify(title.implicitWidth > 0)
             compare(advice.min_width, title.implicitWidth + 25 + 32)
             verify(page.contentWidth >= advice.min_width + 64, "the page keeps the advice's title whole")
+            // Its natural width holds the advice on one line.
+            var body = findChild(advice, "rhythm_body")
+            verify(body.implicitWidth > title.implicitWidth + 25)
+            compare(advice.implicitWidth, body.implicitWidth + 32)
+        }
+        // A word of the advice wider than its title widens the card rather
+        // than running past its border.
+        function test_rhythm_advice_keeps_its_longest_word_whole() {
+            on_site(7, "manual")
+            var page = createTemporaryObject(sized_component, root, { width: 100 })
+            settled(page)
+            var advice = findChild(page, "rhythm_advice").item
+            var body = findChild(advice, "rhythm_body")
+            body.text = "Suchmaschinenoptimierungsmaßnahmenübersicht"
+            verify(body.implicitWidth > findChild(advice, "rhythm_title").implicitWidth + 25)
+            compare(advice.min_width, Math.ceil(body.implicitWidth) + 32)
         }
 
         // --- The dates block

@@ -19,6 +19,9 @@ PageCard {
 
     implicitHeight: heading.height + 12 + grid.height + 28
     height: implicitHeight
+    // Its heading's lines whole inside the 16 px paddings, as its least and
+    // natural width; the grid's cells share whatever width it is given.
+    implicitWidth: Math.max(heading.implicitWidth, grid.implicitWidth) + 32
     SectionHeading {
         id: heading
         x: 16

@@ -88,18 +88,35 @@ void update_tool_blockers(UiState& ui) {
     ui.set_sitemap_notice(blocker);
 }
 
+// Whether the picture store holds the site's screenshot.
+bool screenshot_held(const SiteItem& site) {
+    return !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
+}
+
 // The site shortcuts of the ping page: the kept site list, its domains as
-// names (the address when a site has none), with their screenshots.
-void build_ping_sites(UiState& ui) {
+// names (the address when a site has none), with their screenshots and
+// whether each is held.
+QVariantList ping_site_rows() {
     QVariantList rows;
     for (const SiteItem& site : cached_sites()) {
         QVariantMap row;
         row[QStringLiteral("name")] = qs(card_domain(site));
         row[QStringLiteral("url")] = qs(site.url);
         row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
+        row[QStringLiteral("has_screenshot")] = screenshot_held(site);
         rows << row;
     }
-    ui.set_ping_sites(rows);
+    return rows;
+}
+
+// The shortcuts, which take a screenshot as soon as it comes.
+void build_ping_sites(AppWindow& window) {
+    window.ui().set_ping_sites(ping_site_rows());
+    static QMetaObject::Connection pictures_watch;
+    watch_arriving_pictures(window, pictures_watch, [](AppWindow& w) {
+        QVariantList rows = ping_site_rows();
+        if (rows != w.ui().ping_sites()) w.ui().set_ping_sites(rows);
+    });
 }
 
 }  // namespace
@@ -125,7 +142,7 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     // The address is handed back to the service and the browser: the site's own.
     row[QStringLiteral("url")] = qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
-    row[QStringLiteral("has_screenshot")] = !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
+    row[QStringLiteral("has_screenshot")] = screenshot_held(site);
     row[QStringLiteral("id")] = site.id;
     row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
     row[QStringLiteral("nbr_maj")] = site.nbr_maj;
@@ -170,7 +187,7 @@ void refresh_sites_list(AppWindow& window, const HandlerContext& ctx, bool force
             if (!current || failure_shown_on(w, c, result, &UiState::set_sites_error)) return;
             cached_sites() = result->sites;
             sites_fetched_at() = std::chrono::steady_clock::now();
-            build_ping_sites(state);
+            build_ping_sites(w);
             state.set_sites_total(static_cast<int>(result->sites.size()));
             state.set_credits_remaining(result->credits_remaining);
             apply_sites_filter(w);

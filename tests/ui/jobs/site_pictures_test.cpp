@@ -142,6 +142,22 @@ TEST_F(SitePictures, ThePingAndSitemapPagesShowTheSitesScreenshots) {
                 << preview->property("address").toString().toStdString();
         }
     }
+    // Each tile's record says whether its screenshot is held, and its
+    // preview shows the placeholder exactly while it is not.
+    const auto record_says = [](QQuickItem* preview) {
+        const QVariantMap site = preview->parentItem()->property("site").toMap();
+        return site.contains("has_screenshot") &&
+               site.value("has_screenshot").toBool() == !site.value("screenshot_url").toString().isEmpty() &&
+               preview->property("logo_shown").toBool() == !site.value("has_screenshot").toBool();
+    };
+    const auto visible_tiles = [&] {
+        int n = 0;
+        for (QQuickItem* tile : items_named(root(), QStringLiteral("ping_site_tile"))) n += tile->isVisible();
+        return n;
+    };
+    EXPECT_TRUE(pictures_shown(QStringLiteral("ping_site_preview"),
+                               [](QQuickItem* preview) { return preview->parentItem()->isVisible(); }, visible_tiles,
+                               record_says));
 
     emit ui().open_page(QStringLiteral("sitemap"));
     const auto rows = [this] {

@@ -21,9 +21,12 @@ PageScrollView {
     readonly property int engine_columns: content_width < 760 ? 1 : content_width <= 980 ? 3 : 2
 
     content_height: column.implicitHeight
-    // The problems box, inside the form card's padding and beside the
-    // explanation while it shows, may ask for more.
-    readonly property real form_row_minimum: problems_box.item ? problems_box.item.min_width + 32 + (explainer.active ? 330 + 12 : 0) : 0
+    // The form's heading on its lines and the problems box, inside the form
+    // card's padding and beside the explanation while it shows, may ask for
+    // more.
+    readonly property real form_row_minimum: Math.max(form_heading.Layout.minimumWidth,
+                                                      problems_box.item ? problems_box.item.min_width : 0)
+                                             + 32 + (explainer.active ? 330 + 12 : 0)
     content_min_width: Math.max(480, form_row_minimum) + 2 * side
     // The column's rows are the content width; only one that cannot shrink
     // to it keeps its own least width, and the page scrolls sideways to show it.
@@ -87,6 +90,7 @@ PageScrollView {
                 Layout.fillHeight: true
                 sourceComponent: FigureCard {
                     caption: Tr.t("Limite par envoi")
+                    caption_px: 12
                     value: UiState.ping_per_send + Tr.t(" URLs")
                 }
             }
@@ -129,6 +133,8 @@ PageScrollView {
                     bottom_padding: 14
                     spacing: 12
                     SectionHeading {
+                        id: form_heading
+                        objectName: "ping_form_heading"
                         Layout.fillWidth: true
                         title: Tr.t("Pinger vos URLs")
                         subtitle: Tr.t("Signalez instantanément vos pages nouvelles ou modifiées aux moteurs de recherche.")

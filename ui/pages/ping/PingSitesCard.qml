@@ -69,6 +69,8 @@ PageCard {
             bar_pill_min_width: 0
             logo_size: 36
             fallback: Icons.screenshot_placeholder
+            // The site's record says whether its screenshot is held.
+            logo_shown: tile.site.has_screenshot !== true
             logo_announced: true
             corner_radius: 9
             corner_color: tile.hovered ? Theme.surface_subtle : Theme.surface_raised

@@ -6,6 +6,8 @@ import Pivomark
 PageCard {
     id: card
     property string caption: ""
+    // Each page sets its own caption size.
+    property real caption_px: Theme.type_sm
     property string value: ""
     implicitHeight: 96
 
@@ -18,7 +20,7 @@ PageCard {
             objectName: "figure_caption"
             width: parent.width
             text: card.caption
-            px: Theme.type_sm
+            px: card.caption_px
             color: Theme.text_secondary
             horizontalAlignment: Theme.align_start
         }

@@ -10,8 +10,11 @@ RoundedBox {
     border_width: 1
     border_color: Theme.border
     // The narrowest the card goes: the title on its line after the icon and
-    // the 8 px gap, inside the 16 px paddings.
-    readonly property real min_width: title.implicitWidth + 25 + 32
+    // the 8 px gap, or the body's longest word, inside the 16 px paddings;
+    // its natural width has the body on one line.
+    readonly property real min_width: Math.max(title.implicitWidth + 25,
+        TextWidths.widest_on_one_line([Graphemes.longest_unbreakable(body.text)], body.font)) + 32
+    implicitWidth: Math.max(title.implicitWidth + 25, body.implicitWidth) + 32
     implicitHeight: body.y + body.implicitHeight + 14
     height: implicitHeight
 
@@ -33,7 +36,6 @@ RoundedBox {
         // line: in Hebrew the title ends at the row's far edge like the body.
         width: Math.max(implicitWidth, advice.width - 32 - 25)
         height: Math.max(17, implicitHeight)
-        verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
         text: Tr.t("Le bon rythme")
         px: 14

@@ -32,10 +32,12 @@ Item {
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
     // The narrowest the panel goes: the form's content or its problems box
     // inside the card's paddings, beside the column when the two stand side
-    // by side.
-    readonly property real min_width: Math.max(form_content.item ? form_content.item.min_width : 0,
-                                               problems_box.item ? problems_box.item.min_width : 0)
-                                      + 32 + (two_columns ? 378 : 0)
+    // by side, or the engine cards under it when they stand stacked.
+    readonly property real min_width: Math.max(Math.max(form_content.item ? form_content.item.min_width : 0,
+                                                        problems_box.item ? problems_box.item.min_width : 0)
+                                               + 32 + (two_columns ? 378 : 0),
+                                               two_columns ? 0 : Math.max(engines_card.Layout.minimumWidth,
+                                                                          geo_card.Layout.minimumWidth))
 
     implicitHeight: two_columns ? Math.max(card.height, side.height) : card.height + 18 + side.height
 
@@ -50,6 +52,7 @@ Item {
             height: content.implicitHeight
             StackedBlocks {
                 id: content
+                objectName: "update_content_stack"
                 width: parent.width
                 height: implicitHeight
                 top_padding: 14
@@ -61,6 +64,8 @@ Item {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: 400
+                    Layout.minimumHeight: 400
+                    Layout.maximumHeight: 400
                     sourceComponent: PlaceholderBars { heights: [42, 42, 120, 160] }
                 }
                 Loader {
@@ -94,10 +99,12 @@ Item {
             width: panel.column_width
             height: implicitHeight
             Loader {
+                id: engines_card
                 objectName: "update_engines_card"
                 active: !panel.loading
                 visible: active
                 Layout.fillWidth: true
+                Layout.minimumWidth: item ? item.implicitWidth : 0
                 Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: EngineChoiceCard {
                     title: panel.config_mode ? Tr.t("Moteurs de recherche") : Tr.t("Moteurs à relancer")
@@ -108,10 +115,12 @@ Item {
                 }
             }
             Loader {
+                id: geo_card
                 objectName: "update_geo_card"
                 active: !panel.loading
                 visible: active
                 Layout.fillWidth: true
+                Layout.minimumWidth: item ? item.implicitWidth : 0
                 Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: EngineChoiceCard {
                     title: Tr.t("IA génératives (GEO)")

@@ -10,7 +10,7 @@ PageScrollView {
     readonly property real side: Theme.page_margin
     // The width the blocks use for their breakpoints.
     readonly property real content_width: width - 2 * side
-    readonly property bool site_chosen: Math.abs(UiState.update_site_id) >= 0.000001
+    readonly property bool site_chosen: UiState.update_site_id !== 0
 
     content_height: column.y + column.height + bottom_space
     content_min_width: column.min_width + 2 * side

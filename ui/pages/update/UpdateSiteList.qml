@@ -83,6 +83,8 @@ PageCard {
                 Layout.preferredWidth: Math.max(260, implicitWidth)
                 Layout.minimumWidth: Layout.preferredWidth
                 Layout.maximumWidth: Layout.preferredWidth
+                Layout.minimumHeight: 38
+                Layout.maximumHeight: 38
                 Layout.alignment: Qt.AlignVCenter
                 labels: [Tr.t("Tous"), Tr.t("Actifs"), Tr.t("Inactifs")]
                 values: ["all", "active", "inactive"]
