@@ -519,6 +519,14 @@ Item {
             tryCompare(findChild(page, "ping_form_row"), "width", 900)
         }
 
+        // With nothing in it that asks for more, a narrow page keeps to its
+        // view: no sideways scrolling, the form as wide as the content.
+        function test_narrow_page_keeps_to_its_view() {
+            var page = sized(420)
+            compare(page.contentWidth, 420)
+            tryCompare(findChild(page, "ping_form_row"), "width", 420 - 64)
+        }
+
         function test_no_sites_no_card() {
             var page = sized(1100)
             verify(!shown(page, "ping_sites"))

@@ -24,7 +24,7 @@ PageScrollView {
     // The problems box, inside the form card's padding and beside the
     // explanation while it shows, may ask for more.
     readonly property real form_row_minimum: problems_box.item ? problems_box.item.min_width + 32 + (explainer.active ? 330 + 12 : 0) : 0
-    content_min_width: Math.max(480, form_row_minimum) + 2 * side
+    content_min_width: form_row_minimum + 2 * side
     // The column's rows are the content width; only one that cannot shrink
     // to it keeps its own least width, and the page scrolls sideways to show it.
     function row_width(least) {
