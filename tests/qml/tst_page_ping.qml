@@ -184,6 +184,24 @@ Item {
             verify(!findChild(badge, "badge_label").truncated)
         }
 
+        // The counts row asks for no more than its badges' floors: each one,
+        // the optional ones as well, may be squeezed to its own floor and no
+        // further.
+        function test_badges_report_their_floor_to_the_row() {
+            UiState.ping_urls = "x"
+            UiState.ping_valid_count = 4
+            UiState.ping_invalid_count = 12
+            UiState.ping_per_send = 3
+            var page = sized(420)
+            var badges = [findChild(page, "ping_valid_badge"), findChild(page, "ping_invalid_badge").item,
+                          findChild(page, "ping_over_limit_badge").item]
+            var floors = badges.map(b => b.Layout.minimumWidth)
+            verify(floors.every((floor, i) => floor < badges[i].implicitWidth), "every badge can give up width")
+            tryCompare(findChild(page, "ping_counts").Layout, "minimumWidth", floors.reduce((sum, w) => sum + w, 2 * 8))
+            for (var i = 0; i < badges.length; ++i)
+                verify(badges[i].width >= floors[i], "badge " + i + " at " + badges[i].width + " under its floor " + floors[i])
+        }
+
         function test_launch_data() {
             return [
                 { tag: "ready", notice: "", valid: 2, selected: 1, enabled: true },

@@ -167,7 +167,7 @@ PageScrollView {
                             icon: Icons.check
                             text: page.valid_count + (page.valid_count < 2 ? Tr.t(" URL valide") : Tr.t(" URLs valides"))
                         }
-                        Loader {
+                        BadgeSlot {
                             objectName: "ping_invalid_badge"
                             active: UiState.ping_invalid_count > 0
                             visible: active
@@ -179,7 +179,7 @@ PageScrollView {
                                       + (UiState.ping_invalid_count >= 2 ? Tr.t(" lignes invalides") : Tr.t(" ligne invalide"))
                             }
                         }
-                        Loader {
+                        BadgeSlot {
                             objectName: "ping_over_limit_badge"
                             active: UiState.ping_per_send > 0 && UiState.ping_valid_count > UiState.ping_per_send
                             visible: active
@@ -243,5 +243,14 @@ PageScrollView {
                 sourceComponent: PingExplainer {}
             }
         }
+    }
+
+    // A badge that comes and goes in the counts row: the row reads the
+    // badge's own widths from its slot.
+    component BadgeSlot: Loader {
+        Layout.fillWidth: true
+        Layout.preferredWidth: item ? item.Layout.preferredWidth : 0
+        Layout.maximumWidth: item ? item.Layout.maximumWidth : 0
+        Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
     }
 }
