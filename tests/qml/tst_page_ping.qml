@@ -545,6 +545,29 @@ Item {
             tryCompare(findChild(page, "ping_form_row"), "width", 420 - 64)
         }
 
+        // The sites card asks its page for its title row's and its shown
+        // tiles' width: a view narrower than that scrolls sideways rather
+        // than cut a tile or the title.
+        function test_sites_card_least_width_data() {
+            return [
+                { tag: "one site", sites: 1, tiles: 150 },
+                { tag: "three shown of five", sites: 5, tiles: 3 * 150 + 2 * 12 },
+            ]
+        }
+        function test_sites_card_least_width(row) {
+            var sites = []
+            for (var i = 0; i < row.sites; ++i)
+                sites.push({ name: "site" + i + ".fr", url: "https://site" + i + ".fr", screenshot_url: "" })
+            UiState.ping_sites = sites
+            var page = sized(300)
+            var card = findChild(page, "ping_sites").item
+            var heading = findChild(card, "heading_title").parent
+            var least = 32 + Math.max(heading.Layout.minimumWidth, row.tiles)
+            compare(card.Layout.minimumWidth, least)
+            tryCompare(page, "contentWidth", Math.max(300, least + 64))
+            tryVerify(() => card.width >= least, 5000, "the card at " + card.width + " keeps " + least)
+        }
+
         function test_no_sites_no_card() {
             var page = sized(1100)
             verify(!shown(page, "ping_sites"))

@@ -21,10 +21,12 @@ PageScrollView {
     readonly property int engine_columns: content_width < 760 ? 1 : content_width <= 980 ? 3 : 2
 
     content_height: column.implicitHeight
+    // The sites card asks for its title row and its shown tiles.
+    readonly property real sites_minimum: sites_card.item ? sites_card.item.Layout.minimumWidth : 0
     // The problems box, inside the form card's padding and beside the
     // explanation while it shows, may ask for more.
     readonly property real form_row_minimum: problems_box.item ? problems_box.item.min_width + 32 + (explainer.active ? 330 + 12 : 0) : 0
-    content_min_width: form_row_minimum + 2 * side
+    content_min_width: Math.max(form_row_minimum, sites_minimum) + 2 * side
     // The column's rows are the content width; only one that cannot shrink
     // to it keeps its own least width, and the page scrolls sideways to show it.
     function row_width(least) {
@@ -100,10 +102,12 @@ PageScrollView {
             sourceComponent: NoticeBanner { text: UiState.ping_notice }
         }
         Loader {
+            id: sites_card
             objectName: "ping_sites"
             active: UiState.ping_sites.length > 0
             visible: active
             Layout.fillWidth: true
+            Layout.minimumWidth: page.sites_minimum
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: PingSitesCard {
                 sites: UiState.ping_sites
