@@ -39,7 +39,8 @@ std::string sitemap_result_folder(std::string_view saved_path, const std::string
     if (!saved_path.starts_with('/')) return sitemaps_folder;
     std::string_view folder = saved_path.substr(0, saved_path.rfind('/'));
     while (folder.ends_with('/')) folder.remove_suffix(1);
-    return folder.empty() ? sitemaps_folder : std::string(folder);
+    // A file right under the root lies in "/" itself.
+    return folder.empty() ? std::string("/") : std::string(folder);
 }
 
 SaveResult save_sitemap_file(const std::string& sitemaps_folder, std::string_view site_address,

@@ -188,6 +188,24 @@ Item {
             verify(!findChild(badge, "badge_label").truncated)
         }
 
+        // The counts row asks for no more than its badges' floors: each one,
+        // the optional ones as well, may be squeezed to its own floor and no
+        // further.
+        function test_badges_report_their_floor_to_the_row() {
+            UiState.ping_urls = "x"
+            UiState.ping_valid_count = 4
+            UiState.ping_invalid_count = 12
+            UiState.ping_per_send = 3
+            var page = sized(420)
+            var badges = [findChild(page, "ping_valid_badge"), findChild(page, "ping_invalid_badge").item,
+                          findChild(page, "ping_over_limit_badge").item]
+            var floors = badges.map(b => b.Layout.minimumWidth)
+            verify(floors.every((floor, i) => floor < badges[i].implicitWidth), "every badge can give up width")
+            tryCompare(findChild(page, "ping_counts").Layout, "minimumWidth", floors.reduce((sum, w) => sum + w, 2 * 8))
+            for (var i = 0; i < badges.length; ++i)
+                verify(badges[i].width >= floors[i], "badge " + i + " at " + badges[i].width + " under its floor " + floors[i])
+        }
+
         function test_launch_data() {
             return [
                 { tag: "ready", notice: "", valid: 2, selected: 1, enabled: true },
@@ -541,6 +559,37 @@ Item {
             tryCompare(findChild(page, "ping_form_row"), "width", 900)
         }
 
+        // With nothing in it that asks for more, a narrow page keeps to its
+        // view: no sideways scrolling, the form as wide as the content.
+        function test_narrow_page_keeps_to_its_view() {
+            var page = sized(420)
+            compare(page.contentWidth, 420)
+            tryCompare(findChild(page, "ping_form_row"), "width", 420 - 64)
+        }
+
+        // The sites card asks its page for its title row's and its shown
+        // tiles' width: a view narrower than that scrolls sideways rather
+        // than cut a tile or the title.
+        function test_sites_card_least_width_data() {
+            return [
+                { tag: "one site", sites: 1, tiles: 150 },
+                { tag: "three shown of five", sites: 5, tiles: 3 * 150 + 2 * 12 },
+            ]
+        }
+        function test_sites_card_least_width(row) {
+            var sites = []
+            for (var i = 0; i < row.sites; ++i)
+                sites.push({ name: "site" + i + ".fr", url: "https://site" + i + ".fr", screenshot_url: "" })
+            UiState.ping_sites = sites
+            var page = sized(300)
+            var card = findChild(page, "ping_sites").item
+            var heading = findChild(card, "heading_title").parent
+            var least = 32 + Math.max(heading.Layout.minimumWidth, row.tiles)
+            compare(card.Layout.minimumWidth, least)
+            tryCompare(page, "contentWidth", Math.max(300, least + 64))
+            tryVerify(() => card.width >= least, 5000, "the card at " + card.width + " keeps " + least)
+        }
+
         function test_no_sites_no_card() {
             var page = sized(1100)
             verify(!shown(page, "ping_sites"))
@@ -571,16 +620,13 @@ Item {
             compare(number.color, Qt.color(row.number))
             // Two digits stay centred on the disc.
             fuzzyCompare(number.x + number.width / 2, 14, 0.5)
-            // The disc stands before its texts in reading order.
+            // The disc keeps the row's first cell in either direction; only
+            // the texts follow the reading direction.
             var disc = findChild(step, "step_disc")
             var title = findChild(step, "step_title")
-            if (row.rtl) {
-                compare(disc.x, step.width - 28)
-                compare(title.x + title.width, step.width - 40)
-            } else {
-                compare(disc.x, 0)
-                compare(title.x, 40)
-            }
+            compare(disc.x, 0)
+            compare(title.x, 40)
+            compare(title.width, step.width - 40)
             compare(findChild(step, "step_description").x, title.x)
             // A narrower step wraps a long description and grows.
             step.description = "Une description assez longue pour passer sur plusieurs lignes dans une colonne étroite."

@@ -16,7 +16,8 @@ TEST(SitemapFolder, ResultFolderHoldsTheSavedFile) {
     } cases[] = {
         {"/home/lea/Sitemaps/boulangerie.fr/sitemap.xml", "/home/lea/Sitemaps/boulangerie.fr"},
         {"/home/lea//sitemap.xml", "/home/lea"},
-        {"/sitemap.xml", "/root/Sitemaps"},
+        {"/sitemap.xml", "/"},
+        {"//sitemap.xml", "/"},
         {"Sitemaps/a.fr/sitemap.xml", "/root/Sitemaps"},  // relative: the sitemaps folder
         {"", "/root/Sitemaps"},
     };

@@ -21,13 +21,15 @@ PageScrollView {
     readonly property int engine_columns: content_width < 760 ? 1 : content_width <= 980 ? 3 : 2
 
     content_height: column.implicitHeight
+    // The sites card asks for its title row and its shown tiles.
+    readonly property real sites_minimum: sites_card.item ? sites_card.item.Layout.minimumWidth : 0
     // The form's heading on its lines and the problems box, inside the form
     // card's padding and beside the explanation while it shows, may ask for
     // more.
     readonly property real form_row_minimum: Math.max(form_heading.Layout.minimumWidth,
                                                       problems_box.item ? problems_box.item.min_width : 0)
                                              + 32 + (explainer.active ? 330 + 12 : 0)
-    content_min_width: Math.max(480, form_row_minimum) + 2 * side
+    content_min_width: Math.max(form_row_minimum, sites_minimum) + 2 * side
     // The column's rows are the content width; only one that cannot shrink
     // to it keeps its own least width, and the page scrolls sideways to show it.
     function row_width(least) {
@@ -104,10 +106,12 @@ PageScrollView {
             sourceComponent: NoticeBanner { text: UiState.ping_notice }
         }
         Loader {
+            id: sites_card
             objectName: "ping_sites"
             active: UiState.ping_sites.length > 0
             visible: active
             Layout.fillWidth: true
+            Layout.minimumWidth: page.sites_minimum
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: PingSitesCard {
                 sites: UiState.ping_sites
@@ -173,7 +177,7 @@ PageScrollView {
                             icon: Icons.check
                             text: page.valid_count + (page.valid_count < 2 ? Tr.t(" URL valide") : Tr.t(" URLs valides"))
                         }
-                        Loader {
+                        BadgeSlot {
                             objectName: "ping_invalid_badge"
                             active: UiState.ping_invalid_count > 0
                             visible: active
@@ -185,7 +189,7 @@ PageScrollView {
                                       + (UiState.ping_invalid_count >= 2 ? Tr.t(" lignes invalides") : Tr.t(" ligne invalide"))
                             }
                         }
-                        Loader {
+                        BadgeSlot {
                             objectName: "ping_over_limit_badge"
                             active: UiState.ping_per_send > 0 && UiState.ping_valid_count > UiState.ping_per_send
                             visible: active
@@ -249,5 +253,14 @@ PageScrollView {
                 sourceComponent: PingExplainer {}
             }
         }
+    }
+
+    // A badge that comes and goes in the counts row: the row reads the
+    // badge's own widths from its slot.
+    component BadgeSlot: Loader {
+        Layout.fillWidth: true
+        Layout.preferredWidth: item ? item.Layout.preferredWidth : 0
+        Layout.maximumWidth: item ? item.Layout.maximumWidth : 0
+        Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The user's first sites as shortcuts: 150 x 128 tiles 12 px apart in one
@@ -14,6 +15,10 @@ PageCard {
     readonly property int shown_count: content_width > 1100 ? 6 : content_width > 820 ? 4 : 3
 
     implicitHeight: heading.implicitHeight + tiles.implicitHeight + 40
+    // Across, what its title row and its shown tiles ask for, 16 px in on
+    // either side.
+    Layout.minimumWidth: 32 + Math.max(heading.Layout.minimumWidth, tiles.implicitWidth)
+    Layout.preferredWidth: 32 + Math.max(heading.implicitWidth, tiles.implicitWidth)
 
     SectionHeading {
         id: heading
@@ -70,7 +75,8 @@ PageCard {
             logo_size: 36
             fallback: Icons.screenshot_placeholder
             // The site's record says whether its screenshot is held.
-            logo_shown: tile.site.has_screenshot !== true
+            shot_shown: tile.site.has_screenshot === true
+            logo_shown: !shot_shown
             logo_announced: true
             corner_radius: 9
             corner_color: tile.hovered ? Theme.surface_subtle : Theme.surface_raised
