@@ -559,12 +559,19 @@ Item {
             tryCompare(findChild(page, "ping_form_row"), "width", 900)
         }
 
-        // With nothing in it that asks for more, a narrow page keeps to its
-        // view: no sideways scrolling, the form as wide as the content.
-        function test_narrow_page_keeps_to_its_view() {
+        // A narrow page asks for no more than its rows need, here the
+        // form's heading on its lines inside the card's 16 px paddings: no
+        // floor of its own; the form row is the content's width.
+        function test_narrow_page_keeps_to_its_view_data() {
+            return [{ tag: "French", lang: "fr" }, { tag: "Japanese", lang: "ja" }]
+        }
+        function test_narrow_page_keeps_to_its_view(row) {
+            UiState.ui_lang = row.lang
             var page = sized(420)
-            compare(page.contentWidth, 420)
-            tryCompare(findChild(page, "ping_form_row"), "width", 420 - 64)
+            var heading = findChild(page, "ping_form_heading")
+            var want = Math.max(420, heading.Layout.minimumWidth + 32 + 64)
+            tryCompare(page, "contentWidth", want)
+            tryCompare(findChild(page, "ping_form_row"), "width", want - 64)
         }
 
         // The sites card asks its page for its title row's and its shown
@@ -586,7 +593,8 @@ Item {
             var heading = findChild(card, "heading_title").parent
             var least = 32 + Math.max(heading.Layout.minimumWidth, row.tiles)
             compare(card.Layout.minimumWidth, least)
-            tryCompare(page, "contentWidth", Math.max(300, least + 64))
+            var form = findChild(page, "ping_form_heading").Layout.minimumWidth + 32
+            tryCompare(page, "contentWidth", Math.max(300, least + 64, form + 64))
             tryVerify(() => card.width >= least, 5000, "the card at " + card.width + " keeps " + least)
         }
 
