@@ -628,13 +628,16 @@ Item {
             compare(number.color, Qt.color(row.number))
             // Two digits stay centred on the disc.
             fuzzyCompare(number.x + number.width / 2, 14, 0.5)
-            // The disc keeps the row's first cell in either direction; only
-            // the texts follow the reading direction.
+            // The disc stands before its texts in reading order.
             var disc = findChild(step, "step_disc")
             var title = findChild(step, "step_title")
-            compare(disc.x, 0)
-            compare(title.x, 40)
-            compare(title.width, step.width - 40)
+            if (row.rtl) {
+                compare(disc.x, step.width - 28)
+                compare(title.x + title.width, step.width - 40)
+            } else {
+                compare(disc.x, 0)
+                compare(title.x, 40)
+            }
             compare(findChild(step, "step_description").x, title.x)
             // A narrower step wraps a long description and grows.
             step.description = "Une description assez longue pour passer sur plusieurs lignes dans une colonne étroite."

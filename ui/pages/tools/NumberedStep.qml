@@ -2,10 +2,9 @@ import QtQuick
 import Pivomark
 
 // One step of a short how-to: the number on a 28 px brand-tinted disc, then
-// the bold title over its description, both wrapping at the width left. The
-// disc keeps the first cell in right to left too, where only the texts align
-// to the right. Never lower than the disc; a longer text grows the step
-// downwards.
+// the bold title over its description, both wrapping at the width left; in
+// right to left the disc stands at the right, before its texts. Never lower
+// than the disc; a longer text grows the step downwards.
 Item {
     id: step
     property int number: 1
@@ -23,6 +22,7 @@ Item {
 
     Rectangle {
         objectName: "step_disc"
+        x: Theme.rtl ? step.width - width : 0
         width: 28
         height: 28
         radius: 14
@@ -39,7 +39,7 @@ Item {
     TextLabel {
         id: title_text
         objectName: "step_title"
-        x: 40
+        x: Theme.rtl ? 0 : 40
         width: step.column_width
         text: step.title
         px: Theme.type_base
