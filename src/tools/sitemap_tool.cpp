@@ -37,7 +37,11 @@ std::string sitemap_folder_name(std::string_view site_address) {
 
 std::string sitemap_result_folder(std::string_view saved_path, const std::string& sitemaps_folder) {
     if (!saved_path.starts_with('/')) return sitemaps_folder;
-    std::string_view folder = saved_path.substr(0, saved_path.rfind('/'));
+    std::string_view path = saved_path;
+    while (path.ends_with('/')) path.remove_suffix(1);
+    // The root itself has no parent folder.
+    if (path.empty()) return sitemaps_folder;
+    std::string_view folder = path.substr(0, path.rfind('/'));
     while (folder.ends_with('/')) folder.remove_suffix(1);
     // A file right under the root lies in "/" itself.
     return folder.empty() ? std::string("/") : std::string(folder);

@@ -18,6 +18,9 @@ TEST(SitemapFolder, ResultFolderHoldsTheSavedFile) {
         {"/home/lea//sitemap.xml", "/home/lea"},
         {"/sitemap.xml", "/"},
         {"//sitemap.xml", "/"},
+        {"/home/lea/Sitemaps/", "/home/lea"},  // a trailing "/" names the folder itself
+        {"/", "/root/Sitemaps"},               // the root has no parent folder
+        {"//", "/root/Sitemaps"},
         {"Sitemaps/a.fr/sitemap.xml", "/root/Sitemaps"},  // relative: the sitemaps folder
         {"", "/root/Sitemaps"},
     };
