@@ -239,9 +239,15 @@ Item {
             compare(button.label, "Lancement…")
             verify(button.busy)
             verify(!findChild(page, "ping_urls").enabled)
+            // Launching, the button takes no pointer: no hand, no click.
+            var touch = findChild(button, "gradient_touch")
+            verify(!touch.enabled, "touch area live while launching")
+            compare(touch.cursorShape, Qt.ArrowCursor)
             mouseClick(button)
             compare(start_spy.count, 0)
             UiState.ping_busy = false
+            verify(touch.enabled)
+            compare(touch.cursorShape, Qt.PointingHandCursor)
             // The button is the pointer's only: keys never launch.
             button.forceActiveFocus()
             keyClick(Qt.Key_Space)

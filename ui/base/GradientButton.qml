@@ -16,6 +16,9 @@ Item {
     property real px: Theme.type_md
     property real side_padding: 22
     property bool busy: false
+    // Whether a busy button keeps its pointing hand (its clicks still pass
+    // unanswered); without it a busy button takes no pointer at all.
+    property bool busy_pointer: true
     signal clicked()
 
     readonly property bool hovered: pointer.containsMouse && enabled && !busy
@@ -98,15 +101,17 @@ Item {
             }
         }
     }
-    // Busy, the button keeps its pointing hand (a disabled area would show
-    // no cursor of its own) but lets clicks pass unanswered.
+    // Busy, the button keeps its pointing hand unless told otherwise (a
+    // disabled area would show no cursor of its own) but lets clicks pass
+    // unanswered.
     MouseArea {
         id: pointer
         objectName: "gradient_touch"
+        readonly property bool live: button.enabled && (button.busy_pointer || !button.busy)
         anchors.fill: parent
-        enabled: button.enabled
+        enabled: live
         hoverEnabled: true
-        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        cursorShape: live ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: if (!button.busy) button.clicked()
     }
 }

@@ -233,6 +233,7 @@ PageScrollView {
                             x: Math.max(0, parent.width - width)
                             enabled: page.can_launch
                             busy: UiState.ping_busy
+                            busy_pointer: false
                             icon: Icons.zap
                             label: UiState.ping_busy ? Tr.t("Lancement…") : Tr.t("Lancer le PING")
                             onClicked: UiState.start_ping()
