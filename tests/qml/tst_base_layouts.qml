@@ -250,6 +250,26 @@ Rectangle {
             compare(stack.first.width, 368)
         }
 
+        // Given no card height, the engine grid's cards are 66 px high and
+        // the grid holds its lines of them; the engine steps' cards keep 54.
+        function test_engine_grid_card_height() {
+            var engines = [
+                { key: "google", label: "Google", available: true, geo: false, selected: true },
+                { key: "bing", label: "Bing", available: true, geo: false, selected: false },
+                { key: "qwant", label: "Qwant", available: true, geo: false, selected: false },
+            ]
+            var grid = createTemporaryQmlObject("import Pivomark; EngineChoiceGrid { width: 400; end_gap: 0 }", root)
+            grid.engines = engines
+            tryCompare(grid, "implicitHeight", 2 * (66 + 10) - 10)
+            grid.height = grid.implicitHeight
+            tryVerify(function() { return findChild(grid, "engine_google") !== null })
+            compare(findChild(grid, "engine_google").height, 66)
+            var card = createTemporaryQmlObject("import Pivomark; EngineChoiceCard { width: 400 }", root)
+            card.engines = engines
+            tryVerify(function() { return findChild(card, "engine_google") !== null })
+            compare(findChild(card, "engine_google").height, 54)
+        }
+
         function test_fixed_rows_data() {
             return [
                 { tag: "ten sitemap rows", count: 10, row: 76, height: 778 },

@@ -16,13 +16,13 @@ Item {
     Component { id: sized_component; NewReferencingPage { height: 800 } }
     Component { id: short_component; NewReferencingPage { width: 1280; height: 300 } }
     Component { id: checker_component; KeywordChecker { width: 400; height: implicitHeight } }
-    Component { id: grid_component; EngineChoiceGrid { width: 328; height: implicitHeight } }
+    Component { id: grid_component; EngineChoiceGrid { width: 328; height: implicitHeight; card_height: 54 } }
     Component {
         id: grid_on_black
         Rectangle {
             property alias grid: grid
             width: 348; height: grid.height + 20; color: "#000000"
-            EngineChoiceGrid { id: grid; x: 10; y: 10; width: 328; height: implicitHeight; engines: root.engines }
+            EngineChoiceGrid { id: grid; x: 10; y: 10; width: 328; card_height: 54; height: implicitHeight; engines: root.engines }
         }
     }
     Component { id: problems_component; FormErrorBox { width: 400; height: implicitHeight } }

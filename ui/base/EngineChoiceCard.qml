@@ -36,6 +36,7 @@ PageCard {
         y: heading.y + heading.height + 12
         width: card.width - 32
         height: implicitHeight
+        card_height: 54
         engines: card.engines
         engine_lines: card.engine_lines
         geo: card.geo

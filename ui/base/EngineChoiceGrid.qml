@@ -12,7 +12,7 @@ Item {
     property var engines: []
     property bool geo: false
     property int columns: 2
-    property real card_height: 54
+    property real card_height: 66
     property bool labelled: false
     // How much narrower than an equal share of the width a cell is: the
     // engine steps leave half a pixel, the ping page's tiles none.
