@@ -32,7 +32,7 @@ PageScrollView {
     // The site list's and the console's headings stay on their lines beside
     // their buttons, the steps on theirs, and no site card or last result
     // narrower than its own least width.
-    content_min_width: Math.max(560, sites_header.implicitWidth + 32, steps_row.minimum_width + 32,
+    content_min_width: Math.max(sites_header.implicitWidth + 32, steps_row.minimum_width + 32,
                                 site_list.item ? site_list.item.min_width + 32 : 0,
                                 last_result.item ? last_result.item.min_width : 0,
                                 console_card.item ? console_card.item.min_width : 0) + 2 * side
