@@ -368,6 +368,39 @@ Item {
             }
         }
 
+        // Each tab reports the least width its rows need; a page narrower
+        // than that scrolls sideways instead of squeezing a field under what
+        // its text needs, so the two-field rows still share equally.
+        function test_a_tab_widens_a_narrow_page_to_its_least_width_data() {
+            var rows = []
+            var tabs = [["compte", "account_billing", [["billing_first_name", "billing_last_name"], ["billing_company_name", "billing_siren"]]],
+                        ["securite", "account_security", [["password_new", "password_confirm"], ["email_new", "email_confirm"]]]]
+            ;["fr", "de", "ja", "he"].forEach(function(l) {
+                tabs.forEach(function(t) { rows.push({ tag: t[0] + " " + l, lang: l, tab: t[0], part: t[1], pairs: t[2] }) })
+            })
+            return rows
+        }
+        function test_a_tab_widens_a_narrow_page_to_its_least_width(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
+            UiState.billing_professionnel = true
+            UiState.account_tab = row.tab
+            var page = createTemporaryObject(narrow_page_component, root)
+            var part = findChild(page, row.part)
+            tryVerify(function() { return part.item && part.item.width > 0 })
+            var least = part.item.Layout.minimumWidth
+            verify(least > 0, "the tab reports its least width")
+            verify(page.contentWidth >= least + 2 * page.side - 0.5, "the page is as wide as the tab needs")
+            verify(part.item.width >= least - 0.5)
+            for (var p = 0; p < row.pairs.length; ++p) {
+                var a = findChild(page, row.pairs[p][0]), b = findChild(page, row.pairs[p][1])
+                tryVerify(function() { return a.width > 0 && b.width > 0 })
+                // Equal parts, give or take the layout's rounding to whole pixels.
+                fuzzyCompare(a.width, b.width, 1, row.pairs[p][0] + " and " + row.pairs[p][1])
+                verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+            }
+        }
+
         function test_phone_hint_only_for_the_french_code_data() {
             return [
                 { tag: "france", values: ["BE|+32", "FR|+33"], index: 1, hint: "10 chiffres, commençant par 0" },

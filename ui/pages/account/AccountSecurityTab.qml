@@ -21,6 +21,9 @@ PageCard {
 
     implicitHeight: stack.implicitHeight
     height: implicitHeight
+    // The least width of its rows (each asks for what its fields need),
+    // which the page's column takes into its own least width.
+    Layout.minimumWidth: stack.implicitWidth
 
     StackedBlocks {
         id: stack
