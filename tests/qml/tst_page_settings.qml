@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -24,6 +25,15 @@ Item {
     Component {
         id: row_component
         SettingRow { width: 700; control_width: 220 }
+    }
+    Component {
+        id: control_row_component
+        SettingRow {
+            id: control_row
+            property real control_height: 20
+            width: 700
+            Item { implicitHeight: control_row.control_height }
+        }
     }
     TextMetrics { id: title_measure; font.pointSize: 14 * 72 / 96; font.weight: Font.Bold }
     TextMetrics { id: description_measure; font.pointSize: 12.5 * 72 / 96 }
@@ -261,6 +271,29 @@ Item {
             measure.text = row.widest
             var expected = 38 + 12 + Math.ceil(measure.advanceWidth) + 12 + 220
             fuzzyCompare(setting.implicitWidth, expected, 1)
+        }
+
+        // A row is as tall as the tallest of its tile, its texts and its
+        // control's own height (plus its padding, at least its floor), and
+        // reports that height as its least and largest alike.
+        function test_row_height_counts_its_control_data() {
+            return [
+                { tag: "short control", control: 20, padding: 0, floor: 38, expected: "texts" },
+                { tag: "control taller than the texts", control: 60, padding: 0, floor: 38, expected: 60 },
+                { tag: "padded row under its floor", control: 20, padding: 10, floor: 64, expected: 64 },
+                { tag: "padded row with a tall control", control: 80, padding: 10, floor: 64, expected: 100 },
+            ]
+        }
+        function test_row_height_counts_its_control(row) {
+            var setting = createTemporaryObject(control_row_component, root,
+                                                { title: "Thème", description: "Un oui", control_height: row.control,
+                                                  padding: row.padding, min_height: row.floor })
+            var texts = Math.max(38, findChild(setting, "setting_title").height + 3 + findChild(setting, "setting_description").height)
+            var expected = row.expected === "texts" ? texts : row.expected
+            tryVerify(function() { return Math.abs(setting.implicitHeight - expected) <= 0.5 }, 5000,
+                      "row height " + setting.implicitHeight + " for " + expected)
+            compare(setting.Layout.minimumHeight, setting.implicitHeight)
+            compare(setting.Layout.maximumHeight, setting.implicitHeight)
         }
 
         // A window narrower than the cards: the page scrolls sideways rather

@@ -5,8 +5,9 @@ import Pivomark
 // One row of the settings page: the icon on a tinted 38 px tile, the bold
 // title over its wrapping description, and the row's control (given as the
 // row's child) at the far end. The row is never mirrored; only the texts
-// follow the reading direction. It is as tall as its texts need, at least
-// `min_height`, the tile centred or, with `tile_on_top`, 10 px from the top.
+// follow the reading direction. It is as tall as its texts or its control
+// need, at least `min_height`, the tile centred or, with `tile_on_top`,
+// 10 px from the top.
 // The title wraps like the description unless `title_wraps` is false, which
 // keeps it on one line (its whole width then counts in the row's width).
 Item {
@@ -23,12 +24,23 @@ Item {
     property bool title_wraps: true
     default property alias control: control_slot.data
 
-    readonly property real content_height: Math.max(38, texts.implicitHeight)
+    // The control's own height: the row never leaves it less.
+    readonly property real control_min_height: {
+        var least = 0
+        var cells = control_slot.children
+        for (var i = 0; i < cells.length; ++i)
+            if (cells[i].visible) least = Math.max(least, cells[i].implicitHeight)
+        return least
+    }
+    readonly property real content_height: Math.max(38, texts.implicitHeight, control_min_height)
     // The narrowest the texts can be: the widest word of a wrapping text,
     // the whole of a one-line title. The row asks for no less.
     readonly property real texts_min_width: Math.ceil(Math.max(
         title_wraps ? title_words.contentWidth : title_label.implicitWidth, description_words.contentWidth))
     implicitHeight: Math.max(min_height, content_height + 2 * padding)
+    // Its height is fixed by its contents: a layout gives it no more or less.
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
     implicitWidth: 38 + 12 + texts_min_width + 12 + control_width
 
     Rectangle {
