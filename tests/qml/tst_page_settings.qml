@@ -252,9 +252,10 @@ Item {
             tryCompare(root.Window, "height", saved)
         }
 
-        // A row asks for the tile, the control, the two 12 px gaps and the
-        // narrowest its texts allow: the widest word of a wrapping text, the
-        // whole of a one-line title.
+        // A row asks at least for the tile, the control, the two 12 px gaps
+        // and the narrowest its texts allow: the widest word of a wrapping
+        // text, the whole of a one-line title. Its natural width has both
+        // texts on one line.
         function test_row_minimum_width_data() {
             return [
                 { tag: "short words", title: "Thème", wraps: true, description: "Un oui", widest: "Thème" },
@@ -270,7 +271,11 @@ Item {
             var measure = row.in_description ? description_measure : title_measure
             measure.text = row.widest
             var expected = 38 + 12 + Math.ceil(measure.advanceWidth) + 12 + 220
-            fuzzyCompare(setting.implicitWidth, expected, 1)
+            fuzzyCompare(setting.Layout.minimumWidth, expected, 1)
+            title_measure.text = row.title
+            description_measure.text = row.description
+            var natural = Math.max(title_measure.advanceWidth, description_measure.advanceWidth)
+            fuzzyCompare(setting.implicitWidth, 38 + 12 + Math.ceil(natural) + 12 + 220, 1)
         }
 
         // A row is as tall as the tallest of its tile, its texts and its
@@ -312,7 +317,8 @@ Item {
                         "settings_autostart"]
             for (var i = 0; i < rows.length; ++i) {
                 var setting = findChild(page, rows[i])
-                verify(setting.width >= setting.implicitWidth - 0.5, rows[i] + " " + setting.width + " < " + setting.implicitWidth)
+                verify(setting.width >= setting.Layout.minimumWidth - 0.5,
+                       rows[i] + " " + setting.width + " < " + setting.Layout.minimumWidth)
             }
             var language = findChild(page, "settings_language")
             var title = findChild(language, "setting_title")

@@ -34,14 +34,17 @@ Item {
     }
     readonly property real content_height: Math.max(38, texts.implicitHeight, control_min_height)
     // The narrowest the texts can be: the widest word of a wrapping text,
-    // the whole of a one-line title. The row asks for no less.
+    // the whole of a one-line title. The row's least width holds them.
     readonly property real texts_min_width: Math.ceil(Math.max(
         title_wraps ? title_words.contentWidth : title_label.implicitWidth, description_words.contentWidth))
     implicitHeight: Math.max(min_height, content_height + 2 * padding)
     // Its height is fixed by its contents: a layout gives it no more or less.
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
-    implicitWidth: 38 + 12 + texts_min_width + 12 + control_width
+    // Its natural width has both texts on one line; it stretches without bound.
+    readonly property real texts_natural_width: Math.ceil(Math.max(title_label.implicitWidth, description_label.implicitWidth))
+    implicitWidth: 38 + 12 + texts_natural_width + 12 + control_width
+    Layout.minimumWidth: 38 + 12 + texts_min_width + 12 + control_width
 
     Rectangle {
         objectName: "setting_tile"
@@ -78,6 +81,7 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: description_label
             objectName: "setting_description"
             Layout.fillWidth: true
             text: row.description

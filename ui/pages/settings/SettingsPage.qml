@@ -14,7 +14,14 @@ PageScrollView {
 
     content_height: column.y + column.height + bottom_space
     // The widest card's narrowest layout: the row or heading that needs most.
-    content_min_width: Math.max(appearance.implicitWidth, computer.implicitWidth) + 2 * side
+    content_min_width: Math.max(least_width(appearance), least_width(computer)) + 2 * side
+    function least_width(stack) {
+        var least = 0
+        var blocks = stack.blocks
+        for (var i = 0; i < blocks.length; ++i)
+            if (blocks[i].visible) least = Math.max(least, blocks[i].Layout.minimumWidth)
+        return least + 2 * stack.side_padding
+    }
 
     Column {
         id: column
