@@ -536,6 +536,12 @@ Item {
                 compare(at.x, 6)
                 compare(at.y, 6)
                 compare(entries[0].width, 300 - 12)
+                // The name on its own line's height, centred in the 34 px row.
+                var text = findChild(entries[0], "picker_entry_text")
+                compare(text.x, 10)
+                compare(text.width, 300 - 32)
+                compare(text.height, text.implicitHeight)
+                compare(text.y, (34 - text.implicitHeight) / 2)
             }
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return !p.list_open })

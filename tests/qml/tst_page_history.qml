@@ -191,6 +191,41 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // A block wider than the footnote widens the page to its least
+        // width, and the page scrolls sideways: the empty state's whole
+        // title, the search field at its least beside the export button.
+        function test_widest_block_sets_the_least_width_data() {
+            var long_text = "Aucun traitement enregistré pour l'instant sur aucun de vos sites, ni ici ni ailleurs, "
+                          + "ni sur cet ordinateur ni sur un autre de vos ordinateurs"
+            return [
+                { tag: "empty state title", name: "history_empty", text: long_text },
+                { tag: "export label", name: "history_export", text: long_text },
+            ]
+        }
+        function test_widest_block_sets_the_least_width(row) {
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = 600
+            var card = findChild(page, "history_filters")
+            var block = findChild(page, row.name)
+            if (block.item) block.item.title = row.text
+            else block.text = row.text
+            var footnote = findChild(page, "history_footnote")
+            tryVerify(() => page.contentWidth > footnote.implicitWidth + 64 + 100, 3000,
+                      "the page wider than its footnote asks")
+            layouts.settle(page)
+            if (block.item) {
+                // The whole title, 32 px inside the block on each side.
+                var title = findChild(block.item, "empty_title")
+                verify(title.implicitWidth + 64 <= block.width + 0.5, title.implicitWidth + 64 + " > " + block.width)
+            } else {
+                // The whole label, the button inside the card's padding.
+                verify(!findChild(block, "button_label").item.truncated, "the export label cut")
+                var end = block.mapToItem(card, 0, 0).x + block.width
+                verify(end <= card.width - 16 + 0.5, end + " past " + (card.width - 16))
+            }
+        }
+
         // The count line ends inside the filter card, 16 px from its edge,
         // however wide the page and its labels: the card is never narrower
         // than the result bar beside the count line's ellipsis.

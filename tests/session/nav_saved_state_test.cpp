@@ -94,9 +94,9 @@ TEST_F(NavSavedState, EachPageKeepsItsFieldsAndGetsThemBack) {
     }
 }
 
-// A search or a list the user typed is not a program text: in another
-// language it comes back as typed, even when it reads like one.
-TEST_F(NavSavedState, ATypedTextComesBackAsTyped) {
+// A search or a list the user typed, a filter or tab key, is not a program
+// text: in another language it comes back as saved, even when it reads like one.
+TEST_F(NavSavedState, ATypedTextOrAKeyComesBackAsSaved) {
     test::ScopedLang german{"de"};
     const struct {
         const char* page;
@@ -105,6 +105,11 @@ TEST_F(NavSavedState, ATypedTextComesBackAsTyped) {
         {"sites", {"sites-search", &UiState::set_sites_search, &UiState::sites_search, "Sites"}},
         {"sitemap", {"sm-search", &UiState::set_sitemap_search, &UiState::sitemap_search, "Pivomark"}},
         {"ping", {"ping-urls", &UiState::set_ping_urls, &UiState::ping_urls, "Pivomark"}},
+        {"history", {"hist-kind", &UiState::set_history_kind_filter, &UiState::history_kind_filter, "Tous"}},
+        {"history", {"hist-result", &UiState::set_history_result_filter, &UiState::history_result_filter, "Terminés"}},
+        {"history", {"hist-period", &UiState::set_history_period_filter, &UiState::history_period_filter, "Tout"}},
+        {"account", {"acc-tab", &UiState::set_account_tab, &UiState::account_tab, "Sécurité"}},
+        {"majauto", {"ma-filter", &UiState::set_majauto_filter, &UiState::majauto_filter, "Tous"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -113,7 +118,7 @@ TEST_F(NavSavedState, ATypedTextComesBackAsTyped) {
         record_then_leave();
         (ui().*c.field.set)("autre chose");
         nav_step(*window, ctx, -1);
-        EXPECT_EQ((ui().*c.field.get)(), c.field.saved) << c.page;
+        EXPECT_EQ((ui().*c.field.get)().toStdString(), c.field.saved) << c.page << " " << c.field.key;
     }
 }
 

@@ -61,13 +61,12 @@ Popup {
                     TextLabel {
                         objectName: "picker_entry_text"
                         x: 10
+                        y: (parent.height - height) / 2
                         width: Math.max(0, parent.width - 20)
-                        height: parent.height
                         text: list.picker ? list.picker.entry(entry_row.index) : ""
                         px: 13
                         font.weight: entry_row.current ? Font.Bold : Font.Medium
                         color: entry_row.current ? Theme.primary_text : Theme.text_primary
-                        verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Theme.align_start
                         elide: Text.ElideRight
                     }

@@ -94,10 +94,9 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
 void put(NavState& state, const char* key, const QString& value) { state.emplace_back(key, ss(value)); }
 void put(NavState& state, const char* key, int value) { state.emplace_back(key, std::to_string(value)); }
 
-QString saved_text(const NavState& state, const char* key) { return qs(translate(nav_state_text(state, key))); }
-
-// What the user typed comes back as typed, never through the catalogue.
-QString typed_text(const NavState& state, const char* key) { return qs(nav_state_text(state, key)); }
+// A saved key or what the user typed comes back as saved, never through the
+// catalogue: "Tous" typed in a search stays "Tous" in German.
+QString saved_text(const NavState& state, const char* key) { return qs(nav_state_text(state, key)); }
 
 // Selects the site at a saved index of a site list when it is another one;
 // a negative index goes on as saved (the picker's handler looks it up as the
@@ -121,18 +120,18 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     if (entry.page == "faq") {
         // The help centre filters by its own query: the field and the rows
         // come back together.
-        keep_help_query(window, typed_text(st, "help-query"));
+        keep_help_query(window, saved_text(st, "help-query"));
         opened_as_usual();
     } else if (entry.page == "ping") {
-        ui.set_ping_urls(typed_text(st, "ping-urls"));
+        ui.set_ping_urls(saved_text(st, "ping-urls"));
         update_ping_url_counts(window);
         opened_as_usual();
     } else if (entry.page == "sites") {
-        ui.set_sites_search(typed_text(st, "sites-search"));
+        ui.set_sites_search(saved_text(st, "sites-search"));
         ui.set_sites_filter(qs(nav_state_text(st, "sites-filter")));
         opened_as_usual();
     } else if (entry.page == "sitemap") {
-        ui.set_sitemap_search(typed_text(st, "sm-search"));
+        ui.set_sitemap_search(saved_text(st, "sm-search"));
         opened_as_usual();
     } else if (entry.page == "seostats") {
         opened_as_usual();
@@ -153,11 +152,11 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
         ui.set_history_kind_filter(saved_text(st, "hist-kind"));
         ui.set_history_result_filter(saved_text(st, "hist-result"));
         ui.set_history_period_filter(saved_text(st, "hist-period"));
-        ui.set_history_query(typed_text(st, "hist-query"));
+        ui.set_history_query(saved_text(st, "hist-query"));
         opened_as_usual();
         refresh_history_view(window);
     } else if (entry.page == "admin") {
-        ui.set_admin_search_text(typed_text(st, "adm-query"));
+        ui.set_admin_search_text(saved_text(st, "adm-query"));
         if (QString tab = saved_text(st, "adm-live-tab"); !tab.isEmpty()) ui.set_admin_live_tab(tab);
         if (!same_page) open_page(window, ctx, "admin");
         const std::string card = nav_state_text(st, "adm-fiche");
@@ -168,14 +167,14 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "update") {
         const std::string mode = nav_state_text(st, "upd-mode");
         ui.set_current_subpage(mode.empty() ? QStringLiteral("manual") : qs(mode));
-        ui.set_update_search(typed_text(st, "upd-search"));
+        ui.set_update_search(saved_text(st, "upd-search"));
         const int site_id = nav_state_int(st, "upd-site-id");
         if (same_page && ui.update_site_id() == site_id)
             apply_sites_filter(window);
         else
             open_update_form(window, ctx, site_id);
     } else if (entry.page == "emails") {
-        const QString query = typed_text(st, "ml-query");
+        const QString query = saved_text(st, "ml-query");
         if (query != ui.mail_search()) {
             ui.set_mail_search(query);
             ui.mail_rows_list().replace({});

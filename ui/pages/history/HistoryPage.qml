@@ -16,13 +16,18 @@ PageScrollView {
     readonly property bool has_rows: row_count > 0
 
     content_height: column.y + column.height + bottom_space
-    // The footnote on its one line; the tab rows at the widths their bars
-    // take (their labels' widths, or their shares of the visible width when
-    // wider), the count line down to its ellipsis. Rounded up to a whole
-    // pixel: the card's layouts place their cells on whole pixels, and a
-    // card a fraction narrower would leave its last cell past its padding.
+    // The widest least width of the blocks: the footnote on its one line;
+    // in the filter card the search field at its least beside the export
+    // button, the tab rows at the widths their bars take (their labels'
+    // widths, or their shares of the visible width when wider) and the
+    // count line down to its ellipsis; the empty state while shown. Rounded
+    // up to a whole pixel: the card's layouts place their cells on whole
+    // pixels, and a card a fraction narrower would leave its last cell past
+    // its padding.
     content_min_width: Math.ceil(Math.max(footnote.implicitWidth,
-                                          32 + Math.max(kind_tabs.width + 10 + period_tabs.width,
+                                          empty_state.item ? empty_state.item.min_width : 0,
+                                          32 + Math.max(search.Layout.minimumWidth + 10 + export_button.implicitWidth,
+                                                        kind_tabs.width + 10 + period_tabs.width,
                                                         result_tabs.Layout.preferredWidth + 10
                                                         + count_min_width)) + 2 * side)
     // The count line's narrowest: its ellipsis, or its whole text when shorter.
@@ -58,6 +63,7 @@ PageScrollView {
                     Layout.preferredHeight: 42
                     spacing: 10
                     TextField {
+                        id: search
                         objectName: "history_search"
                         Layout.fillWidth: true
                         show_icon: true
@@ -70,6 +76,7 @@ PageScrollView {
                         }
                     }
                     PageButton {
+                        id: export_button
                         objectName: "history_export"
                         Layout.preferredWidth: implicitWidth
                         Layout.preferredHeight: 40
@@ -175,11 +182,13 @@ PageScrollView {
         }
 
         Loader {
+            id: empty_state
             objectName: "history_empty"
             active: !page.has_rows && !UiState.history_loading
             visible: active
             width: parent.width
             sourceComponent: EmptyState {
+                readonly property real min_width: Layout.minimumWidth
                 icon: Icons.history
                 title: UiState.history_total === 0 ? Tr.t("Aucun traitement enregistré pour l'instant")
                                                    : Tr.t("Aucun traitement ne correspond à ces filtres")
