@@ -301,6 +301,29 @@ Item {
             compare(findChild(card, "engine_kind").elide, Text.ElideRight)
         }
 
+        // A tile asks for its check box, plate and wider line with its
+        // paddings and gaps (20 + 96 + line + 48), and its tallest cell's
+        // height, whichever of its two lines is the wider.
+        function test_engine_tile_own_size_data() {
+            return [
+                { tag: "kind line wider", label: "Bing" },
+                { tag: "name wider", label: "Moteur de recherche au nom vraiment beaucoup trop long" },
+            ]
+        }
+        function test_engine_tile_own_size(row) {
+            var grid = createTemporaryObject(grid_component, root, { labelled: true,
+                engines: [{ key: "bing", label: row.label, geo: false, available: true, selected: false }] })
+            tryVerify(function() { return findChild(grid, "engine_bing") !== null })
+            var card = findChild(grid, "engine_bing")
+            var name = findChild(card, "engine_name")
+            var kind = findChild(card, "engine_kind")
+            var line = Math.max(name.implicitWidth, kind.implicitWidth)
+            verify(line > 0)
+            tryCompare(card, "implicitWidth", 20 + 96 + line + 48)
+            compare(card.Layout.minimumWidth, card.implicitWidth)
+            compare(card.implicitHeight, Math.max(36, name.height + 2 + kind.height))
+        }
+
         // On the ping page's labelled tiles a screen reader meets the logo
         // and the two lines only; the other engine cards keep their mark as
         // a picture.
