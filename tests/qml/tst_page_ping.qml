@@ -397,7 +397,8 @@ Item {
         }
 
         // Eight sites: the first three, four or six in one row by the content
-        // width (above 820, above 1100), the others present but of no size.
+        // width (above 820, above 1100), the others present but of no size
+        // and with no address bar.
         function test_site_tiles_data() {
             return [
                 { tag: "narrow", width: 884, shown: 3 },   // content 820
@@ -431,8 +432,11 @@ Item {
                 verify(at.x + 150 <= card.width - 16, "tile " + k + " stays in the card")
                 verify(at.y + 128 <= card.height, "tile " + k + " stays in the card " + at.y + " " + card.height + " " + card.implicitHeight + " " + findChild(card, "ping_site_row").y+ " " + findChild(card, "ping_site_row").implicitHeight)
             }
-            for (var h = row.shown; h < all.length; ++h)
+            for (var h = row.shown; h < all.length; ++h) {
                 verify(!all[h].visible && all[h].width === 0 && all[h].height === 0, "tile " + h + " takes no room")
+                // Nor does it make the address in its preview's bar.
+                verify(!findChild(all[h], "browser_chip").active, "tile " + h + " has no address bar")
+            }
             compare(card.height, findChild(card, "ping_site_row").y + 128 + 14)
             // The preview's bar names the site.
             compare(findChild(seen[0], "browser_chip_text").text, "site0.fr")
