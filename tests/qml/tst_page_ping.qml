@@ -636,6 +636,46 @@ Item {
             verify(!shown(page, "ping_sites"))
         }
 
+        // Squeezed by a layout, a step keeps its disc, gap and longest word
+        // on a line, and the explanation card its paddings and gaps (14 + 14
+        // and four of 12) over its rows' least heights.
+        Component {
+            id: squeezed_explainer_component
+            Item {
+                width: 400
+                height: 20
+                RowLayout {
+                    width: 60
+                    NumberedStep {
+                        objectName: "squeezed_step"
+                        Layout.fillWidth: true
+                        title: "Collez vos URLs"
+                        description: "Une adresse complète par ligne."
+                    }
+                }
+                ColumnLayout {
+                    y: 0
+                    width: 330
+                    height: 20
+                    PingExplainer {
+                        objectName: "squeezed_explainer"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+                }
+            }
+        }
+        function test_squeezed_steps_keep_their_least_sizes() {
+            var box = createTemporaryObject(squeezed_explainer_component, root)
+            var step = findChild(box, "squeezed_step")
+            verify(step.minimum_width > 40)
+            tryCompare(step, "width", step.minimum_width)
+            var card = findChild(box, "squeezed_explainer")
+            // Its rows ask for no least height of their own.
+            tryCompare(card, "height", 76)
+            compare(card.Layout.maximumHeight, Infinity)
+        }
+
         function test_step_data() {
             return [
                 { tag: "short", rtl: false, dark: false, description: "Un mot.", align: Text.AlignLeft,
