@@ -301,6 +301,29 @@ Item {
             compare(findChild(card, "engine_kind").elide, Text.ElideRight)
         }
 
+        // A tile asks for its check box, plate and wider line with its
+        // paddings and gaps (20 + 96 + line + 48), and its tallest cell's
+        // height, whichever of its two lines is the wider.
+        function test_engine_tile_own_size_data() {
+            return [
+                { tag: "kind line wider", label: "Bing" },
+                { tag: "name wider", label: "Moteur de recherche au nom vraiment beaucoup trop long" },
+            ]
+        }
+        function test_engine_tile_own_size(row) {
+            var grid = createTemporaryObject(grid_component, root, { labelled: true,
+                engines: [{ key: "bing", label: row.label, geo: false, available: true, selected: false }] })
+            tryVerify(function() { return findChild(grid, "engine_bing") !== null })
+            var card = findChild(grid, "engine_bing")
+            var name = findChild(card, "engine_name")
+            var kind = findChild(card, "engine_kind")
+            var line = Math.max(name.implicitWidth, kind.implicitWidth)
+            verify(line > 0)
+            tryCompare(card, "implicitWidth", 20 + 96 + line + 48)
+            compare(card.Layout.minimumWidth, card.implicitWidth)
+            compare(card.implicitHeight, Math.max(36, name.height + 2 + kind.height))
+        }
+
         // On the ping page's labelled tiles a screen reader meets the logo
         // and the two lines only; the other engine cards keep their mark as
         // a picture.
@@ -374,7 +397,8 @@ Item {
         }
 
         // Eight sites: the first three, four or six in one row by the content
-        // width (above 820, above 1100), the others present but of no size.
+        // width (above 820, above 1100), the others present but of no size
+        // and with no address bar.
         function test_site_tiles_data() {
             return [
                 { tag: "narrow", width: 884, shown: 3 },   // content 820
@@ -408,8 +432,11 @@ Item {
                 verify(at.x + 150 <= card.width - 16, "tile " + k + " stays in the card")
                 verify(at.y + 128 <= card.height, "tile " + k + " stays in the card " + at.y + " " + card.height + " " + card.implicitHeight + " " + findChild(card, "ping_site_row").y+ " " + findChild(card, "ping_site_row").implicitHeight)
             }
-            for (var h = row.shown; h < all.length; ++h)
+            for (var h = row.shown; h < all.length; ++h) {
                 verify(!all[h].visible && all[h].width === 0 && all[h].height === 0, "tile " + h + " takes no room")
+                // Nor does it make the address in its preview's bar.
+                verify(!findChild(all[h], "browser_chip").active, "tile " + h + " has no address bar")
+            }
             compare(card.height, findChild(card, "ping_site_row").y + 128 + 14)
             // The preview's bar names the site.
             compare(findChild(seen[0], "browser_chip_text").text, "site0.fr")
@@ -607,6 +634,46 @@ Item {
         function test_no_sites_no_card() {
             var page = sized(1100)
             verify(!shown(page, "ping_sites"))
+        }
+
+        // Squeezed by a layout, a step keeps its disc, gap and longest word
+        // on a line, and the explanation card its paddings and gaps (14 + 14
+        // and four of 12) over its rows' least heights.
+        Component {
+            id: squeezed_explainer_component
+            Item {
+                width: 400
+                height: 20
+                RowLayout {
+                    width: 60
+                    NumberedStep {
+                        objectName: "squeezed_step"
+                        Layout.fillWidth: true
+                        title: "Collez vos URLs"
+                        description: "Une adresse complète par ligne."
+                    }
+                }
+                ColumnLayout {
+                    y: 0
+                    width: 330
+                    height: 20
+                    PingExplainer {
+                        objectName: "squeezed_explainer"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+                }
+            }
+        }
+        function test_squeezed_steps_keep_their_least_sizes() {
+            var box = createTemporaryObject(squeezed_explainer_component, root)
+            var step = findChild(box, "squeezed_step")
+            verify(step.minimum_width > 40)
+            tryCompare(step, "width", step.minimum_width)
+            var card = findChild(box, "squeezed_explainer")
+            // Its rows ask for no least height of their own.
+            tryCompare(card, "height", 76)
+            compare(card.Layout.maximumHeight, Infinity)
         }
 
         function test_step_data() {

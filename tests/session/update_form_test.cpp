@@ -546,6 +546,35 @@ TEST_F(UpdateForm, TheFormsSiteHoldsItsScreenshotOnceItArrives) {
     forget_site_screenshot(picture);
 }
 
+// The listed site cards of a picture's address hold it once it reaches the
+// store; the other cards, and every card's other fields, stay as they were.
+TEST_F(UpdateForm, TheListedCardsHoldTheirScreenshotOnceItArrives) {
+    const std::string picture = "https://captures.example/boulangerie-martin-list.png";
+    const auto card = [](int id, const std::string& shot) {
+        QVariantMap row;
+        row["id"] = id;
+        row["title"] = QString("Site %1").arg(id);
+        row["screenshot_url"] = QString::fromStdString(shot);
+        row["has_screenshot"] = false;
+        return row;
+    };
+    ui().set_visible_sites({card(1, picture), card(2, "https://captures.example/autre.png"), card(3, picture)});
+    const auto held = [&] {
+        std::vector<bool> out;
+        for (const QVariant& row : ui().visible_sites()) out.push_back(row.toMap().value("has_screenshot").toBool());
+        return out;
+    };
+    install_picture_decoder();
+    show_site_screenshot(*window, picture);
+    EXPECT_EQ(held(), (std::vector<bool>{false, false, false})) << "the store does not hold it yet";
+    claim_pictures({picture});
+    store_picture_outcome(picture, decode_capture_image(*demo_screenshot("demo://boulangerie")));
+    show_site_screenshot(*window, picture);
+    EXPECT_EQ(held(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(ui().visible_sites().at(2).toMap().value("title").toString(), "Site 3") << "the rest of the card stays";
+    forget_site_screenshot(picture);
+}
+
 TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
     server.on("GET", "/sites/7", fakeapi::json(500, R"({"message":"Erreur interne"})"));
     open_site_update(*window, ctx, 7);

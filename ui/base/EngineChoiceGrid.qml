@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The engines of one family (search engines, or AI answer engines with
@@ -86,6 +87,13 @@ Item {
         readonly property bool hovered: pointer.containsMouse && available
         objectName: "engine_" + row.key
         opacity: available ? 1 : 0.55
+        // A labelled tile asks for its check box, plate and wider line side
+        // by side, with its 12 px paddings and gaps, and for its tallest
+        // cell's height; the grid sizes its tiles itself.
+        readonly property var labelled_row: grid.labelled ? labelled_cells.item : null
+        implicitWidth: labelled_row ? 20 + 96 + labelled_row.text_width + 48 : 0
+        implicitHeight: labelled_row ? Math.max(20, labelled_row.implicitHeight) : 0
+        Layout.minimumWidth: implicitWidth
         // Faded as one picture, so the frame does not show through its marks.
         layer.enabled: !available
 
@@ -141,12 +149,14 @@ Item {
                 Accessible.role: Accessible.Graphic
             }
             Loader {
+                id: labelled_cells
                 objectName: "engine_labelled"
                 active: grid.labelled
                 visible: active
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: Row {
                     spacing: 12
+                    readonly property real text_width: Math.max(name_line.implicitWidth, kind_line.implicitWidth)
                     // The logo on a white plate with a soft shadow in the dark
                     // theme, on the card in the light one.
                     Rectangle {
@@ -180,6 +190,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         TextLabel {
+                            id: name_line
                             objectName: "engine_name"
                             width: parent.width
                             // One line, whole: only the kind below gives way.
@@ -190,6 +201,7 @@ Item {
                             horizontalAlignment: Theme.align_start
                         }
                         TextLabel {
+                            id: kind_line
                             objectName: "engine_kind"
                             width: parent.width
                             text: card.row.geo ? Tr.t("IA générative (GEO)") : Tr.t("Moteur de recherche")

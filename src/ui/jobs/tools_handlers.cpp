@@ -229,10 +229,9 @@ void apply_sites_filter(AppWindow& window, const std::string& page) {
     ui.set_visible_sites(rows);
     // Only the sites page shows the rows' screenshots: another page's list
     // asks for none (a screenshot being made again after a job is waited
-    // for, not fetched in its old state).
+    // for, not fetched in its old state). An arriving picture marks its own
+    // cards in their places (show_site_screenshot).
     if (wanted.empty() || page != "sites") return;
-    static QMetaObject::Connection pictures_watch;
-    watch_arriving_pictures(window, pictures_watch, [](AppWindow& w) { apply_sites_filter(w); });
     request_pictures(window, wanted);
 }
 

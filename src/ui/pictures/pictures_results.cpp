@@ -138,6 +138,7 @@ void show_site_screenshot(AppWindow& window, const std::string& address) {
     ui.set_pictures_revision(ui.pictures_revision() + 1);
     show_arrived_majauto_screenshot(ui, address);
     show_arrived_update_screenshot(ui, address);
+    show_arrived_site_card_screenshots(ui, address);
     settle_job_screenshot(ui, address);
 }
 

@@ -404,6 +404,21 @@ void show_arrived_update_screenshot(UiState& ui, const std::string& address) {
     ui.set_update_site(site);
 }
 
+void show_arrived_site_card_screenshots(UiState& ui, const std::string& address) {
+    if (address.empty() || !find_cached_image(address)) return;
+    QVariantList rows = ui.visible_sites();
+    bool changed = false;
+    for (QVariant& value : rows) {
+        QVariantMap row = value.toMap();
+        if (row.value(QStringLiteral("screenshot_url")).toString() != qs(address)) continue;
+        if (row.value(QStringLiteral("has_screenshot")).toBool()) continue;
+        row[QStringLiteral("has_screenshot")] = true;
+        value = row;
+        changed = true;
+    }
+    if (changed) ui.set_visible_sites(rows);
+}
+
 void reset_update_form(AppWindow& window) {
     UiState& ui = window.ui();
     ui.set_update_site_id(0);

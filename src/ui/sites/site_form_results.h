@@ -62,6 +62,11 @@ void reset_update_form(AppWindow& window);
 // the site it was taken of: the form's site holds it from then on.
 void show_arrived_update_screenshot(UiState& ui, const std::string& address);
 
+// A screenshot that reaches the picture store: the listed site cards taken
+// from that address hold it from then on, in their places, the rest of
+// each card and of the list kept.
+void show_arrived_site_card_screenshots(UiState& ui, const std::string& address);
+
 // A site chosen for an update: the form in its manual mode on that site, or
 // (0) the list; 0 while the form shows a site's automatic-update settings
 // leads back to the automatic-update page instead.

@@ -7,6 +7,9 @@ import Pivomark
 PageCard {
     id: card
     implicitHeight: steps.implicitHeight
+    // Its rows' least and largest heights with the paddings and gaps.
+    Layout.minimumHeight: steps.Layout.minimumHeight
+    Layout.maximumHeight: steps.Layout.maximumHeight
 
     StackedBlocks {
         id: steps

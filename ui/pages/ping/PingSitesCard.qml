@@ -41,7 +41,7 @@ PageCard {
                 required property var modelData
                 required property int index
                 site: modelData
-                visible: index < card.shown_count
+                in_first_line: index < card.shown_count
             }
         }
     }
@@ -49,14 +49,18 @@ PageCard {
     component PingSiteTile: Item {
         id: tile
         property var site: ({})
+        // Only the first `shown_count` tiles show; the rest keep a place of
+        // no size and make no address bar.
+        property bool in_first_line: true
+        visible: in_first_line
         // The tint follows the pointer even while a start request holds the clicks.
         readonly property bool hovered: hover.hovered
         objectName: "ping_site_tile"
-        width: visible ? 150 : 0
-        height: visible ? 128 : 0
+        width: in_first_line ? 150 : 0
+        height: in_first_line ? 128 : 0
         // A hidden tile draws nothing; a shown one lets its preview's shadow
         // spread past its edges.
-        clip: !visible
+        clip: !in_first_line
 
         Rectangle {
             anchors.fill: parent
@@ -70,7 +74,7 @@ PageCard {
             width: 138
             height: 80
             address: tile.site.screenshot_url || ""
-            bar_address: tile.site.name || tile.site.url || ""
+            bar_address: tile.in_first_line ? tile.site.name || tile.site.url || "" : ""
             bar_pill_min_width: 0
             logo_size: 36
             fallback: Icons.screenshot_placeholder

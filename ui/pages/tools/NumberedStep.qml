@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One step of a short how-to: the number on a 28 px brand-tinted disc, then
@@ -17,6 +18,7 @@ Item {
     readonly property real minimum_width: 40 + Math.ceil(Math.max(title_word.advanceWidth, text_word.advanceWidth))
 
     implicitWidth: natural_width
+    Layout.minimumWidth: minimum_width
     // The description keeps its line even when empty.
     implicitHeight: Math.max(28, title_text.implicitHeight + 2 + description_text.implicitHeight)
 
