@@ -22,6 +22,7 @@
 #include "log_watch.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/language_texts.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 
@@ -554,10 +555,11 @@ TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
     EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached card stays";
 }
 
-// The form starts from the texts its card shows: a title and a description
-// that have a row read in the UI language. The keywords are the site's own
-// words, sent back with the update: they stay as the service sent them, even
-// where the catalogue has a row for them.
+// The form starts from the texts its card shows. The title, the description
+// and the keywords are the site's own words, sent back with the update: they
+// stay as the service sent them in every language, even where the catalogue
+// has a row for them; only the discovery mode's samples, French texts of the
+// catalogue, read their title and description in the UI language.
 TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     const std::string title = "Boulangerie Corvel — pain artisanal à Lyon";
     const std::string description = "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et "
@@ -578,28 +580,36 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
                                                 {"keywords_max", 50}}
                                      .dump()));
     const struct {
+        bool samples;  // the discovery mode's samples
         const char* lang;
         const char* title;
         const char* description;
     } cases[] = {
-        {"fr", title.c_str(), description.c_str()},
-        {"de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
+        {false, "fr", title.c_str(), description.c_str()},
+        {false, "de", title.c_str(), description.c_str()},
+        {false, "ja", title.c_str(), description.c_str()},
+        {true, "fr", title.c_str(), description.c_str()},
+        {true, "de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
          "Handwerksbäckerei in Lyon: Sauerteigbrote, Buttergebäck und hausgemachte Kuchen, jeden Morgen frisch "
          "zubereitet."},
-        {"ja", "Boulangerie Corvel — リヨンの職人パン",
+        {true, "ja", "Boulangerie Corvel — リヨンの職人パン",
          "リヨンの職人パン屋:天然酵母パン、バター100%のヴィエノワズリー、自家製パティスリーを毎朝お作りしています。"},
     };
     for (const auto& c : cases) {
+        set_sample_domains_translated(c.samples);
         test::ScopedLang scoped(c.lang);
+        const std::string where = std::string(c.lang) + (c.samples ? " samples" : "");
         open_site_update(*window, ctx, 0);
         open_site_update(*window, ctx, 7);
         ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
-        EXPECT_EQ(ui().update_title(), c.title) << c.lang;
-        EXPECT_EQ(ui().update_description(), c.description) << c.lang;
-        EXPECT_EQ(ui().update_keywords(), QString::fromStdString(keywords)) << c.lang;
-        EXPECT_EQ(ui().auto_update_keyword_count(), 12) << c.lang;
-        EXPECT_EQ(ui().update_site().value("title").toString(), c.title) << c.lang;
+        EXPECT_EQ(ui().update_title(), c.title) << where;
+        EXPECT_EQ(ui().update_description(), c.description) << where;
+        EXPECT_EQ(ui().update_keywords(), QString::fromStdString(keywords)) << where;
+        EXPECT_EQ(ui().auto_update_keyword_count(), 12) << where;
+        EXPECT_EQ(ui().update_site().value("title").toString(), c.title) << where;
+        EXPECT_EQ(ui().update_site().value("description").toString(), c.description) << where;
     }
+    set_sample_domains_translated(false);
 }
 
 // The cached site gives the form its address, title and description; the

@@ -19,6 +19,7 @@
 #include "sites/site_form.h"
 #include "text/text.h"
 #include "ui/jobs/tools_handlers.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
@@ -159,11 +160,12 @@ const SiteItem* cached_site(int site_id) {
 }
 
 // The form's address, title and description from a site, as its card
-// shows them: all the form takes from the cached site.
+// shows them (the site's own words, sent back with the update): all the
+// form takes from the cached site.
 void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
-    ui.set_update_title(tr_qs(site.title));
-    ui.set_update_description(tr_qs(site.description));
+    ui.set_update_title(qs(site_own_words(site.title)));
+    ui.set_update_description(qs(site_own_words(site.description)));
 }
 
 // The form from the service's details of a site: its texts as its card
