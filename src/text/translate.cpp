@@ -506,6 +506,10 @@ std::vector<std::string_view> unmatched_parts(const TranslationTable& table, std
 
 void set_sample_domains_translated(bool on) { sample_domains.store(on); }
 
+std::string site_own_words(std::string_view text) {
+    return sample_domains.load() ? translate(text) : std::string(text);
+}
+
 bool untranslated_texts_reported() {
     const char* value = std::getenv(REPORT_UNTRANSLATED_ENV);
     return value && *value && std::string_view(value) != "0";

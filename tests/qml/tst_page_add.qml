@@ -848,6 +848,18 @@ Item {
             compare(update_spy.signalArguments[0][0], 17)
         }
 
+        // The box goes no narrower than the button with its whole label: at
+        // its least width the label is not cut, the button inside the box.
+        function test_problems_box_least_width_counts_the_button_label() {
+            var box = createTemporaryObject(problems_component, root, { problems: ["Titre manquant."], duplicate_site_id: 17 })
+            var button = findChild(box, "update_existing_button")
+            verify(button)
+            fuzzyCompare(box.min_width, 28 + 25 + button.implicitWidth, 0.5)
+            box.width = box.min_width
+            fuzzyCompare(button.width, button.implicitWidth, 0.5)
+            verify(button.mapToItem(box, button.width, 0).x <= box.width - 14 + 0.5, "the button inside the box")
+        }
+
         // The box asks for its header on one line, and for a problem's
         // longest word beside its bullet; the page widens for it, so a long
         // address quoted by the service stays inside the box.

@@ -62,10 +62,10 @@ Item {
             UiState.update_site = {}
             UiState.current_subpage = "manual"
             UiState.update_form_loading = false
-            UiState.update_problems = []
+            UiState.form_errors = []
             UiState.update_engines = []
             UiState.update_selected_engine_count = 0
-            UiState.update_sending = false
+            UiState.form_submitting = false
             UiState.update_title = ""
             UiState.update_description = ""
             UiState.update_keywords = ""
@@ -744,7 +744,7 @@ Item {
             UiState.update_form_loading = row.loading
             UiState.update_selected_engine_count = row.count
             UiState.job_running = row.job
-            UiState.update_sending = row.busy
+            UiState.form_submitting = row.busy
             var page = settled(make())
             var button = findChild(page, "update_launch_button")
             compare(button.enabled, row.enabled)
@@ -793,7 +793,7 @@ Item {
         }
         function test_problems_box(row) {
             on_site(7, "manual")
-            UiState.update_problems = row.problems
+            UiState.form_errors = row.problems
             UiState.update_form_loading = row.loading
             var page = settled(make())
             compare(shown(page, "update_form_problems"), row.shown)
@@ -802,7 +802,7 @@ Item {
                 verify(box.y < findChild(page, "update_form_content").y, "above the form")
                 compare(children_named(box, "error_line").length, 1)
                 verify(!shown(box, "update_existing"), "no way to another site's form here")
-                UiState.update_problems = []
+                UiState.form_errors = []
                 tryCompare(box, "visible", false)
             }
         }

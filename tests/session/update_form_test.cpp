@@ -22,6 +22,7 @@
 #include "log_watch.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/language_texts.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 
@@ -48,8 +49,8 @@ protected:
         u.set_current_page("dashboard");
         u.set_current_subpage("manual");
         u.set_update_site_id(0);
-        u.set_update_sending(false);
-        u.set_update_problems({});
+        u.set_form_submitting(false);
+        u.set_form_errors({});
         u.set_update_title("");
         u.set_update_description("");
         u.set_update_keywords("");
@@ -147,8 +148,8 @@ TEST_F(UpdateForm, TheFormStartsWithTheSitesEnginesOrEveryOneOnOffer) {
     open_on_site("config");
     fill("Boulangerie Martin", "Pains au levain.", kTenKeywords);
     submit_site_update(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
-    ASSERT_EQ(requests_to("/majauto/config"), 1u) << ui().update_problems().join("|").toStdString();
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().form_submitting(); }));
+    ASSERT_EQ(requests_to("/majauto/config"), 1u) << ui().form_errors().join("|").toStdString();
     nlohmann::json body;
     for (const fakeapi::Request& r : server.requests())
         if (r.path == "/majauto/config") body = nlohmann::json::parse(r.body);
@@ -226,8 +227,8 @@ TEST_F(UpdateForm, TheButtonSendsTheSettingsInConfigModeAndTheUpdateOtherwise) {
         open_on_site(c.mode);
         fill("  Boulangerie Martin Lyon ", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
         submit_site_update(*window, ctx);
-        EXPECT_TRUE(ui().update_problems().isEmpty()) << c.mode << ui().update_problems().join("|").toStdString();
-        ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); })) << c.mode;
+        EXPECT_TRUE(ui().form_errors().isEmpty()) << c.mode << ui().form_errors().join("|").toStdString();
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().form_submitting(); })) << c.mode;
         EXPECT_EQ(requests_to(c.sent), before + 1) << c.mode;
         EXPECT_EQ(requests_to(c.not_sent), other) << c.mode;
         EXPECT_EQ(ui().update_keywords().toStdString(), kTenKeywords) << c.mode << ": the form keeps what was sent";
@@ -260,8 +261,8 @@ TEST_F(UpdateForm, AnUpdateDropsTheSitesHeldScreenshot) {
     open_on_site("");
     fill("Boulangerie Martin", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
     submit_site_update(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
-    EXPECT_TRUE(ui().update_problems().isEmpty()) << ui().update_problems().join("|").toStdString();
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().form_submitting(); }));
+    EXPECT_TRUE(ui().form_errors().isEmpty()) << ui().form_errors().join("|").toStdString();
     EXPECT_FALSE(find_cached_image(picture));
     stop_process_polling(ctx);
 }
@@ -280,7 +281,7 @@ TEST_F(UpdateForm, TheAddressSentBackIsTheSitesOwnInEveryLanguage) {
     EXPECT_EQ(ui().update_url().toStdString(), address);
     fill("Boulangerie Martin Lyon", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
     submit_site_update(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().form_submitting(); }));
     nlohmann::json body;
     for (const fakeapi::Request& r : server.requests())
         if (r.path == "/majauto/config") body = nlohmann::json::parse(r.body);
@@ -292,11 +293,11 @@ TEST_F(UpdateForm, SettingsThatFailTheChecksAreNotSent) {
     set_majauto_config_field(*window, "engine", "google");  // none chosen now
     fill("", "", "pain, brioche");
     submit_site_update(*window, ctx);
-    EXPECT_EQ(ui().update_problems(),
+    EXPECT_EQ(ui().form_errors(),
               (QStringList{"Le titre du site est obligatoire.", "La description du site est obligatoire.",
                            "Vous devez fournir au moins 10 mots-clés.",
                            "Vous devez sélectionner au moins un moteur de recherche."}));
-    EXPECT_FALSE(ui().update_sending());
+    EXPECT_FALSE(ui().form_submitting());
     test::drain_events();
     EXPECT_EQ(requests_to("/majauto/config"), 0u);
     EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
@@ -311,11 +312,11 @@ TEST_F(UpdateForm, AnUpdateThatFailsTheChecksIsNotSent) {
     fill(" ", "", "");
     ui().set_job_running(true);
     submit_site_update(*window, ctx);
-    EXPECT_EQ(ui().update_problems(),
+    EXPECT_EQ(ui().form_errors(),
               (QStringList{"The title is required.", "The description is required.",
                            "Select at least one search engine.",
                            "A submission is already running. Wait for it to finish or cancel it."}));
-    EXPECT_FALSE(ui().update_sending());
+    EXPECT_FALSE(ui().form_submitting());
     test::drain_events();
     EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
 }
@@ -328,15 +329,15 @@ TEST_F(UpdateForm, ItsProblemsFollowAChangeOfLanguage) {
         set_majauto_config_field(*window, "engine", "google");  // none chosen now
         fill("", "", "");
         submit_site_update(*window, ctx);
-        const QStringList french = ui().update_problems();
+        const QStringList french = ui().form_errors();
         ASSERT_FALSE(french.isEmpty()) << mode;
         QStringList english;
         for (const QString& line : french) english << QString::fromStdString(translate_for_language(line.toStdString(), "en"));
         ASSERT_NE(english, french) << mode;
         switch_ui_language(*window, "en");
-        EXPECT_EQ(ui().update_problems().join("|").toStdString(), english.join("|").toStdString()) << mode;
+        EXPECT_EQ(ui().form_errors().join("|").toStdString(), english.join("|").toStdString()) << mode;
         switch_ui_language(*window, "fr");
-        EXPECT_EQ(ui().update_problems().join("|").toStdString(), french.join("|").toStdString()) << mode;
+        EXPECT_EQ(ui().form_errors().join("|").toStdString(), french.join("|").toStdString()) << mode;
     }
 }
 
@@ -383,8 +384,8 @@ TEST_F(UpdateForm, RefusedSettingsStayOnTheFormWithTheServicesLines) {
     open_on_site("config");
     fill("Boulangerie", "Pains au levain.", kTenKeywords);
     submit_site_update(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
-    EXPECT_EQ(ui().update_problems(), QStringList{"Le titre est trop court."});
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().form_submitting(); }));
+    EXPECT_EQ(ui().form_errors(), QStringList{"Le titre est trop court."});
     EXPECT_EQ(ui().current_page(), "update");
     EXPECT_EQ(ui().current_subpage(), "config");
     EXPECT_EQ(ui().toast_text(), "");
@@ -400,8 +401,8 @@ TEST_F(UpdateForm, AFailedStartShowsOneLineAndLogsItOnce) {
         fill("Boulangerie Martin Lyon", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
         test::LogWatch log;
         submit_site_update(*window, ctx);
-        ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); })) << mode;
-        EXPECT_EQ(ui().update_problems().size(), 1) << mode;
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().form_submitting(); })) << mode;
+        EXPECT_EQ(ui().form_errors().size(), 1) << mode;
         EXPECT_EQ(log.lines_starting("WARN ui: ").size(), 1u) << mode;
     }
 }
@@ -579,14 +580,15 @@ TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
     server.on("GET", "/sites/7", fakeapi::json(500, R"({"message":"Erreur interne"})"));
     open_site_update(*window, ctx, 7);
     ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
-    EXPECT_FALSE(ui().update_problems().isEmpty());
+    EXPECT_FALSE(ui().form_errors().isEmpty());
     EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached card stays";
 }
 
-// The form starts from the texts its card shows: a title and a description
-// that have a row read in the UI language. The keywords are the site's own
-// words, sent back with the update: they stay as the service sent them, even
-// where the catalogue has a row for them.
+// The form starts from the texts its card shows. The title, the description
+// and the keywords are the site's own words, sent back with the update: they
+// stay as the service sent them in every language, even where the catalogue
+// has a row for them; only the discovery mode's samples, French texts of the
+// catalogue, read their title and description in the UI language.
 TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     const std::string title = "Boulangerie Corvel — pain artisanal à Lyon";
     const std::string description = "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et "
@@ -607,28 +609,36 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
                                                 {"keywords_max", 50}}
                                      .dump()));
     const struct {
+        bool samples;  // the discovery mode's samples
         const char* lang;
         const char* title;
         const char* description;
     } cases[] = {
-        {"fr", title.c_str(), description.c_str()},
-        {"de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
+        {false, "fr", title.c_str(), description.c_str()},
+        {false, "de", title.c_str(), description.c_str()},
+        {false, "ja", title.c_str(), description.c_str()},
+        {true, "fr", title.c_str(), description.c_str()},
+        {true, "de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
          "Handwerksbäckerei in Lyon: Sauerteigbrote, Buttergebäck und hausgemachte Kuchen, jeden Morgen frisch "
          "zubereitet."},
-        {"ja", "Boulangerie Corvel — リヨンの職人パン",
+        {true, "ja", "Boulangerie Corvel — リヨンの職人パン",
          "リヨンの職人パン屋:天然酵母パン、バター100%のヴィエノワズリー、自家製パティスリーを毎朝お作りしています。"},
     };
     for (const auto& c : cases) {
+        set_sample_domains_translated(c.samples);
         test::ScopedLang scoped(c.lang);
+        const std::string where = std::string(c.lang) + (c.samples ? " samples" : "");
         open_site_update(*window, ctx, 0);
         open_site_update(*window, ctx, 7);
         ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
-        EXPECT_EQ(ui().update_title(), c.title) << c.lang;
-        EXPECT_EQ(ui().update_description(), c.description) << c.lang;
-        EXPECT_EQ(ui().update_keywords(), QString::fromStdString(keywords)) << c.lang;
-        EXPECT_EQ(ui().auto_update_keyword_count(), 12) << c.lang;
-        EXPECT_EQ(ui().update_site().value("title").toString(), c.title) << c.lang;
+        EXPECT_EQ(ui().update_title(), c.title) << where;
+        EXPECT_EQ(ui().update_description(), c.description) << where;
+        EXPECT_EQ(ui().update_keywords(), QString::fromStdString(keywords)) << where;
+        EXPECT_EQ(ui().auto_update_keyword_count(), 12) << where;
+        EXPECT_EQ(ui().update_site().value("title").toString(), c.title) << where;
+        EXPECT_EQ(ui().update_site().value("description").toString(), c.description) << where;
     }
+    set_sample_domains_translated(false);
 }
 
 // The cached site gives the form its address, title and description; the

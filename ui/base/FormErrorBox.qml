@@ -6,8 +6,8 @@ import Pivomark
 // the user already has, a button to that site's update form. Showing it
 // leaves the page's scroll position alone. `min_width` is the narrowest the
 // box goes without a text running out of it: the header on its one line, a
-// problem's longest word beside its bullet, the button's padding, icon and
-// spacing, each in the box's padding; the forms widen for it. Its implicit
+// problem's longest word beside its bullet, the button with its whole label
+// (a label on one line), each in the box's padding; the forms widen for it. Its implicit
 // width is what it asks for at ease: the header, the widest problem on one
 // line beside its bullet, or the button at its own width.
 Rectangle {
@@ -15,7 +15,7 @@ Rectangle {
     property var problems: []
     property int duplicate_site_id: 0
     readonly property real min_width: 28 + Math.max(17 + 8 + header_title.implicitWidth, lines_min_width,
-                                                    update_existing.active ? 25 + 2 * 12 + 15 + 8 : 0)
+                                                    update_existing.item ? update_existing.item.implicitWidth : 0)
     // A problem line breaks only between words.
     readonly property real lines_min_width: widest_line(function(text) {
         var words = text.split(/\s+/), widest = 0

@@ -19,6 +19,7 @@
 #include "sites/site_form.h"
 #include "text/text.h"
 #include "ui/jobs/tools_handlers.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
@@ -159,11 +160,12 @@ const SiteItem* cached_site(int site_id) {
 }
 
 // The form's address, title and description from a site, as its card
-// shows them: all the form takes from the cached site.
+// shows them (the site's own words, sent back with the update): all the
+// form takes from the cached site.
 void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
-    ui.set_update_title(tr_qs(site.title));
-    ui.set_update_description(tr_qs(site.description));
+    ui.set_update_title(qs(site_own_words(site.title)));
+    ui.set_update_description(qs(site_own_words(site.description)));
 }
 
 // The form from the service's details of a site: its texts as its card
@@ -188,7 +190,7 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
             if (!current) return;
             if (!result) {
                 if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                    ui.set_update_problems({qs(*text)});
+                    ui.set_form_errors({qs(*text)});
                 return;
             }
             fill_update_form(ui, result->site);
@@ -207,7 +209,7 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
 // words them again while the form still shows them.
 void show_update_problems(AppWindow& window, std::vector<std::string> problems) {
     show_lines_in_ui_language(window, "update-form-problems",
-                              {&UiState::update_problems, &UiState::set_update_problems},
+                              {&UiState::form_errors, &UiState::set_form_errors},
                               [problems = std::move(problems)] {
                                   QStringList lines;
                                   for (const std::string& problem : problems) lines << tr_qs(problem);
@@ -221,8 +223,8 @@ void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const Sit
     UiState& ui = window.ui();
     const std::vector<std::string> engines = update_engines_state().selected;
     show_update_problems(window, check_majauto_config(input, !engines.empty()));
-    if (!ui.update_problems().isEmpty()) return;
-    ui.set_update_sending(true);
+    if (!ui.form_errors().isEmpty()) return;
+    ui.set_form_submitting(true);
     const std::string& address = update_form_site_state().url;
     // The texts go as typed: their blanks count only for the checks.
     const MajAutoConfig config{address.empty() ? std::string(trim_white_space(input.url)) : address, input.title,
@@ -230,7 +232,7 @@ void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const Sit
     run_session_worker(
         window, ctx, bind_task(save_majauto_config_task, config),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
-            w.ui().set_update_sending(false);
+            w.ui().set_form_submitting(false);
             if (current) finish_majauto_config_save(w, c, result);
         });
 }
@@ -377,7 +379,7 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     ui.set_current_page(QStringLiteral("update"));
     ui.set_update_keywords(QString());
     ui.set_auto_update_keyword_count(0);
-    ui.set_update_problems({});
+    ui.set_form_errors({});
     update_engines_state() = {};
     show_update_engines(ui);
     update_form_site_state() = {};
@@ -424,7 +426,7 @@ void reset_update_form(AppWindow& window) {
     ui.set_update_site_id(0);
     ui.set_update_site({});
     fill_update_form(ui, SiteItem{});
-    ui.set_update_problems({});
+    ui.set_form_errors({});
     update_engines_state() = {};
     show_update_engines(ui);
     update_form_site_state() = {};
@@ -467,7 +469,7 @@ void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, co
     UiState& ui = window.ui();
     if (!result) {
         if (handle_session_expiry(window, ctx, result.error())) return;
-        ui.set_update_problems(failure_lines(result.error()));
+        ui.set_form_errors(failure_lines(result.error()));
         return;
     }
     show_toast(window, result->title + " " + result->message, "success");
@@ -526,7 +528,7 @@ void update_add_site_blocker(UiState& ui) {
 void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     const int site_id = ui.update_site_id();
-    if (ui.update_sending() || site_id <= 0) return;
+    if (ui.form_submitting() || site_id <= 0) return;
     const SiteFormInput input{ss(ui.update_url()), ss(ui.update_title()), ss(ui.update_description()),
                               ss(ui.update_keywords())};
     if (in_config_mode(ui)) {
@@ -535,19 +537,19 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
     }
     const std::vector<std::string> engines = update_engines_state().selected;
     show_update_problems(window, check_site_update(input, !engines.empty(), ui.job_running()));
-    if (!ui.update_problems().isEmpty()) return;
-    ui.set_update_sending(true);
+    if (!ui.form_errors().isEmpty()) return;
+    ui.set_form_submitting(true);
     const SiteUpdateRequest request{input.title, input.description, input.keywords, engines};
     run_session_worker(
         window, ctx, bind_task(start_update_referencing_task, site_id, request),
         [address = input.url](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result,
                               bool current) {
             UiState& state = w.ui();
-            state.set_update_sending(false);
+            state.set_form_submitting(false);
             if (!current) return;
             if (!result) {
                 if (handle_session_expiry(w, c, result.error())) return;
-                state.set_update_problems(failure_lines(result.error()));
+                state.set_form_errors(failure_lines(result.error()));
                 return;
             }
             // The update makes a new screenshot of the site: the one held is dropped.

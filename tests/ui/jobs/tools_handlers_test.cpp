@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "ui/window/app_window.h"
@@ -21,6 +22,9 @@
 #include "log_watch.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/search/search_handlers.h"
+#include "ui/sites/majauto_results.h"
+#include "ui/sites/site_form_results.h"
 #include "ui/window/language_texts.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
@@ -907,6 +911,83 @@ TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
     apply_sites_filter(*window);
     EXPECT_EQ(ui().visible_sites().front().toMap().value("next_update_label").toString(), "Today");
     cached_sites().clear();
+}
+
+// A site's title and description are the user's own words: every screen
+// that shows them (the card, the update form, the automatic-update rows, the
+// sitemap rows and the search) shows them as the service sent them, even
+// where they read as texts of the catalogue. Only the discovery mode's
+// samples, French texts of the catalogue, read in the UI language, and in
+// the new one after a switch.
+TEST_F(ToolsUi, ASitesOwnTitleIsShownAsTypedOnEveryScreen) {
+    SiteItem site;
+    site.id = 7;
+    site.url = "https://cabinet-titre.fr";
+    site.title = "Dossier";
+    site.description = "Description";
+    site.status = "manuel";
+    const std::vector<SiteItem> kept = cached_sites();
+    cached_sites() = {site};
+    const struct {
+        const char* screen;
+        std::function<QString()> title;  // the title the screen shows
+    } screens[] = {
+        {"site card", [&] {
+             apply_sites_filter(*window);
+             return ui().visible_sites().value(0).toMap().value("title").toString();
+         }},
+        {"update form", [&] {
+             open_site_update(*window, ctx, site.id);
+             const QString shown = ui().update_title();  // from the cached site
+             ui().set_update_site_id(0);  // the details asked for, if they come, are for no form
+             return shown;
+         }},
+        {"automatic-update rows", [&] {
+             MajAutoInfo info;
+             info.sites = {MajAutoSiteDto{site.id, site.url, site.title, "", "", true, "", ""}};
+             apply_majauto_info(*window, ctx, info, 0);
+             return ui().majauto_sites_list().rows().at(0).title;
+         }},
+        {"sitemap rows", [&] {
+             SitemapSiteDto row;
+             row.id = site.id;
+             row.url = site.url;
+             row.title = site.title;
+             return sitemap_site_row(ui(), row).title;
+         }},
+        {"search", [&] {
+             run_palette_search(*window, ctx, QStringLiteral("cabinet-titre"));
+             const auto& rows = ui().search_results_list().rows();
+             return rows.empty() ? QString() : rows.front().title;
+         }},
+    };
+    const struct {
+        bool samples;  // the discovery mode's samples
+        const char* lang;
+        const char* title;
+    } cases[] = {
+        {false, "en", "Dossier"},
+        {false, "de", "Dossier"},
+        {true, "en", "Folder"},
+        {true, "de", "Ordner"},  // after a switch: the new language
+    };
+    for (const auto& c : cases) {
+        set_sample_domains_translated(c.samples);
+        test::ScopedLang language{c.lang};
+        ui().set_ui_lang(c.lang);
+        for (const auto& screen : screens)
+            EXPECT_EQ(screen.title().toStdString(), c.title) << screen.screen << " " << c.lang << (c.samples ? " samples" : "");
+    }
+    test::ScopedLang german{"de"};
+    set_sample_domains_translated(true);
+    apply_sites_filter(*window);
+    EXPECT_EQ(ui().visible_sites().value(0).toMap().value("description").toString(), "Beschreibung") << "a sample's";
+    set_sample_domains_translated(false);
+    apply_sites_filter(*window);
+    EXPECT_EQ(ui().visible_sites().value(0).toMap().value("description").toString(), "Description") << "the site's own";
+    ui().set_ui_lang("fr");
+    cached_sites() = kept;
+    apply_sites_filter(*window);
 }
 
 // A card row says whether the store holds its site's screenshot; a row

@@ -110,8 +110,9 @@ TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
 
 // The counters are in place when the new rows arrive; the share of active
 // sites follows the rows.
-// The service's texts are shown in the UI language, but the address is the
-// site's own: the card sends it back to cancel the subscription.
+// The service's texts are shown in the UI language, but the address and the
+// title are the site's own: the card sends the address back to cancel the
+// subscription, and a user's own title is never translated.
 TEST_F(MajAutoUi, TextsThroughTheCatalogueTheAddressAsSent) {
     test::ScopedLang german{"de"};
     MajAutoInfo info;
@@ -122,7 +123,7 @@ TEST_F(MajAutoUi, TextsThroughTheCatalogueTheAddressAsSent) {
     const MajAutoRow& row = ui().majauto_sites_list().rows().at(0);
     EXPECT_EQ(row.url, "Site") << "the address sent back";
     EXPECT_EQ(row.domain, "Website");
-    EXPECT_EQ(row.title, "Website");
+    EXPECT_EQ(row.title, "Site") << "the site's own title";
 }
 
 TEST_F(MajAutoUi, TheNewRowsArriveBetweenTheCountersAndTheShare) {

@@ -71,13 +71,13 @@ Item {
                 Loader {
                     id: problems_box
                     objectName: "update_form_problems"
-                    active: !panel.loading && UiState.update_problems.length > 0
+                    active: !panel.loading && UiState.form_errors.length > 0
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     Layout.minimumHeight: Layout.preferredHeight
                     Layout.maximumHeight: Layout.preferredHeight
-                    sourceComponent: FormErrorBox { problems: UiState.update_problems }
+                    sourceComponent: FormErrorBox { problems: UiState.form_errors }
                 }
                 Loader {
                     id: form_content
@@ -137,7 +137,7 @@ Item {
                 Layout.minimumHeight: 48
                 Layout.maximumHeight: 48
                 enabled: panel.can_submit
-                busy: UiState.update_sending
+                busy: UiState.form_submitting
                 icon: panel.config_mode ? Icons.check : Icons.rocket
                 label: panel.config_mode ? Tr.t("Enregistrer la configuration") : Tr.t("Lancer la mise à jour")
                 onClicked: panel.submit()
