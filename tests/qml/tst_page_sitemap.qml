@@ -216,6 +216,8 @@ Item {
                 compare(findChild(card, "figure_value").text, "5000 pages par site")
                 compare(findChild(card, "figure_caption").px, 12.5, "the sitemap page's caption size")
                 tryCompare(card, "width", 320)
+                compare(findChild(page, "sitemap_crawl_depth").Layout.minimumWidth, 320,
+                        "the row may not squeeze the card below its 320 px")
             }
         }
 

@@ -84,6 +84,8 @@ PageScrollView {
                 objectName: "sitemap_crawl_depth"
                 active: page.content_width > 760
                 visible: active
+                // Its texts' width and padding, which the row never squeezes.
+                Layout.minimumWidth: 320
                 Layout.preferredWidth: 320
                 Layout.fillHeight: true
                 sourceComponent: FigureCard {
