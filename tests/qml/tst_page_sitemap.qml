@@ -242,6 +242,13 @@ Item {
             // The picture asked for is the site's screenshot, never its page.
             compare(findChild(c[0], "sitemap_site_thumbnail").address, "https://www.pivomark.fr/screenshots/boulangerie-fr.png")
             compare(findChild(c[1], "sitemap_site_thumbnail").address, "")
+            // The row's flag says which of picture and mark shows, exactly one,
+            // even before the picture has loaded.
+            for (var k = 0; k < 2; ++k) {
+                var held = root.sample_sites[k].has_thumbnail
+                compare(findChild(c[k], "thumbnail_screenshot").visible, held, "picture of card " + k)
+                compare(findChild(c[k], "thumbnail_logo").active, !held, "mark of card " + k)
+            }
             // The picture or its placeholder fills the whole frame: no window
             // bar above it, the placeholder centred in the 92 x 56 box.
             var area = findChild(c[1], "thumbnail_picture_area")
