@@ -218,6 +218,10 @@ Item {
                 tryCompare(card, "width", 320)
                 compare(findChild(page, "sitemap_crawl_depth").Layout.minimumWidth, 320,
                         "the row may not squeeze the card below its 320 px")
+                var lines = findChild(card, "figure_caption").height + findChild(card, "figure_value").height
+                verify(lines > 0)
+                compare(findChild(page, "sitemap_crawl_depth").Layout.minimumHeight, lines + 34,
+                        "the card asks for its two lines, their 6 px gap and 14 px above and below")
             }
         }
 

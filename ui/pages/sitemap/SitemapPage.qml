@@ -87,6 +87,8 @@ PageScrollView {
                 // Its texts' width and padding, which the row never squeezes.
                 Layout.minimumWidth: 320
                 Layout.preferredWidth: 320
+                Layout.minimumHeight: item ? item.least_height : 0
+                Layout.preferredHeight: Layout.minimumHeight
                 Layout.fillHeight: true
                 sourceComponent: FigureCard {
                     caption: Tr.t("Exploration jusqu'à")
