@@ -152,6 +152,9 @@ Item {
             if (row.sites === 0) {
                 compare(cards(page).length, 0)
                 compare(findChild(page, "sitemap_site_list").height, 0)
+                var empty = findChild(page, "sitemap_empty")
+                verify(empty.item.implicitHeight > 0)
+                compare(empty.Layout.minimumHeight, empty.item.implicitHeight, "the empty state's least height")
             }
         }
 
@@ -183,6 +186,10 @@ Item {
             verify(!shown(page, row.name))
             row.set()
             verify(shown(page, row.name))
+            // Its column is told its height as the least it may have too.
+            var part = findChild(page, row.name)
+            tryVerify(() => part.item.implicitHeight > 0)
+            compare(part.Layout.minimumHeight, part.item.implicitHeight)
         }
 
         function test_ping_run_shows_no_console() {

@@ -102,6 +102,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
             sourceComponent: NoticeBanner { text: UiState.sitemap_notice }
         }
         Loader {
@@ -111,6 +112,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
             sourceComponent: SitemapLastResultCard { path: UiState.sitemap_saved_path }
         }
         Loader {
@@ -121,6 +123,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
             sourceComponent: SitemapConsoleCard { lines: page.console_lines }
         }
         PageCard {
@@ -170,6 +173,7 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
+                    Layout.minimumHeight: Layout.preferredHeight
                     sourceComponent: TextLabel {
                         text: UiState.sitemap_message
                         px: 13
@@ -201,6 +205,7 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
+                    Layout.minimumHeight: Layout.preferredHeight
                     sourceComponent: EmptyState {
                         icon: Icons.globe
                         title: Tr.t("Aucun site pour l'instant")
