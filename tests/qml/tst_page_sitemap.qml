@@ -77,6 +77,9 @@ Item {
             layouts.settle(page)
             verify(shown(page, "sitemap_credits_loading"))
             verify(shown(page, "sitemap_loading_rows"))
+            // The placeholder list asks for exactly its three rows' height.
+            var rows = findChild(page, "sitemap_loading_rows")
+            compare([rows.Layout.minimumHeight, rows.Layout.preferredHeight, rows.Layout.maximumHeight], [212, 212, 212])
             verify(!shown(page, "sitemap_quota"))
             verify(!shown(page, "sitemap_empty"))
             verify(!shown(page, "sitemap_site_list"))

@@ -187,7 +187,10 @@ PageScrollView {
                     active: UiState.sitemap_loading
                     visible: active
                     Layout.fillWidth: true
+                    // Three 64 px rows 10 px apart, no more and no less.
                     Layout.preferredHeight: 3 * 64 + 2 * 10
+                    Layout.minimumHeight: Layout.preferredHeight
+                    Layout.maximumHeight: Layout.preferredHeight
                     sourceComponent: Column {
                         spacing: 10
                         Repeater {
