@@ -530,5 +530,16 @@ Item {
             mouseClick(findChild(page, "sitemap_refresh"))
             compare(refresh_spy.count, 1)
         }
+
+        // The site panel's heading row is as high as its heading's lines or
+        // its button, plus 8, whatever room the panel has.
+        function test_sites_header_height() {
+            var page = sized(1100, root.sample_sites)
+            var header = findChild(page, "sitemap_sites_header")
+            var height = Math.max(header.children[0].implicitHeight, 32) + 8
+            verify(height > 40)
+            compare([header.Layout.minimumHeight, header.Layout.preferredHeight, header.Layout.maximumHeight],
+                    [height, height, height])
+        }
     }
 }

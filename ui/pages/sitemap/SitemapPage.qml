@@ -139,8 +139,12 @@ PageScrollView {
                 spacing: 4
                 RowLayout {
                     id: sites_header
+                    objectName: "sitemap_sites_header"
                     Layout.fillWidth: true
+                    // Fixed at its heading's or its button's height, the taller.
                     Layout.preferredHeight: Math.max(heading.implicitHeight, 32) + 8
+                    Layout.minimumHeight: Layout.preferredHeight
+                    Layout.maximumHeight: Layout.preferredHeight
                     spacing: 12
                     SectionHeading {
                         id: heading
