@@ -414,7 +414,14 @@ Item {
             UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             var page = sized(1100, root.sample_sites)
             var card = findChild(page, "sitemap_last_result").item
-            compare(findChild(card, "sitemap_last_path").text, UiState.sitemap_saved_path)
+            var path = findChild(card, "sitemap_last_path")
+            compare(path.text, UiState.sitemap_saved_path)
+            // Its natural width holds the check, the whole path (the longer
+            // text here) and both buttons, with their gaps and padding.
+            verify(path.implicitWidth > findChild(card, "sitemap_last_title").implicitWidth)
+            compare(card.implicitWidth, 14 + 18 + 10 + path.implicitWidth + 10
+                    + findChild(card, "sitemap_open_file").implicitWidth + 10
+                    + findChild(card, "sitemap_open_folder").implicitWidth + 14)
             mouseClick(findChild(card, "sitemap_open_file"))
             compare(file_spy.count, 1)
             mouseClick(findChild(card, "sitemap_open_folder"))
