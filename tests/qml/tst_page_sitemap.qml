@@ -77,6 +77,9 @@ Item {
             layouts.settle(page)
             verify(shown(page, "sitemap_credits_loading"))
             verify(shown(page, "sitemap_loading_rows"))
+            // The placeholder list asks for exactly its three rows' height.
+            var rows = findChild(page, "sitemap_loading_rows")
+            compare([rows.Layout.minimumHeight, rows.Layout.preferredHeight, rows.Layout.maximumHeight], [212, 212, 212])
             verify(!shown(page, "sitemap_quota"))
             verify(!shown(page, "sitemap_empty"))
             verify(!shown(page, "sitemap_site_list"))
@@ -152,6 +155,9 @@ Item {
             if (row.sites === 0) {
                 compare(cards(page).length, 0)
                 compare(findChild(page, "sitemap_site_list").height, 0)
+                var empty = findChild(page, "sitemap_empty")
+                verify(empty.item.implicitHeight > 0)
+                compare(empty.Layout.minimumHeight, empty.item.implicitHeight, "the empty state's least height")
             }
         }
 
@@ -183,6 +189,10 @@ Item {
             verify(!shown(page, row.name))
             row.set()
             verify(shown(page, row.name))
+            // Its column is told its height as the least it may have too.
+            var part = findChild(page, row.name)
+            tryVerify(() => part.item.implicitHeight > 0)
+            compare(part.Layout.minimumHeight, part.item.implicitHeight)
         }
 
         function test_ping_run_shows_no_console() {
@@ -216,6 +226,12 @@ Item {
                 compare(findChild(card, "figure_value").text, "5000 pages par site")
                 compare(findChild(card, "figure_caption").px, 12.5, "the sitemap page's caption size")
                 tryCompare(card, "width", 320)
+                compare(findChild(page, "sitemap_crawl_depth").Layout.minimumWidth, 320,
+                        "the row may not squeeze the card below its 320 px")
+                var lines = findChild(card, "figure_caption").height + findChild(card, "figure_value").height
+                verify(lines > 0)
+                compare(findChild(page, "sitemap_crawl_depth").Layout.minimumHeight, lines + 34,
+                        "the card asks for its two lines, their 6 px gap and 14 px above and below")
             }
         }
 
@@ -240,6 +256,13 @@ Item {
             // The picture asked for is the site's screenshot, never its page.
             compare(findChild(c[0], "sitemap_site_thumbnail").address, "https://www.pivomark.fr/screenshots/boulangerie-fr.png")
             compare(findChild(c[1], "sitemap_site_thumbnail").address, "")
+            // The row's flag says which of picture and mark shows, exactly one,
+            // even before the picture has loaded.
+            for (var k = 0; k < 2; ++k) {
+                var held = root.sample_sites[k].has_thumbnail
+                compare(findChild(c[k], "thumbnail_screenshot").visible, held, "picture of card " + k)
+                compare(findChild(c[k], "thumbnail_logo").active, !held, "mark of card " + k)
+            }
             // The picture or its placeholder fills the whole frame: no window
             // bar above it, the placeholder centred in the 92 x 56 box.
             var area = findChild(c[1], "thumbnail_picture_area")
@@ -391,7 +414,14 @@ Item {
             UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             var page = sized(1100, root.sample_sites)
             var card = findChild(page, "sitemap_last_result").item
-            compare(findChild(card, "sitemap_last_path").text, UiState.sitemap_saved_path)
+            var path = findChild(card, "sitemap_last_path")
+            compare(path.text, UiState.sitemap_saved_path)
+            // Its natural width holds the check, the whole path (the longer
+            // text here) and both buttons, with their gaps and padding.
+            verify(path.implicitWidth > findChild(card, "sitemap_last_title").implicitWidth)
+            compare(card.implicitWidth, 14 + 18 + 10 + path.implicitWidth + 10
+                    + findChild(card, "sitemap_open_file").implicitWidth + 10
+                    + findChild(card, "sitemap_open_folder").implicitWidth + 14)
             mouseClick(findChild(card, "sitemap_open_file"))
             compare(file_spy.count, 1)
             mouseClick(findChild(card, "sitemap_open_folder"))
@@ -506,6 +536,17 @@ Item {
             var page = sized(1100, [])
             mouseClick(findChild(page, "sitemap_refresh"))
             compare(refresh_spy.count, 1)
+        }
+
+        // The site panel's heading row is as high as its heading's lines or
+        // its button, plus 8, whatever room the panel has.
+        function test_sites_header_height() {
+            var page = sized(1100, root.sample_sites)
+            var header = findChild(page, "sitemap_sites_header")
+            var height = Math.max(header.children[0].implicitHeight, 32) + 8
+            verify(height > 40)
+            compare([header.Layout.minimumHeight, header.Layout.preferredHeight, header.Layout.maximumHeight],
+                    [height, height, height])
         }
     }
 }

@@ -330,10 +330,27 @@ SitemapSiteRow sitemap_site_row(const UiState& ui, const SitemapSiteDto& site) {
     // The domain keeps the address as written, only cut before its path.
     row.domain = qs(std::string(address.substr(0, address.find('/'))));
     row.last_sitemap = tr_qs(site.last_sitemap);
-    row.thumbnail = qs(sitemap_site_thumb(ui, site));
-    row.has_thumbnail = !row.thumbnail.isEmpty();
+    const std::string thumbnail = sitemap_site_thumb(ui, site);
+    row.thumbnail = qs(thumbnail);
+    // Whether the picture store holds it: until it does, the card shows its mark.
+    row.has_thumbnail = !thumbnail.empty() && find_cached_image(thumbnail);
     return row;
 }
+
+namespace {
+
+// The site rows take their thumbnails as soon as they come.
+void follow_sitemap_thumbnails(AppWindow& window) {
+    static QMetaObject::Connection pictures_watch;
+    watch_arriving_pictures(window, pictures_watch, [](AppWindow& w) {
+        std::vector<SitemapSiteRow> rows = w.ui().sitemap_sites_list().rows();
+        for (SitemapSiteRow& row : rows)
+            row.has_thumbnail = !row.thumbnail.isEmpty() && find_cached_image(ss(row.thumbnail));
+        w.ui().sitemap_sites_list().replace(std::move(rows));
+    });
+}
+
+}  // namespace
 
 void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
@@ -352,6 +369,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
             std::vector<SitemapSiteRow> rows;
             for (const SitemapSiteDto& site : result->sites) rows.push_back(sitemap_site_row(state, site));
             state.sitemap_sites_list().replace(std::move(rows));
+            follow_sitemap_thumbnails(w);
         });
 }
 

@@ -173,11 +173,15 @@ TEST_F(SitePictures, ThePingAndSitemapPagesShowTheSitesScreenshots) {
 
 TEST_F(SitePictures, TheSitemapFinishCardShowsTheSitesScreenshot) {
     emit ui().open_page(QStringLiteral("sitemap"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui().sitemap_sites()->rowCount() > 0; }, 20000));
+    // A row says it has its thumbnail once the picture is held.
     SitemapSiteRow site;
-    for (const SitemapSiteRow& row : ui().sitemap_sites_list().rows())
-        if (row.has_thumbnail && site.id == 0) site = row;
-    ASSERT_NE(site.id, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const SitemapSiteRow& row : ui().sitemap_sites_list().rows())
+                if (row.has_thumbnail && site.id == 0) site = row;
+            return site.id != 0;
+        },
+        20000));
     ui().set_sitemap_selected_site(site.id);
     emit ui().start_sitemap_generation();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui().job_running(); }, 20000));

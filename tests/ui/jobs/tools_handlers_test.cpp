@@ -232,6 +232,22 @@ TEST_F(ToolsUi, ASitemapSiteWithoutAThumbnailShowsItsScreenshot) {
     ui().set_discovery_mode(false);
 }
 
+// A site row says it has its thumbnail only while the picture store holds
+// it, so that its card shows either the picture or the mark, never an empty
+// frame while the picture loads.
+TEST_F(ToolsUi, ASitemapSiteHasItsThumbnailOnceThePictureIsHeld) {
+    SitemapSiteDto site;
+    site.id = 5;
+    site.url = "https://boulangerie-martin.fr";
+    site.thumb = "https://cdn.exemple.fr/shots/held-later.png";
+    const SitemapSiteRow before = sitemap_site_row(ui(), site);
+    EXPECT_EQ(before.thumbnail, QString::fromStdString(site.thumb));
+    EXPECT_FALSE(before.has_thumbnail);
+    store_refreshed_picture(site.thumb, CachedImage{1, 1, std::make_shared<std::vector<std::uint8_t>>(4, 0xFF)});
+    EXPECT_TRUE(sitemap_site_row(ui(), site).has_thumbnail);
+    forget_cached_image(site.thumb);
+}
+
 // A site without a title shows its domain: the address as the service
 // writes it, without scheme and "www.", cut before its path only.
 TEST_F(ToolsUi, ASitemapSitesDomainIsItsAddressCutBeforeThePath) {

@@ -13,6 +13,9 @@ Rectangle {
     readonly property real min_width: 14 + 18 + 10 + Math.max(title_line.implicitWidth, path_ellipsis.advanceWidth)
                                       + 10 + open_button.implicitWidth + 10 + folder_button.implicitWidth + 14
 
+    // Its natural width: the same with both texts whole.
+    implicitWidth: 14 + 18 + 10 + Math.max(title_line.implicitWidth, path_line.implicitWidth)
+                   + 10 + open_button.implicitWidth + 10 + folder_button.implicitWidth + 14
     implicitHeight: Math.max(18, texts.implicitHeight, 32) + 28
     radius: 12
     color: Theme.success_soft

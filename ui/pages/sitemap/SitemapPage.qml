@@ -84,7 +84,11 @@ PageScrollView {
                 objectName: "sitemap_crawl_depth"
                 active: page.content_width > 760
                 visible: active
+                // Its texts' width and padding, which the row never squeezes.
+                Layout.minimumWidth: 320
                 Layout.preferredWidth: 320
+                Layout.minimumHeight: item ? item.least_height : 0
+                Layout.preferredHeight: Layout.minimumHeight
                 Layout.fillHeight: true
                 sourceComponent: FigureCard {
                     caption: Tr.t("Exploration jusqu'à")
@@ -98,6 +102,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
             sourceComponent: NoticeBanner { text: UiState.sitemap_notice }
         }
         Loader {
@@ -107,6 +112,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
             sourceComponent: SitemapLastResultCard { path: UiState.sitemap_saved_path }
         }
         Loader {
@@ -117,6 +123,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.minimumHeight: Layout.preferredHeight
             sourceComponent: SitemapConsoleCard { lines: page.console_lines }
         }
         PageCard {
@@ -132,8 +139,12 @@ PageScrollView {
                 spacing: 4
                 RowLayout {
                     id: sites_header
+                    objectName: "sitemap_sites_header"
                     Layout.fillWidth: true
+                    // Fixed at its heading's or its button's height, the taller.
                     Layout.preferredHeight: Math.max(heading.implicitHeight, 32) + 8
+                    Layout.minimumHeight: Layout.preferredHeight
+                    Layout.maximumHeight: Layout.preferredHeight
                     spacing: 12
                     SectionHeading {
                         id: heading
@@ -166,6 +177,7 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
+                    Layout.minimumHeight: Layout.preferredHeight
                     sourceComponent: TextLabel {
                         text: UiState.sitemap_message
                         px: 13
@@ -179,7 +191,10 @@ PageScrollView {
                     active: UiState.sitemap_loading
                     visible: active
                     Layout.fillWidth: true
+                    // Three 64 px rows 10 px apart, no more and no less.
                     Layout.preferredHeight: 3 * 64 + 2 * 10
+                    Layout.minimumHeight: Layout.preferredHeight
+                    Layout.maximumHeight: Layout.preferredHeight
                     sourceComponent: Column {
                         spacing: 10
                         Repeater {
@@ -197,6 +212,7 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
+                    Layout.minimumHeight: Layout.preferredHeight
                     sourceComponent: EmptyState {
                         icon: Icons.globe
                         title: Tr.t("Aucun site pour l'instant")

@@ -35,7 +35,10 @@ Rectangle {
         corner_radius: 9
         bar_height: 0
         shadow_blur: 0
-        address: card.site.has_thumbnail ? card.site.thumbnail : ""
+        address: card.site.thumbnail || ""
+        // The site's row says whether its picture is held.
+        shot_shown: card.site.has_thumbnail === true
+        logo_shown: !shot_shown
         fallback: Icons.screenshot_placeholder
         logo_size: 25.2
         logo_announced: true

@@ -10,8 +10,11 @@ PageCard {
     property real caption_px: Theme.type_sm
     property string value: ""
     implicitHeight: 96
+    // Its two lines, 6 px apart, with 14 px above and below.
+    readonly property real least_height: pair.implicitHeight + 28
 
     Column {
+        id: pair
         x: 16
         width: card.width - 32
         anchors.verticalCenter: parent.verticalCenter
