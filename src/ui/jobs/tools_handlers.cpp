@@ -89,10 +89,11 @@ void update_tool_blockers(UiState& ui) {
     ui.set_sitemap_notice(blocker);
 }
 
+// Whether the picture store holds the picture at that address.
+bool picture_held(const std::string& address) { return !address.empty() && find_cached_image(address); }
+
 // Whether the picture store holds the site's screenshot.
-bool screenshot_held(const SiteItem& site) {
-    return !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
-}
+bool screenshot_held(const SiteItem& site) { return picture_held(site.screenshot_url); }
 
 // The site shortcuts of the ping page: the kept site list, its domains as
 // names (the address when a site has none), with their screenshots and
@@ -333,7 +334,7 @@ SitemapSiteRow sitemap_site_row(const UiState& ui, const SitemapSiteDto& site) {
     const std::string thumbnail = sitemap_site_thumb(ui, site);
     row.thumbnail = qs(thumbnail);
     // Whether the picture store holds it: until it does, the card shows its mark.
-    row.has_thumbnail = !thumbnail.empty() && find_cached_image(thumbnail);
+    row.has_thumbnail = picture_held(thumbnail);
     return row;
 }
 
@@ -345,7 +346,7 @@ void follow_sitemap_thumbnails(AppWindow& window) {
     watch_arriving_pictures(window, pictures_watch, [](AppWindow& w) {
         std::vector<SitemapSiteRow> rows = w.ui().sitemap_sites_list().rows();
         for (SitemapSiteRow& row : rows)
-            row.has_thumbnail = !row.thumbnail.isEmpty() && find_cached_image(ss(row.thumbnail));
+            row.has_thumbnail = picture_held(ss(row.thumbnail));
         w.ui().sitemap_sites_list().replace(std::move(rows));
     });
 }
