@@ -42,6 +42,13 @@ Item {
             UiState.history_loading = false
             UiState.page_scroll_y = 0
             rowFiller.history_rows([])
+            UiState.history_count_text = ""
+        }
+        // The total and the count line as the refresh writes them with an
+        // empty list, in the language of the moment.
+        function show_total(total) {
+            UiState.history_total = total
+            UiState.history_count_text = Tr.plural(0, "{} traitement affiché sur {}", "{} traitements affichés sur {}", total)
         }
         function init() { reset(); filters_spy.clear(); export_spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -58,7 +65,7 @@ Item {
             ]
         }
         function test_empty_state(row) {
-            UiState.history_total = row.total
+            show_total(row.total)
             UiState.history_kind_filter = row.kind
             var page = createTemporaryObject(page_component, root)
             var empty = findChild(page, "history_empty")
@@ -156,6 +163,7 @@ Item {
         function test_tab_bars_keep_their_labels_whole(row) {
             UiState.compact = row.compact
             UiState.ui_lang = row.lang
+            show_total(0)
             var page = createTemporaryObject(page_component, root)
             page.anchors.fill = undefined
             page.width = row.width
@@ -273,7 +281,7 @@ Item {
         }
         function test_count_line_stays_inside_the_card(row) {
             UiState.ui_lang = row.lang
-            UiState.history_total = 7
+            show_total(7)
             var page = createTemporaryObject(page_component, root)
             page.anchors.fill = undefined
             page.width = row.width

@@ -161,8 +161,7 @@ PageScrollView {
                         Layout.fillWidth: true
                         Layout.minimumWidth: page.count_min_width
                         Layout.fillHeight: true
-                        text: Tr.plural(page.row_count, "{} traitement affiché sur {}",
-                                        "{} traitements affichés sur {}", UiState.history_total)
+                        text: UiState.history_count_text
                         px: 12
                         color: Theme.text_tertiary
                         horizontalAlignment: Text.AlignRight
