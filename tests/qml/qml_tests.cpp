@@ -138,6 +138,18 @@ public:
         }
         UiState::instance()->analytics_onboarding_items_list().replace(std::move(rows));
     }
+    // The job history's rows, given as maps with the fields of a history row.
+    Q_INVOKABLE void history_rows(const QVariantList& maps) {
+        std::vector<HistoryRow> rows;
+        for (const QVariant& map : maps) {
+            const QVariantMap m = map.toMap();
+            rows.push_back(HistoryRow{m.value("date").toString(), m.value("detail").toString(),
+                                      m.value("kind").toString(), m.value("kind_label").toString(),
+                                      m.value("result").toString(), m.value("result_label").toString(),
+                                      m.value("site").toString()});
+        }
+        UiState::instance()->history_rows_list().replace(std::move(rows));
+    }
 };
 
 class Setup : public QObject {

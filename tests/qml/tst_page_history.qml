@@ -41,6 +41,14 @@ Item {
             UiState.history_total = 0
             UiState.history_loading = false
             UiState.page_scroll_y = 0
+            rowFiller.history_rows([])
+            UiState.history_count_text = ""
+        }
+        // The total and the count line as the refresh writes them with an
+        // empty list, in the language of the moment.
+        function show_total(total) {
+            UiState.history_total = total
+            UiState.history_count_text = Tr.plural(0, "{} traitement affiché sur {}", "{} traitements affichés sur {}", total)
         }
         function init() { reset(); filters_spy.clear(); export_spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -57,7 +65,7 @@ Item {
             ]
         }
         function test_empty_state(row) {
-            UiState.history_total = row.total
+            show_total(row.total)
             UiState.history_kind_filter = row.kind
             var page = createTemporaryObject(page_component, root)
             var empty = findChild(page, "history_empty")
@@ -155,6 +163,7 @@ Item {
         function test_tab_bars_keep_their_labels_whole(row) {
             UiState.compact = row.compact
             UiState.ui_lang = row.lang
+            show_total(0)
             var page = createTemporaryObject(page_component, root)
             page.anchors.fill = undefined
             page.width = row.width
@@ -226,6 +235,40 @@ Item {
             }
         }
 
+        // A job card is never narrower than its tile, its date on its one
+        // line and its badge at its least, the texts squeezed to nothing: a
+        // page whose rows ask more scrolls sideways. The row that asks most
+        // is the last of many, out of view when the page opens.
+        function test_job_cards_set_the_least_width() {
+            var rows = []
+            for (var i = 0; i < 40; ++i)
+                rows.push({ date: "13/03/2026 à 09:30", detail: "", kind: "ping", kind_label: "Ping URL",
+                            result: "ok", result_label: "Terminé", site: "boulangerie.fr" })
+            var long_date = "2026/03/13 09:30:00 stored by an older version of the program, shown as it was kept, "
+                          + "a text much longer than the footnote and wider than the page's whole visible width"
+            rows.push({ date: long_date, detail: "", kind: "ping", kind_label: "Ping URL",
+                        result: "erreur", result_label: "Échec de la connexion au serveur", site: "boulangerie.fr" })
+            rowFiller.history_rows(rows)
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = 900
+            var list = findChild(page, "history_cards")
+            tryVerify(() => list.item_at(0) !== null, 3000, "the first cards made")
+            verify(list.item_at(40) === null, "the last card out of view")
+            var footnote = findChild(page, "history_footnote")
+            tryVerify(() => page.contentWidth > footnote.implicitWidth + 64 + 100, 3000, "the page laid out")
+            var card = list.bring_row(40)
+            verify(card !== null)
+            layouts.settle(page)
+            var date = findChild(card, "history_date").item
+            verify(date.implicitWidth > page.width, "a date wider than the page")
+            compare(findChild(card, "history_date").width, date.implicitWidth)
+            var badge = findChild(card, "history_badge")
+            verify(badge.width >= 60 - 0.5, "the badge at " + badge.width)
+            var end = badge.mapToItem(card, 0, 0).x + badge.width
+            verify(end <= card.width - 14 + 0.5, "the badge ends at " + end + " in a card of " + card.width)
+        }
+
         // The count line ends inside the filter card, 16 px from its edge,
         // however wide the page and its labels: the card is never narrower
         // than the result bar beside the count line's ellipsis.
@@ -238,7 +281,7 @@ Item {
         }
         function test_count_line_stays_inside_the_card(row) {
             UiState.ui_lang = row.lang
-            UiState.history_total = 7
+            show_total(7)
             var page = createTemporaryObject(page_component, root)
             page.anchors.fill = undefined
             page.width = row.width

@@ -118,6 +118,31 @@ Item {
             verify(Qt.colorEqual(win.palette.base, "#FFFFFF"))
         }
 
+        // A standard menu's rows draw their text in the window text colour
+        // over the window colour, the light one while highlighted and the
+        // midlight one while pressed: each stays readable in both themes.
+        function test_menu_rows_stay_readable_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_menu_rows_stay_readable(row) {
+            function luminance(c) {
+                const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+                return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+            }
+            function contrast(a, b) {
+                const la = luminance(a), lb = luminance(b)
+                return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+            }
+            UiState.dark = row.dark
+            set_state("app")
+            const text = win.palette.windowText
+            for (const role of ["window", "light", "midlight"])
+                verify(contrast(text, win.palette[role]) >= 4.5,
+                       role + " " + win.palette[role] + " under " + text + ": " + contrast(text, win.palette[role]))
+            set_state("login")
+            UiState.dark = false
+        }
+
         function test_first_frame_holds_the_login_screen_alone() {
             compare(live_layers(), ["layer_login"])
             compare(findChild(win.contentItem, "toast_panel").opacity, 0)

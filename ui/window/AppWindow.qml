@@ -49,6 +49,9 @@ Window {
     palette.button: Theme.surface_muted
     palette.buttonText: Theme.text_primary
     palette.placeholderText: Theme.text_tertiary
+    // A menu's highlighted and pressed rows, under the window text colour.
+    palette.light: Theme.surface_muted
+    palette.midlight: Theme.border_strong
     palette.highlight: Theme.primary
     palette.highlightedText: Theme.white
 

@@ -13,6 +13,7 @@
 #include "text/unicode.h"
 #include "ui/sites/list_filters.h"
 #include "ui/session/session_results.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
@@ -105,6 +106,11 @@ HistoryRow history_row(const Entry& e) {
     return row;
 }
 
+std::string history_count_text(size_t shown, int total) {
+    return translate(std::to_string(shown) + (shown == 1 ? " traitement affiché sur " : " traitements affichés sur ") +
+                     std::to_string(total));
+}
+
 void refresh_history_view(AppWindow& window) {
     UiState& ui = window.ui();
     // Discovery mode records no job of its own: it shows its sample history.
@@ -120,8 +126,12 @@ void refresh_history_view(AppWindow& window) {
     std::vector<HistoryRow> rows;
     FilteredList<Entry, HistoryFilterValues> passing = filter_history_entries(jobs, std::move(values));
     while (const Entry* e = passing.next()) rows.push_back(history_row(*e));
+    const int total = static_cast<int>(jobs.size());
+    const QString count = qs(history_count_text(rows.size(), total));
     ui.history_rows_list().replace(std::move(rows));
-    ui.set_history_total(static_cast<int>(jobs.size()));
+    ui.set_history_total(total);
+    ui.set_history_count_text(count);
+    keep_language_rebuild("history", [](AppWindow& w) { refresh_history_view(w); });
 }
 
 void refresh_job_history(AppWindow& window, const HandlerContext& ctx) {

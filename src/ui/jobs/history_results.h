@@ -37,9 +37,15 @@ std::string history_result_label(std::string_view result);
 // A stored job as a row of the list, labels translated.
 HistoryRow history_row(const Entry& entry);
 
+// The count line over the list, translated: "3 traitements affichés sur 7",
+// the singular for exactly one job shown.
+std::string history_count_text(size_t shown, int total);
+
 // Rebuilds the history list from the local file as last read: the shown
 // account's jobs, newest first, that pass the page's kind, result, period
-// and search filters. Local only: neither the file nor the service is read.
+// and search filters, with the total and the count line. Local only:
+// neither the file nor the service is read. A change of language builds
+// them again, labels and count line in the new language.
 void refresh_history_view(AppWindow& window);
 
 // Reads the local file on a worker, then shows it (show_local_history);

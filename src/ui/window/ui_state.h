@@ -659,6 +659,7 @@ public:
     PM_LIST(HistoryRow, history_rows)
     PM_PROPERTY(int, history_total, 0)  // the account's stored jobs before the kind filter
     PM_PROPERTY(bool, history_loading, false)  // the local file being read while none is kept
+    PM_PROPERTY(QString, history_count_text, "")  // the count line, written with the rows and the total
     PM_PROPERTY(bool, majauto_loading, false)
     PM_PROPERTY(QString, majauto_error, "")
     PM_PROPERTY(int, majauto_active_count, 0)

@@ -14,6 +14,7 @@
 #include "jobs/local_history.h"
 #include "event_wait.h"
 #include "test_support.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/ui_state.h"
@@ -192,6 +193,36 @@ TEST_F(HistoryUi, TheFileIsReadOffTheUiThreadAndTheLatestReadKept) {
     show_local_history(*window, later);
     show_local_history(*window, earlier);
     EXPECT_EQ(sites(), (std::vector<std::string>{"atelier.fr"}));
+}
+
+// The count line is written with the rows; a change of language writes
+// the rows' labels and the count line again, in the new language, with the
+// same filters.
+TEST_F(HistoryUi, ALanguageChangeRewritesTheLabelsAndTheCountLine) {
+    const struct {
+        const char* kind;
+        const char* french_count;
+        const char* english_count;
+        const char* english_kind;
+        const char* english_result;
+    } cases[] = {
+        {"", "3 traitements affichés sur 3", "3 jobs shown of 3", "Ping URL", "Failed"},
+        {"new", "1 traitement affiché sur 3", "1 job shown of 3", "Submission", "Stopped"},
+        {"sitemap", "0 traitements affichés sur 3", "0 jobs shown of 3", "", ""},
+    };
+    for (const auto& c : cases) {
+        switch_ui_language(*window, "fr");
+        ui().set_history_kind_filter(c.kind);
+        refresh_history_view(*window);
+        EXPECT_EQ(ss(ui().history_count_text()), c.french_count);
+        switch_ui_language(*window, "en");
+        EXPECT_EQ(ss(ui().history_count_text()), c.english_count);
+        const std::vector<HistoryRow>& rows = ui().history_rows_list().rows();
+        EXPECT_EQ(rows.empty() ? "" : ss(rows.front().kind_label), c.english_kind) << c.kind;
+        EXPECT_EQ(rows.empty() ? "" : ss(rows.front().result_label), c.english_result) << c.kind;
+    }
+    switch_ui_language(*window, "fr");
+    forget_language_rebuilds();
 }
 
 // Discovery mode shows its seven sample jobs, never the local file, with

@@ -21,6 +21,17 @@ Rectangle {
     readonly property string badge_kind: result_key === "ok" ? "success" : result_key === "erreur" ? "danger" : "warning"
     readonly property real content_height: Math.max(34, texts.implicitHeight, date_loader.item ? date_loader.item.implicitHeight : 0, 24)
 
+    // For a measure over rows not made (the page's least width): the fonts
+    // of the date and of the badge's label, and the least width of a card
+    // whose date and label are `date` and `label` px long on one line: the
+    // tile, the texts at none (the title ends in "…"), the date while shown
+    // and the badge at its least, with the gaps and the side paddings.
+    readonly property font label_font: badge.label_font
+    readonly property font date_font: date_loader.item ? date_loader.item.font : badge.label_font
+    function least_width(date, label) {
+        return 14 + 34 + 12 + 12 + (wide ? Math.ceil(date) + 12 : 0) + Math.min(60, badge.natural_width(label)) + 14
+    }
+
     implicitHeight: Math.max(content_height + 16, 54)
     height: implicitHeight
     radius: 12
@@ -110,6 +121,7 @@ Rectangle {
             }
         }
         Badge {
+            id: badge
             objectName: "history_badge"
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: Math.min(implicitWidth, 60)

@@ -14,24 +14,35 @@ PageScrollView {
     readonly property real card_width: contentWidth - 2 * side
     readonly property int row_count: UiState.history_rows.count
     readonly property bool has_rows: row_count > 0
+    readonly property bool wide_cards: content_width > 760
 
     content_height: column.y + column.height + bottom_space
     // The widest least width of the blocks: the footnote on its one line;
     // in the filter card the search field at its least beside the export
     // button, the tab rows at the widths their bars take (their labels'
     // widths, or their shares of the visible width when wider) and the
-    // count line down to its ellipsis; the empty state while shown. Rounded
+    // count line down to its ellipsis; the empty state while shown; the job
+    // cards, every row's, those out of view included. Rounded
     // up to a whole pixel: the card's layouts place their cells on whole
     // pixels, and a card a fraction narrower would leave its last cell past
     // its padding.
     content_min_width: Math.ceil(Math.max(footnote.implicitWidth,
                                           empty_state.item ? empty_state.item.min_width : 0,
+                                          cards_least_width,
                                           32 + Math.max(search.Layout.minimumWidth + 10 + export_button.implicitWidth,
                                                         kind_tabs.width + 10 + period_tabs.width,
                                                         result_tabs.Layout.preferredWidth + 10
                                                         + count_min_width)) + 2 * side)
     // The count line's narrowest: its ellipsis, or its whole text when shorter.
     readonly property real count_min_width: Math.min(Math.ceil(count_line.implicitWidth), Math.ceil(ellipsis.advanceWidth))
+    // The widest card's least width over every row: its date and its
+    // result label, measured on a card that is never shown.
+    readonly property real cards_least_width: RowWidths.widest(
+        UiState.history_rows,
+        [{ field: "date", font: card_face.date_font, measure: "line" },
+         { field: "result_label", font: card_face.label_font, measure: "line" }],
+        widths => card_face.least_width(widths[0], widths[1]))
+    HistoryJobCard { id: card_face; visible: false; wide: page.wide_cards }
     TextMetrics {
         id: ellipsis
         font: count_line.font
@@ -150,8 +161,7 @@ PageScrollView {
                         Layout.fillWidth: true
                         Layout.minimumWidth: page.count_min_width
                         Layout.fillHeight: true
-                        text: Tr.plural(page.row_count, "{} traitement affiché sur {}",
-                                        "{} traitements affichés sur {}", UiState.history_total)
+                        text: UiState.history_count_text
                         px: 12
                         color: Theme.text_tertiary
                         horizontalAlignment: Text.AlignRight
@@ -200,6 +210,7 @@ PageScrollView {
 
         InViewList {
             id: history_cards
+            objectName: "history_cards"
             width: parent.width
             spacing: column.spacing
             model: UiState.history_rows
@@ -213,7 +224,7 @@ PageScrollView {
                 required property string site
                 objectName: "history_card"
                 width: column.width
-                wide: page.content_width > 760
+                wide: page.wide_cards
                 row: ({ date: date, detail: detail, kind: kind, kind_label: kind_label,
                         result: result, result_label: result_label, site: site })
             }
