@@ -14,8 +14,10 @@ Item {
     property bool announced: true
     width: 18
     height: 18
-    implicitWidth: artwork.implicitWidth
-    implicitHeight: artwork.implicitHeight
+    // Read from the artwork's file, not drawn: one lookup per source.
+    readonly property size artwork_size: Artwork.size(source)
+    implicitWidth: artwork_size.width
+    implicitHeight: artwork_size.height
 
     Image {
         anchors.fill: parent
@@ -26,12 +28,5 @@ Item {
         source: Icons.tinted(icon.source, icon.color)
         Accessible.role: Accessible.Graphic
         Accessible.ignored: !icon.announced
-    }
-
-    // The artwork at its own size, untinted: one picture for every colour.
-    Image {
-        id: artwork
-        visible: false
-        source: icon.source
     }
 }

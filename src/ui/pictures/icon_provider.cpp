@@ -1,5 +1,6 @@
 #include "ui/pictures/icon_provider.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -46,13 +47,58 @@ QImage draw_svg(const QString& file, const QSize& requested) {
     return image;
 }
 
+QString icon_file(const QString& name) { return QStringLiteral(":/Pivomark/assets/icons/%1.svg").arg(name); }
+
+QString brand_file(const QString& name) { return QStringLiteral(":/Pivomark/assets/logos/brand/%1.png").arg(name); }
+
+QSize svg_size(const QString& file) {
+    const QSvgRenderer svg(file);
+    return svg.isValid() ? svg.defaultSize() : QSize();
+}
+
+// A picture file's size from its header, read by the reader its name
+// gives; an SVG's from its own size.
+QSize picture_file_size(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QByteArray format = dot < 0 ? QByteArray() : file.mid(dot + 1).toLower().toLatin1();
+    if (format == "svg") return svg_size(file);
+    QImageReader reader(file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
+QSize find_artwork_size(const QString& source) {
+    static const QString icon_scheme = QStringLiteral("image://icon/"), brand_scheme = QStringLiteral("image://brand/"),
+                         resource_scheme = QStringLiteral("qrc:/");
+    if (source.startsWith(icon_scheme)) {
+        const QString id = source.mid(icon_scheme.size());
+        const QString name = id.left(id.indexOf(QLatin1Char('?')));
+        return valid_icon_name(name) ? svg_size(icon_file(name)) : QSize();
+    }
+    if (source.startsWith(brand_scheme)) {
+        const QString name = source.mid(brand_scheme.size());
+        return valid_icon_name(name) ? picture_file_size(brand_file(name)) : QSize();
+    }
+    if (source.startsWith(resource_scheme)) return picture_file_size(source.mid(3));
+    return {};
+}
+
 }  // namespace
+
+QSize artwork_size(const QString& source) {
+    static QHash<QString, QSize> known;
+    const auto found = known.constFind(source);
+    if (found != known.constEnd()) return *found;
+    const QSize size = find_artwork_size(source);
+    known.insert(source, size.isValid() ? size : QSize(0, 0));
+    return known.value(source);
+}
 
 QImage render_icon(const QString& id, const QSize& requested) {
     const qsizetype mark = id.indexOf(QLatin1Char('?'));
     const QString name = mark < 0 ? id : id.left(mark);
     if (!valid_icon_name(name)) return {};
-    QImage image = draw_svg(QStringLiteral(":/Pivomark/assets/icons/%1.svg").arg(name), requested);
+    QImage image = draw_svg(icon_file(name), requested);
     if (image.isNull() || mark < 0) return image;
 
     const QString tint = QUrlQuery(id.mid(mark + 1)).queryItemValue(QStringLiteral("c"));
@@ -70,7 +116,7 @@ QImage render_brand_mark(const QString& name, const QSize& requested) {
     if (!valid_icon_name(name)) return {};
     // Read as a PNG and nothing else: Qt's own PNG reader, with no plugin
     // asked whether it knows the file better.
-    QImageReader reader(QStringLiteral(":/Pivomark/assets/logos/brand/%1.png").arg(name), "png");
+    QImageReader reader(brand_file(name), "png");
     reader.setAutoDetectImageFormat(false);
     const QImage picture = reader.read();
     if (picture.isNull()) return {};

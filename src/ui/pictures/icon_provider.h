@@ -10,9 +10,11 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QQuickImageProvider>
 #include <QSize>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace pm {
 
@@ -25,6 +27,25 @@ QImage render_icon(const QString& id, const QSize& requested);
 // its aspect ratio, never enlarged: a larger or invalid size gives its own
 // pixels. A null image for an unknown or malformed name.
 QImage render_brand_mark(const QString& name, const QSize& requested);
+
+// The size of a source's artwork as a picture item shows it with no size
+// asked: a line icon's drawing ("image://icon/NAME", its colour aside), a
+// brand mark's pixels ("image://brand/NAME") or an embedded picture's
+// ("qrc:/..."); an empty size for no source, an unknown one or any other
+// kind. Read from the SVG's own size or the picture file's header, never
+// drawn, and kept per source.
+QSize artwork_size(const QString& source);
+
+// `Artwork.size(source)`: `artwork_size` for QML.
+class Artwork : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Artwork(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE QSize size(const QString& source) const { return artwork_size(source); }
+};
 
 // Answers with one of the two drawings above.
 class IconImageProvider : public QQuickImageProvider {

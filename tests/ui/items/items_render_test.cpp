@@ -196,6 +196,32 @@ TEST(IconProvider, NamesAndSizes) {
     EXPECT_EQ(untinted.pixelColor(24, 2).rgb(), QColor(Qt::black).rgb()) << "a malformed colour leaves the artwork";
 }
 
+// What an icon asks for across and down: its artwork's own size, whatever
+// the tint, read without drawing it; nothing for a source that draws
+// nothing.
+TEST(IconProvider, ArtworkSizeOfEachKindOfSource) {
+    struct Case {
+        const char* source;
+        QSize want;
+    } cases[] = {
+        {"image://icon/globe", QSize(24, 24)},
+        {"image://icon/globe?c=FF10B981", QSize(24, 24)},
+        {"image://brand/app-logo", QSize(256, 256)},
+        {"qrc:/Pivomark/assets/logos/google.png", QSize(256, 75)},
+        {"qrc:/Pivomark/assets/logos/brand/ai-sparkle.svg", QSize(26, 26)},
+        {"", QSize(0, 0)},
+        {"image://icon/no-such-icon", QSize(0, 0)},
+        {"image://icon/../icons/globe", QSize(0, 0)},
+        {"image://brand/../icons/globe", QSize(0, 0)},
+        {"qrc:/Pivomark/assets/no-such-picture.png", QSize(0, 0)},
+        {"image://picture/1", QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(artwork_size(QString::fromUtf8(c.source)), c.want) << c.source;
+        EXPECT_EQ(artwork_size(QString::fromUtf8(c.source)), c.want) << c.source << ", asked again";
+    }
+}
+
 TEST(AngledGradient, LineReachesTheFarCorners) {
     auto value = [](double angle) {
         return QVariant(QVariantMap{{"angle", angle},

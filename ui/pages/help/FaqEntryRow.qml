@@ -28,8 +28,10 @@ Item {
     implicitHeight: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
     Layout.minimumHeight: implicitHeight
     readonly property real chip_width: tag.item ? tag.item.width + 12 : 0
+    // The question's longest word, and its whole line: the question's own
+    // width unwrapped.
     readonly property real header_min_width: chip_width + Math.ceil(question_word.implicitWidth) + 12 + 16 + 50
-    readonly property real header_width: chip_width + Math.ceil(question_line.implicitWidth) + 12 + 16 + 50
+    readonly property real header_width: chip_width + Math.ceil(question.implicitWidth) + 12 + 16 + 50
     readonly property real answer_min_width: open && answer.item ? answer.item.Layout.minimumWidth : 0
     Layout.minimumWidth: Math.max(header_min_width, answer_min_width)
     implicitWidth: Math.max(Layout.minimumWidth, header_width)
@@ -79,7 +81,6 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
-        Text { id: question_line; visible: false; textFormat: Text.PlainText; font: question.font; text: question.text }
         Text { id: question_word; visible: false; textFormat: Text.PlainText; font: question.font; text: Graphemes.longest_unbreakable(question.text) }
         Icon {
             objectName: "help_chevron"

@@ -7,8 +7,9 @@ import Pivomark
 // its tags). Every item but the last ends with a line. Nothing reacts to
 // the pointer. Its least width is the heading's longest word or the widest
 // block's least width, its natural one the wider of the heading on one
-// line and the widest block's natural width, each with the badge and the
-// paddings (86 px). Its height for its width is reported to the section.
+// line (the heading's own width unwrapped) and the widest block's natural
+// width, each with the badge and the paddings (86 px). Its height for its
+// width is reported to the section.
 Item {
     id: item_row
     objectName: "item_row"
@@ -18,7 +19,7 @@ Item {
     Layout.minimumHeight: implicitHeight
     Layout.minimumWidth: Math.max(Math.ceil(heading_word.implicitWidth), widest_block("minimum")) + 86
     implicitWidth: Math.max(Layout.minimumWidth,
-                            Math.max(Math.ceil(heading_line.implicitWidth), widest_block("natural")) + 86)
+                            Math.max(Math.ceil(heading.implicitWidth), widest_block("natural")) + 86)
 
     function widest_block(kind) {
         var widest = 0
@@ -81,7 +82,6 @@ Item {
             }
         }
     }
-    Text { id: heading_line; visible: false; textFormat: Text.PlainText; font: heading.font; text: heading.text }
     Text { id: heading_word; visible: false; textFormat: Text.PlainText; font: heading.font; text: Graphemes.longest_unbreakable(heading.text) }
     Loader {
         active: !item_row.last
