@@ -363,6 +363,8 @@ Item {
                     tryVerify(function() { return a.width > 0 })
                     compare(a.width, b.width, pairs[p][0] + " and " + pairs[p][1])
                     verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+                    // Both take the row's height, whichever has a hint under its box.
+                    compare([a.height, b.height], [a.parent.height, a.parent.height], pairs[p][0] + " and " + pairs[p][1])
                 }
                 page.destroy()
             }

@@ -51,6 +51,7 @@ PageCard {
         RowLayout {
             id: password_row
             // Equal parts while both fields fit in them; else each keeps its least width.
+            // Both fields start at the row's top and take its height.
             readonly property real part: Math.max(password_new.Layout.minimumWidth, password_confirm.Layout.minimumWidth)
             Layout.fillWidth: true
             spacing: 12
@@ -60,7 +61,7 @@ PageCard {
                 objectName: "password_new"
                 Layout.fillWidth: true
                 Layout.preferredWidth: password_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Nouveau mot de passe")
                 hint: Tr.t("10 caractères minimum")
                 show_icon: true
@@ -74,7 +75,7 @@ PageCard {
                 objectName: "password_confirm"
                 Layout.fillWidth: true
                 Layout.preferredWidth: password_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau le nouveau mot de passe")
                 show_icon: true
@@ -137,6 +138,7 @@ PageCard {
         RowLayout {
             id: email_row
             // Equal parts while both fields fit in them; else each keeps its least width.
+            // Both fields start at the row's top and take its height.
             readonly property real part: Math.max(email_new.Layout.minimumWidth, email_confirm.Layout.minimumWidth)
             Layout.fillWidth: true
             spacing: 12
@@ -146,7 +148,7 @@ PageCard {
                 objectName: "email_new"
                 Layout.fillWidth: true
                 Layout.preferredWidth: email_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Nouvelle adresse mail")
                 show_icon: true
                 icon: Icons.mail
@@ -158,7 +160,7 @@ PageCard {
                 objectName: "email_confirm"
                 Layout.fillWidth: true
                 Layout.preferredWidth: email_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau la nouvelle adresse")
                 show_icon: true
