@@ -193,6 +193,9 @@ Item {
             page.contentY = page.contentHeight - page.height
             mouseClick(findChild(page, "email_button"))
             compare([password_spy.count, email_spy.count], [1, 1])
+            for (var name of ["password_button", "email_button"])
+                compare(findChild(findChild(page, name), "button_touch").cursorShape, Qt.PointingHandCursor,
+                        name + ": the hand stays while busy")
         }
 
         // Without a label a button keeps its 40 px height and shows its icon

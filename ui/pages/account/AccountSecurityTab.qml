@@ -13,11 +13,6 @@ PageCard {
     // An empty label leaves its button with only the icon or the spinner.
     property string password_button_text: Tr.t("Modifier mon mot de passe")
     property string email_button_text: Tr.t("Modifier mon adresse mail")
-    // The buttons' clicks; the handlers read the forms' texts from UiState.
-    signal submit_password()
-    signal submit_email()
-    onSubmit_password: UiState.change_password()
-    onSubmit_email: UiState.change_email()
 
     implicitHeight: stack.implicitHeight
     height: implicitHeight
@@ -112,8 +107,11 @@ PageCard {
                 icon: Icons.shield_check
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
+                // The hand stays over the button while a request runs.
+                hand_while_disabled: true
                 text: tab.password_button_text
-                onClicked: tab.submit_password()
+                // The handlers read the forms' texts from UiState.
+                onClicked: UiState.change_password()
             }
         }
         Divider {
@@ -197,8 +195,9 @@ PageCard {
                 icon_color: content_color
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
+                hand_while_disabled: true
                 text: tab.email_button_text
-                onClicked: tab.submit_email()
+                onClicked: UiState.change_email()
             }
         }
     }
