@@ -731,17 +731,20 @@ Item {
             verify(phone.width > country.width)
         }
 
-        // The check icon sits 11.5 px down the 40 px button, the spinner 12 px.
-        function test_save_button_content_tops_data() {
-            return [
-                { tag: "icon", busy: false, name: "button_icon", top: 11.5, size: 17 },
-                { tag: "spinner", busy: true, name: "button_busy", top: 12, size: 16 },
-            ]
+        // Each account button's icon sits 11.5 px down the 40 px button, the spinner 12 px.
+        function test_button_content_tops_data() {
+            var rows = []
+            for (var b of [["compte", "billing_save"], ["securite", "password_button"], ["securite", "email_button"]]) {
+                rows.push({ tag: b[1] + " icon", tab: b[0], button: b[1], busy: false, name: "button_icon", top: 11.5, size: 17 })
+                rows.push({ tag: b[1] + " spinner", tab: b[0], button: b[1], busy: true, name: "button_busy", top: 12, size: 16 })
+            }
+            return rows
         }
-        function test_save_button_content_tops(row) {
+        function test_button_content_tops(row) {
             UiState.account_busy = row.busy
+            UiState.account_tab = row.tab
             var page = make()
-            var save = findChild(page, "billing_save")
+            var save = findChild(page, row.button)
             var part = findChild(save, row.name)
             tryVerify(function() { return part.visible && save.width > 0 })
             compare([part.width, part.height], [row.size, row.size])

@@ -103,6 +103,8 @@ PageCard {
                 icon_size: 17
                 busy_size: 16
                 label_px: 13.5
+                // The 17 px icon stands at 11.5 px, centred in the 40 px height.
+                snap_to_pixels: false
                 kind: "primary"
                 icon: Icons.shield_check
                 busy: UiState.account_busy
@@ -190,6 +192,7 @@ PageCard {
                 icon_size: 17
                 busy_size: 16
                 label_px: 13.5
+                snap_to_pixels: false
                 kind: "outline"
                 icon: Icons.mail
                 icon_color: content_color
