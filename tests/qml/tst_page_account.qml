@@ -215,7 +215,7 @@ Item {
             tryVerify(function() { return !findChild(button, "button_label").active })
             compare([button.width, button.height], [16 + 17 + 16, 40])
             var icon = findChild(button, "button_icon")
-            compare(icon.mapToItem(button, 0, 0).x, 16)
+            tryVerify(function() { return icon.mapToItem(button, 0, 0).x === 16 }, 5000, "icon at " + icon.mapToItem(button, 0, 0).x)
         }
 
         // The filled button's content is white; the plain one's icon, spinner
@@ -371,6 +371,24 @@ Item {
                 }
                 page.destroy()
             }
+        }
+
+        // A button whose label is wider than the fields widens the tab's
+        // least width, so its label is never cut.
+        function test_a_wide_button_counts_in_the_tabs_least_width_data() {
+            return [{ tag: "password", button: "password_button", text: "password_button_text" },
+                    { tag: "e-mail", button: "email_button", text: "email_button_text" }]
+        }
+        function test_a_wide_button_counts_in_the_tabs_least_width(row) {
+            UiState.account_tab = "securite"
+            var page = createTemporaryObject(narrow_page_component, root)
+            var part = findChild(page, "account_security")
+            tryVerify(function() { return part.item && part.item.width > 0 })
+            part.item[row.text] = "Un libellé de bouton bien plus large que tous les champs de ce formulaire réunis, et même que la page entière"
+            var button = findChild(page, row.button)
+            tryVerify(function() { return button.implicitWidth > page.width })
+            tryVerify(function() { return part.item.Layout.minimumWidth >= button.implicitWidth + 32 })
+            tryCompare(button, "width", button.implicitWidth)
         }
 
         // Each tab reports the least width its rows need; a page narrower

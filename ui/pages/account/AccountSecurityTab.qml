@@ -93,7 +93,10 @@ PageCard {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
+            // The button's whole content counts in the tab's least width.
+            implicitWidth: password_button.implicitWidth
             PageButton {
+                id: password_button
                 objectName: "password_button"
                 width: Math.min(implicitWidth, parent.width)
                 x: parent.width - width
@@ -182,7 +185,9 @@ PageCard {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
+            implicitWidth: email_button.implicitWidth
             PageButton {
+                id: email_button
                 objectName: "email_button"
                 width: Math.min(implicitWidth, parent.width)
                 x: parent.width - width
