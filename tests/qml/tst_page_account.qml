@@ -193,6 +193,9 @@ Item {
             page.contentY = page.contentHeight - page.height
             mouseClick(findChild(page, "email_button"))
             compare([password_spy.count, email_spy.count], [1, 1])
+            for (var name of ["password_button", "email_button"])
+                compare(findChild(findChild(page, name), "button_touch").cursorShape, Qt.PointingHandCursor,
+                        name + ": the hand stays while busy")
         }
 
         // Without a label a button keeps its 40 px height and shows its icon
@@ -212,7 +215,7 @@ Item {
             tryVerify(function() { return !findChild(button, "button_label").active })
             compare([button.width, button.height], [16 + 17 + 16, 40])
             var icon = findChild(button, "button_icon")
-            compare(icon.mapToItem(button, 0, 0).x, 16)
+            tryVerify(function() { return icon.mapToItem(button, 0, 0).x === 16 }, 5000, "icon at " + icon.mapToItem(button, 0, 0).x)
         }
 
         // The filled button's content is white; the plain one's icon, spinner
@@ -363,9 +366,29 @@ Item {
                     tryVerify(function() { return a.width > 0 })
                     compare(a.width, b.width, pairs[p][0] + " and " + pairs[p][1])
                     verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+                    // Both take the row's height, whichever has a hint under its box.
+                    compare([a.height, b.height], [a.parent.height, a.parent.height], pairs[p][0] + " and " + pairs[p][1])
                 }
                 page.destroy()
             }
+        }
+
+        // A button whose label is wider than the fields widens the tab's
+        // least width, so its label is never cut.
+        function test_a_wide_button_counts_in_the_tabs_least_width_data() {
+            return [{ tag: "password", button: "password_button", text: "password_button_text" },
+                    { tag: "e-mail", button: "email_button", text: "email_button_text" }]
+        }
+        function test_a_wide_button_counts_in_the_tabs_least_width(row) {
+            UiState.account_tab = "securite"
+            var page = createTemporaryObject(narrow_page_component, root)
+            var part = findChild(page, "account_security")
+            tryVerify(function() { return part.item && part.item.width > 0 })
+            part.item[row.text] = "Un libellé de bouton bien plus large que tous les champs de ce formulaire réunis, et même que la page entière"
+            var button = findChild(page, row.button)
+            tryVerify(function() { return button.implicitWidth > page.width })
+            tryVerify(function() { return part.item.Layout.minimumWidth >= button.implicitWidth + 32 })
+            tryCompare(button, "width", button.implicitWidth)
         }
 
         // Each tab reports the least width its rows need; a page narrower
@@ -726,17 +749,20 @@ Item {
             verify(phone.width > country.width)
         }
 
-        // The check icon sits 11.5 px down the 40 px button, the spinner 12 px.
-        function test_save_button_content_tops_data() {
-            return [
-                { tag: "icon", busy: false, name: "button_icon", top: 11.5, size: 17 },
-                { tag: "spinner", busy: true, name: "button_busy", top: 12, size: 16 },
-            ]
+        // Each account button's icon sits 11.5 px down the 40 px button, the spinner 12 px.
+        function test_button_content_tops_data() {
+            var rows = []
+            for (var b of [["compte", "billing_save"], ["securite", "password_button"], ["securite", "email_button"]]) {
+                rows.push({ tag: b[1] + " icon", tab: b[0], button: b[1], busy: false, name: "button_icon", top: 11.5, size: 17 })
+                rows.push({ tag: b[1] + " spinner", tab: b[0], button: b[1], busy: true, name: "button_busy", top: 12, size: 16 })
+            }
+            return rows
         }
-        function test_save_button_content_tops(row) {
+        function test_button_content_tops(row) {
             UiState.account_busy = row.busy
+            UiState.account_tab = row.tab
             var page = make()
-            var save = findChild(page, "billing_save")
+            var save = findChild(page, row.button)
             var part = findChild(save, row.name)
             tryVerify(function() { return part.visible && save.width > 0 })
             compare([part.width, part.height], [row.size, row.size])

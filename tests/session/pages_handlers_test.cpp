@@ -79,8 +79,8 @@ TEST_F(PagesFixture, InvoiceYearsAndMonthsOpenOneAtATime) {
         {true, "2023", {false, false}},
         {false, "2024-11", {true, false, false}},
         {false, "2024-02", {false, true, false}},
-        {false, "2023-11", {false, false, true}},  // the open month of 2024 closes too
-        {false, "2023-11", {false, false, false}},
+        {false, "2023-11", {false, true, true}},  // the months of 2024 are left as they were
+        {false, "2023-11", {false, true, false}},
         {false, "2024-11", {true, false, false}},
     };
     for (const auto& c : clicks) {

@@ -125,18 +125,19 @@ void toggle_invoice_year(UiState& ui, const QString& year) {
 }
 
 void toggle_invoice_month(UiState& ui, const QString& month_key) {
-    std::vector<std::string> keys;
-    std::vector<bool> open;
-    for (const InvoiceYearRow& year : ui.invoice_years_list().rows())
-        for (const InvoiceMonthRow& month : year.months->rows()) {
+    const std::string key = month_key.toStdString();
+    for (const InvoiceYearRow& year : ui.invoice_years_list().rows()) {
+        std::vector<InvoiceMonthRow> months = year.months->rows();
+        std::vector<std::string> keys;
+        std::vector<bool> open;
+        for (const InvoiceMonthRow& month : months) {
             keys.push_back(month.key.toStdString());
             open.push_back(month.expanded);
         }
-    const std::vector<bool> toggled = toggle_one_open(keys, open, month_key.toStdString());
-    size_t at = 0;
-    for (const InvoiceYearRow& year : ui.invoice_years_list().rows()) {
-        std::vector<InvoiceMonthRow> months = year.months->rows();
-        for (InvoiceMonthRow& month : months) month.expanded = toggled[at++];
+        // A year without that month keeps its open month.
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+        const std::vector<bool> toggled = toggle_one_open(keys, open, key);
+        for (size_t i = 0; i < months.size(); ++i) months[i].expanded = toggled[i];
         year.months->replace(std::move(months));
     }
 }

@@ -35,7 +35,8 @@ void show_invoice_groups(UiState& ui, std::vector<InvoiceRow> rows, const ShownI
 // A click on a year's header: the years of that text open, or close when
 // they were open, and every other open year closes.
 void toggle_invoice_year(UiState& ui, const QString& year);
-// The same for a month key, over the months of every year.
+// The same for a month key, within each year that holds it: the other
+// open month of that year closes, the months of other years stay as they are.
 void toggle_invoice_month(UiState& ui, const QString& month_key);
 
 // Every listed row of that invoice, in the flat list and in its month's

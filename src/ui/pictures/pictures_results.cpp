@@ -37,7 +37,7 @@ void load_batch(const WeakWindow& weak, const std::vector<std::string>& claimed,
         page);
 }
 
-// The three batch workers: the same routine, each posting to its screen.
+// The batch workers: the same routine, each posting to its screen.
 void load_site_screenshots_task(const WeakWindow& weak, const std::vector<std::string>& claimed) {
     load_batch(weak, claimed, [](AppWindow& live, const std::string& address) { show_site_screenshot(live, address); });
 }
@@ -49,9 +49,12 @@ void load_mail_pictures_task(const WeakWindow& weak, const std::vector<std::stri
     load_batch(weak, claimed, [all](AppWindow& live, const std::string&) { show_mail_pictures(live, all); }, &page);
 }
 
+// The conversation is redrawn once, when the whole batch is done, whatever
+// came of each picture.
 void load_support_pictures_task(const WeakWindow& weak, const std::vector<std::string>& claimed,
                                 void (*shown)(AppWindow&)) {
-    load_batch(weak, claimed, [shown](AppWindow& live, const std::string&) { shown(live); });
+    load_pictures_task(claimed, capture_fetcher(new_capture_agent()), [](const std::string&) {});
+    post_ui_update(weak, [shown](AppWindow& live) { shown(live); });
 }
 
 // `task` on a worker of its own for the claimed addresses, when there are some.

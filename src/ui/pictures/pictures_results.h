@@ -35,8 +35,9 @@ QImage ui_image(const ImageHandle& picture);
 // show_site_screenshot.
 void request_pictures(AppWindow& window, const std::vector<std::string>& addresses);
 
-// The pictures of the support messages, claimed the same way; after each
-// picture obtained the worker posts `shown` (the conversation rebuilt).
+// The pictures of the support messages, claimed the same way; after the
+// last one, obtained or not, the worker posts `shown` once (the conversation
+// rebuilt).
 void request_support_pictures(AppWindow& window, const std::vector<std::string>& addresses,
                               void (*shown)(AppWindow&));
 

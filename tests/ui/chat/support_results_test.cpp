@@ -190,22 +190,38 @@ TEST(SupportMessages, ArrivingMessagesKeepTheBubblesShown) {
     window.ui().support_messages_list().replace({});
 }
 
-// The pictures of the support messages come back to the conversation,
-// once for each picture obtained, and to no other screen.
-TEST(SupportPictures, EachPictureObtainedGoesBackToTheConversation) {
+// The pictures of the support messages come back to the conversation once,
+// when the whole batch is done (also when every picture failed), and to no
+// other screen.
+TEST(SupportPictures, TheConversationIsRedrawnOnceTheBatchIsDone) {
+    const struct {
+        const char* name;
+        std::vector<std::string> addresses;
+        std::vector<std::string> held;
+    } cases[] = {
+        {"two obtained, one failed", {"demo://avocat", "demo://nulle-part", "demo://yoga", "demo://avocat"},
+         {"demo://avocat", "demo://yoga"}},
+        {"every one failed", {"demo://nulle-part", "demo://ailleurs"}, {}},
+    };
     AppWindow window(nullptr, UiState::instance());
     static int shown;
-    shown = 0;
-    const int revision = window.ui().pictures_revision();
     open_ui_dispatch();  // the worker's posts reach the window
-    request_support_pictures(window, {"demo://avocat", "demo://nulle-part", "demo://avocat"},
-                             +[](AppWindow&) { ++shown; });
-    ASSERT_TRUE(test::run_events_until([] { return shown == 1; }));
-    EXPECT_TRUE(find_cached_image("demo://avocat"));
-    EXPECT_EQ(window.ui().pictures_revision(), revision) << "not posted as a site screenshot";
+    for (const auto& c : cases) {
+        shown = 0;
+        const int revision = window.ui().pictures_revision();
+        request_support_pictures(window, c.addresses, +[](AppWindow&) { ++shown; });
+        ASSERT_TRUE(test::run_events_until([] { return shown > 0; })) << c.name;
+        // Every picture of the batch is in the store by the time it is redrawn.
+        for (const std::string& address : c.held) EXPECT_TRUE(find_cached_image(address)) << c.name << ": " << address;
+        EXPECT_EQ(window.ui().pictures_revision(), revision) << c.name << ": not posted as a site screenshot";
+        // A later batch's redraw shows that no second one of this batch came in between.
+        request_support_pictures(window, {"demo://atelier"}, +[](AppWindow&) { shown += 100; });
+        ASSERT_TRUE(test::run_events_until([] { return shown >= 100; })) << c.name;
+        EXPECT_EQ(shown, 101) << c.name;
+        for (const std::string& address : c.addresses) forget_cached_image(address);
+        forget_cached_image("demo://atelier");
+    }
     close_ui_dispatch();
-    forget_cached_image("demo://avocat");
-    forget_cached_image("demo://nulle-part");
 }
 
 // Why a message was not sent and why the conversation did not load both

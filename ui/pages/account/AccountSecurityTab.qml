@@ -13,11 +13,6 @@ PageCard {
     // An empty label leaves its button with only the icon or the spinner.
     property string password_button_text: Tr.t("Modifier mon mot de passe")
     property string email_button_text: Tr.t("Modifier mon adresse mail")
-    // The buttons' clicks; the handlers read the forms' texts from UiState.
-    signal submit_password()
-    signal submit_email()
-    onSubmit_password: UiState.change_password()
-    onSubmit_email: UiState.change_email()
 
     implicitHeight: stack.implicitHeight
     height: implicitHeight
@@ -51,6 +46,7 @@ PageCard {
         RowLayout {
             id: password_row
             // Equal parts while both fields fit in them; else each keeps its least width.
+            // Both fields start at the row's top and take its height.
             readonly property real part: Math.max(password_new.Layout.minimumWidth, password_confirm.Layout.minimumWidth)
             Layout.fillWidth: true
             spacing: 12
@@ -60,7 +56,7 @@ PageCard {
                 objectName: "password_new"
                 Layout.fillWidth: true
                 Layout.preferredWidth: password_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Nouveau mot de passe")
                 hint: Tr.t("10 caractères minimum")
                 show_icon: true
@@ -74,7 +70,7 @@ PageCard {
                 objectName: "password_confirm"
                 Layout.fillWidth: true
                 Layout.preferredWidth: password_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau le nouveau mot de passe")
                 show_icon: true
@@ -97,7 +93,10 @@ PageCard {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
+            // The button's whole content counts in the tab's least width.
+            implicitWidth: password_button.implicitWidth
             PageButton {
+                id: password_button
                 objectName: "password_button"
                 width: Math.min(implicitWidth, parent.width)
                 x: parent.width - width
@@ -107,12 +106,17 @@ PageCard {
                 icon_size: 17
                 busy_size: 16
                 label_px: 13.5
+                // The 17 px icon stands at 11.5 px, centred in the 40 px height.
+                snap_to_pixels: false
                 kind: "primary"
                 icon: Icons.shield_check
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
+                // The hand stays over the button while a request runs.
+                hand_while_disabled: true
                 text: tab.password_button_text
-                onClicked: tab.submit_password()
+                // The handlers read the forms' texts from UiState.
+                onClicked: UiState.change_password()
             }
         }
         Divider {
@@ -137,6 +141,7 @@ PageCard {
         RowLayout {
             id: email_row
             // Equal parts while both fields fit in them; else each keeps its least width.
+            // Both fields start at the row's top and take its height.
             readonly property real part: Math.max(email_new.Layout.minimumWidth, email_confirm.Layout.minimumWidth)
             Layout.fillWidth: true
             spacing: 12
@@ -146,7 +151,7 @@ PageCard {
                 objectName: "email_new"
                 Layout.fillWidth: true
                 Layout.preferredWidth: email_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Nouvelle adresse mail")
                 show_icon: true
                 icon: Icons.mail
@@ -158,7 +163,7 @@ PageCard {
                 objectName: "email_confirm"
                 Layout.fillWidth: true
                 Layout.preferredWidth: email_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau la nouvelle adresse")
                 show_icon: true
@@ -180,7 +185,9 @@ PageCard {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
+            implicitWidth: email_button.implicitWidth
             PageButton {
+                id: email_button
                 objectName: "email_button"
                 width: Math.min(implicitWidth, parent.width)
                 x: parent.width - width
@@ -190,13 +197,15 @@ PageCard {
                 icon_size: 17
                 busy_size: 16
                 label_px: 13.5
+                snap_to_pixels: false
                 kind: "outline"
                 icon: Icons.mail
                 icon_color: content_color
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
+                hand_while_disabled: true
                 text: tab.email_button_text
-                onClicked: tab.submit_email()
+                onClicked: UiState.change_email()
             }
         }
     }
