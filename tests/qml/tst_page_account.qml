@@ -515,6 +515,16 @@ Item {
             compare([image.sourceSize.width, image.sourceSize.height], [24, 18])
             compare([icon.width, icon.height], [24, 18])
         }
+        // The field's flag keeps its 24 x 18 however little room the field has.
+        function test_flag_keeps_its_size_in_a_narrow_field() {
+            var field = createTemporaryObject(dial_field_component, root, { width: 50, shown_text: "+1 284" })
+            var flag = findChild(field, "picker_flag")
+            compare(flag.implicitWidth, 24)
+            compare(flag.implicitHeight, 18)
+            tryCompare(flag, "width", 24)
+            compare(flag.height, 18)
+        }
+
         function test_flag_icon_outside_the_sheet_shows_its_placeholder() {
             var icon = createTemporaryObject(flag_component, root, { flag: -1 })
             var image = findChild(icon, "flag_image")

@@ -54,8 +54,6 @@ Rectangle {
             objectName: "picker_flag"
             visible: field.shown_flag >= 0
             flag: field.shown_flag
-            Layout.preferredWidth: 24
-            Layout.preferredHeight: 18
         }
         TextLabel {
             id: shown_label
