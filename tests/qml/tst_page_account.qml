@@ -46,6 +46,8 @@ Item {
         id: chosen_spy_component
         SignalSpy { signalName: "chosen" }
     }
+    TextLabel { id: ellipsis_label; px: 13.5; visible: false }
+    TextMetrics { id: ellipsis_metrics; font: ellipsis_label.font; text: "…" }
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
     SignalSpy { id: save_spy; target: UiState; signalName: "save_billing" }
@@ -693,6 +695,7 @@ Item {
                 { tag: "dial code", lead: 10, gap: 8, flag: 3, text: "+1 284", fixed: 10 + 24 + 8 + 8 + 16 + 8 },
                 { tag: "country with a flag", lead: 12, gap: 9, flag: 0, text: "Royaume-Uni", fixed: 12 + 24 + 9 + 9 + 16 + 8 },
                 { tag: "country without a flag", lead: 12, gap: 9, flag: -1, text: "Atlantide", fixed: 12 + 9 + 16 + 8 },
+                { tag: "a text narrower than its ellipsis", lead: 12, gap: 9, flag: -1, text: "i", fixed: 12 + 9 + 16 + 8 },
             ]
         }
         function test_picker_field_asks_for_its_contents(row) {
@@ -702,6 +705,11 @@ Item {
             var text = findChild(field, "picker_text")
             verify(text.implicitWidth > 0)
             compare(field.implicitWidth, row.fixed + Math.ceil(text.implicitWidth))
+            // At the least the text keeps its "…", or the whole of a shorter text.
+            var least = Math.min(Math.ceil(text.implicitWidth), Math.ceil(ellipsis_metrics.advanceWidth))
+            verify(least > 0)
+            compare(text.Layout.minimumWidth, least)
+            compare(field.Layout.minimumWidth, row.fixed + least)
         }
 
         // The telephone and country groups each get what their contents ask

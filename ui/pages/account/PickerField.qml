@@ -36,8 +36,10 @@ Rectangle {
 
     // What the field asks of its row: the paddings, the flag while shown,
     // the whole text and the chevron, with the gaps between them.
-    implicitWidth: lead_padding + (shown_flag >= 0 ? 24 + cell_spacing : 0)
-                   + Math.ceil(shown_label.implicitWidth) + cell_spacing + 16 + 8
+    readonly property real fixed_width: lead_padding + (shown_flag >= 0 ? 24 + cell_spacing : 0) + cell_spacing + 16 + 8
+    implicitWidth: fixed_width + Math.ceil(shown_label.implicitWidth)
+    // At the least, the text shortens down to its "…".
+    Layout.minimumWidth: fixed_width + shown_label.Layout.minimumWidth
     implicitHeight: 42
     radius: 10
     border.width: 1
@@ -60,12 +62,18 @@ Rectangle {
             objectName: "picker_text"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Math.ceil(ellipsis.advanceWidth))
             text: field.shown_text
             px: 13.5
             color: Theme.text_primary
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
             elide: Text.ElideRight
+            TextMetrics {
+                id: ellipsis
+                font: shown_label.font
+                text: "…"
+            }
         }
         Icon {
             objectName: "picker_chevron"
