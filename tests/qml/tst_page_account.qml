@@ -24,7 +24,6 @@ Item {
             lead_padding: 10
             cell_spacing: 8
             text_follows_direction: false
-            separators: false
             shown_flag: 3
             entry_flag: function(entry, index) { return 3 }
         }
@@ -81,6 +80,7 @@ Item {
             UiState.billing_country_labels = []
             UiState.billing_country_values = []
             UiState.billing_country_flags = []
+            UiState.billing_country_tags = []
             UiState.billing_country_index = -1
             UiState.phone_code_values = []
             UiState.phone_code_index = 0
@@ -431,26 +431,36 @@ Item {
             verify(!present(page, "billing_country_text"))
         }
 
+        // The separator is told by its tag: a stored country named "-" is a
+        // choice like any other.
         function test_choosing_a_country_stores_its_value_and_separators_are_inert() {
-            UiState.billing_country_labels = ["France", "-", "Allemagne"]
-            UiState.billing_country_values = ["France", "", "Deutschland"]
-            UiState.billing_country_index = 0
+            UiState.billing_country_labels = ["-", "France", "", "Allemagne"]
+            UiState.billing_country_values = ["-", "France", "", "Deutschland"]
+            UiState.billing_country_tags = ["", "", "-", ""]
+            UiState.billing_country_index = 1
             var page = make()
             var picker = findChild(page, "billing_country_picker").item
             compare(findChild(picker, "picker_text").text, "France")
             mouseClick(picker)
             var popup = findChild(picker, "picker_popup")
             tryVerify(function() { return popup.opened })
-            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_2") !== null })
-            var separator = findChild(popup.contentItem, "picker_entry_1")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_3") !== null })
+            var separator = findChild(popup.contentItem, "picker_entry_2")
             compare(separator.height, 14)
             mouseClick(separator)
-            compare(UiState.billing_country_index, 0)
-            mouseClick(findChild(popup.contentItem, "picker_entry_2"))
-            compare(UiState.billing_country_index, 2)
+            compare(UiState.billing_country_index, 1)
+            compare(findChild(popup.contentItem, "picker_entry_0").height, 32)
+            mouseClick(findChild(popup.contentItem, "picker_entry_3"))
+            compare(UiState.billing_country_index, 3)
             compare(UiState.billing_pays, "Deutschland")
             tryVerify(function() { return !popup.visible })
             compare(findChild(picker, "picker_text").text, "Allemagne")
+            mouseClick(picker)
+            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_0") !== null })
+            mouseClick(findChild(popup.contentItem, "picker_entry_0"))
+            compare(UiState.billing_country_index, 0)
+            compare(UiState.billing_pays, "-")
         }
 
         // After a choice the field still follows the stored index, as when
@@ -535,8 +545,9 @@ Item {
         }
 
         function test_country_flags_in_the_field_and_its_rows() {
-            UiState.billing_country_labels = ["Atlantide", "France", "-", "Allemagne"]
+            UiState.billing_country_labels = ["Atlantide", "France", "", "Allemagne"]
             UiState.billing_country_values = ["Atlantide", "France", "", "Allemagne"]
+            UiState.billing_country_tags = ["", "", "-", ""]
             UiState.billing_country_flags = [-1, 0, -1, 6]
             UiState.billing_country_index = 1
             var page = make()
@@ -642,8 +653,8 @@ Item {
             compare(text.truncated, row.elided)
         }
 
-        // A "-" is a separator in the country list only; in the dialling
-        // codes it is an entry like any other.
+        // An entry whose text is "-" is a choice like any other: only the
+        // country list's tag makes a separator.
         function test_a_hyphen_entry_is_a_choice_in_the_dialling_codes() {
             var field = createTemporaryObject(dial_field_component, root, { model: ["+33", "-"], current_index: 0 })
             var chosen = createTemporaryObject(chosen_spy_component, root, { target: field })

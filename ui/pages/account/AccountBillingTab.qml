@@ -148,7 +148,6 @@ PageCard {
                         Layout.alignment: Qt.AlignTop
                         list_height: 288
                         text_follows_direction: false
-                        separators: false
                         lead_padding: 10
                         cell_spacing: 8
                         model: UiState.phone_code_choices
@@ -203,6 +202,7 @@ PageCard {
                         shown_text: UiState.billing_country_labels[UiState.billing_country_index] || ""
                         shown_flag: UiState.billing_country_flags[UiState.billing_country_index] ?? 0
                         entry_flag: function(entry, index) { return UiState.billing_country_flags[index] ?? -1 }
+                        entry_separator: function(entry, index) { return UiState.billing_country_tags[index] === "-" }
                         onChosen: index => {
                             UiState.billing_country_index = index
                             UiState.billing_pays = UiState.billing_country_values[index] || ""

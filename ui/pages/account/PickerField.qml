@@ -5,9 +5,9 @@ import Pivomark
 
 // A closed drop-down field of the account forms: the current entry's text
 // and a chevron in a 42 px frame whose border turns indigo under the
-// pointer; a click opens the list 4 px below the field. Where the list has
-// separators, entries whose text is exactly "-" are thin lines that cannot
-// be chosen; the current entry is highlighted. A field and its entries show a flag before
+// pointer; a click opens the list 4 px below the field. Entries that
+// `entry_separator` names are thin lines that cannot be chosen; the current
+// entry is highlighted. A field and its entries show a flag before
 // their text when the flag's cell number is 0 or more. Choosing an entry sets `current_index`,
 // reports it with `chosen` and closes the list; a click outside closes it.
 Rectangle {
@@ -19,8 +19,8 @@ Rectangle {
     property real list_height: 320
     // The dialling code and its list read left to right in every language.
     property bool text_follows_direction: true
-    // The dialling codes know no separators: every entry is a choice.
-    property bool separators: true
+    // Whether an entry is a separator, given its model object and index.
+    property var entry_separator: function(entry, index) { return false }
     // The row's inset from the left edge and the gap between flag, text and chevron.
     property int lead_padding: 12
     property int cell_spacing: 9
@@ -131,7 +131,7 @@ Rectangle {
                 required property int index
                 required property var model
                 readonly property string text: field.entry_text(model)
-                readonly property bool separator: field.separators && text === "-"
+                readonly property bool separator: field.entry_separator(model, index)
                 readonly property bool selected: !separator && index === field.current_index
                 readonly property int flag: separator ? -1 : field.entry_flag(model, index)
                 objectName: "picker_entry_" + index
