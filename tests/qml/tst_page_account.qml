@@ -47,6 +47,8 @@ Item {
     }
     TextLabel { id: ellipsis_label; px: 13.5; visible: false }
     TextMetrics { id: ellipsis_metrics; font: ellipsis_label.font; text: "…" }
+    TextLabel { id: entry_ellipsis_label; px: 12.5; visible: false }
+    TextMetrics { id: entry_ellipsis_metrics; font: entry_ellipsis_label.font; text: "…" }
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
     SignalSpy { id: save_spy; target: UiState; signalName: "save_billing" }
@@ -651,6 +653,23 @@ Item {
             compare([left(text), text.width], [42, 58])
             compare([left(chevron), chevron.width, chevron.height], [108, 16, 16])
             compare(text.truncated, row.elided)
+        }
+
+        // A list entry asks for its text plus its flag's place and insets,
+        // and at the least for its text shortened to "…".
+        function test_list_entries_ask_for_their_text() {
+            var field = createTemporaryObject(dial_field_component, root, { model: ["Îles Vierges britanniques", "i"], current_index: 0 })
+            mouseClick(field)
+            var popup = findChild(field, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            var ellipsis = Math.ceil(entry_ellipsis_metrics.advanceWidth)
+            for (var i = 0; i < 2; ++i) {
+                var entry = findChild(popup.contentItem, "picker_entry_" + i)
+                var natural = Math.ceil(findChild(entry, "picker_entry_text").implicitWidth)
+                verify(natural > 0)
+                compare(entry.implicitWidth, 50 + natural)
+                compare(entry.Layout.minimumWidth, 50 + Math.min(natural, ellipsis))
+            }
         }
 
         // An entry whose text is "-" is a choice like any other: only the

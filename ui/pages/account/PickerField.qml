@@ -135,6 +135,11 @@ Rectangle {
                 readonly property bool selected: !separator && index === field.current_index
                 readonly property int flag: separator ? -1 : field.entry_flag(model, index)
                 objectName: "picker_entry_" + index
+                // An entry asks for its flag's place, its text and the insets; at the
+                // least its text shortens to its "…".
+                implicitWidth: separator ? 0 : 50 + Math.ceil(entry_label.implicitWidth)
+                Layout.minimumWidth: separator ? 0 : 50 + Math.min(Math.ceil(entry_label.implicitWidth),
+                                                                  Math.ceil(entry_ellipsis.advanceWidth))
                 width: list.width
                 height: separator ? 14 : 32
                 radius: 7
@@ -157,6 +162,7 @@ Rectangle {
                     y: (entry.height - height) / 2
                 }
                 TextLabel {
+                    id: entry_label
                     objectName: "picker_entry_text"
                     visible: !entry.separator
                     x: 42
@@ -169,6 +175,11 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
                     elide: Text.ElideRight
+                    TextMetrics {
+                        id: entry_ellipsis
+                        font: entry_label.font
+                        text: "…"
+                    }
                 }
                 MouseArea {
                     id: entry_touch
