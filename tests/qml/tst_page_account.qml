@@ -347,6 +347,28 @@ Item {
             compare(findChild(company, "field_frame").mapToItem(line, 0, 0).y, findChild(siren, "field_frame").mapToItem(line, 0, 0).y)
         }
 
+        // The two fields of a row take the row's height and start at its top,
+        // whichever has a line under its box.
+        function test_two_field_rows_take_the_row_height_data() {
+            return [
+                { tag: "names", pair: ["billing_first_name", "billing_last_name"] },
+                { tag: "company", pair: ["billing_company_name", "billing_siren"] },
+                { tag: "postal code and city", pair: ["billing_postal_code", "billing_city"] },
+            ]
+        }
+        function test_two_field_rows_take_the_row_height(row) {
+            UiState.billing_professionnel = true
+            var page = make()
+            tryVerify(function() { return present(page, "billing_company") })
+            var a = findChild(page, row.pair[0]), b = findChild(page, row.pair[1])
+            tryVerify(function() { return a.height > 0 && b.height > 0 })
+            var plain = b.height
+            a.hint = "Une ligne sous le champ"
+            tryVerify(function() { return a.height > plain })
+            tryCompare(b, "height", a.height)
+            compare(a.y, b.y)
+        }
+
         // Where the page leaves room, each two-field row of both tabs shares
         // its width in equal parts, in every language.
         function test_two_field_rows_share_equally_where_they_fit_data() {

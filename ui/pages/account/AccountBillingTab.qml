@@ -56,7 +56,7 @@ PageCard {
                 objectName: "billing_first_name"
                 Layout.fillWidth: true
                 Layout.preferredWidth: name_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Prénom")
                 text: UiState.billing_prenom
                 onEdited: value => UiState.billing_prenom = value
@@ -66,7 +66,7 @@ PageCard {
                 objectName: "billing_last_name"
                 Layout.fillWidth: true
                 Layout.preferredWidth: name_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Nom")
                 text: UiState.billing_nom
                 onEdited: value => UiState.billing_nom = value
@@ -254,6 +254,7 @@ PageCard {
                 Layout.minimumWidth: 180
                 Layout.maximumWidth: 180
                 Layout.preferredWidth: 180
+                Layout.fillHeight: true
                 label: Tr.t("Code postal")
                 text: UiState.billing_code_postal
                 onEdited: value => UiState.billing_code_postal = value
@@ -261,6 +262,7 @@ PageCard {
             TextField {
                 objectName: "billing_city"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 label: Tr.t("Ville")
                 text: UiState.billing_ville
                 onEdited: value => UiState.billing_ville = value
