@@ -312,9 +312,8 @@ std::string folded_sort_key(std::string_view name) {
 }
 
 std::string account_billing_country(std::string_view stored) {
-    const std::string_view country = trim_white_space(stored);
-    if (country.empty() || country == "N/C") return "France";
-    return std::string(country);
+    if (stored.empty() || stored == "N/C") return "France";
+    return std::string(stored);
 }
 
 std::vector<CountryChoice> billing_country_choices(std::string_view account_country) {

@@ -24,7 +24,6 @@ Item {
             lead_padding: 10
             cell_spacing: 8
             text_follows_direction: false
-            separators: false
             shown_flag: 3
             entry_flag: function(entry, index) { return 3 }
         }
@@ -46,6 +45,10 @@ Item {
         id: chosen_spy_component
         SignalSpy { signalName: "chosen" }
     }
+    TextLabel { id: ellipsis_label; px: 13.5; visible: false }
+    TextMetrics { id: ellipsis_metrics; font: ellipsis_label.font; text: "…" }
+    TextLabel { id: entry_ellipsis_label; px: 12.5; visible: false }
+    TextMetrics { id: entry_ellipsis_metrics; font: entry_ellipsis_label.font; text: "…" }
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
     SignalSpy { id: save_spy; target: UiState; signalName: "save_billing" }
@@ -79,6 +82,7 @@ Item {
             UiState.billing_country_labels = []
             UiState.billing_country_values = []
             UiState.billing_country_flags = []
+            UiState.billing_country_tags = []
             UiState.billing_country_index = -1
             UiState.phone_code_values = []
             UiState.phone_code_index = 0
@@ -346,6 +350,28 @@ Item {
             compare(findChild(company, "field_frame").mapToItem(line, 0, 0).y, findChild(siren, "field_frame").mapToItem(line, 0, 0).y)
         }
 
+        // The two fields of a row take the row's height and start at its top,
+        // whichever has a line under its box.
+        function test_two_field_rows_take_the_row_height_data() {
+            return [
+                { tag: "names", pair: ["billing_first_name", "billing_last_name"] },
+                { tag: "company", pair: ["billing_company_name", "billing_siren"] },
+                { tag: "postal code and city", pair: ["billing_postal_code", "billing_city"] },
+            ]
+        }
+        function test_two_field_rows_take_the_row_height(row) {
+            UiState.billing_professionnel = true
+            var page = make()
+            tryVerify(function() { return present(page, "billing_company") })
+            var a = findChild(page, row.pair[0]), b = findChild(page, row.pair[1])
+            tryVerify(function() { return a.height > 0 && b.height > 0 })
+            var plain = b.height
+            a.hint = "Une ligne sous le champ"
+            tryVerify(function() { return a.height > plain })
+            tryCompare(b, "height", a.height)
+            compare(a.y, b.y)
+        }
+
         // Where the page leaves room, each two-field row of both tabs shares
         // its width in equal parts, in every language.
         function test_two_field_rows_share_equally_where_they_fit_data() {
@@ -452,26 +478,36 @@ Item {
             verify(!present(page, "billing_country_text"))
         }
 
+        // The separator is told by its tag: a stored country named "-" is a
+        // choice like any other.
         function test_choosing_a_country_stores_its_value_and_separators_are_inert() {
-            UiState.billing_country_labels = ["France", "-", "Allemagne"]
-            UiState.billing_country_values = ["France", "", "Deutschland"]
-            UiState.billing_country_index = 0
+            UiState.billing_country_labels = ["-", "France", "", "Allemagne"]
+            UiState.billing_country_values = ["-", "France", "", "Deutschland"]
+            UiState.billing_country_tags = ["", "", "-", ""]
+            UiState.billing_country_index = 1
             var page = make()
             var picker = findChild(page, "billing_country_picker").item
             compare(findChild(picker, "picker_text").text, "France")
             mouseClick(picker)
             var popup = findChild(picker, "picker_popup")
             tryVerify(function() { return popup.opened })
-            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_2") !== null })
-            var separator = findChild(popup.contentItem, "picker_entry_1")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_3") !== null })
+            var separator = findChild(popup.contentItem, "picker_entry_2")
             compare(separator.height, 14)
             mouseClick(separator)
-            compare(UiState.billing_country_index, 0)
-            mouseClick(findChild(popup.contentItem, "picker_entry_2"))
-            compare(UiState.billing_country_index, 2)
+            compare(UiState.billing_country_index, 1)
+            compare(findChild(popup.contentItem, "picker_entry_0").height, 32)
+            mouseClick(findChild(popup.contentItem, "picker_entry_3"))
+            compare(UiState.billing_country_index, 3)
             compare(UiState.billing_pays, "Deutschland")
             tryVerify(function() { return !popup.visible })
             compare(findChild(picker, "picker_text").text, "Allemagne")
+            mouseClick(picker)
+            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_0") !== null })
+            mouseClick(findChild(popup.contentItem, "picker_entry_0"))
+            compare(UiState.billing_country_index, 0)
+            compare(UiState.billing_pays, "-")
         }
 
         // After a choice the field still follows the stored index, as when
@@ -538,6 +574,16 @@ Item {
             compare([image.sourceSize.width, image.sourceSize.height], [24, 18])
             compare([icon.width, icon.height], [24, 18])
         }
+        // The field's flag keeps its 24 x 18 however little room the field has.
+        function test_flag_keeps_its_size_in_a_narrow_field() {
+            var field = createTemporaryObject(dial_field_component, root, { width: 50, shown_text: "+1 284" })
+            var flag = findChild(field, "picker_flag")
+            compare(flag.implicitWidth, 24)
+            compare(flag.implicitHeight, 18)
+            tryCompare(flag, "width", 24)
+            compare(flag.height, 18)
+        }
+
         function test_flag_icon_outside_the_sheet_shows_its_placeholder() {
             var icon = createTemporaryObject(flag_component, root, { flag: -1 })
             var image = findChild(icon, "flag_image")
@@ -546,8 +592,9 @@ Item {
         }
 
         function test_country_flags_in_the_field_and_its_rows() {
-            UiState.billing_country_labels = ["Atlantide", "France", "-", "Allemagne"]
+            UiState.billing_country_labels = ["Atlantide", "France", "", "Allemagne"]
             UiState.billing_country_values = ["Atlantide", "France", "", "Allemagne"]
+            UiState.billing_country_tags = ["", "", "-", ""]
             UiState.billing_country_flags = [-1, 0, -1, 6]
             UiState.billing_country_index = 1
             var page = make()
@@ -653,8 +700,25 @@ Item {
             compare(text.truncated, row.elided)
         }
 
-        // A "-" is a separator in the country list only; in the dialling
-        // codes it is an entry like any other.
+        // A list entry asks for its text plus its flag's place and insets,
+        // and at the least for its text shortened to "…".
+        function test_list_entries_ask_for_their_text() {
+            var field = createTemporaryObject(dial_field_component, root, { model: ["Îles Vierges britanniques", "i"], current_index: 0 })
+            mouseClick(field)
+            var popup = findChild(field, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            var ellipsis = Math.ceil(entry_ellipsis_metrics.advanceWidth)
+            for (var i = 0; i < 2; ++i) {
+                var entry = findChild(popup.contentItem, "picker_entry_" + i)
+                var natural = Math.ceil(findChild(entry, "picker_entry_text").implicitWidth)
+                verify(natural > 0)
+                compare(entry.implicitWidth, 50 + natural)
+                compare(entry.Layout.minimumWidth, 50 + Math.min(natural, ellipsis))
+            }
+        }
+
+        // An entry whose text is "-" is a choice like any other: only the
+        // country list's tag makes a separator.
         function test_a_hyphen_entry_is_a_choice_in_the_dialling_codes() {
             var field = createTemporaryObject(dial_field_component, root, { model: ["+33", "-"], current_index: 0 })
             var chosen = createTemporaryObject(chosen_spy_component, root, { target: field })
@@ -706,6 +770,7 @@ Item {
                 { tag: "dial code", lead: 10, gap: 8, flag: 3, text: "+1 284", fixed: 10 + 24 + 8 + 8 + 16 + 8 },
                 { tag: "country with a flag", lead: 12, gap: 9, flag: 0, text: "Royaume-Uni", fixed: 12 + 24 + 9 + 9 + 16 + 8 },
                 { tag: "country without a flag", lead: 12, gap: 9, flag: -1, text: "Atlantide", fixed: 12 + 9 + 16 + 8 },
+                { tag: "a text narrower than its ellipsis", lead: 12, gap: 9, flag: -1, text: "i", fixed: 12 + 9 + 16 + 8 },
             ]
         }
         function test_picker_field_asks_for_its_contents(row) {
@@ -715,6 +780,11 @@ Item {
             var text = findChild(field, "picker_text")
             verify(text.implicitWidth > 0)
             compare(field.implicitWidth, row.fixed + Math.ceil(text.implicitWidth))
+            // At the least the text keeps its "…", or the whole of a shorter text.
+            var least = Math.min(Math.ceil(text.implicitWidth), Math.ceil(ellipsis_metrics.advanceWidth))
+            verify(least > 0)
+            compare(text.Layout.minimumWidth, least)
+            compare(field.Layout.minimumWidth, row.fixed + least)
         }
 
         // The telephone and country groups each get what their contents ask

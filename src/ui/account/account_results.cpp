@@ -103,16 +103,19 @@ void apply_billing_countries(UiState& ui, const std::string& country) {
     const std::vector<CountryChoice> choices = billing_country_choices(country);
     QStringList labels;
     QStringList values;
+    QStringList tags;
     QList<int> flags;
     for (const CountryChoice& choice : choices) {
-        labels.append(qs(choice.tag == "-" ? choice.tag : choice.label));
+        labels.append(qs(choice.label));
         values.append(qs(choice.value));
+        tags.append(qs(choice.tag));
         flags.append(choice.flag);
     }
     ui.set_billing_pays(qs(country));
     ui.set_billing_country_labels(labels);
     ui.set_billing_country_values(values);
     ui.set_billing_country_flags(flags);
+    ui.set_billing_country_tags(tags);
     ui.set_billing_country_index(billing_country_index(choices, country));
 }
 

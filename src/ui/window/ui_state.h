@@ -537,6 +537,8 @@ public:
     PM_PROPERTY(QStringList, billing_country_labels, {})
     PM_PROPERTY(QStringList, billing_country_values, {})
     PM_PROPERTY(QList<int>, billing_country_flags, {})
+    // "-" marks the separator between the favourites and the other countries.
+    PM_PROPERTY(QStringList, billing_country_tags, {})
     PM_PROPERTY(int, billing_country_index, -1)
     PM_PROPERTY(QString, password_change_current, "")
     PM_PROPERTY(QString, password_change_new, "")

@@ -78,14 +78,17 @@ TEST(AccountResults, BillingCountryListAndChoice) {
         const char* stored;
         const char* chosen;
     } cases[] = {{"", "France"}, {"N/C", "France"}, {"Belgique", "Belgique"}, {"Bermudes", "Bermudes"},
-                 {"Atlantide", "Atlantide"}};
+                 {"Atlantide", "Atlantide"}, {"-", "-"}};
     for (const Case& c : cases) {
         apply_billing_countries(ui, account_billing_country(c.stored));
         EXPECT_EQ(ui.billing_pays(), QString::fromUtf8(c.chosen)) << c.stored;
         EXPECT_EQ(ui.billing_country_values().value(ui.billing_country_index()), QString::fromUtf8(c.chosen))
             << c.stored;
         EXPECT_EQ(ui.billing_country_labels().size(), ui.billing_country_values().size());
-        EXPECT_TRUE(ui.billing_country_labels().contains("-")) << c.stored;  // the separator
+        // One separator, told by its tag: a stored country "-" stays a choice.
+        ASSERT_EQ(ui.billing_country_tags().size(), ui.billing_country_labels().size()) << c.stored;
+        EXPECT_EQ(ui.billing_country_tags().count("-"), 1) << c.stored;
+        EXPECT_TRUE(ui.billing_country_values()[ui.billing_country_tags().indexOf("-")].isEmpty()) << c.stored;
         // Every entry carries its flag cell: the country's table row, none
         // for the separator and for a country the table does not name.
         ASSERT_EQ(ui.billing_country_flags().size(), ui.billing_country_labels().size()) << c.stored;

@@ -56,7 +56,7 @@ PageCard {
                 objectName: "billing_first_name"
                 Layout.fillWidth: true
                 Layout.preferredWidth: name_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Prénom")
                 text: UiState.billing_prenom
                 onEdited: value => UiState.billing_prenom = value
@@ -66,7 +66,7 @@ PageCard {
                 objectName: "billing_last_name"
                 Layout.fillWidth: true
                 Layout.preferredWidth: name_row.part
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
                 label: Tr.t("Nom")
                 text: UiState.billing_nom
                 onEdited: value => UiState.billing_nom = value
@@ -148,7 +148,6 @@ PageCard {
                         Layout.alignment: Qt.AlignTop
                         list_height: 288
                         text_follows_direction: false
-                        separators: false
                         lead_padding: 10
                         cell_spacing: 8
                         model: UiState.phone_code_choices
@@ -203,6 +202,7 @@ PageCard {
                         shown_text: UiState.billing_country_labels[UiState.billing_country_index] || ""
                         shown_flag: UiState.billing_country_flags[UiState.billing_country_index] ?? 0
                         entry_flag: function(entry, index) { return UiState.billing_country_flags[index] ?? -1 }
+                        entry_separator: function(entry, index) { return UiState.billing_country_tags[index] === "-" }
                         onChosen: index => {
                             UiState.billing_country_index = index
                             UiState.billing_pays = UiState.billing_country_values[index] || ""
@@ -254,6 +254,7 @@ PageCard {
                 Layout.minimumWidth: 180
                 Layout.maximumWidth: 180
                 Layout.preferredWidth: 180
+                Layout.fillHeight: true
                 label: Tr.t("Code postal")
                 text: UiState.billing_code_postal
                 onEdited: value => UiState.billing_code_postal = value
@@ -261,6 +262,7 @@ PageCard {
             TextField {
                 objectName: "billing_city"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 label: Tr.t("Ville")
                 text: UiState.billing_ville
                 onEdited: value => UiState.billing_ville = value

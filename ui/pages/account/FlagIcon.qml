@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A 24 x 18 px country flag cut out of the flag sheet (16 columns of
@@ -10,8 +11,13 @@ Rectangle {
     id: icon
     property int flag: 0
 
-    width: 24
-    height: 18
+    // Always 24 x 18: a row short of room never squeezes or stretches it.
+    implicitWidth: 24
+    implicitHeight: 18
+    Layout.minimumWidth: 24
+    Layout.maximumWidth: 24
+    Layout.minimumHeight: 18
+    Layout.maximumHeight: 18
     radius: 2
     color: Theme.surface_muted
 

@@ -5,9 +5,9 @@ import Pivomark
 
 // A closed drop-down field of the account forms: the current entry's text
 // and a chevron in a 42 px frame whose border turns indigo under the
-// pointer; a click opens the list 4 px below the field. Where the list has
-// separators, entries whose text is exactly "-" are thin lines that cannot
-// be chosen; the current entry is highlighted. A field and its entries show a flag before
+// pointer; a click opens the list 4 px below the field. Entries that
+// `entry_separator` names are thin lines that cannot be chosen; the current
+// entry is highlighted. A field and its entries show a flag before
 // their text when the flag's cell number is 0 or more. Choosing an entry sets `current_index`,
 // reports it with `chosen` and closes the list; a click outside closes it.
 Rectangle {
@@ -19,8 +19,8 @@ Rectangle {
     property real list_height: 320
     // The dialling code and its list read left to right in every language.
     property bool text_follows_direction: true
-    // The dialling codes know no separators: every entry is a choice.
-    property bool separators: true
+    // Whether an entry is a separator, given its model object and index.
+    property var entry_separator: function(entry, index) { return false }
     // The row's inset from the left edge and the gap between flag, text and chevron.
     property int lead_padding: 12
     property int cell_spacing: 9
@@ -36,8 +36,10 @@ Rectangle {
 
     // What the field asks of its row: the paddings, the flag while shown,
     // the whole text and the chevron, with the gaps between them.
-    implicitWidth: lead_padding + (shown_flag >= 0 ? 24 + cell_spacing : 0)
-                   + Math.ceil(shown_label.implicitWidth) + cell_spacing + 16 + 8
+    readonly property real fixed_width: lead_padding + (shown_flag >= 0 ? 24 + cell_spacing : 0) + cell_spacing + 16 + 8
+    implicitWidth: fixed_width + Math.ceil(shown_label.implicitWidth)
+    // At the least, the text shortens down to its "…".
+    Layout.minimumWidth: fixed_width + shown_label.Layout.minimumWidth
     implicitHeight: 42
     radius: 10
     border.width: 1
@@ -54,20 +56,24 @@ Rectangle {
             objectName: "picker_flag"
             visible: field.shown_flag >= 0
             flag: field.shown_flag
-            Layout.preferredWidth: 24
-            Layout.preferredHeight: 18
         }
         TextLabel {
             id: shown_label
             objectName: "picker_text"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Math.ceil(ellipsis.advanceWidth))
             text: field.shown_text
             px: 13.5
             color: Theme.text_primary
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
             elide: Text.ElideRight
+            TextMetrics {
+                id: ellipsis
+                font: shown_label.font
+                text: "…"
+            }
         }
         Icon {
             objectName: "picker_chevron"
@@ -125,10 +131,15 @@ Rectangle {
                 required property int index
                 required property var model
                 readonly property string text: field.entry_text(model)
-                readonly property bool separator: field.separators && text === "-"
+                readonly property bool separator: field.entry_separator(model, index)
                 readonly property bool selected: !separator && index === field.current_index
                 readonly property int flag: separator ? -1 : field.entry_flag(model, index)
                 objectName: "picker_entry_" + index
+                // An entry asks for its flag's place, its text and the insets; at the
+                // least its text shortens to its "…".
+                implicitWidth: separator ? 0 : 50 + Math.ceil(entry_label.implicitWidth)
+                Layout.minimumWidth: separator ? 0 : 50 + Math.min(Math.ceil(entry_label.implicitWidth),
+                                                                  Math.ceil(entry_ellipsis.advanceWidth))
                 width: list.width
                 height: separator ? 14 : 32
                 radius: 7
@@ -151,6 +162,7 @@ Rectangle {
                     y: (entry.height - height) / 2
                 }
                 TextLabel {
+                    id: entry_label
                     objectName: "picker_entry_text"
                     visible: !entry.separator
                     x: 42
@@ -163,6 +175,11 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
                     elide: Text.ElideRight
+                    TextMetrics {
+                        id: entry_ellipsis
+                        font: entry_label.font
+                        text: "…"
+                    }
                 }
                 MouseArea {
                     id: entry_touch
