@@ -82,6 +82,8 @@ TEST_F(PagesFixture, InvoiceYearsAndMonthsOpenOneAtATime) {
         {false, "2023-11", {false, true, true}},  // the months of 2024 are left as they were
         {false, "2023-11", {false, true, false}},
         {false, "2024-11", {true, false, false}},
+        {false, "2023-11", {true, false, true}},
+        {false, "2024-02", {false, true, true}},  // and the open month of 2023 stays, whichever year comes first
     };
     for (const auto& c : clicks) {
         if (c.year)
