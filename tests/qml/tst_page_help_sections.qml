@@ -190,7 +190,7 @@ Item {
                 kind: row.kind, title: "Astuce", text: row.text, title2: "only", text2: "x", number: 1 } })
             compare(b.implicitHeight, 16 + 12)
             compare(findChild(b, "help_block_text"), null)
-            verify(!findChild(b, "help_block_box").visible)
+            compare(findChild(b, "help_block_box"), null)
             compare(findChild(b, "help_block_tip"), null)
             compare(findChild(b, "help_block_tags"), null)
         }
@@ -230,11 +230,14 @@ Item {
             var b = createTemporaryObject(block_component, root, { block: {
                 kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", title2: row.title2, text2: "x", number: 2 } })
             var box = findChild(b, "help_block_box")
-            compare(box.visible, row.box)
+            // A block without a box does not make one.
+            compare(box !== null, row.box)
+            if (row.box) verify(box.visible)
+            var inner = findChild(b, "help_block_content")
             var text = findChild(b, "help_block_text")
-            var content = row.kind === "compare" ? b.children[1] : text
+            var content = row.kind === "compare" ? inner : text
             compare(content.mapToItem(b, 0, 0).y, row.top)
-            compare(b.implicitHeight - row.top - row.bottom, b.children[1].height)
+            compare(b.implicitHeight - row.top - row.bottom, inner.height)
             if (!row.box) return
             compare(box.top_right_radius, row.tr)
             compare(box.bottom_right_radius, row.br)
@@ -419,6 +422,27 @@ Item {
 
         // Each kind's text: size, weight and colour, and where the mark in
         // front of a bullet or a step leaves it.
+        // A block given another kind of record takes that kind's box and
+        // mark, and lets go of the ones it no longer draws.
+        function test_block_follows_a_new_kind_data() {
+            return [
+                { tag: "step to paragraph", from: "step", to: "p", box: false, mark: 0 },
+                { tag: "paragraph to step", from: "p", to: "step", box: true, mark: 24 },
+                { tag: "bullet to box title", from: "bullet", to: "box-title", box: true, mark: 0 },
+                { tag: "box title to bullet", from: "box-title", to: "bullet", box: false, mark: 6 },
+            ]
+        }
+        function test_block_follows_a_new_kind(row) {
+            function record(kind) {
+                return { kind: kind, title: "", text: "Cliquez sur Nouveau Site", title2: "only", text2: "", number: 1 }
+            }
+            var b = createTemporaryObject(block_component, root, { block: record(row.from) })
+            b.block = record(row.to)
+            tryVerify(function() { return (findChild(b, "help_block_box") !== null) === row.box })
+            tryVerify(function() { return (findChild(b, "help_block_mark") !== null) === (row.mark > 0) })
+            if (row.mark > 0) compare(findChild(b, "help_block_mark").width, row.mark)
+        }
+
         function test_block_texts_data() {
             return [
                 { tag: "paragraph", kind: "p", px: 14, bold: false, strong: false, x: 0, mark: 0 },
@@ -437,16 +461,18 @@ Item {
             compare(text.color, row.strong ? Theme.text_primary : Theme.text_secondary)
             compare(text.mapToItem(b, 0, 0).x, row.x)
             var mark = findChild(b, "help_block_mark")
-            compare(mark.active, row.mark > 0)
+            // A kind without a mark does not make one.
+            compare(mark !== null, row.mark > 0)
             if (row.mark === 0) return
-            compare(Qt.size(mark.item.width, mark.item.height), Qt.size(row.mark, row.mark))
-            compare(mark.item.color, Theme.primary)
+            compare(mark.visible, true)
+            compare(Qt.size(mark.width, mark.height), Qt.size(row.mark, row.mark))
+            compare(mark.color, Theme.primary)
             // A one-line step stands centred against its 24 px disc.
             if (row.kind === "step") {
                 compare(text.height, 24)
                 compare(text.verticalAlignment, Text.AlignVCenter)
             } else {
-                compare(mark.item.y, 8)
+                compare(mark.y, 8)
             }
         }
 

@@ -37,51 +37,70 @@ Item {
     implicitWidth: part_width + (in_box ? 40 : 0)
     Layout.minimumWidth: part_min_width + (in_box ? 40 : 0)
 
-    RoundedBox {
-        objectName: "help_block_box"
-        visible: host.in_box
-        width: host.width
-        height: host.height
-        color: Theme.surface_subtle
-        top_right_radius: host.box_top ? 8 : 0
-        bottom_right_radius: host.box_bottom ? 8 : 0
+    // The tinted box with its accent strip, behind a box title or a step,
+    // and the mark in front of a step or a bullet are made only for the
+    // kinds that draw them: most blocks are plain paragraphs.
+    property Item box_item: null
+    property Item mark_item: null
+    function dress() {
+        if (in_box !== (box_item !== null)) {
+            if (box_item) box_item.destroy()
+            box_item = in_box ? box_part.createObject(host) : null
+        }
+        if (lead !== (mark_item !== null)) {
+            if (mark_item) mark_item.destroy()
+            mark_item = lead ? mark_part.createObject(inner) : null
+        }
+    }
+    onIn_boxChanged: dress()
+    onLeadChanged: dress()
+    Component.onCompleted: dress()
+    Component {
+        id: box_part
+        RoundedBox {
+            objectName: "help_block_box"
+            z: -1
+            width: host.width
+            height: host.height
+            color: Theme.surface_subtle
+            top_right_radius: host.box_top ? 8 : 0
+            bottom_right_radius: host.box_bottom ? 8 : 0
+            Rectangle {
+                objectName: "help_block_accent"
+                width: 4
+                height: parent.height
+                color: Theme.primary
+            }
+        }
+    }
+    // A step's numbered disc, or a bullet's dot beside the first line.
+    Component {
+        id: mark_part
         Rectangle {
-            objectName: "help_block_accent"
-            width: 4
-            height: parent.height
+            objectName: "help_block_mark"
+            y: host.kind === "step" ? 0 : 8
+            width: host.kind === "step" ? 24 : 6
+            height: width
+            radius: width / 2
             color: Theme.primary
+            TextLabel {
+                anchors.centerIn: parent
+                visible: host.kind === "step"
+                text: String(host.block.number || 0)
+                px: 12
+                font.weight: Font.Bold
+                color: Theme.white
+            }
         }
     }
     Item {
         id: inner
+        objectName: "help_block_content"
         x: host.in_box ? 22 : 0
         y: host.pad_top
         width: host.width - (host.in_box ? 40 : 0)
         height: part.item ? part.item.height : 0
 
-        // A step's numbered disc, or a bullet's dot beside the first line.
-        Loader {
-            objectName: "help_block_mark"
-            active: host.lead
-            visible: active
-            sourceComponent: Component {
-                Rectangle {
-                    y: host.kind === "step" ? 0 : 8
-                    width: host.kind === "step" ? 24 : 6
-                    height: width
-                    radius: width / 2
-                    color: Theme.primary
-                    TextLabel {
-                        anchors.centerIn: parent
-                        visible: host.kind === "step"
-                        text: String(host.block.number || 0)
-                        px: 12
-                        font.weight: Font.Bold
-                        color: Theme.white
-                    }
-                }
-            }
-        }
         // The one part that draws the record's kind. An empty paragraph
         // draws nothing, and a kind word the block does not know (or knows
         // only in another case) leaves just the block's spacing.
