@@ -94,6 +94,11 @@ Item {
         function sized(width) {
             var page = createTemporaryObject(sized_component, root, { width: width })
             layouts.settle(page)
+            // The engine grid's height follows the columns its width takes,
+            // which its stack takes up at its next polish.
+            var grid = findChild(page, "ping_engine_grid")
+            tryVerify(function() { return grid.height === grid.implicitHeight })
+            layouts.settle(page)
             return page
         }
         function shown(page, name) {
@@ -116,11 +121,11 @@ Item {
         // Widths are the page's; its content is 64 px narrower.
         function test_breakpoints_data() {
             return [
-                { tag: "content 759", width: 823, per_send: false, explainer: false, columns: 1 },
-                { tag: "content 760", width: 824, per_send: false, explainer: false, columns: 3 },
-                { tag: "content 761", width: 825, per_send: true, explainer: false, columns: 3 },
-                { tag: "content 980", width: 1044, per_send: true, explainer: false, columns: 3 },
-                { tag: "content 981", width: 1045, per_send: true, explainer: true, columns: 2 },
+                { tag: "content 759", width: 823, per_send: false, explainer: false, columns: 1, shown: 1 },
+                { tag: "content 760", width: 824, per_send: false, explainer: false, columns: 3, shown: 2 },
+                { tag: "content 761", width: 825, per_send: true, explainer: false, columns: 3, shown: 2 },
+                { tag: "content 980", width: 1044, per_send: true, explainer: false, columns: 3, shown: 3 },
+                { tag: "content 981", width: 1045, per_send: true, explainer: true, columns: 2, shown: 2 },
             ]
         }
         function test_breakpoints(row) {
@@ -129,8 +134,10 @@ Item {
             compare(shown(page, "ping_explainer"), row.explainer)
             var grid = findChild(page, "ping_engine_grid")
             compare(grid.columns, row.columns)
-            // Five 58 px cards, 10 px apart, in as many lines as the columns need.
-            compare(grid.implicitHeight, Math.ceil(5 / row.columns) * 68 - 10)
+            // Five 58 px cards, 10 px apart, in as many lines as the columns
+            // shown need: at the narrow end of three, French tiles fit two.
+            compare(grid.shown_columns, row.shown)
+            compare(grid.implicitHeight, Math.ceil(5 / row.shown) * 68 - 10)
             if (row.per_send) {
                 var chip = findChild(page, "ping_per_send").item
                 tryCompare(chip, "width", 300)
@@ -345,6 +352,45 @@ Item {
         // The tiles share the grid's width with 10 px between columns and
         // lines: w = (W - 10 (C - 1)) / C, tile i at ((w + 10) (i mod C),
         // floor(i / C) 68); the fifth of five in two columns stands alone.
+        // The grid asks for one column of its widest tile and shows no
+        // more of the columns the page asks than fit tiles that wide: a
+        // 760-980 px content asks three, too many for French tiles at its
+        // narrow end. No tile is narrower than its lines, and the page
+        // scrolls sideways only where one column does not fit.
+        function test_engine_grid_least_width_data() {
+            return [
+                { tag: "content 760", width: 824, fits: true },
+                { tag: "content 980", width: 1044, fits: true },
+                { tag: "content 700", width: 764, fits: true },
+                { tag: "German, content 760", width: 824, lang: "de", fits: true },
+                { tag: "Japanese, content 760", width: 824, lang: "ja", fits: true },
+                { tag: "narrow page", width: 300, fits: false },
+                { tag: "long name, content 900", width: 964, shown: 1, fits: true,
+                  label: "Moteur de recherche au nom vraiment très long" },
+            ]
+        }
+        function test_engine_grid_least_width(row) {
+            if (row.lang) UiState.ui_lang = row.lang
+            if (row.label) {
+                var engines = root.engines.slice()
+                engines[1] = Object.assign({}, engines[1], { label: row.label })
+                UiState.ping_engines = engines
+            }
+            var page = sized(row.width)
+            var grid = findChild(page, "ping_engine_grid")
+            var widest = 0
+            for (var i = 0; i < root.engines.length; ++i) {
+                var tile = findChild(page, "engine_" + root.engines[i].key)
+                verify(tile.implicitWidth > 0, "tile " + i)
+                widest = Math.max(widest, tile.implicitWidth)
+                if (row.fits) verify(tile.width >= tile.implicitWidth - 0.01, "tile " + i + " keeps its lines")
+            }
+            fuzzyCompare(grid.Layout.minimumWidth, widest, 0.01)
+            verify(page.content_min_width >= widest + 32 + 2 * page.side, "the page asks for one column")
+            compare(page.content_min_width <= page.width, row.fits)
+            if (row.shown) compare(grid.shown_columns, row.shown)
+        }
+
         function test_engine_tile_places_data() {
             return [
                 { tag: "one column", width: 800, columns: 1 },

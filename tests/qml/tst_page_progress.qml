@@ -1078,7 +1078,7 @@ Item {
             var page = createTemporaryObject(page_component, root)
             var window = part(page, row.holder)
             if (row.want === "capture_shot")
-                compare(findChild(window.item, "capture_shot_picture").status, Image.Ready,
+                compare(findChild(window.item, "capture_shot_picture").picture_size, Qt.size(40, 30),
                         "the screenshot comes with its part, in the same frame")
             waitForRendering(page)
             for (var n of ["capture_placeholder", "capture_loading", "capture_shot"])
@@ -1128,11 +1128,38 @@ Item {
             UiState.job_running = true
             var page = createTemporaryObject(page_component, root)
             var picture = findChild(page, "capture_shot_picture")
-            compare(picture.status, Image.Ready)
-            compare(picture.sourceSize, Qt.size(64, 48))
+            compare(picture.picture_size, Qt.size(64, 48))
             // It asks for the height that keeps its proportions at the
             // window's 184 px.
             compare([picture.Layout.preferredWidth, picture.Layout.preferredHeight], [64, 138])
+        }
+
+        // The site window's contents end inside its rounded corners: just
+        // outside the arc of each bottom corner its shadow shows on the panel,
+        // neither the grey screenshot nor a square of the panel's colour.
+        function test_site_window_corners_keep_their_shadow_data() {
+            return [
+                { tag: "screenshot", ready: true, loading: false },
+                { tag: "capture under way", ready: false, loading: true },
+            ]
+        }
+        function test_site_window_corners_keep_their_shadow(row) {
+            UiState.job_screenshot = "https://boulangerie.example/corners.png"
+            rowFiller.hold_picture(UiState.job_screenshot, 64, 48)
+            UiState.job_screenshot_ready = row.ready
+            UiState.job_screenshot_loading = row.loading
+            UiState.job_running = true
+            var page = createTemporaryObject(page_component, root)
+            var window = part(page, "run_preview")
+            waitForRendering(page)
+            var at = window.mapToItem(root, 0, 0)
+            var surface = Qt.color(Theme.surface_raised)
+            var image = grabImage(root)
+            for (var corner of [[1, 116], [182, 116]]) {
+                var c = image.pixel(at.x + corner[0], at.y + corner[1])
+                verify(c.r < surface.r - 0.004 && c.g < surface.g - 0.004, "the shadow outside corner " + corner + ": " + c)
+                verify(Math.abs(c.r - surface.r) < 0.2, "no picture outside corner " + corner + ": " + c)
+            }
         }
 
         // The site window at its exact lengths, the run panel's (184 x 118)

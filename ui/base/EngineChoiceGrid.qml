@@ -23,8 +23,36 @@ Item {
     // The room kept under the last line of cards: the engine lists keep
     // their cells' whole 10 px gap there, the ping page's tiles none.
     property real end_gap: 10
-    readonly property real cell_width: (width + 10) / columns - cell_trim
-    readonly property int lines: Math.ceil(family.count / columns)
+    readonly property real cell_width: (width + 10) / shown_columns - cell_trim
+    readonly property int lines: Math.ceil(family.count / shown_columns)
+
+    // A labelled tile asks for its check box, plate and wider line side by
+    // side, with its 12 px paddings and gaps: the grid measures that over
+    // every engine of the family, made or not. It asks for one column of
+    // such tiles, and shows no more of the `columns` asked than fit its
+    // width, so that no tile is narrower than its lines.
+    readonly property string kind_text: geo ? Tr.t("IA générative (GEO)") : Tr.t("Moteur de recherche")
+    readonly property real widest_name: labelled
+        ? RowWidths.widest(family.engines.filter(row => !!row.geo === grid.geo),
+                           [{ field: "label", font: name_face.font, measure: "line" }], widths => widths[0])
+        : 0
+    readonly property real tile_minimum: labelled ? 20 + 96 + Math.max(widest_name, kind_face.implicitWidth) + 48 : 0
+    readonly property int shown_columns: tile_minimum > 0
+        ? Math.max(1, Math.min(columns, Math.floor((width + 10) / (tile_minimum + 10))))
+        : columns
+    Layout.minimumWidth: tile_minimum
+    TextLabel {
+        id: name_face
+        visible: false
+        px: Theme.type_base
+        font.weight: Font.DemiBold
+    }
+    TextLabel {
+        id: kind_face
+        visible: false
+        text: grid.kind_text
+        px: Theme.type_xs
+    }
 
     implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 + end_gap : 0
 
@@ -41,7 +69,7 @@ Item {
         engines: grid.engine_lines ? [] : grid.engines
     }
     Binding { target: grid.family; property: "geo"; value: grid.geo }
-    Binding { target: grid.family; property: "columns"; value: grid.columns }
+    Binding { target: grid.family; property: "columns"; value: grid.shown_columns }
 
     // Cells of an equal share of the width plus the 10 px gap, line after
     // line, each holding its card 5 px in from every side; only the lines
@@ -204,7 +232,7 @@ Item {
                             id: kind_line
                             objectName: "engine_kind"
                             width: parent.width
-                            text: card.row.geo ? Tr.t("IA générative (GEO)") : Tr.t("Moteur de recherche")
+                            text: grid.kind_text
                             px: Theme.type_xs
                             color: Theme.text_tertiary
                             elide: Text.ElideRight

@@ -189,6 +189,12 @@ void RoundedBox::fit_texture() {
                                         : QSize());
 }
 
+QPainterPath RoundedBox::rounded_shape() const {
+    qreal radii[4];
+    for (int i = 0; i < 4; ++i) radii[i] = corners_[i] < 0 ? radius_ : corners_[i];
+    return rounded_path(QRectF(0, 0, width(), height()), radii);
+}
+
 void RoundedBox::paint(QPainter* painter) {
     const qreal w = width(), h = height();
     if (w <= 0 || h <= 0) return;
@@ -204,7 +210,7 @@ void RoundedBox::paint(QPainter* painter) {
         }
         return;
     }
-    QPainterPath shape = rounded_path(QRectF(0, 0, w, h), radii);
+    QPainterPath shape = rounded_shape();
     if (outline_width_ >= 0) shape = shape.intersected(rounded_path(QRectF(0, 0, outline_width_, h), radii));
     if (auto g = angled_gradient(gradient_, w, h))
         painter->fillPath(shape, *g);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QVariant>
@@ -97,6 +98,8 @@ public:
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    // The box's rounded shape, each corner with its radius.
+    QPainterPath rounded_shape() const;
 
 private:
     // A big plain rectangle (no corner, no border) filled with a gradient is

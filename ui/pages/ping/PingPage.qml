@@ -23,11 +23,12 @@ PageScrollView {
     content_height: column.implicitHeight
     // The sites card asks for its title row and its shown tiles.
     readonly property real sites_minimum: sites_card.item ? sites_card.item.Layout.minimumWidth : 0
-    // The form's heading on its lines and the problems box, inside the form
-    // card's padding and beside the explanation while it shows, may ask for
-    // more.
+    // The form's heading on its lines, the problems box and one column of
+    // engine tiles, inside the form card's padding and beside the
+    // explanation while it shows, may ask for more.
     readonly property real form_row_minimum: Math.max(form_heading.Layout.minimumWidth,
-                                                      problems_box.item ? problems_box.item.min_width : 0)
+                                                      problems_box.item ? problems_box.item.min_width : 0,
+                                                      engine_grid.Layout.minimumWidth)
                                              + 32 + (explainer.active ? 330 + 12 : 0)
     content_min_width: Math.max(form_row_minimum, sites_minimum) + 2 * side
     // The column's rows are the content width; only one that cannot shrink
@@ -210,6 +211,7 @@ PageScrollView {
                         horizontalAlignment: Theme.align_start
                     }
                     EngineChoiceGrid {
+                        id: engine_grid
                         objectName: "ping_engine_grid"
                         Layout.fillWidth: true
                         Layout.preferredHeight: implicitHeight

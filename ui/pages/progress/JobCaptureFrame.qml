@@ -9,8 +9,8 @@ import Pivomark
 // drawn the same in both reading directions; a taller window (the finish
 // card's, 134 px) scales the lengths of its title bar and placeholder with
 // its height, the address keeping its 8 px text. `framed` draws the 1 px
-// edge of the run panel's window; `corner_colors` are what lies outside the
-// four rounded corners (top left, top right, bottom left, bottom right).
+// edge of the run panel's window. Everything inside ends on the window's
+// rounded corners, so its shadow shows around them.
 // A screen reader meets the screenshot, the placeholder, the spinner and the
 // "Capture en cours…" caption only with `contents_read` (the run panel's
 // window); otherwise the window names only its site. The screenshot is
@@ -19,7 +19,6 @@ Item {
     id: frame
     property bool framed: false
     property bool contents_read: false
-    property var corner_colors: [Theme.surface_raised, Theme.surface_raised, Theme.surface_raised, Theme.surface_raised]
     readonly property real scale: height / 118
     readonly property real bar_height: 12.98 * scale
     readonly property real dot_size: 3.894 * scale
@@ -33,6 +32,24 @@ Item {
 
     implicitWidth: 184
     implicitHeight: 118
+
+    // The stops across a box of a white band from `from` to `to` (parts of
+    // the box's width, either may lie outside it): clear at its ends, 40 %
+    // white in its middle, cut where the box ends.
+    function band_stops(from, to) {
+        const marks = [[from, 0], [(from + to) / 2, 0x66], [to, 0]]
+        const alpha_at = function(t) {
+            if (t <= from || t >= to) return 0
+            const i = t < marks[1][0] ? 0 : 1
+            const f = (t - marks[i][0]) / (marks[i + 1][0] - marks[i][0])
+            return marks[i][1] + (marks[i + 1][1] - marks[i][1]) * f
+        }
+        const white = a => Qt.rgba(1, 1, 1, a / 255)
+        const stops = [[0, white(alpha_at(0))]]
+        for (const m of marks) if (m[0] > 0 && m[0] < 1) stops.push([m[0], white(m[1])])
+        stops.push([1, white(alpha_at(1))])
+        return stops
+    }
 
     Shadow {
         target: window_box
@@ -120,19 +137,18 @@ Item {
             active: frame.state_name === "shot"
             visible: active
             anchors.fill: parent
-            sourceComponent: Image {
+            // The picture ends on the window's rounded corners, inside them.
+            sourceComponent: RoundedPicture {
                 objectName: "capture_shot_picture"
                 // It asks for its picture's width, and the height that keeps
                 // its proportions at the window's width.
-                Layout.preferredWidth: sourceSize.width
-                Layout.preferredHeight: sourceSize.width > 0 ? frame.width * sourceSize.height / sourceSize.width : 0
-                source: frame.shot_source
-                fillMode: Image.PreserveAspectCrop
-                verticalAlignment: Image.AlignTop
-                horizontalAlignment: Image.AlignHCenter
-                // The store's picture is decoded already: it shows with its
-                // state, in the same frame.
-                smooth: true
+                Layout.preferredWidth: picture_size.width
+                Layout.preferredHeight: picture_size.width > 0 ? frame.width * picture_size.height / picture_size.width : 0
+                bottom_left_radius: 12
+                bottom_right_radius: 12
+                // The store's picture is drawn with its state, in the same frame.
+                address: UiState.job_screenshot
+                revision: UiState.pictures_revision
                 Accessible.role: Accessible.Graphic
                 Accessible.ignored: !frame.contents_read
             }
@@ -155,18 +171,16 @@ Item {
                 color: Theme.surface_subtle
                 // A band 45 % of the panel wide, wholly left of the panel
                 // when the clock is at a multiple of 1400 ms and wholly right
-                // of it at the end of the sweep.
-                Rectangle {
+                // of it at the end of the sweep. It is drawn as a gradient
+                // across the whole panel, inside its rounded corners.
+                RoundedBox {
                     objectName: "capture_band"
-                    width: panel.width * 0.45
-                    height: panel.height
-                    x: (AnimationClock.elapsed_ms % 1400) / 1400 * (panel.width + width) - width
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#00FFFFFF" }
-                        GradientStop { position: 0.5; color: "#66FFFFFF" }
-                        GradientStop { position: 1; color: "#00FFFFFF" }
-                    }
+                    readonly property real band_width: panel.width * 0.45
+                    readonly property real band_x: (AnimationClock.elapsed_ms % 1400) / 1400 * (panel.width + band_width) - band_width
+                    anchors.fill: parent
+                    bottom_left_radius: 12
+                    bottom_right_radius: 12
+                    gradient: ({ angle: 90, stops: frame.band_stops(band_x / width, (band_x + band_width) / width) })
                 }
                 CaptureBlock {
                     id: capture
@@ -208,9 +222,7 @@ Item {
             }
         }
     }
-    // The screenshot and the sweeping band end on the window's rounded
-    // corners, what lies around the window outside them; the edge over it all.
-    FrameCorners { radius: 12; colors: frame.corner_colors }
+    // The edge over it all.
     Loader {
         objectName: "capture_edge"
         active: frame.framed

@@ -24,26 +24,9 @@ Item {
           ? Tr.t("Le fichier sitemap.xml est enregistré sur votre ordinateur et vous a été envoyé par e-mail.")
           : UiState.job_target + Tr.t(" est désormais optimisé auprès des moteurs sélectionnés.")
 
-    // The face's gradient and its disc, one place for both the face and the
-    // corners of the site's window, which lie on them.
+    // The face's gradient and its disc.
     readonly property var face_stops: [[0, "#059669"], [0.55, "#10B981"], [1, "#14B8A6"]]
     readonly property color disc_color: "#14FFFFFF"
-    // The face's colour at (x, y): the 135° gradient reaches its first stop
-    // at the top-left corner and its last at the bottom-right one, so it
-    // runs along x + y; the disc lightens what it covers.
-    function face_at(x, y) {
-        var t = Math.min(1, Math.max(0, (x + y) / Math.max(1, width + height)))
-        var i = 1
-        while (i < face_stops.length - 1 && face_stops[i][0] < t) ++i
-        var a = Qt.color(face_stops[i - 1][1]), b = Qt.color(face_stops[i][1])
-        var f = (t - face_stops[i - 1][0]) / (face_stops[i][0] - face_stops[i - 1][0])
-        var c = Qt.rgba(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, 1)
-        var dx = x - (disc.x + disc.radius), dy = y - (disc.y + disc.radius)
-        if (dx * dx + dy * dy > disc.radius * disc.radius) return c
-        var k = disc_color.a
-        return Qt.rgba(c.r + (disc_color.r - c.r) * k, c.g + (disc_color.g - c.g) * k, c.b + (disc_color.b - c.b) * k, 1)
-    }
-
     readonly property real card_height: ping ? 230 : 330
     // The dashboard button's label, and its click, whose handler opens the
     // dashboard.
@@ -130,18 +113,7 @@ Item {
             Layout.maximumHeight: 134
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // The window's corners, 3 px inside each, on the card's face.
-            readonly property real corner_left: column.x + x + 3
-            readonly property real corner_top: column.y + 3
-            readonly property real corner_right: column.x + x + width - 3
-            readonly property real corner_bottom: column.y + height - 3
-            sourceComponent: JobCaptureFrame {
-                objectName: "finish_capture"
-                corner_colors: [card.face_at(site_window.corner_left, site_window.corner_top),
-                                card.face_at(site_window.corner_right, site_window.corner_top),
-                                card.face_at(site_window.corner_left, site_window.corner_bottom),
-                                card.face_at(site_window.corner_right, site_window.corner_bottom)]
-            }
+            sourceComponent: JobCaptureFrame { objectName: "finish_capture" }
         }
         TextLabel {
             id: title_label
