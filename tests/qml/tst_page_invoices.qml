@@ -425,12 +425,11 @@ Item {
             tryCompare(line, "color", Theme.surface_raised)
         }
 
-        // A year told nothing counts as the last of its list and a month
-        // told nothing as one with a month below; only a group that is not
-        // last draws its bottom divider.
+        // A group told nothing draws its bottom divider; only the last of
+        // its list leaves it out.
         function test_group_heights_data() {
             return [
-                { tag: "year, not told", component: "year", props: {}, height: 58 },
+                { tag: "year, not told", component: "year", props: {}, height: 59 },
                 { tag: "year, not last", component: "year", props: { is_last: false }, height: 59 },
                 { tag: "year, last", component: "year", props: { is_last: true }, height: 58 },
                 { tag: "month, not told", component: "month", props: {}, height: 47 },
