@@ -845,8 +845,9 @@ TEST_F(Results, TheCrmOpensOnlyForAnAdministrator) {
 }
 
 // The card's record: initials from the name's first two words, the town with
-// its country, every text in the UI language (a French word the service
-// sends as a company name too), names and addresses as they are.
+// its country as one text (translated only as a whole), every label in the
+// UI language (a French word the service sends as a company name too), names
+// and addresses as they are.
 TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     AdminFicheInfo client;
     client.email = "jean@b.fr";
@@ -864,7 +865,7 @@ TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     test::ScopedLang german("de");
     const AdminClientCard card = show_admin_client_card(client);
     EXPECT_EQ(card.initials, "JP");
-    EXPECT_EQ(card.ville, "Lyon (Frankreich)");
+    EXPECT_EQ(card.ville, "Lyon (France)");
     EXPECT_EQ(card.resiliation_label, "Beantragt, wartet auf Bestätigung");
     EXPECT_EQ(card.sites, "a.fr\nb.fr\nund 3 weitere");
     EXPECT_EQ(card.email, "jean@b.fr");
