@@ -210,10 +210,10 @@ Item {
             return [
                 { tag: "account light", button: "invoices_account_button", dark: false, border: 1, fill: "#ffffff", other: "#121a2b" },
                 { tag: "account dark", button: "invoices_account_button", dark: true, border: 1, fill: "#121a2b", other: "#ffffff" },
-                { tag: "folder light", button: "invoices_folder_button", dark: false, border: 0, fill: "#00000000" },
-                { tag: "folder dark", button: "invoices_folder_button", dark: true, border: 0, fill: "#00000000" },
-                { tag: "refresh light", button: "invoices_refresh_button", dark: false, border: 0, fill: "#00000000" },
-                { tag: "refresh dark", button: "invoices_refresh_button", dark: true, border: 0, fill: "#00000000" },
+                { tag: "folder light", button: "invoices_folder_button", dark: false, border: 1, fill: "#ffffff", other: "#121a2b" },
+                { tag: "folder dark", button: "invoices_folder_button", dark: true, border: 1, fill: "#121a2b", other: "#ffffff" },
+                { tag: "refresh light", button: "invoices_refresh_button", dark: false, border: 1, fill: "#ffffff", other: "#121a2b" },
+                { tag: "refresh dark", button: "invoices_refresh_button", dark: true, border: 1, fill: "#121a2b", other: "#ffffff" },
             ]
         }
         function test_button_faces(row) {
@@ -228,8 +228,8 @@ Item {
             compare(String(face.color), row.fill)
             // The icon takes the label's colour.
             compare(String(findChild(button, "button_icon").item.color), row.dark ? "#e8ebf3" : "#0f172a")
-            // The account button is outlined on the card's colour; the folder
-            // and refresh buttons are bare until the pointer tints them.
+            // All three share one face: outlined on the card's colour at
+            // rest, tinted under the pointer.
             var hover = row.dark ? "#1d2842" : "#f1f4f9"
             mouseMove(button, button.width / 2, button.height / 2)
             verify(String(face.color) !== hover, row.tag + " fades to the hover tint")

@@ -137,7 +137,7 @@ PageScrollView {
                         objectName: "invoices_folder_button"
                         padding: billing_buttons.button_padding
                         width: 268 - 8 - account_button.width
-                        kind: "plain"
+                        kind: "outline"
                         icon_color: content_color
                         icon: Icons.folder_open
                         text: page.folder_label
@@ -181,7 +181,7 @@ PageScrollView {
                     id: refresh_button
                     objectName: "invoices_refresh_button"
                     x: parent.width - width
-                    kind: "plain"
+                    kind: "outline"
                     icon_color: content_color
                     icon: Icons.refresh_cw
                     text: page.refresh_label
