@@ -499,7 +499,9 @@ Item {
             var line = createTemporaryObject(line_component, root, {
                 invoice: { id: 7, name: "F-7", date: "30/11/2024", downloading: row.downloading, saved: row.saved } })
             compare(findChild(line, "invoice_button_label").text, row.label)
-            compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
+            // The date as sent: a day/month/year date keeps its order in a
+            // right-to-left sentence without any control around it.
+            compare(findChild(line, "invoice_date").text, "Date : 30/11/2024")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)
             compare(findChild(line, "invoice_spinner").active, row.spinner)
             spy.signalName = "download_invoice"
