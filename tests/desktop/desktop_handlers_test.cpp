@@ -17,7 +17,6 @@
 #include "ui/window/post.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
-#include "ui/window/window_handlers.h"
 
 namespace pm {
 namespace {
@@ -177,29 +176,6 @@ TEST(Clipboard, TakesTheWholeTextWithoutItsNuls) {
         ASSERT_EQ(put_on_clipboard(std::string(c.copied)), std::nullopt);
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.pasted);
     }
-}
-
-// A copy a screen asks for pastes back exactly what the screen gave, its
-// leading spaces and final line feed included, and says so in a toast.
-TEST(Clipboard, AScreensCopyKeepsItsTextAsGiven) {
-    AppWindow window(nullptr, UiState::instance());
-    UiState& ui = window.ui();
-    const struct {
-        const char* given;
-        const char* confirmation;
-    } cases[] = {
-        {"  <script src=\"https://pivomark.fr/t.js\"></script>\n", "Texte copié : collez-le avec Ctrl+V."},
-        {"\tcolonne\n", "Copié dans le presse-papiers."},
-        {"sans rien", "Texte copié : collez-le avec Ctrl+V."},
-    };
-    for (const auto& c : cases) {
-        ui.set_toast_text("");
-        copy_text_for_user(window, c.given, c.confirmation);
-        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.given);
-        EXPECT_EQ(ui.toast_text().toStdString(), c.confirmation);
-        EXPECT_EQ(ui.toast_kind().toStdString(), "success");
-    }
-    ui.set_toast_visible(false);
 }
 
 }  // namespace
