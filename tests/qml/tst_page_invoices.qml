@@ -124,6 +124,28 @@ Item {
             compare(findChild(page, "invoices_summary_card").height, 96)
         }
 
+        // On a page narrower than its content, the summary card is as wide
+        // as its count line asks: the total shows whole in every language.
+        function test_count_line_shows_whole_on_a_narrow_page_data() {
+            return [
+                { tag: "fr", lang: "fr" },
+                { tag: "de", lang: "de" },
+                { tag: "pt", lang: "pt" },
+            ]
+        }
+        function test_count_line_shows_whole_on_a_narrow_page(row) {
+            UiState.ui_lang = row.lang
+            rowFiller.invoices(invoices(120))
+            var page = make()
+            page.anchors.fill = undefined
+            page.width = 400
+            page.height = 600
+            var line = findChild(page, "invoices_count_line")
+            tryVerify(function() { return line.text.indexOf("120") === 0 })
+            verify(line.implicitWidth <= line.width, line.text + " fits its " + line.width + " px")
+            compare(findChild(page, "invoices_billing_card").width, 300)
+        }
+
         // The billing card's two buttons hold their labels inside their
         // frames, and the card holds the buttons, in every language; the
         // French label shows whole.

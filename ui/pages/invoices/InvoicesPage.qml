@@ -20,7 +20,9 @@ PageScrollView {
     readonly property string refresh_label: Tr.t("Actualiser")
 
     content_height: history.y + history.height + bottom_space
-    content_min_width: 2 * side + 300 + 12 + 260
+    // The count card asks for its circle and its count line; the save note
+    // wraps to what is left.
+    content_min_width: 2 * side + 16 + 54 + 12 + count_line.implicitWidth + 16 + 12 + 300
 
     Item {
         id: cards_row
@@ -65,6 +67,7 @@ PageScrollView {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
                     TextLabel {
+                        id: count_line
                         objectName: "invoices_count_line"
                         width: parent.width
                         text: page.count_text
