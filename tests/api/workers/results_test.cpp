@@ -3,6 +3,7 @@
 // for the service.
 #include <gtest/gtest.h>
 
+#include <QTextLayout>
 #include <QVariantMap>
 
 #include <chrono>
@@ -560,6 +561,38 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
     EXPECT_EQ(ctx.session->value.current.access_token, "client-a");
     ASSERT_TRUE(ctx.session->value.admin_saved);
     EXPECT_EQ(ctx.session->value.admin_saved->access_token, "admin-a");
+}
+
+// In a right-to-left sentence the client's name keeps its own order: the
+// final "!" of "Martin & Fils!" stays after "Fils" instead of joining the
+// sentence's full stop at the far end.
+TEST_F(Results, TheClientsNameKeepsItsOrderInARightToLeftToast) {
+    FakeApi server;
+    server.on("POST", "/admin/impersonate",
+              fakeapi::json(200, test::login_reply("client-a", "client-r", "Martin & Fils!")));
+    server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    test::ScopedLang hebrew("he");
+    ui.set_is_admin(true);
+    start_client_impersonation(window, ctx, "martin@b.fr");
+    ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
+    const QString toast = ui.toast_text();
+    ASSERT_TRUE(toast.contains(QStringLiteral("Fils!"))) << toast.toStdString();
+    QTextLayout layout(toast);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int mark = static_cast<int>(toast.indexOf(QStringLiteral("Fils!"))) + 4;
+    const auto left_edge = [&](int at) {
+        const QList<QGlyphRun> runs = line.glyphRuns(at, 1);
+        return runs.isEmpty() ? -1.0 : runs.front().boundingRect().left();
+    };
+    EXPECT_GT(left_edge(mark), left_edge(mark - 1)) << "the mark stands right of the s before it";
 }
 
 // A client whose first and last names are both empty is named by the
