@@ -64,8 +64,8 @@ ClientCardSites client_card_sites(const std::vector<std::string>& urls, std::int
     const std::int64_t extra = sites_count > sent ? sites_count - sent : 0;
     out.count = static_cast<std::int64_t>(distinct.size()) + extra;
     if (const std::int64_t rest = out.count - static_cast<std::int64_t>(shown); rest > 0) {
-        // Its own line after the addresses; with none listed, the first line.
-        if (shown > 0) out.text += '\n';
+        // Always on its own line after the addresses, even with none listed.
+        out.text += '\n';
         out.text += translate("et " + std::to_string(rest) + " autre" + (rest == 1 ? "" : "s"));
     }
     return out;

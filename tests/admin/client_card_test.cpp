@@ -65,8 +65,8 @@ TEST(ClientCardSites, ListedOnePerLineWithTheOthersCounted) {
         {"one more than sent", numbered_sites(20, ""), 21, numbered_lines(20) + "\net 1 autre", 21},
         {"a count below what was sent", numbered_sites(2, ""), 1, numbered_lines(2), 2},
         {"duplicates are not counted", {"a.fr", "https://a.fr", "b.fr"}, 3, "a.fr\nb.fr", 2},
-        {"none sent, some counted: the count is the first line, no blank one above it", {}, 30, "et 30 autres", 30},
-        {"only addresses that are nothing, one more counted", {"", "https://"}, 3, "et 1 autre", 1},
+        {"none sent, some counted: the count still on its own line", {}, 30, "\net 30 autres", 30},
+        {"only addresses that are nothing, one more counted", {"", "https://"}, 3, "\net 1 autre", 1},
     };
     for (const auto& c : cases) {
         const ClientCardSites sites = client_card_sites(c.urls, c.sites_count);

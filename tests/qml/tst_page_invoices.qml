@@ -124,6 +124,28 @@ Item {
             compare(findChild(page, "invoices_summary_card").height, 96)
         }
 
+        // On a page narrower than its content, the summary card is as wide
+        // as its count line asks: the total shows whole in every language.
+        function test_count_line_shows_whole_on_a_narrow_page_data() {
+            return [
+                { tag: "fr", lang: "fr" },
+                { tag: "de", lang: "de" },
+                { tag: "pt", lang: "pt" },
+            ]
+        }
+        function test_count_line_shows_whole_on_a_narrow_page(row) {
+            UiState.ui_lang = row.lang
+            rowFiller.invoices(invoices(120))
+            var page = make()
+            page.anchors.fill = undefined
+            page.width = 400
+            page.height = 600
+            var line = findChild(page, "invoices_count_line")
+            tryVerify(function() { return line.text.indexOf("120") === 0 })
+            verify(line.implicitWidth <= line.width, line.text + " fits its " + line.width + " px")
+            compare(findChild(page, "invoices_billing_card").width, 300)
+        }
+
         // The billing card's two buttons hold their labels inside their
         // frames, and the card holds the buttons, in every language; the
         // French label shows whole.
@@ -210,10 +232,10 @@ Item {
             return [
                 { tag: "account light", button: "invoices_account_button", dark: false, border: 1, fill: "#ffffff", other: "#121a2b" },
                 { tag: "account dark", button: "invoices_account_button", dark: true, border: 1, fill: "#121a2b", other: "#ffffff" },
-                { tag: "folder light", button: "invoices_folder_button", dark: false, border: 0, fill: "#00000000" },
-                { tag: "folder dark", button: "invoices_folder_button", dark: true, border: 0, fill: "#00000000" },
-                { tag: "refresh light", button: "invoices_refresh_button", dark: false, border: 0, fill: "#00000000" },
-                { tag: "refresh dark", button: "invoices_refresh_button", dark: true, border: 0, fill: "#00000000" },
+                { tag: "folder light", button: "invoices_folder_button", dark: false, border: 1, fill: "#ffffff", other: "#121a2b" },
+                { tag: "folder dark", button: "invoices_folder_button", dark: true, border: 1, fill: "#121a2b", other: "#ffffff" },
+                { tag: "refresh light", button: "invoices_refresh_button", dark: false, border: 1, fill: "#ffffff", other: "#121a2b" },
+                { tag: "refresh dark", button: "invoices_refresh_button", dark: true, border: 1, fill: "#121a2b", other: "#ffffff" },
             ]
         }
         function test_button_faces(row) {
@@ -228,8 +250,8 @@ Item {
             compare(String(face.color), row.fill)
             // The icon takes the label's colour.
             compare(String(findChild(button, "button_icon").item.color), row.dark ? "#e8ebf3" : "#0f172a")
-            // The account button is outlined on the card's colour; the folder
-            // and refresh buttons are bare until the pointer tints them.
+            // All three share one face: outlined on the card's colour at
+            // rest, tinted under the pointer.
             var hover = row.dark ? "#1d2842" : "#f1f4f9"
             mouseMove(button, button.width / 2, button.height / 2)
             verify(String(face.color) !== hover, row.tag + " fades to the hover tint")
@@ -425,12 +447,11 @@ Item {
             tryCompare(line, "color", Theme.surface_raised)
         }
 
-        // A year told nothing counts as the last of its list and a month
-        // told nothing as one with a month below; only a group that is not
-        // last draws its bottom divider.
+        // A group told nothing draws its bottom divider; only the last of
+        // its list leaves it out.
         function test_group_heights_data() {
             return [
-                { tag: "year, not told", component: "year", props: {}, height: 58 },
+                { tag: "year, not told", component: "year", props: {}, height: 59 },
                 { tag: "year, not last", component: "year", props: { is_last: false }, height: 59 },
                 { tag: "year, last", component: "year", props: { is_last: true }, height: 58 },
                 { tag: "month, not told", component: "month", props: {}, height: 47 },
@@ -500,7 +521,9 @@ Item {
             var line = createTemporaryObject(line_component, root, {
                 invoice: { id: 7, name: "F-7", date: "30/11/2024", downloading: row.downloading, saved: row.saved } })
             compare(findChild(line, "invoice_button_label").text, row.label)
-            compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
+            // The date as sent: a day/month/year date keeps its order in a
+            // right-to-left sentence without any control around it.
+            compare(findChild(line, "invoice_date").text, "Date : 30/11/2024")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)
             compare(findChild(line, "invoice_spinner").active, row.spinner)
             spy.signalName = "download_invoice"

@@ -50,8 +50,20 @@ std::string value_at(const QStringList& values, int index) {
 void load_account_details(AppWindow& window, const HandlerContext& ctx, bool quiet) {
     UiState& ui = window.ui();
     ui.set_account_error(QString());
-    if (!quiet && ui.account_email().isEmpty()) ui.set_account_loading(true);
-    run_session_worker(window, ctx, fetch_account_details_task, apply_account_reply);
+    if (!quiet) {
+        if (ui.account_email().isEmpty()) ui.set_account_loading(true);
+        run_session_worker(window, ctx, fetch_account_details_task, apply_account_reply);
+        return;
+    }
+    // A quiet load reads the record back after a saved change. No save sends
+    // the client kind, so the record's kind is older than the one on screen:
+    // the user's choice stays.
+    run_session_worker(window, ctx, fetch_account_details_task,
+                       [](AppWindow& w, const HandlerContext& c, const ApiResult<AccountResponse>& result, bool current) {
+                           const bool business = w.ui().billing_professionnel();
+                           apply_account_reply(w, c, result, current);
+                           w.ui().set_billing_professionnel(business);
+                       });
 }
 
 void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const ApiResult<AccountResponse>& result,
@@ -81,23 +93,6 @@ void show_account_details(UiState& ui, const AccountDto& a) {
     apply_billing_countries(ui, account_billing_country(a.pays));
     apply_phone_codes(ui, a);
 }
-
-namespace {
-
-// The saved details read back. The save does not carry the client kind,
-// so the record's kind is older than the one on screen: the user's choice
-// stays.
-void reload_after_billing_save(AppWindow& window, const HandlerContext& ctx) {
-    window.ui().set_account_error(QString());
-    run_session_worker(window, ctx, fetch_account_details_task,
-                       [](AppWindow& w, const HandlerContext& c, const ApiResult<AccountResponse>& result, bool current) {
-                           const bool business = w.ui().billing_professionnel();
-                           apply_account_reply(w, c, result, current);
-                           w.ui().set_billing_professionnel(business);
-                       });
-}
-
-}  // namespace
 
 void apply_billing_countries(UiState& ui, const std::string& country) {
     const std::vector<CountryChoice> choices = billing_country_choices(country);
@@ -165,7 +160,7 @@ void finish_billing_save(AppWindow& window, const HandlerContext& ctx, const Api
     if (!current) return;
     if (result) {
         set_notice(ui, &UiState::set_billing_message_kind, &UiState::set_billing_message, "success", result->message);
-        reload_after_billing_save(window, ctx);
+        load_account_details(window, ctx, true);
         reload_user_profile(window, ctx);
     } else if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
         set_notice(ui, &UiState::set_billing_message_kind, &UiState::set_billing_message, "error", *text);

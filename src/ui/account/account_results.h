@@ -15,7 +15,8 @@ class UiState;
 namespace pm {
 
 // Reads the account record. The loading state shows only for a first,
-// not quiet, load; a previous error is cleared at once.
+// not quiet, load; a previous error is cleared at once. A quiet load (after
+// a saved change) keeps the client kind shown.
 void load_account_details(AppWindow& window, const HandlerContext& ctx, bool quiet);
 void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const ApiResult<AccountResponse>& result,
                          bool current);

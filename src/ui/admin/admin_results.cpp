@@ -236,9 +236,7 @@ AdminClientCard show_admin_client_card(const AdminFicheInfo& client) {
     card.societe = shown(client.societe);
     card.siren = shown(client.siren);
     card.telephone = shown(client.telephone);
-    // The country on its own first: "Paris (France)" as a whole has no
-    // translation, "France" has.
-    card.ville = shown(client_card_town(client.ville, translate(client.pays)));
+    card.ville = shown(client_card_town(client.ville, client.pays));
     card.resiliation = static_cast<int>(client.resiliation);
     card.resiliation_label = qs(translate(client.resiliation_label));
     const ClientCardSites sites = client_card_sites(client.sites, client.sites_count);

@@ -55,7 +55,7 @@ void show_toast(AppWindow& window, const std::string& text, const std::string& k
 // --- Clipboard
 
 void copy_text_for_user(AppWindow& window, const std::string& text, const std::string& confirmation) {
-    if (const std::optional<std::string> error = put_on_clipboard(std::string(trim_white_space(text)))) {
+    if (const std::optional<std::string> error = put_on_clipboard(text)) {
         log_line("WARN", "presse-papiers: " + *error);
         show_toast(window, "Copie impossible pour le moment.", "error");
         return;

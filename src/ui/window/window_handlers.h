@@ -20,8 +20,7 @@ namespace pm {
 // the latest call; the text is translated first.
 void show_toast(AppWindow& window, const std::string& text, const std::string& kind);
 
-// A copy a screen asks for: the text without the white space at its ends
-// on the clipboard, and the toast that says it is there (`confirmation`) or
+// A copy a screen asks for: the text as given on the clipboard, and the toast that says it is there (`confirmation`) or
 // that it is not.
 void copy_text_for_user(AppWindow& window, const std::string& text,
                         const std::string& confirmation = "Texte copié : collez-le avec Ctrl+V.");

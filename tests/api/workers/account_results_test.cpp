@@ -244,6 +244,25 @@ TEST_F(AccountResults, SessionEndForgetsTheAccountRecord) {
     EXPECT_EQ(ui().billing_adresse(), "");
 }
 
+// A quiet load reads the record back after a saved change: no save sends the
+// client kind, so the kind on screen stays; a load that shows its loading
+// state takes the record's kind.
+TEST_F(AccountResults, AQuietLoadKeepsTheClientKindOnScreen) {
+    server.on("GET", "/account", fakeapi::json(200, R"({"account":{"email":"marie@exemple.fr","nom":"Durand","professionnel":"2"}})"));
+    const struct {
+        bool quiet;
+        bool business_after;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        ui().set_account_email(QString());
+        ui().set_billing_nom(QString());
+        ui().set_billing_professionnel(false);
+        load_account_details(*window, ctx, c.quiet);
+        ASSERT_TRUE(test::run_events_until([&] { return ui().billing_nom() == "Durand" && !ui().account_loading(); }));
+        EXPECT_EQ(ui().billing_professionnel(), c.business_after) << "quiet " << c.quiet;
+    }
+}
+
 TEST_F(AccountResults, AccountLoadFailureShowsItsText) {
     server.on("GET", "/account", fakeapi::json(500, "{}"));
     load_account_details(*window, ctx, true);

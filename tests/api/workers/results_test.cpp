@@ -3,6 +3,7 @@
 // for the service.
 #include <gtest/gtest.h>
 
+#include <QTextLayout>
 #include <QVariantMap>
 
 #include <chrono>
@@ -240,6 +241,23 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
     // 2024's month stays open inside its closed year, 2023 stays open; the
     // new year starts closed.
     EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 -M", "2023-11 Y-"}));
+}
+
+// Each refresh of the list names the folder the invoices are saved in, as
+// soon as it starts and in every language under its real name.
+TEST_F(Results, AnInvoiceRefreshNamesTheSaveFolder) {
+    FakeApi server;
+    server.on("GET", "/invoices", fakeapi::json(200, R"({"invoices":[]})"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    for (const char* lang : {"fr", "en", "he"}) {
+        test::ScopedLang in_language(lang);
+        ui.set_invoices_folder(QString());
+        load_invoices(window, ctx);
+        EXPECT_EQ(ui.invoices_folder().toStdString(), home_.file("Pivomark")) << lang;
+        ASSERT_TRUE(test::run_events_until([&] { return !ui.invoices_loading(); }));
+    }
 }
 
 TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
@@ -545,6 +563,38 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
     EXPECT_EQ(ctx.session->value.admin_saved->access_token, "admin-a");
 }
 
+// In a right-to-left sentence the client's name keeps its own order: the
+// final "!" of "Martin & Fils!" stays after "Fils" instead of joining the
+// sentence's full stop at the far end.
+TEST_F(Results, TheClientsNameKeepsItsOrderInARightToLeftToast) {
+    FakeApi server;
+    server.on("POST", "/admin/impersonate",
+              fakeapi::json(200, test::login_reply("client-a", "client-r", "Martin & Fils!")));
+    server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    test::ScopedLang hebrew("he");
+    ui.set_is_admin(true);
+    start_client_impersonation(window, ctx, "martin@b.fr");
+    ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
+    const QString toast = ui.toast_text();
+    ASSERT_TRUE(toast.contains(QStringLiteral("Fils!"))) << toast.toStdString();
+    QTextLayout layout(toast);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int mark = static_cast<int>(toast.indexOf(QStringLiteral("Fils!"))) + 4;
+    const auto left_edge = [&](int at) {
+        const QList<QGlyphRun> runs = line.glyphRuns(at, 1);
+        return runs.isEmpty() ? -1.0 : runs.front().boundingRect().left();
+    };
+    EXPECT_GT(left_edge(mark), left_edge(mark - 1)) << "the mark stands right of the s before it";
+}
+
 // A client whose first and last names are both empty is named by the
 // address, in the banner and in the toast.
 TEST_F(Results, ANamelessClientIsShownByTheAddress) {
@@ -845,8 +895,9 @@ TEST_F(Results, TheCrmOpensOnlyForAnAdministrator) {
 }
 
 // The card's record: initials from the name's first two words, the town with
-// its country, every text in the UI language (a French word the service
-// sends as a company name too), names and addresses as they are.
+// its country as one text (translated only as a whole), every label in the
+// UI language (a French word the service sends as a company name too), names
+// and addresses as they are.
 TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     AdminFicheInfo client;
     client.email = "jean@b.fr";
@@ -864,7 +915,7 @@ TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     test::ScopedLang german("de");
     const AdminClientCard card = show_admin_client_card(client);
     EXPECT_EQ(card.initials, "JP");
-    EXPECT_EQ(card.ville, "Lyon (Frankreich)");
+    EXPECT_EQ(card.ville, "Lyon (France)");
     EXPECT_EQ(card.resiliation_label, "Beantragt, wartet auf Bestätigung");
     EXPECT_EQ(card.sites, "a.fr\nb.fr\nund 3 weitere");
     EXPECT_EQ(card.email, "jean@b.fr");

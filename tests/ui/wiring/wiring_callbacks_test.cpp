@@ -65,7 +65,8 @@ TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
 
 // A copy asked by a screen (a support message's or the tracking script's
 // "Copier", or a block of an assistant answer) puts the text on the
-// clipboard without its outer blanks and says so in the toast of its kind.
+// clipboard as given, its outer blanks and line feeds included, and says so
+// in the toast of its kind.
 TEST(Wiring, ACopyTellsTheUser) {
     AppWindow window(nullptr, UiState::instance());
     wire_window_callbacks(window, make_handler_context("https://example.test/api/v1", ApiContext{}));
@@ -76,12 +77,13 @@ TEST(Wiring, ACopyTellsTheUser) {
         const char* copied;
         const char* toast;
     } cases[] = {
-        {&UiState::copy_text, "  Bonjour,\nvotre site est en ligne.\n", "Bonjour,\nvotre site est en ligne.",
+        {&UiState::copy_text, "  Bonjour,\nvotre site est en ligne.\n", "  Bonjour,\nvotre site est en ligne.\n",
          "Texte copié : collez-le avec Ctrl+V."},
         {&UiState::copy_text, "<script src=\"https://a.fr/t.js\"></script>", "<script src=\"https://a.fr/t.js\"></script>",
          "Texte copié : collez-le avec Ctrl+V."},
         {&UiState::copy_text, "", "", "Texte copié : collez-le avec Ctrl+V."},
         {&UiState::copy_block, "Boulangerie Martin à Lyon", "Boulangerie Martin à Lyon", "Copié dans le presse-papiers."},
+        {&UiState::copy_block, "\tcolonne\n", "\tcolonne\n", "Copié dans le presse-papiers."},
     };
     for (const auto& c : cases) {
         ui.set_toast_visible(false);

@@ -69,7 +69,7 @@ Rectangle {
             TextLabel {
                 objectName: "invoice_date"
                 Layout.fillWidth: true
-                text: Tr.t("Date : {}", Tr.isolated(line.invoice.date || ""))
+                text: Tr.t("Date : {}", line.invoice.date || "")
                 px: 12
                 color: Theme.text_secondary
                 horizontalAlignment: Theme.align_start

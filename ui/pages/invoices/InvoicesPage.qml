@@ -20,7 +20,9 @@ PageScrollView {
     readonly property string refresh_label: Tr.t("Actualiser")
 
     content_height: history.y + history.height + bottom_space
-    content_min_width: 2 * side + 300 + 12 + 260
+    // The count card asks for its circle and its count line; the save note
+    // wraps to what is left.
+    content_min_width: 2 * side + 16 + 54 + 12 + count_line.implicitWidth + 16 + 12 + 300
 
     Item {
         id: cards_row
@@ -65,6 +67,7 @@ PageScrollView {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
                     TextLabel {
+                        id: count_line
                         objectName: "invoices_count_line"
                         width: parent.width
                         text: page.count_text
@@ -137,7 +140,7 @@ PageScrollView {
                         objectName: "invoices_folder_button"
                         padding: billing_buttons.button_padding
                         width: 268 - 8 - account_button.width
-                        kind: "plain"
+                        kind: "outline"
                         icon_color: content_color
                         icon: Icons.folder_open
                         text: page.folder_label
@@ -181,7 +184,7 @@ PageScrollView {
                     id: refresh_button
                     objectName: "invoices_refresh_button"
                     x: parent.width - width
-                    kind: "plain"
+                    kind: "outline"
                     icon_color: content_color
                     icon: Icons.refresh_cw
                     text: page.refresh_label

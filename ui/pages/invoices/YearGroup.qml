@@ -7,8 +7,7 @@ import Pivomark
 Column {
     id: group
     property var year: ({ label: "", count: 0, expanded: false, months: [] })
-    // A year told nothing is the last of its list: no bottom divider.
-    property bool is_last: true
+    property bool is_last: false
 
     InvoiceGroupHeader {
         objectName: "year_header"
