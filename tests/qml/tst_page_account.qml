@@ -350,28 +350,21 @@ Item {
             compare(findChild(company, "field_frame").mapToItem(line, 0, 0).y, findChild(siren, "field_frame").mapToItem(line, 0, 0).y)
         }
 
-        // The two fields of a row, on both tabs, take the row's height and
-        // start at its top, whichever has a line under its box.
+        // The two fields of a row take the row's height and start at its top,
+        // whichever has a line under its box.
         function test_two_field_rows_take_the_row_height_data() {
-            var billing = { tab: "compte", part: "billing_company" }
-            var security = { tab: "securite", part: "account_security" }
             return [
-                { tag: "names", on: billing, pair: ["billing_first_name", "billing_last_name"] },
-                { tag: "company", on: billing, pair: ["billing_company_name", "billing_siren"] },
-                { tag: "postal code and city", on: billing, pair: ["billing_postal_code", "billing_city"] },
-                { tag: "new password", on: security, pair: ["password_new", "password_confirm"] },
-                { tag: "new e-mail", on: security, pair: ["email_new", "email_confirm"] },
+                { tag: "names", pair: ["billing_first_name", "billing_last_name"] },
+                { tag: "company", pair: ["billing_company_name", "billing_siren"] },
+                { tag: "postal code and city", pair: ["billing_postal_code", "billing_city"] },
             ]
         }
         function test_two_field_rows_take_the_row_height(row) {
             UiState.billing_professionnel = true
-            UiState.account_tab = row.on.tab
             var page = make()
-            tryVerify(function() { return present(page, row.on.part) })
+            tryVerify(function() { return present(page, "billing_company") })
             var a = findChild(page, row.pair[0]), b = findChild(page, row.pair[1])
-            a.hint = ""
-            b.hint = ""
-            tryVerify(function() { return a.height > 0 && b.height > 0 && a.height === b.height })
+            tryVerify(function() { return a.height > 0 && b.height > 0 })
             var plain = b.height
             a.hint = "Une ligne sous le champ"
             tryVerify(function() { return a.height > plain })
@@ -399,6 +392,8 @@ Item {
                     tryVerify(function() { return a.width > 0 })
                     compare(a.width, b.width, pairs[p][0] + " and " + pairs[p][1])
                     verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+                    // Both take the row's height, whichever has a hint under its box.
+                    compare([a.height, b.height], [a.parent.height, a.parent.height], pairs[p][0] + " and " + pairs[p][1])
                 }
                 page.destroy()
             }
