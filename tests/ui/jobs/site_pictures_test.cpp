@@ -26,11 +26,12 @@ namespace {
 // A site picture of the screens that has its screenshot on screen.
 bool has_screenshot(QQuickItem* item) { return item->property("has_screenshot").toBool(); }
 
-// The job screen's site window showing the screenshot: its picture loaded.
+// The job screen's site window showing the screenshot: its picture drawn
+// from the store.
 bool capture_shown(QQuickItem* frame) {
     const std::vector<QQuickItem*> shot = items_named(frame, QStringLiteral("capture_shot"));
     const auto* picture = shot.empty() ? nullptr : shot[0]->property("item").value<QQuickItem*>();
-    return picture && picture->property("status").toInt() == 1;  // Image.Ready
+    return picture && !picture->property("picture_size").toSize().isEmpty();
 }
 
 class SitePictures : public ::testing::Test {
