@@ -526,6 +526,16 @@ Item {
                 compare(steps[h].mapToItem(panel, 0, 0).y, 14, "step " + h + " starts 14 px down")
                 compare(steps[h].height, panel.height - 28, "step " + h + " spans the card")
             }
+            // The row tells its widths: its steps' least and preferred widths,
+            // 24 px apart and 16 px in from either end, with no largest.
+            var steps_row = findChild(panel, "sitemap_steps_row")
+            var least = 2 * 24 + 32, preferred = 2 * 24 + 32
+            for (var s = 0; s < 3; ++s) {
+                least += steps[s].minimum_width
+                preferred += steps[s].natural_width
+            }
+            compare([steps_row.Layout.minimumWidth, steps_row.Layout.preferredWidth, steps_row.Layout.maximumWidth],
+                    [least, preferred, Infinity])
             // Texts of unequal lengths give steps of unequal widths.
             verify(Math.abs(steps[0].width - steps[1].width) > 1 || Math.abs(steps[1].width - steps[2].width) > 1)
             UiState.ui_lang = "fr"

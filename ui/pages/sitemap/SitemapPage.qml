@@ -32,7 +32,7 @@ PageScrollView {
     // The site list's and the console's headings stay on their lines beside
     // their buttons, the steps on theirs, and no site card or last result
     // narrower than its own least width.
-    content_min_width: Math.max(sites_header.implicitWidth + 32, steps_row.minimum_width + 32,
+    content_min_width: Math.max(sites_header.implicitWidth + 32, steps_row.Layout.minimumWidth,
                                 site_list.item ? site_list.item.min_width + 32 : 0,
                                 last_result.item ? last_result.item.min_width : 0,
                                 console_card.item ? console_card.item.min_width : 0) + 2 * side
@@ -258,6 +258,7 @@ PageScrollView {
             Layout.preferredHeight: steps_row.implicitHeight + 28
             RowLayout {
                 id: steps_row
+                objectName: "sitemap_steps_row"
                 x: 16
                 y: 14
                 width: parent.width - 32
@@ -268,6 +269,18 @@ PageScrollView {
                         if (step_items.itemAt(i)) sum += step_items.itemAt(i).minimum_width
                     return sum
                 }
+                // The steps' unwrapped widths side by side, with the same spacing.
+                readonly property real preferred_width: {
+                    var sum = 2 * spacing
+                    for (var i = 0; i < step_items.count; ++i)
+                        if (step_items.itemAt(i)) sum += step_items.itemAt(i).natural_width
+                    return sum
+                }
+                // What the row tells of its widths, its 16 px either side
+                // included: its steps' least and preferred ones, no largest.
+                Layout.minimumWidth: minimum_width + 32
+                Layout.preferredWidth: preferred_width + 32
+                Layout.maximumWidth: Infinity
                 // Each step starts from its unwrapped width; the room left
                 // over, or missing, is shared in equal parts, no step going
                 // below its longest word.
