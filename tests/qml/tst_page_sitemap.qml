@@ -17,6 +17,12 @@ Item {
         SitemapPage { height: 800 }
     }
 
+    Component {
+        id: card_component
+        SitemapSiteCard { width: 600 }
+    }
+    TextMetrics { id: probe }
+
     LayoutSettle { id: layouts }
     SignalSpy { id: start_spy; target: UiState; signalName: "start_sitemap_generation" }
     SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_sitemap_tool" }
@@ -342,6 +348,55 @@ Item {
             verify(open.x + open.width <= folder.x - 10 + 0.5, "the buttons apart")
             verify(folder.x + folder.width <= card.width - 14 + 0.5, "the folder button inside the card")
             compare(open.width, open.implicitWidth)
+        }
+
+        // A narrow page is as wide as the least width of every block the
+        // site panel shows: the error line's longest unbreakable piece, the
+        // empty state's whole title, and every site's card, those not made
+        // because they stand out of view included.
+        function test_panel_least_width_counts_every_block_data() {
+            var long_last = "le 12 mars 2026 à 14 h 02, après la grande refonte du catalogue des produits de saison"
+            return [
+                { tag: "error line", sites: 2,
+                  address: "www.boulangerie_patisserie_martin_et_fils_artisans_depuis_1952_au_coeur_du_vieux_quartier_historique_de_la_ville_de_lyon.fr" },
+                { tag: "empty state", sites: 0,
+                  empty_title: "Aucun site pour l'instant dans ce compte partagé entre plusieurs établissements de la région" },
+                { tag: "a card out of view", sites: 40, long_last: long_last },
+            ]
+        }
+        function test_panel_least_width_counts_every_block(row) {
+            UiState.sitemap_message = row.address ? "Échec : https://" + row.address + " ne répond pas." : ""
+            var sites = []
+            for (var i = 0; i < row.sites; ++i)
+                sites.push({ id: 100 + i, title: "Site " + i, domain: "site" + i + ".fr", url: "https://site" + i + ".fr",
+                             address: "site" + i + ".fr", last_sitemap: i === row.sites - 1 && row.long_last ? row.long_last : "",
+                             thumbnail: "", has_thumbnail: false })
+            var page = sized(400, sites)
+            var needed = 0
+            if (row.address) {
+                var error = findChild(page, "sitemap_error")
+                tryVerify(() => error.item !== null)
+                probe.font = error.item.font
+                probe.text = row.address
+                tryVerify(() => error.item.width >= probe.advanceWidth - 0.5, 3000, "the error's address on its line")
+                needed = probe.advanceWidth
+            }
+            if (row.empty_title) {
+                var empty = findChild(page, "sitemap_empty")
+                tryVerify(() => empty.item !== null)
+                empty.item.title = row.empty_title
+                tryVerify(() => empty.item.width >= empty.item.Layout.minimumWidth - 0.5, 3000, "the empty state's title whole")
+                needed = empty.item.Layout.minimumWidth
+            }
+            if (row.long_last) {
+                var made = cards(page)
+                verify(made.length > 0 && made.length < row.sites, "the last card is not made")
+                var apart = createTemporaryObject(card_component, root, { site: sites[row.sites - 1] })
+                needed = apart.min_width
+                verify(needed > 400)
+            }
+            tryVerify(() => page.contentWidth >= needed + 32 + 2 * Theme.page_margin - 0.5, 3000, "the page holds the block")
+            UiState.sitemap_message = ""
         }
 
         // The refresh button's tint follows the pointer over 120 ms, but a

@@ -30,12 +30,25 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The site list's and the console's headings stay on their lines beside
-    // their buttons, the steps on theirs, and no site card or last result
-    // narrower than its own least width.
-    content_min_width: Math.max(sites_header.implicitWidth + 32, steps_row.Layout.minimumWidth,
-                                site_list.item ? site_list.item.min_width + 32 : 0,
+    // their buttons, the steps on theirs, the error's longest piece and the
+    // empty state's title whole while shown, and no site card (made or not)
+    // or last result narrower than its own least width.
+    content_min_width: Math.max(sites_header_min_width + 32, steps_row.Layout.minimumWidth,
+                                site_error.item ? site_error.item.min_width + 32 : 0,
+                                site_empty.item ? site_empty.item.Layout.minimumWidth + 32 : 0,
+                                Math.max(cards_least_width, site_list.item ? site_list.item.min_width : 0) + 32,
                                 last_result.item ? last_result.item.min_width : 0,
                                 console_card.item ? console_card.item.min_width : 0) + 2 * side
+    // The site panel's heading row at its least: the heading's least width
+    // 6 px in, 12 px before the refresh button.
+    readonly property real sites_header_min_width: 6 + heading.Layout.minimumWidth + 12 + refresh_button.Layout.preferredWidth
+    // The widest card's least width over every site: its last sitemap line,
+    // measured on a card that is never shown.
+    readonly property real cards_least_width: RowWidths.widest(
+        page.sites,
+        [{ field: "last_sitemap", font: card_face.last_font, measure: "line" }],
+        widths => card_face.least_width(widths[0]))
+    SitemapSiteCard { id: card_face; visible: false }
 
     StackedBlocks {
         id: column
@@ -155,6 +168,7 @@ PageScrollView {
                         subtitle: Tr.t("Le logiciel explore votre site et génère un sitemap.xml prêt à déposer à la racine.")
                     }
                     PageButton {
+                        id: refresh_button
                         objectName: "sitemap_refresh"
                         kind: "plain"
                         Layout.alignment: Qt.AlignTop
@@ -172,6 +186,7 @@ PageScrollView {
                     }
                 }
                 Loader {
+                    id: site_error
                     objectName: "sitemap_error"
                     active: UiState.sitemap_message !== ""
                     visible: active
@@ -179,11 +194,15 @@ PageScrollView {
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     Layout.minimumHeight: Layout.preferredHeight
                     sourceComponent: TextLabel {
+                        id: error_text
+                        // Between words only: its longest piece on one line.
+                        readonly property real min_width: Math.ceil(longest_piece.advanceWidth)
                         text: UiState.sitemap_message
                         px: 13
                         color: Theme.kind_text_color("danger")
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Theme.align_start
+                        TextMetrics { id: longest_piece; font: error_text.font; text: Graphemes.longest_unbreakable(error_text.text) }
                     }
                 }
                 Loader {
@@ -207,6 +226,7 @@ PageScrollView {
                     }
                 }
                 Loader {
+                    id: site_empty
                     objectName: "sitemap_empty"
                     active: !UiState.sitemap_loading && !page.has_sites
                     visible: active
@@ -233,7 +253,8 @@ PageScrollView {
                     Layout.maximumHeight: item && item.count > 0 ? item.implicitHeight : Infinity
                     sourceComponent: InViewList {
                         id: cards
-                        // The widest of the least widths of the cards made.
+                        // The widest of the least widths of the cards made
+                        // (a starting card's button label counts here).
                         readonly property real min_width: {
                             var w = 0
                             for (var i = 0; i < made.length; ++i)
