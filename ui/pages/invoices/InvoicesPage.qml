@@ -20,7 +20,9 @@ PageScrollView {
     readonly property string refresh_label: Tr.t("Actualiser")
 
     content_height: history.y + history.height + bottom_space
-    content_min_width: 2 * side + 300 + 12 + 260
+    // The two cards side by side, and the history's heading whole beside
+    // its button, 6 px in, inside the card's 16 px.
+    content_min_width: 2 * side + Math.max(300 + 12 + 260, 32 + 6 + heading.implicitWidth + refresh_button.width)
 
     Item {
         id: cards_row
