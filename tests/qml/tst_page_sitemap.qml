@@ -350,6 +350,35 @@ Item {
             compare(open.width, open.implicitWidth)
         }
 
+        // While a run is followed, a screen reader meets the console's
+        // title (its state and percentage) and the button by its label: not
+        // the hint under the title, nor the button's icon beside its label.
+        // A starting card's spinner is a picture with no name.
+        function test_console_told_to_screen_readers() {
+            UiState.job_kind = "sitemap"
+            UiState.job_running = true
+            UiState.job_progress = 40
+            UiState.sitemap_running_site = 7
+            var page = sized(1100, root.sample_sites)
+            var slot = findChild(page, "sitemap_console")
+            tryVerify(() => slot.item !== null && findChild(slot.item, "sitemap_progress_button").item !== null)
+            var heading = findChild(slot.item, "sitemap_console_heading")
+            var button = findChild(slot.item, "sitemap_progress_button").item
+            var title = findChild(heading, "heading_title")
+            var hint = findChild(heading, "heading_subtitle").item
+            var icon = findChild(button, "button_icon").item
+            var label = findChild(button, "button_label")
+            compare(screenReader.read(title).name, title.text)
+            verify(screenReader.met(title), "the title")
+            verify(!screenReader.met(hint), "the hint")
+            verify(!screenReader.met(icon.children[0]), "the button's icon")
+            verify(label !== null && screenReader.met(label.item !== undefined ? label.item : label), "the button's label")
+            var spinner = findChild(cards(page)[0], "button_busy").item
+            var told = screenReader.read(spinner.children[0].children[0])
+            compare([told.role, told.name], [Accessible.Graphic, ""])
+            verify(screenReader.met(spinner.children[0].children[0]), "the spinner")
+        }
+
         // A narrow page is as wide as the least width of every block the
         // site panel shows: the error line's longest unbreakable piece, the
         // empty state's whole title, and every site's card, those not made

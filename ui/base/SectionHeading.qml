@@ -11,6 +11,9 @@ Item {
     id: heading
     property string title: ""
     property string subtitle: ""
+    // False leaves the subtitle out of what screen readers meet (a hint a
+    // list's own title already says enough without).
+    property bool subtitle_announced: true
     implicitHeight: subtitle_line.active ? subtitle_line.y + subtitle_line.height : title_line.height
     implicitWidth: Math.ceil(Math.max(title_metrics.advanceWidth, subtitle_line.active ? subtitle_metrics.advanceWidth : 0))
     Layout.minimumWidth: implicitWidth
@@ -43,6 +46,7 @@ Item {
             px: Theme.type_sm
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
+            Accessible.ignored: !visible || !heading.subtitle_announced
         }
     }
 }
