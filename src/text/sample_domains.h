@@ -12,7 +12,8 @@ namespace pm {
 // thread.
 void set_sample_domains_translated(bool on);
 
-// A site's own words (its title, its description) as the screens show
+// A site's own words (its title, its description) and the labels the
+// service writes of it (its last sitemap) as the screens show
 // them: as the service sent them, never through the catalogue, except while
 // the discovery mode runs, where the sites are the French samples and read
 // in the UI language (each time, so that a language switch rewrites them).

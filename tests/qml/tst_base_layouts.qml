@@ -70,6 +70,7 @@ Rectangle {
             SectionHeading { id: heading; Layout.fillWidth: true }
         }
     }
+    Component { id: placed_heading_component; SectionHeading { width: 60 } }
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
     Component { id: label_component; TextLabel { } }
     Component { id: corners_component; Item { width: 60; height: 40; FrameCorners { radius: 12 } } }
@@ -166,6 +167,16 @@ Rectangle {
                 compare(subtitle.y, title.height + 2)
             }
             compare(heading.height, row.lines === 2 ? title.height + 2 + subtitle.height : title.height)
+            // Placed by hand at less than its lines, it still never
+            // shortens them: its user counts its width, the lines stay whole.
+            var placed = createTemporaryObject(placed_heading_component, root, { title: row.title, subtitle: row.subtitle })
+            var lines = [findChild(placed, "heading_title")]
+            if (row.lines === 2) lines.push(findChild(placed, "heading_subtitle").item)
+            for (var i = 0; i < lines.length; ++i) {
+                verify(!lines[i].truncated, "line " + i + " whole")
+                compare(lines[i].lineCount, 1)
+                fuzzyCompare(lines[i].contentWidth, lines[i].implicitWidth, 0.5)
+            }
         }
 
         function test_stack_height_data() {

@@ -536,5 +536,20 @@ Item {
             compare(spy.count, row.clicks)
             if (row.clicks) compare(spy.signalArguments[0][0], 7)
         }
-    }
+    
+        // The history's heading is never shortened: one longer than the
+        // cards' row widens the page, which scrolls sideways, and the heading
+        // stays whole before its refresh button.
+        function test_history_heading_widens_the_page() {
+            var page = make()
+            var heading = findChild(page, "invoices_history_heading")
+            var button = findChild(page, "invoices_refresh_button")
+            heading.subtitle = "Consultez, téléchargez et transmettez à votre cabinet comptable toutes les factures "
+                               + "de vos abonnements depuis l'ouverture de votre compte professionnel"
+            verify(38 + heading.implicitWidth + button.width > root.width - 2 * Theme.page_margin, "longer than the cards' row")
+            tryVerify(() => heading.width >= heading.implicitWidth - 0.5, 3000, "the heading whole")
+            verify(heading.mapToItem(button.parent, heading.implicitWidth, 0).x <= button.x + 0.5, "before the button")
+            verify(page.contentWidth > root.width, "the page scrolls sideways")
+        }
+}
 }

@@ -654,5 +654,28 @@ Item {
             tryCompare(findChild(card, "card_thumbnail"), "width", 104)
             tryVerify(() => buttons.x + buttons.width <= card.width - 20 + 0.5)
         }
-    }
+    
+        // A section's heading is never shortened: one longer than the
+        // section's other parts widens the page, which scrolls sideways, and
+        // the heading stays inside its card (beside the tabs on a wide page).
+        function test_heading_widens_the_page_data() {
+            return [
+                { tag: "subscriptions", width: 700, heading: "majauto_subscriptions_heading", card: "majauto_subscriptions_card" },
+                { tag: "subscriptions beside the tabs", width: 1300, tabs: 312, heading: "majauto_subscriptions_heading",
+                  card: "majauto_subscriptions_card" },
+                { tag: "steps", width: 700, heading: "majauto_steps_heading", card: "majauto_steps_card" },
+            ]
+        }
+        function test_heading_widens_the_page(row) {
+            var page = sized(row.width)
+            var heading = findChild(page, row.heading)
+            var card = findChild(page, row.card)
+            heading.subtitle = "Les mises à jour automatiques relancent le référencement de chacun de vos sites "
+                               + "tous les trois jours, sans engagement et sans rien à configurer de votre côté"
+            verify(heading.implicitWidth + 32 + (row.tabs || 0) > row.width - 2 * Theme.page_margin, "longer than its section")
+            tryVerify(() => heading.mapToItem(card, heading.implicitWidth, 0).x <= card.width - 16 + 0.5, 3000,
+                      "the heading inside its card")
+            verify(page.contentWidth > row.width, "the page scrolls sideways")
+        }
+}
 }

@@ -17,6 +17,12 @@ Item {
         SitemapPage { height: 800 }
     }
 
+    Component {
+        id: card_component
+        SitemapSiteCard { width: 600 }
+    }
+    TextMetrics { id: probe }
+
     LayoutSettle { id: layouts }
     SignalSpy { id: start_spy; target: UiState; signalName: "start_sitemap_generation" }
     SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_sitemap_tool" }
@@ -344,6 +350,84 @@ Item {
             compare(open.width, open.implicitWidth)
         }
 
+        // While a run is followed, a screen reader meets the console's
+        // title (its state and percentage) and the button by its label: not
+        // the hint under the title, nor the button's icon beside its label.
+        // A starting card's spinner is a picture with no name.
+        function test_console_told_to_screen_readers() {
+            UiState.job_kind = "sitemap"
+            UiState.job_running = true
+            UiState.job_progress = 40
+            UiState.sitemap_running_site = 7
+            var page = sized(1100, root.sample_sites)
+            var slot = findChild(page, "sitemap_console")
+            tryVerify(() => slot.item !== null && findChild(slot.item, "sitemap_progress_button").item !== null)
+            var heading = findChild(slot.item, "sitemap_console_heading")
+            var button = findChild(slot.item, "sitemap_progress_button").item
+            var title = findChild(heading, "heading_title")
+            var hint = findChild(heading, "heading_subtitle").item
+            var icon = findChild(button, "button_icon").item
+            var label = findChild(button, "button_label")
+            compare(screenReader.read(title).name, title.text)
+            verify(screenReader.met(title), "the title")
+            verify(!screenReader.met(hint), "the hint")
+            verify(!screenReader.met(icon.children[0]), "the button's icon")
+            verify(label !== null && screenReader.met(label.item !== undefined ? label.item : label), "the button's label")
+            var spinner = findChild(cards(page)[0], "button_busy").item
+            var told = screenReader.read(spinner.children[0].children[0])
+            compare([told.role, told.name], [Accessible.Graphic, ""])
+            verify(screenReader.met(spinner.children[0].children[0]), "the spinner")
+        }
+
+        // A narrow page is as wide as the least width of every block the
+        // site panel shows: the error line's longest unbreakable piece, the
+        // empty state's whole title, and every site's card, those not made
+        // because they stand out of view included.
+        function test_panel_least_width_counts_every_block_data() {
+            var long_last = "le 12 mars 2026 à 14 h 02, après la grande refonte du catalogue des produits de saison"
+            return [
+                { tag: "error line", sites: 2,
+                  address: "www.boulangerie_patisserie_martin_et_fils_artisans_depuis_1952_au_coeur_du_vieux_quartier_historique_de_la_ville_de_lyon.fr" },
+                { tag: "empty state", sites: 0,
+                  empty_title: "Aucun site pour l'instant dans ce compte partagé entre plusieurs établissements de la région" },
+                { tag: "a card out of view", sites: 40, long_last: long_last },
+            ]
+        }
+        function test_panel_least_width_counts_every_block(row) {
+            UiState.sitemap_message = row.address ? "Échec : https://" + row.address + " ne répond pas." : ""
+            var sites = []
+            for (var i = 0; i < row.sites; ++i)
+                sites.push({ id: 100 + i, title: "Site " + i, domain: "site" + i + ".fr", url: "https://site" + i + ".fr",
+                             address: "site" + i + ".fr", last_sitemap: i === row.sites - 1 && row.long_last ? row.long_last : "",
+                             thumbnail: "", has_thumbnail: false })
+            var page = sized(400, sites)
+            var needed = 0
+            if (row.address) {
+                var error = findChild(page, "sitemap_error")
+                tryVerify(() => error.item !== null)
+                probe.font = error.item.font
+                probe.text = row.address
+                tryVerify(() => error.item.width >= probe.advanceWidth - 0.5, 3000, "the error's address on its line")
+                needed = probe.advanceWidth
+            }
+            if (row.empty_title) {
+                var empty = findChild(page, "sitemap_empty")
+                tryVerify(() => empty.item !== null)
+                empty.item.title = row.empty_title
+                tryVerify(() => empty.item.width >= empty.item.Layout.minimumWidth - 0.5, 3000, "the empty state's title whole")
+                needed = empty.item.Layout.minimumWidth
+            }
+            if (row.long_last) {
+                var made = cards(page)
+                verify(made.length > 0 && made.length < row.sites, "the last card is not made")
+                var apart = createTemporaryObject(card_component, root, { site: sites[row.sites - 1] })
+                needed = apart.min_width
+                verify(needed > 400)
+            }
+            tryVerify(() => page.contentWidth >= needed + 32 + 2 * Theme.page_margin - 0.5, 3000, "the page holds the block")
+            UiState.sitemap_message = ""
+        }
+
         // The refresh button's tint follows the pointer over 120 ms, but a
         // theme switch gives it the new theme's colour at once.
         function test_refresh_theme_switch() {
@@ -526,6 +610,16 @@ Item {
                 compare(steps[h].mapToItem(panel, 0, 0).y, 14, "step " + h + " starts 14 px down")
                 compare(steps[h].height, panel.height - 28, "step " + h + " spans the card")
             }
+            // The row tells its widths: its steps' least and preferred widths,
+            // 24 px apart and 16 px in from either end, with no largest.
+            var steps_row = findChild(panel, "sitemap_steps_row")
+            var least = 2 * 24 + 32, preferred = 2 * 24 + 32
+            for (var s = 0; s < 3; ++s) {
+                least += steps[s].minimum_width
+                preferred += steps[s].natural_width
+            }
+            compare([steps_row.Layout.minimumWidth, steps_row.Layout.preferredWidth, steps_row.Layout.maximumWidth],
+                    [least, preferred, Infinity])
             // Texts of unequal lengths give steps of unequal widths.
             verify(Math.abs(steps[0].width - steps[1].width) > 1 || Math.abs(steps[1].width - steps[2].width) > 1)
             UiState.ui_lang = "fr"

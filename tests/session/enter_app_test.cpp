@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "ui/window/app_window.h"
@@ -14,6 +15,9 @@
 #include "ui/session/session_results.h"
 #include "session_support.h"
 #include "test_support.h"
+#include "text/i18n.h"
+#include "text/translate.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
@@ -339,4 +343,35 @@ TEST_F(EnterApp, TheUnitedHiddenSitesGoBackToTheService) {
     for (const fakeapi::Request& r : server.requests())
         if (r.method == "PUT") EXPECT_NE(r.body.find(R"("la_hidden":["a.fr","b.fr"])"), std::string::npos) << r.body;
     EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], (std::vector<std::string>{"a.fr", "b.fr"}));
+}
+
+// A language that comes with the account's preferences is shown as a switch
+// from the settings shows it: the texts kept on screen are written again in
+// it, not left in the language they were first shown in.
+TEST_F(EnterApp, ALanguageFromTheServiceRewritesTheShownTextsAsTheSettingsDo) {
+    test::TempDir config;
+    test::ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    server.on("PUT", "/prefs", fakeapi::json(200, R"({"ok":true})"));
+    SyncPrefs german;
+    german.lang = "de";
+    const struct {
+        const char* way;
+        std::function<void()> change;
+    } ways[] = {
+        {"settings", [&] { change_language(*window, ctx, "de"); }},
+        {"synced preferences", [&] { apply_server_prefs(*window, ctx, PrefsResp{true, german}, "lea@exemple.fr"); }},
+    };
+    for (const auto& w : ways) {
+        switch_ui_language(*window, "fr");
+        ui_thread_state().prefs.lang = "fr";
+        show_lines_in_ui_language(*window, "ping-errors", {&UiState::ping_errors, &UiState::set_ping_errors},
+                                  [] { return QStringList{QString::fromStdString(translate("à l'instant"))}; });
+        ASSERT_EQ(ui().ping_errors(), QStringList{QStringLiteral("à l'instant")});
+        w.change();
+        EXPECT_EQ(current_lang(), "de") << w.way;
+        EXPECT_EQ(ui().ping_errors(), QStringList{QStringLiteral("gerade eben")}) << w.way;
+    }
+    switch_ui_language(*window, "fr");
+    ui().set_ping_errors({});
+    forget_language_rebuilds();
 }

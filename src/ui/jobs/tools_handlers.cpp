@@ -330,7 +330,8 @@ SitemapSiteRow sitemap_site_row(const UiState& ui, const SitemapSiteDto& site) {
     row.address = qs(std::string(address));
     // The domain keeps the address as written, only cut before its path.
     row.domain = qs(std::string(address.substr(0, address.find('/'))));
-    row.last_sitemap = tr_qs(site.last_sitemap);
+    // The service's own label, as sent (the discovery samples read in the UI language).
+    row.last_sitemap = qs(site_own_words(site.last_sitemap));
     const std::string thumbnail = sitemap_site_thumb(ui, site);
     row.thumbnail = qs(thumbnail);
     // Whether the picture store holds it: until it does, the card shows its mark.

@@ -52,7 +52,7 @@ void flush_prefs_sync() {
 }
 
 // The window brought up to date from the merged preferences.
-void show_merged_prefs(AppWindow& window, const Prefs& p) {
+void show_merged_prefs(AppWindow& window, const HandlerContext& ctx, const Prefs& p) {
     UiState& ui = window.ui();
     ui.set_dark(p.dark);
     ui.set_compact(p.compact);
@@ -62,7 +62,9 @@ void show_merged_prefs(AppWindow& window, const Prefs& p) {
     send_music_command(MusicCommand::volume(ui.sound_volume()));
     ui.set_notifications_on(p.notifications);
     const std::string lang = normalize_lang(p.lang);
-    if (lang != current_lang()) apply_ui_language(window.ui(), set_current_lang(lang));
+    // As a switch from the settings does: the kept texts and the page shown
+    // in the new language.
+    if (lang != current_lang()) show_ui_language(window, ctx, lang);
 }
 
 }  // namespace
@@ -115,12 +117,13 @@ void start_prefs_sync(AppWindow& window, const HandlerContext& ctx) {
     if (!prefs_sync_allowed(window, ctx)) return;
     const std::string key = session_account_key(ctx);
     run_session_worker(window, ctx, fetch_prefs_task,
-                       [key](AppWindow& w, const HandlerContext&, const ApiResult<PrefsResp>& result, bool current) {
-                           if (current) apply_server_prefs(w, result, key);
+                       [key](AppWindow& w, const HandlerContext& c, const ApiResult<PrefsResp>& result, bool current) {
+                           if (current) apply_server_prefs(w, c, result, key);
                        });
 }
 
-void apply_server_prefs(AppWindow& window, const ApiResult<PrefsResp>& result, const std::string& account) {
+void apply_server_prefs(AppWindow& window, const HandlerContext& ctx, const ApiResult<PrefsResp>& result,
+                        const std::string& account) {
     if (!result) return;
     if (!result->found || !result->prefs) {
         schedule_prefs_sync();
@@ -131,7 +134,7 @@ void apply_server_prefs(AppWindow& window, const ApiResult<PrefsResp>& result, c
     s.applying = true;
     const bool in_step = merge_server_prefs(prefs, *result->prefs, account);
     save_prefs(prefs);
-    show_merged_prefs(window, prefs);
+    show_merged_prefs(window, ctx, prefs);
     s.applying = false;
     if (in_step)
         s.last_exchanged = build_sync_prefs(prefs, account);

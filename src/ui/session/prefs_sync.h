@@ -33,6 +33,7 @@ bool prefs_sync_allowed(AppWindow& window, const HandlerContext& ctx);
 void start_prefs_sync(AppWindow& window, const HandlerContext& ctx);
 
 // The fetched set merged into the local preferences and shown.
-void apply_server_prefs(AppWindow& window, const ApiResult<PrefsResp>& result, const std::string& account);
+void apply_server_prefs(AppWindow& window, const HandlerContext& ctx, const ApiResult<PrefsResp>& result,
+                        const std::string& account);
 
 }  // namespace pm

@@ -170,11 +170,16 @@ void apply_ui_language(UiState& ui, const std::string& code) {
     ui.set_brand_short_name(qs(lang.brand_short_name));
 }
 
-void change_language(AppWindow& window, const HandlerContext& ctx, const std::string& code) {
+std::string show_ui_language(AppWindow& window, const HandlerContext& ctx, const std::string& code) {
     const std::string lang = switch_ui_language(window, code);
     std::string page = ss(window.ui().current_page());
     if (!page.empty() && page != "login" && window.ui().app_state() != QStringLiteral("login"))
         reopen_page(window, ctx, page);
+    return lang;
+}
+
+void change_language(AppWindow& window, const HandlerContext& ctx, const std::string& code) {
+    const std::string lang = show_ui_language(window, ctx, code);
     ui_thread_state().prefs.lang = lang;
     save_current_prefs();
 }

@@ -58,6 +58,11 @@ void set_dark_theme(AppWindow& window, bool on);
 void set_compact_mode(AppWindow& window, bool on);
 void set_notifications(AppWindow& window, bool on);
 void change_language(AppWindow& window, const HandlerContext& ctx, const std::string& code);
+// The UI language switched to `code` on screen, however it came (the
+// settings, the preferences synced from the service): direction and brand,
+// every kept text rebuilt, and the page shown opened again so that its
+// texts are written in the new language. Returns the language set.
+std::string show_ui_language(AppWindow& window, const HandlerContext& ctx, const std::string& code);
 
 // Announces a newer version found by the update check.
 void show_update_available(AppWindow& window, const std::string& version);

@@ -104,7 +104,7 @@ TEST_F(Onboarding, SitesHiddenElsewhereLeaveTheListWhenThePreferencesArrive) {
     ASSERT_EQ(shown_sites(ui()), (std::vector<std::string>{"a.fr", "b.fr"}));
     SyncPrefs from_service;
     from_service.la_hidden = std::vector<std::string>{"https://www.b.fr/"};
-    apply_server_prefs(*window, PrefsResp{true, from_service}, "lea@exemple.fr");
+    apply_server_prefs(*window, ctx, PrefsResp{true, from_service}, "lea@exemple.fr");
     EXPECT_EQ(shown_sites(ui()), std::vector<std::string>{"a.fr"});
     EXPECT_EQ(ui().analytics_onboarding_more(), 0);
 }
@@ -178,7 +178,7 @@ TEST_F(Onboarding, TheAccountResetForgetsTheWaitingSites) {
         auto lock = lock_session(*ctx.session);
         ctx.session->value.current.email = "paul@exemple.fr";
     }
-    apply_server_prefs(*window, PrefsResp{true, SyncPrefs{}}, "paul@exemple.fr");
+    apply_server_prefs(*window, ctx, PrefsResp{true, SyncPrefs{}}, "paul@exemple.fr");
     EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty()) << "the preferences rebuild nothing";
     AnalyticsStatusSite late;
     late.url = "https://a.fr";

@@ -272,6 +272,37 @@ TEST_F(ToolsUi, ASitemapSitesDomainIsItsAddressCutBeforeThePath) {
     }
 }
 
+// A site's last sitemap label is shown as the service sent it, even where
+// it reads as a text of the catalogue; only the discovery mode's samples
+// (French texts of the catalogue) read in the UI language, the new one
+// after a switch.
+TEST_F(ToolsUi, ASitemapSitesLastSitemapIsShownAsSent) {
+    struct Case {
+        bool samples;  // the discovery mode's samples
+        const char* lang;
+        const char* sent;
+        const char* shown;
+    } cases[] = {
+        {false, "en", "à l'instant", "à l'instant"},
+        {false, "de", "à l'instant", "à l'instant"},
+        {false, "de", "12/03/2025 à 09:30", "12/03/2025 à 09:30"},
+        {false, "en", "", ""},
+        {true, "en", "à l'instant", "just now"},
+        {true, "de", "à l'instant", "gerade eben"},
+    };
+    for (const Case& c : cases) {
+        set_sample_domains_translated(c.samples);
+        test::ScopedLang language{c.lang};
+        SitemapSiteDto site;
+        site.id = 4;
+        site.url = "https://garage.fr";
+        site.last_sitemap = c.sent;
+        EXPECT_EQ(sitemap_site_row(ui(), site).last_sitemap.toStdString(), c.shown)
+            << c.sent << " " << c.lang << (c.samples ? " samples" : "");
+    }
+    set_sample_domains_translated(false);
+}
+
 TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {
     struct Case {
         const char* name;

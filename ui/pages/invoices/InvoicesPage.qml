@@ -20,9 +20,11 @@ PageScrollView {
     readonly property string refresh_label: Tr.t("Actualiser")
 
     content_height: history.y + history.height + bottom_space
-    // The count card asks for its circle and its count line; the save note
-    // wraps to what is left.
-    content_min_width: 2 * side + 16 + 54 + 12 + count_line.implicitWidth + 16 + 12 + 300
+    // The count card with its circle and its count line beside the save
+    // note's card, and the history's heading whole beside its button, 6 px
+    // in, inside the card's 16 px.
+    content_min_width: 2 * side + Math.max(16 + 54 + 12 + count_line.implicitWidth + 16 + 12 + 300,
+                                           32 + 6 + heading.implicitWidth + refresh_button.width)
 
     Item {
         id: cards_row

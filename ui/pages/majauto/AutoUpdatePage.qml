@@ -33,8 +33,10 @@ PageScrollView {
     readonly property real hero_minimum: hero.minimum_width + (summary_shown ? 312 : 0)
     readonly property real subscriptions_minimum: Math.max(
         32 + 300 + 24 + manual_probe.implicitWidth,
-        32 + 104 + 60 + 2 * 116 + 8 + 56)  // a site card with both buttons and the badge squeezed
-    readonly property real sections_minimum: Math.max(hero_minimum, subscriptions_minimum, steps_row.minimum_width)
+        32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
+        32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 : 0))  // the heading beside its tabs
+    readonly property real steps_minimum: Math.max(steps_row.minimum_width, 32 + steps_heading.Layout.minimumWidth)
+    readonly property real sections_minimum: Math.max(hero_minimum, subscriptions_minimum, steps_minimum)
     // Each section is the content width; only one that cannot shrink to it
     // keeps its own least width, and the page scrolls sideways to show it.
     function section_width(least) {
@@ -112,6 +114,7 @@ PageScrollView {
                     Layout.fillWidth: true
                     spacing: 12
                     SectionHeading {
+                        id: subscriptions_heading
                         objectName: "majauto_subscriptions_heading"
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
@@ -245,7 +248,7 @@ PageScrollView {
         PageCard {
             objectName: "majauto_steps_card"
             Layout.fillWidth: true
-            Layout.maximumWidth: page.section_width(steps_row.minimum_width)
+            Layout.maximumWidth: page.section_width(page.steps_minimum)
             Layout.preferredHeight: steps_column.implicitHeight
             StackedBlocks {
                 id: steps_column
@@ -255,6 +258,7 @@ PageScrollView {
                 bottom_padding: 14
                 spacing: 12
                 SectionHeading {
+                    id: steps_heading
                     objectName: "majauto_steps_heading"
                     Layout.fillWidth: true
                     title: Tr.t("Comment ça marche ?")

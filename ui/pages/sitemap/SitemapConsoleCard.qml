@@ -23,6 +23,8 @@ Column {
             title: block.running ? Tr.t("Génération en cours · ") + UiState.job_progress + " %"
                                  : Tr.t("Dernière exploration")
             subtitle: Tr.t("Les URL trouvées par le robot s'affichent ici au fur et à mesure.")
+            // A screen reader meets the title (state and percentage), not the hint.
+            subtitle_announced: false
         }
         Loader {
             id: progress_button
@@ -36,6 +38,8 @@ Column {
                 width: implicitWidth
                 height: 32
                 icon: Icons.activity
+                // Met by its label only, its icon a decoration beside it.
+                icon_announced: false
                 icon_color: Theme.text_primary
                 // Its 15 px icon is centred on the half pixel of the 32 px face.
                 snap_to_pixels: false

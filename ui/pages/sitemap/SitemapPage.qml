@@ -30,12 +30,25 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The site list's and the console's headings stay on their lines beside
-    // their buttons, the steps on theirs, and no site card or last result
-    // narrower than its own least width.
-    content_min_width: Math.max(sites_header.implicitWidth + 32, steps_row.minimum_width + 32,
-                                site_list.item ? site_list.item.min_width + 32 : 0,
+    // their buttons, the steps on theirs, the error's longest piece and the
+    // empty state's title whole while shown, and no site card (made or not)
+    // or last result narrower than its own least width.
+    content_min_width: Math.max(sites_header_min_width + 32, steps_row.Layout.minimumWidth,
+                                site_error.item ? site_error.item.min_width + 32 : 0,
+                                site_empty.item ? site_empty.item.Layout.minimumWidth + 32 : 0,
+                                Math.max(cards_least_width, site_list.item ? site_list.item.min_width : 0) + 32,
                                 last_result.item ? last_result.item.min_width : 0,
                                 console_card.item ? console_card.item.min_width : 0) + 2 * side
+    // The site panel's heading row at its least: the heading's least width
+    // 6 px in, 12 px before the refresh button.
+    readonly property real sites_header_min_width: 6 + heading.Layout.minimumWidth + 12 + refresh_button.Layout.preferredWidth
+    // The widest card's least width over every site: its last sitemap line,
+    // measured on a card that is never shown.
+    readonly property real cards_least_width: RowWidths.widest(
+        page.sites,
+        [{ field: "last_sitemap", font: card_face.last_font, measure: "line" }],
+        widths => card_face.least_width(widths[0]))
+    SitemapSiteCard { id: card_face; visible: false }
 
     StackedBlocks {
         id: column
@@ -155,6 +168,7 @@ PageScrollView {
                         subtitle: Tr.t("Le logiciel explore votre site et génère un sitemap.xml prêt à déposer à la racine.")
                     }
                     PageButton {
+                        id: refresh_button
                         objectName: "sitemap_refresh"
                         kind: "plain"
                         Layout.alignment: Qt.AlignTop
@@ -172,6 +186,7 @@ PageScrollView {
                     }
                 }
                 Loader {
+                    id: site_error
                     objectName: "sitemap_error"
                     active: UiState.sitemap_message !== ""
                     visible: active
@@ -179,11 +194,15 @@ PageScrollView {
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     Layout.minimumHeight: Layout.preferredHeight
                     sourceComponent: TextLabel {
+                        id: error_text
+                        // Between words only: its longest piece on one line.
+                        readonly property real min_width: Math.ceil(longest_piece.advanceWidth)
                         text: UiState.sitemap_message
                         px: 13
                         color: Theme.kind_text_color("danger")
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Theme.align_start
+                        TextMetrics { id: longest_piece; font: error_text.font; text: Graphemes.longest_unbreakable(error_text.text) }
                     }
                 }
                 Loader {
@@ -207,6 +226,7 @@ PageScrollView {
                     }
                 }
                 Loader {
+                    id: site_empty
                     objectName: "sitemap_empty"
                     active: !UiState.sitemap_loading && !page.has_sites
                     visible: active
@@ -233,7 +253,8 @@ PageScrollView {
                     Layout.maximumHeight: item && item.count > 0 ? item.implicitHeight : Infinity
                     sourceComponent: InViewList {
                         id: cards
-                        // The widest of the least widths of the cards made.
+                        // The widest of the least widths of the cards made
+                        // (a starting card's button label counts here).
                         readonly property real min_width: {
                             var w = 0
                             for (var i = 0; i < made.length; ++i)
@@ -258,6 +279,7 @@ PageScrollView {
             Layout.preferredHeight: steps_row.implicitHeight + 28
             RowLayout {
                 id: steps_row
+                objectName: "sitemap_steps_row"
                 x: 16
                 y: 14
                 width: parent.width - 32
@@ -268,6 +290,18 @@ PageScrollView {
                         if (step_items.itemAt(i)) sum += step_items.itemAt(i).minimum_width
                     return sum
                 }
+                // The steps' unwrapped widths side by side, with the same spacing.
+                readonly property real preferred_width: {
+                    var sum = 2 * spacing
+                    for (var i = 0; i < step_items.count; ++i)
+                        if (step_items.itemAt(i)) sum += step_items.itemAt(i).natural_width
+                    return sum
+                }
+                // What the row tells of its widths, its 16 px either side
+                // included: its steps' least and preferred ones, no largest.
+                Layout.minimumWidth: minimum_width + 32
+                Layout.preferredWidth: preferred_width + 32
+                Layout.maximumWidth: Infinity
                 // Each step starts from its unwrapped width; the room left
                 // over, or missing, is shared in equal parts, no step going
                 // below its longest word.

@@ -19,6 +19,16 @@ Rectangle {
                                       + Math.max(last_line.implicitWidth, Math.min(title_line.implicitWidth, ellipsis.advanceWidth),
                                                  Math.min(url_line.implicitWidth, ellipsis.advanceWidth))
                                       + 12 + button.implicitWidth + 10
+    // The same for a site whose last sitemap is `last` px long on one line
+    // (0 for none), measured without a card: the page's least width counts
+    // every site with it, those whose cards are not made included.
+    readonly property font last_font: last_line.font
+    function least_width(last) {
+        const line = last > 0 ? Math.ceil(prefix.advanceWidth) + Math.ceil(last) : Math.ceil(none.advanceWidth)
+        return 10 + 92 + 12 + Math.max(line, ellipsis.advanceWidth) + 12 + button.implicitWidth + 10
+    }
+    TextMetrics { id: prefix; font: last_line.font; text: Tr.t("Dernier sitemap : ") }
+    TextMetrics { id: none; font: last_line.font; text: Tr.t("Aucun sitemap généré") }
 
     implicitHeight: 76
     radius: 12
