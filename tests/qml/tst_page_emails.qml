@@ -276,10 +276,13 @@ Item {
             compare(findChild(search, "button_busy").width, 16)
             compare(findChild(search, "button_busy").mapToItem(search, 0, 0).y, 12)
             verify(!findChild(search, "button_icon").visible)
-            // It refuses the click but keeps the hand; the pager's buttons
-            // show the arrow while they refuse theirs.
-            compare(findChild(search, "button_touch").cursorShape, Qt.PointingHandCursor)
+            // It refuses the click and shows the arrow meanwhile, as the
+            // pager's buttons do while they refuse theirs.
+            compare(findChild(search, "button_touch").cursorShape, Qt.ArrowCursor)
             compare(findChild(findChild(page, "mails_pager_next"), "button_touch").cursorShape, Qt.ArrowCursor)
+            UiState.mail_list_loading = false
+            compare(findChild(search, "button_touch").cursorShape, Qt.PointingHandCursor)
+            UiState.mail_list_loading = true
             UiState.mail_list_loading = false
             verify(!findChild(search, "button_busy").active)
             verify(findChild(search, "button_icon").visible)
