@@ -308,10 +308,10 @@ OpenedMail opened_mail(ApiResult<MailDetail> detail) {
 void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id, const OpenedMail& opened,
                       bool current) {
     UiState& ui = window.ui();
-    // The user opened another e-mail or closed the viewer meanwhile.
-    if (email_id != ui.open_mail_id()) return;
+    // Nothing changes when the user opened another e-mail or closed the
+    // viewer meanwhile, or for the reply of the account signed in before.
+    if (email_id != ui.open_mail_id() || !current) return;
     ui.set_mail_view_loading(false);
-    if (!current) return;
     const ApiResult<MailDetail>& result = opened.detail;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))

@@ -123,6 +123,13 @@ TEST_F(MailScreen, AReplyOnlyFillsTheViewerOfItsOwnEmail) {
             EXPECT_TRUE(ui().mail_view_loading()) << c.what << ": the open e-mail's reply is still awaited";
         }
     }
+
+    // The reply of the account signed in before, for an e-mail of the same
+    // number, changes nothing, not even the loading flag.
+    load_mail_detail(*window, ctx, 1);
+    show_mail_detail(*window, ctx, 1, detail_of(mail_item(1, "Votre rapport mensuel")), false);
+    EXPECT_TRUE(ui().mail_view_loading());
+    EXPECT_TRUE(ui().mail_view_copy_text().isEmpty());
 }
 
 TEST_F(MailScreen, TheHeaderShowsAtOnceFromTheListRow) {
