@@ -392,7 +392,9 @@ Item {
             if (row.select) mouseClick(findChild(page, "mail_viewer_mode"))
             tryVerify(function() { return shown(page, "mail_viewer_original") === row.frame })
             compare(shown(page, "mail_viewer_body"), row.body)
-            compare(findChild(page, "mail_viewer_body").text !== "", row.body)  // nothing laid out while hidden
+            // The formatted view and its pictures exist only while they show.
+            tryVerify(function() { return (findChild(page, "mail_viewer_body") !== null) === row.body })
+            tryVerify(function() { return (findChild(page, "mail_viewer_images") !== null) === row.body })
             compare(shown(page, "mail_viewer_images"), row.body)
             compare(shown(page, "mail_viewer_preparing"), row.notice)
             if (row.notice)
