@@ -424,6 +424,8 @@ Item {
             UiState.mail_view_images = ["https://pics.example/a.png"]
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
+            // Each picture is told as a picture.
+            compare(findChild(page, "mail_body_image").Accessible.role, Accessible.Graphic)
             // The pictures stay inside what the window shows.
             compare(holder.limit, Math.min(520, page.width - 2 * Theme.page_margin - 40))
             // Each picture stands at the left edge of the text.
