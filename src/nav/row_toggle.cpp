@@ -13,15 +13,28 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 // A byte that continues a multi-byte UTF-8 character.
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// The fourth and fifth characters of `date`, empty when it has fewer.
+std::string_view fourth_and_fifth(std::string_view date) {
+    std::size_t start = 0, chars = 0, end = 0;
+    for (; end < date.size(); ++end) {
+        if (continuation(date[end])) continue;
+        if (chars == 3) start = end;
+        if (chars == 5) break;
+        ++chars;
+    }
+    return chars < 5 ? std::string_view() : date.substr(start, end - start);
+}
+
 int month_from_date(std::string_view date) {
-    if (date.size() < 5 || continuation(date[3]) || (date.size() > 5 && continuation(date[5]))) return 0;
+    const std::string_view pair = fourth_and_fifth(date);
+    if (pair.size() != 2) return 0;
     int number = 0;
-    if (date[3] == '+') {
-        if (!digit(date[4])) return 0;
-        number = date[4] - '0';
+    if (pair[0] == '+') {
+        if (!digit(pair[1])) return 0;
+        number = pair[1] - '0';
     } else {
-        if (!digit(date[3]) || !digit(date[4])) return 0;
-        number = (date[3] - '0') * 10 + (date[4] - '0');
+        if (!digit(pair[0]) || !digit(pair[1])) return 0;
+        number = (pair[0] - '0') * 10 + (pair[1] - '0');
     }
     return number >= 1 && number <= 12 ? number : 0;
 }

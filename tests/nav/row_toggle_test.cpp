@@ -35,12 +35,14 @@ TEST(RowToggle, InvoiceMonthFromDateElseFrenchName) {
         {"2024", "14/02/2024", "Février", "2024-02"},
         {"2024", "30/11/2024", "", "2024-11"},
         {"2024", "01/+3/2024", "", "2024-03"},
-        {"2024", "5/3/2024", "Mars", "2024-03"},    // no month at bytes 3 and 4: the name
+        {"2024", "5/3/2024", "Mars", "2024-03"},    // no month as the 4th and 5th characters: the name
         {"2024", "5/3/2024", "mars", "2024-00"},    // names compare as written
         {"2024", "01/13/2024", "Août", "2024-08"},  // 13 is no month
         {"2024", "", "Décembre", "2024-12"},
         {"2024", "01/00/2024", "", "2024-00"},
-        {"2023", "01/é1/2023", "Juin", "2023-06"},  // byte 3 inside a character
+        {"2023", "01/é1/2023", "Juin", "2023-06"},  // a letter among them
+        {"2024", "é1/03/2024", "", "2024-03"},      // characters, not bytes, are counted
+        {"2024", "01/1é/2024", "Mai", "2024-05"},
     };
     for (const auto& c : cases) EXPECT_EQ(invoice_month_key(c.year, c.date, c.month), c.key) << c.date << " " << c.month;
 }

@@ -276,10 +276,13 @@ Item {
             compare(findChild(search, "button_busy").width, 16)
             compare(findChild(search, "button_busy").mapToItem(search, 0, 0).y, 12)
             verify(!findChild(search, "button_icon").visible)
-            // It refuses the click but keeps the hand; the pager's buttons
-            // show the arrow while they refuse theirs.
-            compare(findChild(search, "button_touch").cursorShape, Qt.PointingHandCursor)
+            // It refuses the click and shows the arrow meanwhile, as the
+            // pager's buttons do while they refuse theirs.
+            compare(findChild(search, "button_touch").cursorShape, Qt.ArrowCursor)
             compare(findChild(findChild(page, "mails_pager_next"), "button_touch").cursorShape, Qt.ArrowCursor)
+            UiState.mail_list_loading = false
+            compare(findChild(search, "button_touch").cursorShape, Qt.PointingHandCursor)
+            UiState.mail_list_loading = true
             UiState.mail_list_loading = false
             verify(!findChild(search, "button_busy").active)
             verify(findChild(search, "button_icon").visible)
@@ -389,7 +392,9 @@ Item {
             if (row.select) mouseClick(findChild(page, "mail_viewer_mode"))
             tryVerify(function() { return shown(page, "mail_viewer_original") === row.frame })
             compare(shown(page, "mail_viewer_body"), row.body)
-            compare(findChild(page, "mail_viewer_body").text !== "", row.body)  // nothing laid out while hidden
+            // The formatted view and its pictures exist only while they show.
+            tryVerify(function() { return (findChild(page, "mail_viewer_body") !== null) === row.body })
+            tryVerify(function() { return (findChild(page, "mail_viewer_images") !== null) === row.body })
             compare(shown(page, "mail_viewer_images"), row.body)
             compare(shown(page, "mail_viewer_preparing"), row.notice)
             if (row.notice)
@@ -419,6 +424,8 @@ Item {
             UiState.mail_view_images = ["https://pics.example/a.png"]
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
+            // Each picture is told as a picture.
+            compare(findChild(page, "mail_body_image").Accessible.role, Accessible.Graphic)
             // The pictures stay inside what the window shows.
             compare(holder.limit, Math.min(520, page.width - 2 * Theme.page_margin - 40))
             // Each picture stands at the left edge of the text.

@@ -418,8 +418,8 @@ Item {
                 compare(x(title), c.icon[0] + c.icon[2] + c.spacing, c.header + " title")
                 compare(y(pill), c.pill_y, c.header + " pill")
                 compare(chevron.width, c.chevron, c.header + " chevron")
-                // Centred, on a whole pixel (15.5 draws at 16).
-                fuzzyCompare(y(chevron), (c.height - c.chevron) / 2, 0.5, c.header + " chevron y")
+                // Centred, half a pixel included (15.5 for the month's).
+                compare(y(chevron), (c.height - c.chevron) / 2, c.header + " chevron y")
                 compare(header.width - x(chevron) - chevron.width, c.right, c.header + " right padding")
                 fuzzyCompare(x(chevron) - x(pill) - pill.width, c.spacing, 0.5, c.header + " spacing")
             }

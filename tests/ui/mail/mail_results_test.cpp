@@ -123,6 +123,13 @@ TEST_F(MailScreen, AReplyOnlyFillsTheViewerOfItsOwnEmail) {
             EXPECT_TRUE(ui().mail_view_loading()) << c.what << ": the open e-mail's reply is still awaited";
         }
     }
+
+    // The reply of the account signed in before, for an e-mail of the same
+    // number, changes nothing, not even the loading flag.
+    load_mail_detail(*window, ctx, 1);
+    show_mail_detail(*window, ctx, 1, detail_of(mail_item(1, "Votre rapport mensuel")), false);
+    EXPECT_TRUE(ui().mail_view_loading());
+    EXPECT_TRUE(ui().mail_view_copy_text().isEmpty());
 }
 
 TEST_F(MailScreen, TheHeaderShowsAtOnceFromTheListRow) {
@@ -170,10 +177,9 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     } cases[] = {
         {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
         {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
-        // An e-mail that kept neither: the copy holds the notice the body shows.
-        {"", "", "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la "
-                 "date sont disponibles.",
-         "Seuls le sujet"},
+        // An e-mail that kept neither: the body shows the notice, the copy
+        // holds nothing after the blank line.
+        {"", "", "", "Seuls le sujet"},
         // The body comes from the HTML, however few words it has: so does the
         // copy, the text left aside.
         {"<p> </p>", "Texte seul", "", ""},

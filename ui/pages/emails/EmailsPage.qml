@@ -90,7 +90,6 @@ PageScrollView {
                     // for the icon and clicks are refused.
                     busy: UiState.mail_list_loading
                     enabled: !UiState.mail_list_loading
-                    hand_while_disabled: true
                     onClicked: page.search()
                 }
             }

@@ -28,5 +28,6 @@ Rectangle {
         source: holder.address === "" ? "" : "image://picture/" + encodeURIComponent(holder.address)
         cache: false
         smooth: true
+        Accessible.role: Accessible.Graphic
     }
 }

@@ -148,31 +148,33 @@ PageCard {
                 horizontalAlignment: Theme.align_start
             }
         }
-        TextLabel {
-            id: body_text
-            objectName: "mail_viewer_body"
-            visible: viewer.formatted_shown
+        Loader {
+            active: viewer.formatted_shown
+            visible: active
             width: parent.width
-            // Rich text ignores linkColor: its links take their colour from a
-            // style sheet.
-            readonly property string link_sheet: "<style>a { color: " + Theme.primary_text + "; }</style>"
-            // Nothing is laid out while the original view or the plain text
-            // stands in its place.
-            text: viewer.formatted_shown ? link_sheet + UiState.mail_view_rich_text : ""
-            textFormat: Text.RichText
-            px: 14
-            wrapMode: Text.Wrap
-            linkColor: Theme.primary_text
-            horizontalAlignment: Theme.align_start
-            // An e-mail's links lead out of the program only (web and mail
-            // addresses); nothing in an e-mail steers the program itself.
-            onLinkActivated: (link) => UiState.open_url(link)
-            HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
-            MouseArea {
-                objectName: "mail_viewer_menu_area"
-                anchors.fill: parent
-                acceptedButtons: Qt.RightButton
-                onClicked: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
+            sourceComponent: TextLabel {
+                id: body_text
+                objectName: "mail_viewer_body"
+                width: body_column.width
+                // Rich text ignores linkColor: its links take their colour from a
+                // style sheet.
+                readonly property string link_sheet: "<style>a { color: " + Theme.primary_text + "; }</style>"
+                text: link_sheet + UiState.mail_view_rich_text
+                textFormat: Text.RichText
+                px: 14
+                wrapMode: Text.Wrap
+                linkColor: Theme.primary_text
+                horizontalAlignment: Theme.align_start
+                // An e-mail's links lead out of the program only (web and mail
+                // addresses); nothing in an e-mail steers the program itself.
+                onLinkActivated: (link) => UiState.open_url(link)
+                HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                MouseArea {
+                    objectName: "mail_viewer_menu_area"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
+                }
             }
         }
         Loader {
@@ -186,17 +188,21 @@ PageCard {
                 font_size: 14.5
             }
         }
-        InViewList {
-            id: picture_list
-            objectName: "mail_viewer_images"
-            visible: viewer.formatted_shown
+        Loader {
+            id: picture_slot
+            active: viewer.formatted_shown
+            visible: active
             width: parent.width
-            spacing: 8
-            model: UiState.mail_view_images
-            delegate: MailImageTile {
-                required property string modelData
-                address: modelData
-                limit: Math.min(520, viewer.inner_width - 40)
+            sourceComponent: InViewList {
+                objectName: "mail_viewer_images"
+                width: body_column.width
+                spacing: 8
+                model: UiState.mail_view_images
+                delegate: MailImageTile {
+                    required property string modelData
+                    address: modelData
+                    limit: Math.min(520, viewer.inner_width - 40)
+                }
             }
         }
         TextLabel {
@@ -205,7 +211,7 @@ PageCard {
             width: parent.width
             // An empty picture list still holds its cell, with its gap,
             // which the column leaves out for an empty item.
-            topPadding: picture_list.visible && picture_list.height === 0 ? body_column.spacing : 0
+            topPadding: picture_slot.active && picture_slot.height === 0 ? body_column.spacing : 0
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
             color: Theme.text_tertiary

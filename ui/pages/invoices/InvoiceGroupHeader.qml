@@ -55,12 +55,19 @@ Rectangle {
             count: header.count
             highlighted: header.highlighted_pill
         }
-        Icon {
-            objectName: "group_chevron"
+        // The chevron is centred in the row's height as it is, half pixel
+        // included, which the row's own placing would round.
+        Item {
             Layout.preferredWidth: header.chevron_size
-            Layout.preferredHeight: header.chevron_size
-            source: header.expanded ? Icons.chevron_up : Icons.chevron_down
-            color: header.expanded ? Theme.primary_text : Theme.text_tertiary
+            Layout.fillHeight: true
+            Icon {
+                objectName: "group_chevron"
+                width: header.chevron_size
+                height: header.chevron_size
+                y: (parent.height - height) / 2
+                source: header.expanded ? Icons.chevron_up : Icons.chevron_down
+                color: header.expanded ? Theme.primary_text : Theme.text_tertiary
+            }
         }
     }
     MouseArea {
