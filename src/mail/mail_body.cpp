@@ -44,6 +44,7 @@ std::string notice_markup(bool after_text, const std::string& notice) {
 void end_with_notice(MailViewerBody& body, const std::string& notice) {
     body.cut = true;
     body.styled_text += notice_markup(!body.styled_text.empty(), notice);
+    body.plain_text += (body.plain_text.empty() ? "" : "\n\n") + notice;
 }
 
 // The longest start of the plain text, cut between two characters, whose
@@ -60,17 +61,19 @@ std::string_view plain_within_styled(std::string_view plain, std::size_t budget)
     return utf8_prefix(plain, fits);
 }
 
-// The body shown for the plain text `shown` (with `left_out` when it is the
-// start of a longer text): shortened further while its styled text and the
-// notice would pass their limit, and ended with the notice when anything is
-// left out. Its plain text is left to the caller: the e-mail's whole text.
+// The body of the plain text `shown` (with `left_out` when it is the start
+// of a longer text): shortened further while its styled text and the notice
+// would pass their limit, and ended with the notice when anything is left
+// out.
 MailViewerBody plain_body(std::string_view shown, bool left_out, const std::string& notice) {
     MailViewerBody body;
     if (!left_out && plain_to_styled_text(shown).size() <= kStyledLimit) {
+        body.plain_text = shown;
         body.styled_text = plain_to_styled_text(shown);
         return body;
     }
     shown = plain_within_styled(shown, kStyledLimit - notice_markup(!shown.empty(), notice).size());
+    body.plain_text = shown;
     body.styled_text = plain_to_styled_text(shown);
     end_with_notice(body, notice);
     return body;
@@ -81,8 +84,6 @@ MailViewerBody from_html(std::string_view html) {
     RenderedRichText rendered = html_to_rich_text(converted, false);
     MailViewerBody body{std::move(rendered.styled_text), std::move(rendered.plain_text),
                         std::move(rendered.image_urls), false};
-    // What is copied is the whole e-mail, past the part converted for the view.
-    if (converted.size() < html.size()) body.plain_text = html_to_rich_text(html, false).plain_text;
     const bool too_long = body.styled_text.size() > MAIL_BODY_SHOWN_LIMIT || body.plain_text.size() > MAIL_BODY_SHOWN_LIMIT;
     if (!too_long && converted.size() == html.size()) return body;
     const std::string notice = translate("La suite de cet e-mail est dans son affichage d'origine.");
@@ -91,10 +92,10 @@ MailViewerBody from_html(std::string_view html) {
         // One line longer than the limit is shown as its plain start.
         if (styled.empty()) {
             MailViewerBody start = plain_body(plain_start(body.plain_text), true, notice);
-            start.plain_text = std::move(body.plain_text);
             start.image_urls = std::move(body.image_urls);
             return start;
         }
+        body.plain_text = plain_start(body.plain_text);
         body.styled_text = std::string(styled);
     }
     end_with_notice(body, notice);
@@ -105,19 +106,16 @@ MailViewerBody from_html(std::string_view html) {
 
 MailViewerBody mail_viewer_body(std::string_view html, std::string_view text) {
     if (!trim_white_space(html).empty()) return from_html(html);
-    // The notice is shown, not copied: the e-mail kept no words of its own.
     if (trim_white_space(text).empty()) {
         MailViewerBody body;
-        body.styled_text =
-            plain_to_styled_text(translate("Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à "
-                                           "l'archivage). Seuls le sujet et la date sont disponibles."));
+        body.plain_text = translate("Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). "
+                                    "Seuls le sujet et la date sont disponibles.");
+        body.styled_text = plain_to_styled_text(body.plain_text);
         return body;
     }
     const std::string_view shown = plain_start(text);
-    MailViewerBody body = plain_body(shown, shown.size() < text.size(),
-                                     translate("La suite de cet e-mail est trop longue pour être affichée ici."));
-    body.plain_text = text;
-    return body;
+    return plain_body(shown, shown.size() < text.size(),
+                      translate("La suite de cet e-mail est trop longue pour être affichée ici."));
 }
 
 }  // namespace pm

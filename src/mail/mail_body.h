@@ -1,8 +1,7 @@
 // The body the e-mail viewer shows as formatted text and as plain text,
 // made on the worker that fetched the e-mail. However large the e-mail, the
 // part shown stays small enough to lay out at once: a longer body keeps its
-// first lines and ends with a line saying where the rest is. The plain text,
-// which the copy holds, is always the whole e-mail.
+// first lines and ends with a line saying where the rest is.
 #pragma once
 
 #include <cstddef>
@@ -19,18 +18,17 @@ inline constexpr std::size_t MAIL_BODY_HTML_LIMIT = std::size_t{1} << 20;
 inline constexpr std::size_t MAIL_BODY_SHOWN_LIMIT = 40'000;
 
 struct MailViewerBody {
-    std::string styled_text;  // what the viewer shows, cut for a large e-mail
-    std::string plain_text;   // the e-mail's whole text, what its copy holds
+    std::string styled_text;
+    std::string plain_text;
     std::vector<std::string> image_urls;  // the conversion's: at most six, no tracking address
     bool cut = false;                     // the end left out
 };
 
 // From the HTML when it is not blank (html_to_rich_text, blank lines not
 // kept), else from the text when it is not blank, else the notice that the
-// content was not archived (shown only: the plain text is then empty). A
-// cut HTML body ends with "La suite de cet e-mail est dans son affichage
-// d'origine.", a cut text body with "La suite de cet e-mail est trop longue
-// pour être affichée ici.", both translated; the plain text is never cut.
+// content was not archived. A cut HTML body ends with "La suite de cet
+// e-mail est dans son affichage d'origine.", a cut text body with "La suite
+// de cet e-mail est trop longue pour être affichée ici.", both translated.
 MailViewerBody mail_viewer_body(std::string_view html, std::string_view text);
 
 }  // namespace pm

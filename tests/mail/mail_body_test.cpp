@@ -1,6 +1,6 @@
 // The body the e-mail viewer shows: small e-mails whole, large ones cut to
-// what lays out at once with a line saying where the rest is (their copy
-// whole), and the pictures the viewer may fetch.
+// what lays out at once with a line saying where the rest is, and the
+// pictures the viewer may fetch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace pm {
 namespace {
 
-TEST(MailViewerBody, ALargeEmailShowsItsStartSaysWhereTheRestIsAndCopiesWhole) {
+TEST(MailViewerBody, ALargeEmailShowsItsStartAndSaysWhereTheRestIs) {
     const test::ScopedLang french{"fr"};
     std::string paragraphs;
     while (paragraphs.size() < 5'000'000) paragraphs += "<p>Votre site <b>progresse</b> cette semaine.</p>";
@@ -42,15 +42,13 @@ TEST(MailViewerBody, ALargeEmailShowsItsStartSaysWhereTheRestIsAndCopiesWhole) {
         const MailViewerBody body = mail_viewer_body(c.html, c.text);
         EXPECT_EQ(body.cut, c.cut) << c.what;
         EXPECT_LE(body.styled_text.size(), 2 * MAIL_BODY_SHOWN_LIMIT) << c.what;
+        EXPECT_LE(body.plain_text.size(), MAIL_BODY_SHOWN_LIMIT + 200) << c.what;
         if (!c.cut) {
             EXPECT_EQ(body.plain_text, "Bonjour Anne");
             continue;
         }
-        // The copy is the whole e-mail, without the notice the view ends with.
-        if (!c.text.empty()) EXPECT_EQ(body.plain_text, c.text) << c.what;
-        EXPECT_GE(body.plain_text.size(), (c.html.size() + c.text.size()) * 7 / 10) << c.what;
-        EXPECT_EQ(body.plain_text.find(c.notice), std::string::npos) << c.what;
-        EXPECT_GT(body.styled_text.size(), c.shown_at_least) << c.what << ": the start is shown";
+        EXPECT_GT(body.plain_text.size(), c.shown_at_least) << c.what << ": the start is shown";
+        EXPECT_TRUE(body.plain_text.ends_with("\n\n" + c.notice)) << c.what;
         EXPECT_TRUE(body.styled_text.ends_with("</i>")) << c.what;
         EXPECT_NE(body.styled_text.find(c.notice.substr(0, 20)), std::string::npos) << c.what;
     }

@@ -94,9 +94,9 @@ void show_mail_rows(UiState& ui, const std::vector<MailItem>& items) {
 }
 
 // The open e-mail's header and copy: the subject and date as the service
-// sent them (without the controls that would reorder them), then the whole
-// plain text of the e-mail (nothing, for an e-mail that kept neither HTML
-// nor text). Only a catalogue entry for the whole text changes
+// sent them (without the controls that would reorder them), then the plain
+// text of the body the viewer shows (the notice, for an e-mail that kept
+// neither HTML nor text). Only a catalogue entry for the whole text changes
 // the copy: the e-mail's words are never rewritten line by line.
 void show_mail_header(UiState& ui, const MailItem& mail, std::string_view plain_text) {
     ui.set_mail_view_subject(qs(shown_mail_text(mail.sujet)));

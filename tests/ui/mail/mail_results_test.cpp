@@ -177,9 +177,10 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     } cases[] = {
         {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
         {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
-        // An e-mail that kept neither: the body shows the notice, the copy
-        // holds nothing after the blank line.
-        {"", "", "", "Seuls le sujet"},
+        // An e-mail that kept neither: the copy holds the notice the body shows.
+        {"", "", "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la "
+                 "date sont disponibles.",
+         "Seuls le sujet"},
         // The body comes from the HTML, however few words it has: so does the
         // copy, the text left aside.
         {"<p> </p>", "Texte seul", "", ""},
