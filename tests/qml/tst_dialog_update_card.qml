@@ -188,10 +188,13 @@ Item {
         function test_client_fields_data() {
             return [
                 { tag: "full record", changes: {}, values: ["lea@exemple.fr", "Boulangerie Martin  ·  SIREN 123456789",
-                  "01 02 03 04 05", "Lyon (France)", "Non", "3  ·  dernier le 12/11/2026", "a.fr, b.fr"], sites: "Sites (2)" },
+                  "01 02 03 04 05", "Lyon (France)", "Non", "3  ·  dernier le \u206812/11/2026\u2069", "a.fr, b.fr"], sites: "Sites (2)" },
                 { tag: "siren without company", changes: { societe: "" }, index: 1, value: "  ·  SIREN 123456789" },
                 { tag: "neither company nor siren", changes: { societe: "", siren: "" }, index: 1, value: "—" },
                 { tag: "no message", changes: { messages_count: 0, messages_last: "" }, index: 5, value: "0" },
+                // A date with its time is two number runs: isolated, a right-to-left line keeps them in order.
+                { tag: "last message with its time", changes: { messages_last: "12/03/2025 14:05" }, index: 5,
+                  value: "3  ·  dernier le \u206812/03/2025 14:05\u2069" },
                 { tag: "no site", changes: { sites_count: 0, sites: "" }, index: 6, value: "—", sites: "Sites (0)" },
                 { tag: "only spaces kept", changes: { telephone: "   " }, index: 2, value: "   " },
             ]

@@ -84,7 +84,7 @@ DialogFrame {
             { label: Tr.t("Résiliation"), value: card.record.resiliation_label },
             { label: Tr.t("Messages support"),
               value: card.record.messages_count
-                     + (card.record.messages_last !== "" ? Tr.t("  ·  dernier le ") + card.record.messages_last : "") },
+                     + (card.record.messages_last !== "" ? Tr.t("  ·  dernier le ") + Tr.isolated(card.record.messages_last) : "") },
             { label: Tr.t("Sites (") + card.record.sites_count + ")", value: card.record.sites }
         ]
         ClientCardFieldRow {

@@ -38,6 +38,20 @@ std::vector<std::string> opened_files(const test::LogWatch& log) {
     return paths;
 }
 
+// An administrator signed in to a service that answers an entry into a
+// client's account with `status` and `body`, and every other request with an
+// empty object.
+struct ClientEntryService {
+    ClientEntryService(int status, std::string body) {
+        server.on("POST", "/admin/impersonate", fakeapi::json(status, std::move(body)));
+        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+    }
+    FakeApi server;
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window{nullptr, UiState::instance()};
+    UiState& ui = window.ui();
+};
+
 class Results : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -535,13 +549,8 @@ TEST_F(Results, CancellingStopsFollowingTheJobBeforeItsRequest) {
 // Only an administrator in their own account enters a client's, and a
 // double click enters it once.
 TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
-    FakeApi server;
-    server.on("POST", "/admin/impersonate",
-              fakeapi::json(200, test::login_reply("client-a", "client-r", " Zoé ")));
-    server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
-    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
-    AppWindow window(nullptr, UiState::instance());
-    UiState& ui = window.ui();
+    ClientEntryService service(200, test::login_reply("client-a", "client-r", " Zoé "));
+    auto& [server, ctx, window, ui] = service;
     const auto entries = [&] {
         std::size_t n = 0;
         for (const fakeapi::Request& r : server.requests()) n += r.path == "/admin/impersonate";
@@ -567,13 +576,8 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
 // final "!" of "Martin & Fils!" stays after "Fils" instead of joining the
 // sentence's full stop at the far end.
 TEST_F(Results, TheClientsNameKeepsItsOrderInARightToLeftToast) {
-    FakeApi server;
-    server.on("POST", "/admin/impersonate",
-              fakeapi::json(200, test::login_reply("client-a", "client-r", "Martin & Fils!")));
-    server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
-    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
-    AppWindow window(nullptr, UiState::instance());
-    UiState& ui = window.ui();
+    ClientEntryService service(200, test::login_reply("client-a", "client-r", "Martin & Fils!"));
+    auto& [server, ctx, window, ui] = service;
     test::ScopedLang hebrew("he");
     ui.set_is_admin(true);
     start_client_impersonation(window, ctx, "martin@b.fr");
@@ -598,14 +602,9 @@ TEST_F(Results, TheClientsNameKeepsItsOrderInARightToLeftToast) {
 // A client whose first and last names are both empty is named by the
 // address, in the banner and in the toast.
 TEST_F(Results, ANamelessClientIsShownByTheAddress) {
-    FakeApi server;
-    server.on("POST", "/admin/impersonate",
-              fakeapi::json(200, R"({"tokens":{"access_token":"client-a","refresh_token":"client-r","expires_in":3600},)"
-                                 R"("user":{"email":"zoe@b.fr","prenom":" ","nom":""}})"));
-    server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
-    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
-    AppWindow window(nullptr, UiState::instance());
-    UiState& ui = window.ui();
+    ClientEntryService service(200, R"({"tokens":{"access_token":"client-a","refresh_token":"client-r","expires_in":3600},)"
+                                    R"("user":{"email":"zoe@b.fr","prenom":" ","nom":""}})");
+    auto& [server, ctx, window, ui] = service;
     ui.set_is_admin(true);
     start_client_impersonation(window, ctx, "zoe@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
@@ -630,12 +629,8 @@ TEST_F(Results, AnEntryThatDidNotSucceedLeavesTheAdministratorInTheirOwnAccount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeApi server;
-        server.on("POST", "/admin/impersonate", fakeapi::json(c.status, c.body));
-        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
-        const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
-        AppWindow window(nullptr, UiState::instance());
-        UiState& ui = window.ui();
+        ClientEntryService service(c.status, c.body);
+        auto& [server, ctx, window, ui] = service;
         ui.set_is_admin(true);
         ui.set_admin_acting_as_client(false);
         ui.set_client_session_name(QString());  // an earlier test's client left no banner
