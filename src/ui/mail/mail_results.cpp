@@ -200,9 +200,6 @@ std::vector<std::string> unique_invoice_file_names(const std::vector<InvoiceDto>
 void load_invoices(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_invoices_error(QString());
-    // The folder's real path: translating it would rename its Pivomark part
-    // in some languages, to a folder that does not exist.
-    ui.set_invoices_folder(qs(downloads_folder()));
     if (ui.invoice_rows()->count() == 0) ui.set_invoices_loading(true);
     run_session_worker(window, ctx, fetch_invoices_task, show_invoices);
 }

@@ -248,8 +248,6 @@ public:
     PM_LIST(InvoiceYearRow, invoice_years)
     PM_PROPERTY(bool, invoices_loading, false)
     PM_PROPERTY(QString, invoices_error, "")
-    // The folder the invoices are saved in, named at each refresh of the list
-    PM_PROPERTY(QString, invoices_folder, "")
 
     // --- E-mails screen and viewer
     PM_PROPERTY(QString, mail_search, "")

@@ -257,23 +257,6 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
     EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 -M", "2023-11 Y-"}));
 }
 
-// Each refresh of the list names the folder the invoices are saved in, as
-// soon as it starts and in every language under its real name.
-TEST_F(Results, AnInvoiceRefreshNamesTheSaveFolder) {
-    FakeApi server;
-    server.on("GET", "/invoices", fakeapi::json(200, R"({"invoices":[]})"));
-    const HandlerContext ctx = test::context_for_server(server, "t", "r");
-    AppWindow window(nullptr, UiState::instance());
-    UiState& ui = window.ui();
-    for (const char* lang : {"fr", "en", "he"}) {
-        test::ScopedLang in_language(lang);
-        ui.set_invoices_folder(QString());
-        load_invoices(window, ctx);
-        EXPECT_EQ(ui.invoices_folder().toStdString(), home_.file("Pivomark")) << lang;
-        ASSERT_TRUE(test::run_events_until([&] { return !ui.invoices_loading(); }));
-    }
-}
-
 TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
     FakeApi server;
     server.on("GET", "/invoices/9/pdf", fakeapi::html(200, "<html>erreur</html>"));
