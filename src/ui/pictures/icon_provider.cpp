@@ -67,31 +67,35 @@ QSize picture_file_size(const QString& file) {
     return reader.size();
 }
 
-QSize find_artwork_size(const QString& source) {
+// The file an artwork's address draws, empty for one this provider does not
+// know; an icon's colour and size (after "?") do not change its file.
+QString artwork_file(const QString& source) {
     static const QString icon_scheme = QStringLiteral("image://icon/"), brand_scheme = QStringLiteral("image://brand/"),
                          resource_scheme = QStringLiteral("qrc:/");
     if (source.startsWith(icon_scheme)) {
         const QString id = source.mid(icon_scheme.size());
         const QString name = id.left(id.indexOf(QLatin1Char('?')));
-        return valid_icon_name(name) ? svg_size(icon_file(name)) : QSize();
+        return valid_icon_name(name) ? icon_file(name) : QString();
     }
     if (source.startsWith(brand_scheme)) {
         const QString name = source.mid(brand_scheme.size());
-        return valid_icon_name(name) ? picture_file_size(brand_file(name)) : QSize();
+        return valid_icon_name(name) ? brand_file(name) : QString();
     }
-    if (source.startsWith(resource_scheme)) return picture_file_size(source.mid(3));
+    if (source.startsWith(resource_scheme)) return source.mid(3);
     return {};
 }
 
 }  // namespace
 
 QSize artwork_size(const QString& source) {
+    // Read once per file: the same icon in another colour is the same file.
     static QHash<QString, QSize> known;
-    const auto found = known.constFind(source);
+    const QString file = artwork_file(source);
+    if (file.isEmpty()) return QSize(0, 0);
+    const auto found = known.constFind(file);
     if (found != known.constEnd()) return *found;
-    const QSize size = find_artwork_size(source);
-    known.insert(source, size.isValid() ? size : QSize(0, 0));
-    return known.value(source);
+    const QSize size = picture_file_size(file);
+    return *known.insert(file, size.isValid() ? size : QSize(0, 0));
 }
 
 QImage render_icon(const QString& id, const QSize& requested) {
