@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -135,6 +136,18 @@ Item {
                 compare(block.title, "Aucun e-mail")
                 compare(block.message, row.empty)
             }
+        }
+
+        // The empty state's least width (its whole title, the message's
+        // longest word) is the page's too: a title wider than the window
+        // makes the page scroll sideways instead of running past the block.
+        function test_the_empty_state_widens_the_page() {
+            var page = make()
+            var block = findChild(page, "mails_empty_state").item
+            verify(block !== null)
+            block.title = "W".repeat(60)
+            tryVerify(function() { return block.Layout.minimumWidth > 320 + 64 })
+            tryCompare(page, "content_min_width", 2 * page.side + block.Layout.minimumWidth)
         }
 
         // The row list stays a block of the column without a row: its 12 px

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The e-mails (page "emails"): the header card with the subject search and
@@ -20,9 +21,10 @@ PageScrollView {
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
     content_height: column.y + column.height + page.bottom_space
-    // The open e-mail's footnote keeps one line: a narrow window scrolls
-    // sideways to it.
-    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.least_width : 0)
+    // The open e-mail's footnote keeps one line and the empty state its
+    // whole title: a narrow window scrolls sideways to them.
+    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.least_width : 0,
+                                           empty_slot.item ? empty_slot.item.Layout.minimumWidth : 0)
 
     // While an e-mail is open, the band of the window the page covers, every
     // 60 ms: the web view's window of the e-mail's original stays inside it
@@ -134,6 +136,7 @@ PageScrollView {
         }
 
         Loader {
+            id: empty_slot
             objectName: "mails_empty_state"
             active: !UiState.mail_list_loading && page.row_count === 0 && UiState.mail_list_error === ""
             visible: active
