@@ -35,6 +35,12 @@ std::string sitemap_folder_name(std::string_view site_address) {
     return name;
 }
 
+std::string sitemap_site_domain(std::string_view address) {
+    for (const std::string_view prefix : {"https://", "http://", "www."})
+        if (address.starts_with(prefix)) address.remove_prefix(prefix.size());
+    return std::string(address.substr(0, address.find('/')));
+}
+
 std::string sitemap_result_folder(std::string_view saved_path, const std::string& sitemaps_folder) {
     if (!saved_path.starts_with('/')) return sitemaps_folder;
     std::string_view path = saved_path;

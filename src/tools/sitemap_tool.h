@@ -21,6 +21,12 @@ inline constexpr std::size_t MAX_CONSOLE_ENTRIES = 1000;
 // when that leaves nothing, "." or "..".
 std::string sitemap_folder_name(std::string_view site_address);
 
+// A site row's domain: the address without one leading "https://", then
+// one "http://", then one "www." (exact, case-sensitive), cut before its
+// first "/". Only a prefix counts: a scheme further in (an address carried
+// in a query) stays part of the path that is cut off.
+std::string sitemap_site_domain(std::string_view address);
+
 // Writes the sitemap as sitemap.xml in its site's folder under
 // `sitemaps_folder` (created with its parents), replacing an earlier one,
 // through a temporary name renamed into place. The path stays inside the

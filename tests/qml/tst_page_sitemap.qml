@@ -320,6 +320,31 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // The title and the address each shorten down to their own
+        // ellipsis, in their own font (the address's 12 px one is narrower
+        // than the title's), or to their whole text when that is shorter.
+        function test_shortening_lines_least_widths_data() {
+            return [
+                { tag: "long", title: "Boulangerie Martin et fils, artisans depuis 1952",
+                  address: "boulangerie-martin-et-fils-artisans.fr/nos-pains-de-tradition" },
+                { tag: "one letter", title: "i", address: "i" },
+            ]
+        }
+        function test_shortening_lines_least_widths(row) {
+            var card = createTemporaryObject(card_component, root,
+                { site: { id: 3, title: row.title, domain: "", url: "https://" + row.address, address: row.address,
+                          last_sitemap: "", thumbnail: "", has_thumbnail: false } })
+            var ellipses = []
+            for (var name of ["sitemap_site_title", "sitemap_site_url"]) {
+                var line = findChild(card, name)
+                probe.font = line.font
+                probe.text = "…"
+                ellipses.push(probe.advanceWidth)
+                fuzzyCompare(line.least_width, Math.min(line.implicitWidth, probe.advanceWidth), 0.01, name)
+            }
+            verify(ellipses[1] < ellipses[0], "the address's ellipsis is the narrower")
+        }
+
         // Given no more than the least width it reports, each card still
         // shows its texts that never shorten whole and its buttons inside;
         // a page narrower than a card scrolls sideways instead of covering.

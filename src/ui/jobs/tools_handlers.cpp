@@ -328,8 +328,8 @@ SitemapSiteRow sitemap_site_row(const UiState& ui, const SitemapSiteDto& site) {
     row.url = qs(site.url);
     const std::string_view address = without_scheme_and_www(site.url);
     row.address = qs(std::string(address));
-    // The domain keeps the address as written, only cut before its path.
-    row.domain = qs(std::string(address.substr(0, address.find('/'))));
+    // The domain keeps the address as written, its web prefix off and cut before its path.
+    row.domain = qs(sitemap_site_domain(site.url));
     // The service's own label, as sent (the discovery samples read in the UI language).
     row.last_sitemap = qs(site_own_words(site.last_sitemap));
     const std::string thumbnail = sitemap_site_thumb(ui, site);

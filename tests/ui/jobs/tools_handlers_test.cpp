@@ -249,17 +249,21 @@ TEST_F(ToolsUi, ASitemapSiteHasItsThumbnailOnceThePictureIsHeld) {
 }
 
 // A site without a title shows its domain: the address as the service
-// writes it, without scheme and "www.", cut before its path only.
+// writes it, without a leading "https://", "http://" and "www.", cut before
+// its path only. A scheme further in, in the path's query, is no prefix.
 TEST_F(ToolsUi, ASitemapSitesDomainIsItsAddressCutBeforeThePath) {
     struct Case {
         const char* url;
-        const char* address;
+        const char* address;  // nullptr: not checked here
         const char* domain;
     } cases[] = {
         {"https://www.garage.fr/", "garage.fr/", "garage.fr"},
         {"http://Boulangerie-Martin.FR/pains?x=1", "Boulangerie-Martin.FR/pains?x=1", "Boulangerie-Martin.FR"},
         {"https://atelier.fr:8443/", "atelier.fr:8443/", "atelier.fr:8443"},
         {"www.cafe.fr", "cafe.fr", "cafe.fr"},
+        {"garage.fr/aller?vers=https://autre.fr", nullptr, "garage.fr"},
+        {"www.garage.fr/r?u=http://www.autre.fr/", nullptr, "garage.fr"},
+        {"https://www.www.garage.fr", nullptr, "www.garage.fr"},
     };
     for (const Case& c : cases) {
         SitemapSiteDto site;
@@ -267,7 +271,7 @@ TEST_F(ToolsUi, ASitemapSitesDomainIsItsAddressCutBeforeThePath) {
         site.url = c.url;
         const SitemapSiteRow row = sitemap_site_row(ui(), site);
         EXPECT_EQ(row.url, c.url);
-        EXPECT_EQ(row.address, c.address) << c.url;
+        if (c.address) EXPECT_EQ(row.address, c.address) << c.url;
         EXPECT_EQ(row.domain, c.domain) << c.url;
     }
 }

@@ -16,8 +16,7 @@ Rectangle {
     // The narrowest the card may be: the title and the address may shorten
     // to their ellipsis, the last sitemap line and the button keep theirs.
     readonly property real min_width: 10 + 92 + 12
-                                      + Math.max(last_line.implicitWidth, Math.min(title_line.implicitWidth, ellipsis.advanceWidth),
-                                                 Math.min(url_line.implicitWidth, ellipsis.advanceWidth))
+                                      + Math.max(last_line.implicitWidth, title_line.least_width, url_line.least_width)
                                       + 12 + button.implicitWidth + 10
     // The same for a site whose last sitemap is `last` px long on one line
     // (0 for none), measured without a card: the page's least width counts
@@ -25,7 +24,8 @@ Rectangle {
     readonly property font last_font: last_line.font
     function least_width(last) {
         const line = last > 0 ? Math.ceil(prefix.advanceWidth) + Math.ceil(last) : Math.ceil(none.advanceWidth)
-        return 10 + 92 + 12 + Math.max(line, ellipsis.advanceWidth) + 12 + button.implicitWidth + 10
+        return 10 + 92 + 12 + Math.max(line, title_ellipsis.advanceWidth, url_ellipsis.advanceWidth)
+               + 12 + button.implicitWidth + 10
     }
     TextMetrics { id: prefix; font: last_line.font; text: Tr.t("Dernier sitemap : ") }
     TextMetrics { id: none; font: last_line.font; text: Tr.t("Aucun sitemap généré") }
@@ -69,6 +69,8 @@ Rectangle {
             color: Theme.text_primary
             elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
+            // Down to its ellipsis, or its whole text when shorter.
+            readonly property real least_width: Math.min(implicitWidth, title_ellipsis.advanceWidth)
         }
         TextLabel {
             id: url_line
@@ -79,6 +81,8 @@ Rectangle {
             color: Theme.primary_text
             elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
+            // Down to its own, smaller ellipsis, or its whole text when shorter.
+            readonly property real least_width: Math.min(implicitWidth, url_ellipsis.advanceWidth)
         }
         TextLabel {
             id: last_line
@@ -91,8 +95,9 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
     }
-    // The title's font is the larger one: its ellipsis bounds the address's.
-    TextMetrics { id: ellipsis; font: title_line.font; text: "…" }
+    // Each shortening line's ellipsis in its own font.
+    TextMetrics { id: title_ellipsis; font: title_line.font; text: "…" }
+    TextMetrics { id: url_ellipsis; font: url_line.font; text: "…" }
     PageButton {
         id: button
         objectName: "sitemap_generate"
