@@ -46,6 +46,7 @@ Item {
             UiState.mail_view_loading = false
             UiState.mail_view_subject = ""
             UiState.mail_view_copy_text = ""
+            UiState.mail_view_selectable_text = ""
             UiState.mail_view_rich_text = ""
             UiState.mail_view_images = []
             root.width = 1032
@@ -349,7 +350,13 @@ Item {
             mouseClick(mode)
             tryVerify(function() { return shown(page, "mail_viewer_selectable") })
             verify(!shown(page, "mail_viewer_body"))
-            compare(findChild(page, "mail_viewer_selectable").item.text, UiState.mail_view_copy_text)
+            // Select mode shows the body as the view shows it, which for a
+            // large e-mail is its start; the copy stays the whole e-mail.
+            compare(findChild(page, "mail_viewer_selectable").item.text, "")
+            UiState.mail_view_selectable_text = "Votre rapport mensuel\n\nBonjour"
+            compare(findChild(page, "mail_viewer_selectable").item.text, "Votre rapport mensuel\n\nBonjour")
+            mouseClick(findChild(page, "mail_viewer_copy"))
+            compare(spy.signalArguments[2][0], "Votre rapport mensuel\n\nBonjour Anne")
             compare(mode.text, "Mise en forme")
             // Another e-mail opens in the selectable text too, once loaded.
             UiState.mail_view_loading = true

@@ -184,7 +184,7 @@ PageCard {
             width: parent.width
             sourceComponent: SelectableText {
                 width: body_column.width
-                text: UiState.mail_view_copy_text
+                text: UiState.mail_view_selectable_text
                 font_size: 14.5
             }
         }
