@@ -383,6 +383,30 @@ Item {
             tryVerify(function() { return shown(page, "mail_viewer_body") })
         }
 
+        // A drag flicks the page; over the selectable text it selects
+        // words instead, and the page stays.
+        function test_a_drag_flicks_the_page_and_selects_the_text() {
+            var page = make()
+            UiState.open_mail_id = 3
+            var lines = []
+            for (var i = 0; i < 80; ++i) lines.push("Ligne " + i + " du rapport mensuel")
+            UiState.mail_view_selectable_text = lines.join("\n")
+            tryVerify(function() { return shown(page, "mail_viewer_mode") })
+            mouseClick(findChild(page, "mail_viewer_mode"))
+            tryVerify(function() { return shown(page, "mail_viewer_selectable") })
+            var text = findChild(page, "mail_viewer_selectable").item
+            tryVerify(function() { return page.contentHeight > page.height + 300 })
+            var p = text.mapToItem(page, 20, 30)
+            mouseDrag(page, p.x, p.y, 200, 120, Qt.LeftButton, Qt.NoModifier, 10)
+            tryVerify(function() { return text.selectedText !== "" })
+            compare(page.contentY, 0)
+            var card = findChild(page, "mails_header_card")
+            var q = card.mapToItem(page, card.width - 40, card.height - 6)
+            mouseDrag(page, q.x, q.y, 0, -200, Qt.LeftButton, Qt.NoModifier, 10)
+            tryVerify(function() { return page.contentY > 100 })
+            tryCompare(UiState, "page_scroll_y", -page.contentY)
+        }
+
         function test_original_view_slots_data() {
             return [
                 { tag: "formatted", preparing: false, original: false, select: false, body: true, notice: false, frame: false },

@@ -20,6 +20,9 @@ PageScrollView {
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
     content_height: column.y + column.height + page.bottom_space
+    // A drag flicks the page; over the open e-mail's selectable text it
+    // selects instead, as that text keeps the pointer it pressed on.
+    interactive: true
     // The open e-mail's footnote keeps one line: a narrow window scrolls
     // sideways to it.
     content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.least_width : 0)
