@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -405,6 +406,34 @@ Item {
             mouseDrag(page, q.x, q.y, 0, -200, Qt.LeftButton, Qt.NoModifier, 10)
             tryVerify(function() { return page.contentY > 100 })
             tryCompare(UiState, "page_scroll_y", -page.contentY)
+        }
+
+        // The page is never narrower than its widest block's least width:
+        // on a narrow window the search row keeps its button and the field
+        // its least width; the empty state and the rows widen it further.
+        function test_least_width_from_the_blocks() {
+            root.width = 200
+            UiState.mail_list_error = "Erreur"
+            var page = make()
+            var field = findChild(page, "mails_search_field")
+            var button = findChild(page, "mails_search_button")
+            var search_row = 2 * Theme.page_margin + 16 + field.Layout.minimumWidth + 10 + button.width + 16
+            tryCompare(page, "contentWidth", search_row)
+            verify(page.contentWidth < 2 * Theme.page_margin + 320)
+            UiState.mail_list_error = ""
+            var empty = findChild(page, "mails_empty_state")
+            tryVerify(function() { return empty.item !== null })
+            tryCompare(page, "contentWidth", Math.max(search_row, 2 * Theme.page_margin + empty.item.Layout.minimumWidth))
+            UiState.mail_list_error = "Erreur"
+            // Each row reports the fixed parts with the badge's least width,
+            // and prefers the text's and the badge's natural widths.
+            var card = createTemporaryObject(row_component, root, { mail: { id: 7, subject: "Votre rapport mensuel de mars",
+                                                                            date_label: "12/03/2026", type_label: "Rapport mensuel" } })
+            var badge = findChild(card, "mail_row_kind")
+            compare(card.Layout.minimumWidth, 14 + 36 + 12 + 12 + badge.Layout.minimumWidth + 12 + 16 + 12)
+            compare(card.implicitWidth, 14 + 36 + 12 + findChild(card, "mail_row_subject").implicitWidth + 12
+                                        + badge.implicitWidth + 12 + 16 + 12)
+            root.width = 1032
         }
 
         function test_original_view_slots_data() {
