@@ -675,6 +675,21 @@ Item {
             compare(inside.count, 0)
         }
 
+        // Over a link the pointer keeps the toolkit's own cursor: the body
+        // sets none of its own.
+        function test_a_link_sets_no_cursor_of_its_own() {
+            var page = make()
+            open_formatted(page)
+            UiState.mail_view_rich_text = "<a href=\"https://exemple.fr\">MMMMMMMMMMMMMMMM</a>"
+            var body = findChild(page, "mail_viewer_body")
+            tryVerify(function() { return body.contentWidth > 40 })
+            mouseMove(body, 20, body.contentHeight / 2)
+            for (var i = 0; i < body.data.length; ++i) {
+                var shape = body.data[i].cursorShape
+                verify(shape === undefined || shape === Qt.ArrowCursor, "cursor " + shape)
+            }
+        }
+
         function test_links_take_the_themes_colour_data() {
             return [ { tag: "light", dark: false, link: "#4f46e5" }, { tag: "dark", dark: true, link: "#a5b4fc" } ]
         }
