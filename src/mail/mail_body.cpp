@@ -82,8 +82,10 @@ MailViewerBody plain_body(std::string_view shown, bool left_out, const std::stri
 MailViewerBody from_html(std::string_view html) {
     const std::string_view converted = html_start(html);
     RenderedRichText rendered = html_to_rich_text(converted, false);
-    MailViewerBody body{std::move(rendered.styled_text), std::move(rendered.plain_text),
+    MailViewerBody body{std::move(rendered.styled_text), std::move(rendered.plain_text), {},
                         std::move(rendered.image_urls), false};
+    // The copy holds the whole e-mail, past the part converted for the view.
+    body.whole_text = converted.size() < html.size() ? html_to_rich_text(html, false).plain_text : body.plain_text;
     const bool too_long = body.styled_text.size() > MAIL_BODY_SHOWN_LIMIT || body.plain_text.size() > MAIL_BODY_SHOWN_LIMIT;
     if (!too_long && converted.size() == html.size()) return body;
     const std::string notice = translate("La suite de cet e-mail est dans son affichage d'origine.");
@@ -92,6 +94,7 @@ MailViewerBody from_html(std::string_view html) {
         // One line longer than the limit is shown as its plain start.
         if (styled.empty()) {
             MailViewerBody start = plain_body(plain_start(body.plain_text), true, notice);
+            start.whole_text = std::move(body.whole_text);
             start.image_urls = std::move(body.image_urls);
             return start;
         }
@@ -114,8 +117,10 @@ MailViewerBody mail_viewer_body(std::string_view html, std::string_view text) {
         return body;
     }
     const std::string_view shown = plain_start(text);
-    return plain_body(shown, shown.size() < text.size(),
-                      translate("La suite de cet e-mail est trop longue pour être affichée ici."));
+    MailViewerBody body = plain_body(shown, shown.size() < text.size(),
+                                     translate("La suite de cet e-mail est trop longue pour être affichée ici."));
+    body.whole_text = text;
+    return body;
 }
 
 }  // namespace pm

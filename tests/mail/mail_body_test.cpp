@@ -1,6 +1,6 @@
 // The body the e-mail viewer shows: small e-mails whole, large ones cut to
-// what lays out at once with a line saying where the rest is, and the
-// pictures the viewer may fetch.
+// what lays out at once with a line saying where the rest is (their copy
+// whole), and the pictures the viewer may fetch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace pm {
 namespace {
 
-TEST(MailViewerBody, ALargeEmailShowsItsStartAndSaysWhereTheRestIs) {
+TEST(MailViewerBody, ALargeEmailShowsItsStartSaysWhereTheRestIsAndCopiesWhole) {
     const test::ScopedLang french{"fr"};
     std::string paragraphs;
     while (paragraphs.size() < 5'000'000) paragraphs += "<p>Votre site <b>progresse</b> cette semaine.</p>";
@@ -45,8 +45,15 @@ TEST(MailViewerBody, ALargeEmailShowsItsStartAndSaysWhereTheRestIs) {
         EXPECT_LE(body.plain_text.size(), MAIL_BODY_SHOWN_LIMIT + 200) << c.what;
         if (!c.cut) {
             EXPECT_EQ(body.plain_text, "Bonjour Anne");
+            EXPECT_EQ(body.whole_text, "Bonjour Anne");
             continue;
         }
+        // The copy is the whole e-mail, without the line the view ends with.
+        if (!c.text.empty()) {
+            EXPECT_EQ(body.whole_text, c.text) << c.what;
+        }
+        EXPECT_GE(body.whole_text.size(), (c.html.size() + c.text.size()) * 7 / 10) << c.what;
+        EXPECT_EQ(body.whole_text.find(c.notice), std::string::npos) << c.what;
         EXPECT_GT(body.plain_text.size(), c.shown_at_least) << c.what << ": the start is shown";
         EXPECT_TRUE(body.plain_text.ends_with("\n\n" + c.notice)) << c.what;
         EXPECT_TRUE(body.styled_text.ends_with("</i>")) << c.what;

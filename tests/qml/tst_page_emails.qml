@@ -47,6 +47,7 @@ Item {
             UiState.mail_view_loading = false
             UiState.mail_view_subject = ""
             UiState.mail_view_copy_text = ""
+            UiState.mail_view_selectable_text = ""
             UiState.mail_view_rich_text = ""
             UiState.mail_view_images = []
             root.width = 1032
@@ -362,7 +363,13 @@ Item {
             mouseClick(mode)
             tryVerify(function() { return shown(page, "mail_viewer_selectable") })
             verify(!shown(page, "mail_viewer_body"))
-            compare(findChild(page, "mail_viewer_selectable").item.text, UiState.mail_view_copy_text)
+            // Select mode shows the body as the view shows it, which for a
+            // large e-mail is its start; the copy stays the whole e-mail.
+            compare(findChild(page, "mail_viewer_selectable").item.text, "")
+            UiState.mail_view_selectable_text = "Votre rapport mensuel\n\nBonjour"
+            compare(findChild(page, "mail_viewer_selectable").item.text, "Votre rapport mensuel\n\nBonjour")
+            mouseClick(findChild(page, "mail_viewer_copy"))
+            compare(spy.signalArguments[2][0], "Votre rapport mensuel\n\nBonjour Anne")
             compare(mode.text, "Mise en forme")
             // Another e-mail opens in the selectable text too, once loaded.
             UiState.mail_view_loading = true
@@ -387,6 +394,58 @@ Item {
             UiState.mail_view_copy_text = "Votre rapport mensuel\n\nBonjour Anne"
             UiState.mail_view_rich_text = "Bonjour <a href=\"https://exemple.fr\">Anne</a>"
             tryVerify(function() { return shown(page, "mail_viewer_body") })
+        }
+
+        // A drag flicks the page; over the selectable text it selects
+        // words instead, and the page stays.
+        function test_a_drag_flicks_the_page_and_selects_the_text() {
+            var page = make()
+            UiState.open_mail_id = 3
+            var lines = []
+            for (var i = 0; i < 80; ++i) lines.push("Ligne " + i + " du rapport mensuel")
+            UiState.mail_view_selectable_text = lines.join("\n")
+            tryVerify(function() { return shown(page, "mail_viewer_mode") })
+            mouseClick(findChild(page, "mail_viewer_mode"))
+            tryVerify(function() { return shown(page, "mail_viewer_selectable") })
+            var text = findChild(page, "mail_viewer_selectable").item
+            tryVerify(function() { return page.contentHeight > page.height + 300 })
+            var p = text.mapToItem(page, 20, 30)
+            mouseDrag(page, p.x, p.y, 200, 120, Qt.LeftButton, Qt.NoModifier, 10)
+            tryVerify(function() { return text.selectedText !== "" })
+            compare(page.contentY, 0)
+            var card = findChild(page, "mails_header_card")
+            var q = card.mapToItem(page, card.width - 40, card.height - 6)
+            mouseDrag(page, q.x, q.y, 0, -200, Qt.LeftButton, Qt.NoModifier, 10)
+            tryVerify(function() { return page.contentY > 100 })
+            tryCompare(UiState, "page_scroll_y", -page.contentY)
+        }
+
+        // The page is never narrower than its widest block's least width:
+        // on a narrow window the search row keeps its button and the field
+        // its least width; the empty state and the rows widen it further.
+        function test_least_width_from_the_blocks() {
+            root.width = 200
+            UiState.mail_list_error = "Erreur"
+            var page = make()
+            var field = findChild(page, "mails_search_field")
+            var button = findChild(page, "mails_search_button")
+            var search_row = 2 * Theme.page_margin + 16 + field.Layout.minimumWidth + 10 + button.width + 16
+            tryCompare(page, "contentWidth", search_row)
+            verify(page.contentWidth < 2 * Theme.page_margin + 320)
+            UiState.mail_list_error = ""
+            var empty = findChild(page, "mails_empty_state")
+            tryVerify(function() { return empty.item !== null })
+            tryCompare(page, "contentWidth", Math.max(search_row, 2 * Theme.page_margin + empty.item.Layout.minimumWidth))
+            UiState.mail_list_error = "Erreur"
+            // Each row reports the fixed parts with the badge's least width,
+            // and prefers the text's and the badge's natural widths.
+            var card = createTemporaryObject(row_component, root, { mail: { id: 7, subject: "Votre rapport mensuel de mars",
+                                                                            date_label: "12/03/2026", type_label: "Rapport mensuel" } })
+            var badge = findChild(card, "mail_row_kind")
+            compare(card.Layout.minimumWidth, 14 + 36 + 12 + 12 + badge.Layout.minimumWidth + 12 + 16 + 12)
+            compare(card.implicitWidth, 14 + 36 + 12 + findChild(card, "mail_row_subject").implicitWidth + 12
+                                        + badge.implicitWidth + 12 + 16 + 12)
+            root.width = 1032
         }
 
         function test_original_view_slots_data() {
@@ -626,6 +685,21 @@ Item {
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], row.href)
             compare(inside.count, 0)
+        }
+
+        // Over a link the pointer keeps the toolkit's own cursor: the body
+        // sets none of its own.
+        function test_a_link_sets_no_cursor_of_its_own() {
+            var page = make()
+            open_formatted(page)
+            UiState.mail_view_rich_text = "<a href=\"https://exemple.fr\">MMMMMMMMMMMMMMMM</a>"
+            var body = findChild(page, "mail_viewer_body")
+            tryVerify(function() { return body.contentWidth > 40 })
+            mouseMove(body, 20, body.contentHeight / 2)
+            for (var i = 0; i < body.data.length; ++i) {
+                var shape = body.data[i].cursorShape
+                verify(shape === undefined || shape === Qt.ArrowCursor, "cursor " + shape)
+            }
         }
 
         function test_links_take_the_themes_colour_data() {

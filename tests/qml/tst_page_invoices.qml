@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -48,6 +49,7 @@ Item {
             UiState.invoices_error = ""
             UiState.account_tab = ""
             UiState.page_scroll_y = 0
+            root.width = 1032
         }
         function init() { reset(); spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -540,6 +542,42 @@ Item {
         // The history's heading is never shortened: one longer than the
         // cards' row widens the page, which scrolls sideways, and the heading
         // stays whole before its refresh button.
+        // A month's least width is its header's fixed parts (97 px) with its
+        // label and pill; a year's, its header's (112 px) or, while open,
+        // its widest month's inside the box's 16 px either side; the page
+        // is never narrower than the widest year inside the history card.
+        function test_group_least_widths_reach_the_page() {
+            var rows = grouped_rows()
+            rows[2].month_label = "Février, mois des factures annuelles de tous les abonnements professionnels du compte et de ses sites"
+            rowFiller.invoices(rows)
+            var page = make()
+            var list = findChild(page, "invoices_years")
+            tryVerify(function() { return list.item !== null && findChild(list.item, "month_header") !== null })
+            function least(header) {
+                return findChild(header, "group_title").implicitWidth + findChild(header, "group_pill").implicitWidth
+            }
+            var widest_month = 0
+            var years = []
+            function walk(item) {
+                for (var i = 0; i < item.children.length; ++i) {
+                    var child = item.children[i]
+                    if (child.objectName === "month_header") {
+                        compare(child.parent.Layout.minimumWidth, 97 + least(child), child.title)
+                        widest_month = Math.max(widest_month, child.parent.Layout.minimumWidth)
+                    }
+                    if (child.objectName === "year_header") years.push(child)
+                    walk(child)
+                }
+            }
+            walk(list.item)
+            var open_year = years[0].parent
+            compare(open_year.Layout.minimumWidth, Math.max(112 + least(years[0]), 32 + widest_month))
+            compare(years[1].parent.Layout.minimumWidth, 112 + least(years[1]))
+            root.width = 700
+            verify(32 + widest_month > root.width - 2 * Theme.page_margin - 32, "wider than the card")
+            tryCompare(page, "contentWidth", 2 * Theme.page_margin + 32 + open_year.Layout.minimumWidth)
+        }
+
         function test_history_heading_widens_the_page() {
             var page = make()
             var heading = findChild(page, "invoices_history_heading")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A column of rows that come from the service or the user, inside a page
@@ -38,6 +39,12 @@ Item {
         for (let i = 0; i < items.length; ++i)
             if (items[i] !== rows.highlightItem) out.push(items[i])
         return out
+    }
+    // The widest least width (Layout.minimumWidth) of the rows made.
+    readonly property real widest_least_width: {
+        let widest = 0
+        for (let i = 0; i < made.length; ++i) widest = Math.max(widest, made[i].Layout.minimumWidth)
+        return widest
     }
     // Makes the row at `index` and scrolls the page to its top (rows out of
     // view have no element and no exact place); returns the row, which the

@@ -93,18 +93,20 @@ void show_mail_rows(UiState& ui, const std::vector<MailItem>& items) {
     ui.mail_rows_list().replace(std::move(rows));
 }
 
-// The open e-mail's header and copy: the subject and date as the service
-// sent them (without the controls that would reorder them), then the plain
-// text of the body the viewer shows (the notice, for an e-mail that kept
-// neither HTML nor text). Only a catalogue entry for the whole text changes
-// the copy: the e-mail's words are never rewritten line by line.
-void show_mail_header(UiState& ui, const MailItem& mail, std::string_view plain_text) {
+// The open e-mail's header, its copy and what select mode shows: the
+// subject and date as the service sent them (without the controls that
+// would reorder them), a blank line, then the e-mail's whole plain text for
+// the copy (nothing, for an e-mail that kept neither HTML nor text) and the
+// plain text of the body the view shows for select mode. Only a catalogue
+// entry for the whole text changes them: the e-mail's words are never
+// rewritten line by line.
+void show_mail_header(UiState& ui, const MailItem& mail, std::string_view whole_text, std::string_view shown_text) {
     ui.set_mail_view_subject(qs(shown_mail_text(mail.sujet)));
     ui.set_mail_view_date(qs(shown_mail_text(mail.date_label)));
     ui.set_mail_view_type(qs(shown_mail_text(mail.type)));
-    ui.set_mail_view_copy_text(qs(translate_whole(without_bidi_controls(mail.sujet) + "\n" +
-                                                  without_bidi_controls(mail.date_label) + "\n\n" +
-                                                  std::string(trim_white_space(plain_text)))));
+    const std::string header = without_bidi_controls(mail.sujet) + "\n" + without_bidi_controls(mail.date_label) + "\n\n";
+    ui.set_mail_view_copy_text(qs(translate_whole(header + std::string(trim_white_space(whole_text)))));
+    ui.set_mail_view_selectable_text(qs(translate_whole(header + std::string(trim_white_space(shown_text)))));
 }
 
 // The invoice rows, grouped by year and month in the UI language, each
@@ -320,9 +322,9 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
     }
     const MailItem& mail = result->email;
     const MailViewerBody& body = opened.body;
-    show_mail_header(ui, mail, body.plain_text);
-    keep_language_rebuild("mail-view", [mail, plain_text = body.plain_text, email_id](AppWindow& w) {
-        if (w.ui().open_mail_id() == email_id) show_mail_header(w.ui(), mail, plain_text);
+    show_mail_header(ui, mail, body.whole_text, body.plain_text);
+    keep_language_rebuild("mail-view", [mail, whole = body.whole_text, shown = body.plain_text, email_id](AppWindow& w) {
+        if (w.ui().open_mail_id() == email_id) show_mail_header(w.ui(), mail, whole, shown);
     });
     ui.set_mail_view_rich_text(qs(body.styled_text));
     request_mail_pictures(window, body.image_urls);

@@ -98,6 +98,7 @@ void reset_account_lists(UiState& ui) {
     ui.set_mail_view_type(QString());
     ui.set_mail_view_rich_text(QString());
     ui.set_mail_view_copy_text(QString());
+    ui.set_mail_view_selectable_text(QString());
     ui.set_mail_view_images({});
     reset_mail_web_view(ui);
 }

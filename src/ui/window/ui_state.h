@@ -262,6 +262,9 @@ public:
     // else its plain text, the notice of a body not kept or the failure.
     PM_PROPERTY(QString, mail_view_rich_text, "")
     PM_PROPERTY(QString, mail_view_copy_text, "")  // what the copy actions copy
+    // What select mode shows: the copy's header, then the body as the view
+    // shows it (a large e-mail's start and the line saying where the rest is).
+    PM_PROPERTY(QString, mail_view_selectable_text, "")
     // The original view: its page being prepared, then held by the web-view
     // window; the area the viewer reserves for that window (logical px of
     // the window, published by the viewer while it exists), whether nothing

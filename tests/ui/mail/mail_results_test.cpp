@@ -177,10 +177,9 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     } cases[] = {
         {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
         {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
-        // An e-mail that kept neither: the copy holds the notice the body shows.
-        {"", "", "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la "
-                 "date sont disponibles.",
-         "Seuls le sujet"},
+        // An e-mail that kept neither: the body shows the notice, the copy
+        // holds nothing after the blank line.
+        {"", "", "", "Seuls le sujet"},
         // The body comes from the HTML, however few words it has: so does the
         // copy, the text left aside.
         {"<p> </p>", "Texte seul", "", ""},
@@ -193,8 +192,28 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
         show_mail_detail(*window, ctx, 1, detail_of(item), true);
         EXPECT_FALSE(ui().mail_view_loading()) << c.html;
         EXPECT_EQ(ss(ui().mail_view_copy_text()), std::string("Votre rapport mensuel\n12/03/2026\n\n") + c.plain) << c.html;
+        if (*c.html || *c.text) {
+            EXPECT_EQ(ui().mail_view_selectable_text(), ui().mail_view_copy_text()) << c.html;
+        }
         EXPECT_NE(ss(ui().mail_view_rich_text()).find(c.styled_part), std::string::npos) << ss(ui().mail_view_rich_text());
         EXPECT_EQ(ss(ui().mail_view_rich_text()).find("alert"), std::string::npos) << c.html;
+    }
+
+    // A large e-mail: the copy holds all of it, select mode its start and
+    // the line the view ends with.
+    {
+        std::string text;
+        while (text.size() < 200'000) text += "Une ligne du rapport.\n";
+        MailItem large = mail_item(1, "Votre rapport mensuel");
+        large.text = text;
+        load_mail_detail(*window, ctx, 1);
+        show_mail_detail(*window, ctx, 1, detail_of(large), true);
+        const std::string header = "Votre rapport mensuel\n12/03/2026\n\n";
+        EXPECT_EQ(ss(ui().mail_view_copy_text()), header + text.substr(0, text.size() - 1)) << "its last line end trimmed";
+        const std::string selectable = ss(ui().mail_view_selectable_text());
+        EXPECT_EQ(selectable.rfind(header + "Une ligne du rapport.\n", 0), 0u);
+        EXPECT_LT(selectable.size(), 50'000u);
+        EXPECT_TRUE(selectable.ends_with("La suite de cet e-mail est trop longue pour être affichée ici.")) << selectable.substr(selectable.size() - 100);
     }
 
     // The copied text is the e-mail as it was sent: the header shows the

@@ -21,10 +21,17 @@ PageScrollView {
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
     content_height: column.y + column.height + page.bottom_space
-    // The open e-mail's footnote keeps one line and the empty state its
-    // whole title: a narrow window scrolls sideways to them.
-    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.least_width : 0,
-                                           empty_slot.item ? empty_slot.item.Layout.minimumWidth : 0)
+    // A drag flicks the page; over the open e-mail's selectable text it
+    // selects instead, as that text keeps the pointer it pressed on.
+    interactive: true
+    // The column's least width is its widest block's: the search card's
+    // row, the open e-mail (whose footnote keeps one line), the empty state,
+    // the rows and the pager. A narrow window scrolls sideways to it.
+    content_min_width: 2 * side + Math.max(header_card.least_width,
+                                           viewer_slot.item ? viewer_slot.item.least_width : 0,
+                                           empty_slot.item ? empty_slot.item.Layout.minimumWidth : 0,
+                                           row_list.widest_least_width,
+                                           pager.item ? pager.item.least_width : 0)
 
     // While an e-mail is open, the band of the window the page covers, every
     // 60 ms: the web view's window of the e-mail's original stays inside it
@@ -53,7 +60,9 @@ PageScrollView {
         bottomPadding: pager.active ? 0 : page.empty_list_gap
 
         PageCard {
+            id: header_card
             objectName: "mails_header_card"
+            readonly property real least_width: 16 + field.Layout.minimumWidth + 10 + search_button.width + 16
             width: parent.width
             height: 16 + search_row.height + 10 + status.height + 16
             Item {
@@ -157,6 +166,7 @@ PageScrollView {
             spacing: 12
             topPadding: pager.active ? page.empty_list_gap : 0
             InViewList {
+                id: row_list
                 objectName: "mails_rows"
                 width: parent.width
                 spacing: 6
@@ -180,7 +190,9 @@ PageScrollView {
                 sourceComponent: Item {
                     width: column.width
                     height: 32
+                    readonly property real least_width: pager_row.width
                     Row {
+                        id: pager_row
                         anchors.centerIn: parent
                         spacing: 10
                         PageButton {

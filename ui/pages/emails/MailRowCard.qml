@@ -14,6 +14,11 @@ Rectangle {
     // The row's fixed parts: paddings 14 and 12, the 36 px icon square, the
     // 16 px chevron and the three 12 px gaps between the cells.
     readonly property real fixed_width: 14 + 36 + 12 + 12 + 12 + 16 + 12
+    // Towards its list: the fixed parts with the text column's and the
+    // badge's natural widths, or at least the badge's least width.
+    implicitWidth: fixed_width + Math.max(subject_line.implicitWidth, date_line.implicitWidth) + badge.implicitWidth
+    Layout.preferredWidth: implicitWidth
+    Layout.minimumWidth: fixed_width + badge.Layout.minimumWidth
     height: 60
     radius: 12
     border.width: 1
@@ -35,6 +40,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         TextLabel {
+            id: subject_line
             objectName: "mail_row_subject"
             width: parent.width
             text: row.mail.subject || ""
@@ -45,6 +51,7 @@ Rectangle {
             Accessible.name: text
         }
         TextLabel {
+            id: date_line
             objectName: "mail_row_date"
             width: parent.width
             text: row.mail.date_label || ""

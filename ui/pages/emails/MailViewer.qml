@@ -168,7 +168,6 @@ PageCard {
                 // An e-mail's links lead out of the program only (web and mail
                 // addresses); nothing in an e-mail steers the program itself.
                 onLinkActivated: (link) => UiState.open_url(link)
-                HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
                 MouseArea {
                     objectName: "mail_viewer_menu_area"
                     anchors.fill: parent
@@ -184,7 +183,7 @@ PageCard {
             width: parent.width
             sourceComponent: SelectableText {
                 width: body_column.width
-                text: UiState.mail_view_copy_text
+                text: UiState.mail_view_selectable_text
                 font_size: 14.5
             }
         }

@@ -20,6 +20,11 @@ Rectangle {
     property real icon_size: 18
     property real chevron_size: 16
     readonly property bool hovered: touch.containsMouse
+    // The paddings, the icon, the chevron and the three gaps, with the
+    // title's and the pill's least widths.
+    readonly property real least_width: left_padding + right_padding + 3 * spacing + icon_size + chevron_size
+                                        + title_label.Layout.minimumWidth + pill.Layout.minimumWidth
+    Layout.minimumWidth: least_width
     signal toggled()
 
     RowLayout {
@@ -37,6 +42,7 @@ Rectangle {
         // The title keeps its whole text: it takes what the row leaves, never
         // less than its own width.
         TextLabel {
+            id: title_label
             objectName: "group_title"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -49,6 +55,7 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
         CountPill {
+            id: pill
             objectName: "group_pill"
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: 22

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The invoices (page "invoices"): the summary card (the number of invoices
@@ -21,10 +22,11 @@ PageScrollView {
 
     content_height: history.y + history.height + bottom_space
     // The count card with its circle and its count line beside the save
-    // note's card, and the history's heading whole beside its button, 6 px
-    // in, inside the card's 16 px.
+    // note's card, the history's heading whole beside its button, 6 px in,
+    // inside the card's 16 px, and the year list's least width inside them.
     content_min_width: 2 * side + Math.max(16 + 54 + 12 + count_line.implicitWidth + 16 + 12 + 300,
-                                           32 + 6 + heading.implicitWidth + refresh_button.width)
+                                           32 + 6 + heading.implicitWidth + refresh_button.width,
+                                           32 + (years_slot.item ? years_slot.item.least_width : 0))
 
     Item {
         id: cards_row
@@ -231,12 +233,15 @@ PageScrollView {
                 }
             }
             Loader {
+                id: years_slot
                 objectName: "invoices_years"
                 active: !UiState.invoices_loading && UiState.invoice_years.count > 0
                 visible: active
                 width: parent.width
                 sourceComponent: Item {
                     height: years_column.height
+                    // The widest least width of its years.
+                    readonly property real least_width: years_column.widest_least_width
                     InViewList {
                         id: years_column
                         width: parent.width

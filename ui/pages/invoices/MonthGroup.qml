@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One month of a year: its 46 px header and, while open, one invoice line
@@ -7,8 +8,11 @@ Column {
     id: group
     property var month_row: ({ key: "", label: "", count: 0, expanded: false, invoices: [] })
     property bool is_last: false
+    // Towards the year's box: its header's least width.
+    Layout.minimumWidth: month_header.least_width
 
     InvoiceGroupHeader {
+        id: month_header
         objectName: "month_header"
         width: group.width
         height: 46

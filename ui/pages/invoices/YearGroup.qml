@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One year of invoices: its 58 px header and, while open, the year's months
@@ -8,8 +9,12 @@ Column {
     id: group
     property var year: ({ label: "", count: 0, expanded: false, months: [] })
     property bool is_last: false
+    // Towards the year list: the wider of its header's least width and, while
+    // open, its months' widest least width with the box's 16 px either side.
+    Layout.minimumWidth: Math.max(year_header.least_width, months_slot.item ? 32 + months_slot.item.least_width : 0)
 
     InvoiceGroupHeader {
+        id: year_header
         objectName: "year_header"
         width: group.width
         height: 58
@@ -20,11 +25,13 @@ Column {
         onToggled: UiState.toggle_invoice_year(group.year.label)
     }
     Loader {
+        id: months_slot
         objectName: "year_months"
         active: group.year.expanded
         visible: active
         width: group.width
         sourceComponent: Column {
+            readonly property real least_width: months.widest_least_width
             Divider { width: parent.width }
             Item {
                 width: parent.width
