@@ -402,19 +402,21 @@ Item {
         // A button whose label is wider than the fields widens the tab's
         // least width, so its label is never cut.
         function test_a_wide_button_counts_in_the_tabs_least_width_data() {
-            return [{ tag: "password", button: "password_button", text: "password_button_text" },
-                    { tag: "e-mail", button: "email_button", text: "email_button_text" }]
+            return [{ tag: "password", tab: "securite", part: "account_security", button: "password_button", text: "password_button_text" },
+                    { tag: "e-mail", tab: "securite", part: "account_security", button: "email_button", text: "email_button_text" },
+                    { tag: "save", tab: "compte", part: "account_billing", button: "billing_save", text: "save_button_label" }]
         }
         function test_a_wide_button_counts_in_the_tabs_least_width(row) {
-            UiState.account_tab = "securite"
+            UiState.account_tab = row.tab
             var page = createTemporaryObject(narrow_page_component, root)
-            var part = findChild(page, "account_security")
+            var part = findChild(page, row.part)
             tryVerify(function() { return part.item && part.item.width > 0 })
             part.item[row.text] = "Un libellé de bouton bien plus large que tous les champs de ce formulaire réunis, et même que la page entière"
             var button = findChild(page, row.button)
             tryVerify(function() { return button.implicitWidth > page.width })
             tryVerify(function() { return part.item.Layout.minimumWidth >= button.implicitWidth + 32 })
             tryCompare(button, "width", button.implicitWidth)
+            verify(button.x >= 0, "the button starts inside its row")
         }
 
         // Each tab reports the least width its rows need; a page narrower
