@@ -154,6 +154,30 @@ Item {
             compare(page.contentWidth > page.width, row.wider)
         }
 
+        // Each account notice asks for its message on one line beside its
+        // icon; a long sentence still wraps in a narrow page, which takes only
+        // the notice's least width and so keeps the width it had without it.
+        function test_a_notice_asks_for_its_message_on_one_line_data() {
+            return [{ tag: "load error", tab: "compte", message: "account_error", notice: "account_error" },
+                    { tag: "billing", tab: "compte", message: "billing_message", notice: "billing_notice" },
+                    { tag: "password", tab: "securite", message: "password_change_message", notice: "password_notice" },
+                    { tag: "e-mail", tab: "securite", message: "email_change_message", notice: "email_notice" }]
+        }
+        function test_a_notice_asks_for_its_message_on_one_line(row) {
+            UiState.account_tab = row.tab
+            var page = createTemporaryObject(narrow_page_component, root)
+            tryVerify(function() { return findChild(page, "account_header").width > 0 })
+            var plain = page.contentWidth
+            UiState[row.message] = "Le service ne répond pas pour le moment, réessayez dans quelques minutes ou écrivez-nous si cela dure encore demain matin, en joignant la référence de votre dernière facture."
+            var notice = findChild(page, row.notice)
+            tryVerify(function() { return notice.item && notice.item.width > 0 })
+            var message = findChild(notice.item, "notice_message")
+            compare(notice.item.implicitWidth, message.implicitWidth + 44)
+            verify(notice.item.implicitWidth > plain)
+            tryVerify(function() { return message.lineCount > 1 })
+            compare(page.contentWidth, plain)
+        }
+
         function test_tab_bar_writes_the_selected_tab() {
             var page = make()
             mouseClick(findChild(findChild(page, "account_tabs"), "segment_tab_1"))

@@ -271,6 +271,9 @@ PageCard {
         }
         Loader {
             objectName: "billing_notice"
+            // It counts in the tab's least width by its own least width, not
+            // by its message on one line.
+            Layout.preferredWidth: item ? item.Layout.minimumWidth : 0
             active: UiState.billing_message !== ""
             visible: active
             Layout.fillWidth: true
