@@ -73,7 +73,6 @@ Rectangle {
     Component { id: placed_heading_component; SectionHeading { width: 60 } }
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
     Component { id: label_component; TextLabel { } }
-    Component { id: corners_component; Item { width: 60; height: 40; FrameCorners { radius: 12 } } }
 
     TestCase {
         name: "BaseLayouts"
@@ -90,31 +89,6 @@ Rectangle {
             waitForRendering(o)
             return o
         }
-        // A frame's corners whose colours are missing, or fewer than four,
-        // paint nothing there instead of failing; given, each corner takes its own.
-        function test_frame_corners_without_their_colours_data() {
-            return [
-                { tag: "not given", colors: undefined, painted: [false, false, false, false] },
-                { tag: "emptied", colors: null, painted: [false, false, false, false] },
-                { tag: "two of four", colors: ["#ff0000", "#00ff00"], painted: [true, true, false, false] },
-                { tag: "all four", colors: ["#ff0000", "#00ff00", "#0000ff", "#ffff00"], painted: [true, true, true, true] },
-            ]
-        }
-        function test_frame_corners_without_their_colours(row) {
-            failOnWarning(/TypeError/)
-            var corners = make(corners_component).children[0]
-            corners.colors = row.colors
-            var squares = []
-            for (var i = 0; i < corners.children.length; ++i)
-                if (corners.children[i].clip) squares.push(corners.children[i])
-            compare(squares.length, 4)
-            for (var c = 0; c < 4; ++c) {
-                var ring = squares[c].children[0]
-                if (row.painted[c]) verify(Qt.colorEqual(ring.border.color, row.colors[c]), "corner " + c)
-                else compare(ring.border.color.a, 0, "corner " + c)
-            }
-        }
-
         // Chart rows of values on an axis of 100.
         function bars_of(values) {
             return values.map(function(v, i) { return { label: "jour " + i, axis_label: "j" + i, ratio: v / 100, value: v } })

@@ -154,6 +154,30 @@ Item {
             compare(page.contentWidth > page.width, row.wider)
         }
 
+        // Each account notice asks for its message on one line beside its
+        // icon; a long sentence still wraps in a narrow page, which takes only
+        // the notice's least width and so keeps the width it had without it.
+        function test_a_notice_asks_for_its_message_on_one_line_data() {
+            return [{ tag: "load error", tab: "compte", message: "account_error", notice: "account_error" },
+                    { tag: "billing", tab: "compte", message: "billing_message", notice: "billing_notice" },
+                    { tag: "password", tab: "securite", message: "password_change_message", notice: "password_notice" },
+                    { tag: "e-mail", tab: "securite", message: "email_change_message", notice: "email_notice" }]
+        }
+        function test_a_notice_asks_for_its_message_on_one_line(row) {
+            UiState.account_tab = row.tab
+            var page = createTemporaryObject(narrow_page_component, root)
+            tryVerify(function() { return findChild(page, "account_header").width > 0 })
+            var plain = page.contentWidth
+            UiState[row.message] = "Le service ne répond pas pour le moment, réessayez dans quelques minutes ou écrivez-nous si cela dure encore demain matin, en joignant la référence de votre dernière facture."
+            var notice = findChild(page, row.notice)
+            tryVerify(function() { return notice.item && notice.item.width > 0 })
+            var message = findChild(notice.item, "notice_message")
+            compare(notice.item.implicitWidth, message.implicitWidth + 44)
+            verify(notice.item.implicitWidth > plain)
+            tryVerify(function() { return message.lineCount > 1 })
+            compare(page.contentWidth, plain)
+        }
+
         function test_tab_bar_writes_the_selected_tab() {
             var page = make()
             mouseClick(findChild(findChild(page, "account_tabs"), "segment_tab_1"))
@@ -350,21 +374,40 @@ Item {
             compare(findChild(company, "field_frame").mapToItem(line, 0, 0).y, findChild(siren, "field_frame").mapToItem(line, 0, 0).y)
         }
 
-        // The two fields of a row take the row's height and start at its top,
-        // whichever has a line under its box.
-        function test_two_field_rows_take_the_row_height_data() {
-            return [
-                { tag: "names", pair: ["billing_first_name", "billing_last_name"] },
-                { tag: "company", pair: ["billing_company_name", "billing_siren"] },
-                { tag: "postal code and city", pair: ["billing_postal_code", "billing_city"] },
-            ]
+        // The two fields of each two-field row of both tabs, in every
+        // language: they take the row's height and start at its top, whichever
+        // has a line under its box, and where the page leaves room the rows
+        // of like fields share their width in equal parts (the postal code
+        // keeps its own width). A billing row follows a line given to one of
+        // its fields; the security rows' heights follow the lines the tab
+        // gives its fields, one of the e-mail fields with none.
+        function test_two_field_rows_data() {
+            var pairs = [["names", "compte", "billing_company", ["billing_first_name", "billing_last_name"], true, true],
+                         ["company", "compte", "billing_company", ["billing_company_name", "billing_siren"], true, true],
+                         ["postal code and city", "compte", "billing_company", ["billing_postal_code", "billing_city"], false, true],
+                         ["new password", "securite", "account_security", ["password_new", "password_confirm"], true, false],
+                         ["new e-mail", "securite", "account_security", ["email_new", "email_confirm"], true, false]]
+            var rows = []
+            ;["fr", "de", "es", "ja"].forEach(function(l) {
+                pairs.forEach(function(p) {
+                    rows.push({ tag: p[0] + " " + l, lang: l, tab: p[1], part: p[2], pair: p[3], equal: p[4], given_line: p[5] })
+                })
+            })
+            return rows
         }
-        function test_two_field_rows_take_the_row_height(row) {
+        function test_two_field_rows(row) {
+            UiState.ui_lang = row.lang
             UiState.billing_professionnel = true
+            UiState.account_tab = row.tab
             var page = make()
-            tryVerify(function() { return present(page, "billing_company") })
+            tryVerify(function() { return present(page, row.part) })
             var a = findChild(page, row.pair[0]), b = findChild(page, row.pair[1])
-            tryVerify(function() { return a.height > 0 && b.height > 0 })
+            tryVerify(function() { return a.width > 0 && b.width > 0 && a.height > 0 && b.height > 0 })
+            if (row.equal) compare(a.width, b.width)
+            verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+            compare([a.height, b.height], [a.parent.height, a.parent.height])
+            compare(a.y, b.y)
+            if (!row.given_line) return
             var plain = b.height
             a.hint = "Une ligne sous le champ"
             tryVerify(function() { return a.height > plain })
@@ -372,49 +415,24 @@ Item {
             compare(a.y, b.y)
         }
 
-        // Where the page leaves room, each two-field row of both tabs shares
-        // its width in equal parts, in every language.
-        function test_two_field_rows_share_equally_where_they_fit_data() {
-            return ["fr", "de", "es", "ja"].map(function(l) { return { tag: l, lang: l } })
-        }
-        function test_two_field_rows_share_equally_where_they_fit(row) {
-            UiState.ui_lang = row.lang
-            UiState.billing_professionnel = true
-            var tabs = [["compte", "billing_company", [["billing_first_name", "billing_last_name"], ["billing_company_name", "billing_siren"]]],
-                        ["securite", "account_security", [["password_new", "password_confirm"], ["email_new", "email_confirm"]]]]
-            for (var t = 0; t < tabs.length; ++t) {
-                UiState.account_tab = tabs[t][0]
-                var page = make()
-                tryVerify(function() { return present(page, tabs[t][1]) })
-                var pairs = tabs[t][2]
-                for (var p = 0; p < pairs.length; ++p) {
-                    var a = findChild(page, pairs[p][0]), b = findChild(page, pairs[p][1])
-                    tryVerify(function() { return a.width > 0 })
-                    compare(a.width, b.width, pairs[p][0] + " and " + pairs[p][1])
-                    verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
-                    // Both take the row's height, whichever has a hint under its box.
-                    compare([a.height, b.height], [a.parent.height, a.parent.height], pairs[p][0] + " and " + pairs[p][1])
-                }
-                page.destroy()
-            }
-        }
-
         // A button whose label is wider than the fields widens the tab's
         // least width, so its label is never cut.
         function test_a_wide_button_counts_in_the_tabs_least_width_data() {
-            return [{ tag: "password", button: "password_button", text: "password_button_text" },
-                    { tag: "e-mail", button: "email_button", text: "email_button_text" }]
+            return [{ tag: "password", tab: "securite", part: "account_security", button: "password_button", text: "password_button_text" },
+                    { tag: "e-mail", tab: "securite", part: "account_security", button: "email_button", text: "email_button_text" },
+                    { tag: "save", tab: "compte", part: "account_billing", button: "billing_save", text: "save_button_label" }]
         }
         function test_a_wide_button_counts_in_the_tabs_least_width(row) {
-            UiState.account_tab = "securite"
+            UiState.account_tab = row.tab
             var page = createTemporaryObject(narrow_page_component, root)
-            var part = findChild(page, "account_security")
+            var part = findChild(page, row.part)
             tryVerify(function() { return part.item && part.item.width > 0 })
             part.item[row.text] = "Un libellé de bouton bien plus large que tous les champs de ce formulaire réunis, et même que la page entière"
             var button = findChild(page, row.button)
             tryVerify(function() { return button.implicitWidth > page.width })
             tryVerify(function() { return part.item.Layout.minimumWidth >= button.implicitWidth + 32 })
             tryCompare(button, "width", button.implicitWidth)
+            verify(button.x >= 0, "the button starts inside its row")
         }
 
         // Each tab reports the least width its rows need; a page narrower

@@ -166,6 +166,42 @@ Item {
             compare([c[0], c[1], c[2], c[3], c[4], c[5]], [0, 0, 0.58, 1, 1, 1])
         }
 
+        // Each bar has an arrow button at either end: a click moves the page
+        // a line of 20 px its way, holding it keeps moving it, and the handle
+        // runs between the two buttons.
+        function test_arrow_buttons_step_the_page_data() {
+            return [
+                { tag: "down", bar: "page_vertical_bar", arrow: "page_bar_forth", vertical: true, from: 0, step: 20 },
+                { tag: "up", bar: "page_vertical_bar", arrow: "page_bar_back", vertical: true, from: 500, step: -20 },
+                { tag: "right", bar: "page_horizontal_bar", arrow: "page_bar_forth", vertical: false, from: 0, step: 20 },
+                { tag: "left", bar: "page_horizontal_bar", arrow: "page_bar_back", vertical: false, from: 300, step: -20 },
+            ]
+        }
+        function test_arrow_buttons_step_the_page(row) {
+            var view = createTemporaryObject(view_component, root, { content_min_width: 1200 })
+            var bar = findChild(view, row.bar)
+            var arrow = findChild(bar, row.arrow)
+            tryVerify(function() { return bar.visible && arrow.width > 0 })
+            var offset = function() { return row.vertical ? view.contentY : view.contentX }
+            if (row.vertical) view.contentY = row.from
+            else view.contentX = row.from
+            var length = row.vertical ? bar.height : bar.width
+            var across = row.vertical ? bar.width : bar.height
+            compare(row.vertical ? [arrow.width, arrow.height] : [arrow.height, arrow.width], [across, view.bar_thickness])
+            var start = row.vertical ? arrow.y : arrow.x
+            // Both bars show: each ends before the corner they share.
+            compare(start, row.step > 0 ? length - 2 * view.bar_thickness : 0, "at its end of the bar")
+            var handle = findChild(bar, "page_bar_handle")
+            var handle_start = row.vertical ? handle.y : handle.x
+            verify(handle_start >= view.bar_thickness && handle_start + (row.vertical ? handle.height : handle.width) <= length - 2 * view.bar_thickness,
+                   "the handle between the buttons")
+            mouseClick(arrow)
+            compare(offset(), row.from + row.step)
+            mousePress(arrow)
+            tryVerify(function() { return Math.abs(offset() - row.from) >= 4 * Math.abs(row.step) }, 3000, "held, it keeps moving")
+            mouseRelease(arrow)
+        }
+
         function test_an_item_is_brought_into_view() {
             var view = createTemporaryObject(view_component, root)
             var far = findChild(view, "far_item")

@@ -3,21 +3,17 @@ import Pivomark
 
 // The rounded corners of a picture frame: each corner square of the parent
 // is painted in `color` (what lies around the frame) outside an arc of
-// `radius`, so that a picture and a bar inside end on the curve. `colors`
-// gives each corner its own (top left, top right, bottom left, bottom
-// right), for a frame that lies on a gradient.
+// `radius`, so that a picture and a bar inside end on the curve.
 Item {
     id: corners
     property real radius: 12
     property color color: Theme.surface_raised
-    property var colors: [color, color, color, color]
     anchors.fill: parent
 
     Repeater {
         model: [[0, 0], [1, 0], [0, 1], [1, 1]]
         Item {
             required property var modelData
-            required property int index
             x: modelData[0] * (corners.width - corners.radius)
             y: modelData[1] * (corners.height - corners.radius)
             width: corners.radius
@@ -31,9 +27,7 @@ Item {
                 radius: 1.5 * corners.radius
                 color: "transparent"
                 border.width: corners.radius / 2
-                // Nothing is painted while the colours are not given yet,
-                // or no longer, as the frame is built or taken down.
-                border.color: (corners && corners.colors && corners.colors[index]) || "transparent"
+                border.color: corners.color
             }
         }
     }

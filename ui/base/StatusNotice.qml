@@ -6,8 +6,9 @@ import Pivomark
 // exactly "success", the warning triangle for any other kind, then the
 // message wrapping over as many lines as it needs. The box hugs its text:
 // max(icon, message height) + `padding` above and below; the icon stays at
-// the top, level with the first line. A layout may narrow it down to the
-// icon, the gap and the message's longest unbreakable piece.
+// the top, level with the first line. It asks for its message on one line
+// beside the icon; a layout may narrow it down to the icon, the gap and the
+// message's longest unbreakable piece.
 Rectangle {
     id: notice
     property string kind: "danger"
@@ -18,9 +19,8 @@ Rectangle {
     property real text_px: 13
     readonly property color tint: Theme.kind_text_color(kind)
     readonly property real message_height: message.implicitHeight
-    // The message on one line: what a notice that asks for its whole text adds the icon and paddings to.
-    readonly property real message_width: message.implicitWidth
 
+    implicitWidth: 2 * padding + icon_size + gap + message.implicitWidth
     implicitHeight: Math.max(icon_size, message.implicitHeight) + 2 * padding
     // A layout neither squeezes the box over its text nor stretches it.
     Layout.minimumHeight: implicitHeight

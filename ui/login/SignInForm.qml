@@ -177,12 +177,10 @@ Item {
             active: UiState.login_message !== ""
             visible: active
             Layout.fillWidth: true
-            // Never lower than the icon and its padding, even for a short line;
-            // it asks for its message on one line beside the icon.
+            // Never lower than the icon and its padding, even for a short line.
             sourceComponent: StatusNotice {
                 kind: "danger"
                 text: UiState.login_message
-                implicitWidth: message_width + 2 * padding + icon_size + gap
             }
         }
         LoginButton {

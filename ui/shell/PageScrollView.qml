@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Pivomark
 
 // The scroll view of a page: its content (the children) scrolls inside the
@@ -19,8 +20,10 @@ import Pivomark
 // `lane_clear` says whether that lane is what the view shows at its bottom.
 // A page keeps `bottom_space` under its last block: with the lane, the
 // theme's page_bottom_padding.
-// The wheel and the scroll bars scroll; a mouse drag does not (it
-// selects text), so the view takes no drag of its own.
+// The wheel and the scroll bars scroll, each bar with an arrow button at
+// either end that moves the page by a line of 20 px, again and again while
+// held; a mouse drag does not scroll (it selects text), so the view takes
+// no drag of its own.
 // Towards its parent the view asks for at least 50 px either way, prefers
 // nothing and takes all the room it is given.
 Flickable {
@@ -149,18 +152,90 @@ Flickable {
         height: view.contentHeight
     }
 
+    // An arrow button at one end of a bar: a small filled triangle with
+    // rounded corners, 8 x 6 px on a vertical bar and 6 x 8 px on a
+    // horizontal one, pointing away from the handle's track.
+    component BarArrow: Item {
+        id: arrow
+        required property PageScrollBar scroll_bar
+        // Where it points: towards the start (up, left) or the end.
+        property bool towards_end: false
+        readonly property bool vertical: scroll_bar.vertical
+        readonly property real tip_across: vertical ? 8 : 6
+        readonly property real tip_along: vertical ? 6 : 8
+        readonly property bool pressed: touch.pressed
+        width: vertical ? scroll_bar.width : view.bar_thickness
+        height: vertical ? view.bar_thickness : scroll_bar.height
+        x: vertical || !towards_end ? 0 : scroll_bar.width - scroll_bar.corner - width
+        y: !vertical || !towards_end ? 0 : scroll_bar.height - scroll_bar.corner - height
+        function step() {
+            var line = towards_end ? -20 : 20
+            if (vertical) view.scroll_by(0, line)
+            else view.scroll_by(line, 0)
+        }
+        Shape {
+            anchors.centerIn: parent
+            width: arrow.vertical ? arrow.tip_across : arrow.tip_along
+            height: arrow.vertical ? arrow.tip_along : arrow.tip_across
+            ShapePath {
+                readonly property color tint: arrow.pressed ? arrow.scroll_bar.palette.dark : arrow.scroll_bar.palette.mid
+                fillColor: tint
+                strokeColor: tint
+                strokeWidth: 1
+                joinStyle: ShapePath.RoundJoin
+                // The tip, then the two corners of the base.
+                startX: arrow.vertical ? 4 : (arrow.towards_end ? 6 : 0)
+                startY: arrow.vertical ? (arrow.towards_end ? 6 : 0) : 4
+                PathLine {
+                    x: arrow.vertical ? 8 : (arrow.towards_end ? 0 : 6)
+                    y: arrow.vertical ? (arrow.towards_end ? 0 : 6) : 8
+                }
+                PathLine {
+                    x: arrow.vertical ? 0 : (arrow.towards_end ? 0 : 6)
+                    y: arrow.vertical ? (arrow.towards_end ? 0 : 6) : 0
+                }
+                PathLine {
+                    x: arrow.vertical ? 4 : (arrow.towards_end ? 6 : 0)
+                    y: arrow.vertical ? (arrow.towards_end ? 6 : 0) : 4
+                }
+            }
+        }
+        MouseArea {
+            id: touch
+            anchors.fill: parent
+            onPressed: { arrow.step(); repeat.interval = 400; repeat.start() }
+            onReleased: repeat.stop()
+            onCanceled: repeat.stop()
+        }
+        // Held down, it steps again after 400 ms, then every 50 ms.
+        Timer {
+            id: repeat
+            repeat: true
+            onTriggered: { interval = 50; arrow.step() }
+        }
+    }
+
     // Each bar shows whenever the content overflows in its direction; with
     // `handle_thickens` its handle, thin at rest, thickens under the pointer.
+    // Its arrow buttons take a square as thick as the bar at each end; the
+    // handle moves between them. Where both bars show, each ends before the
+    // corner they share.
     component PageScrollBar: ScrollBar {
         id: bar
         hoverEnabled: true
         // The room the bar keeps before its handle (left of a vertical one,
         // above a horizontal one), so that the bar keeps `bar_thickness`
         // while its handle thickens.
+        readonly property real corner: (vertical ? view.contentWidth > view.width : view.contentHeight > view.height)
+                                       ? view.bar_thickness : 0
         readonly property real handle_across: vertical ? contentItem.implicitWidth : contentItem.implicitHeight
         readonly property real lead_padding: Math.max(0, view.bar_thickness - (vertical ? rightPadding : bottomPadding) - handle_across)
-        leftPadding: vertical ? lead_padding : padding
-        topPadding: horizontal ? lead_padding : padding
+        leftPadding: vertical ? lead_padding : padding + view.bar_thickness
+        topPadding: horizontal ? lead_padding : padding + view.bar_thickness
+        rightPadding: horizontal ? padding + view.bar_thickness + corner : padding
+        bottomPadding: vertical ? padding + view.bar_thickness + corner : padding
+        BarArrow { objectName: "page_bar_back"; scroll_bar: bar }
+        BarArrow { objectName: "page_bar_forth"; scroll_bar: bar; towards_end: true }
         contentItem: Rectangle {
             objectName: "page_bar_handle"
             // A handle that thickens is thin at rest and grows within the

@@ -16,6 +16,7 @@ PageCard {
     readonly property bool has_countries: UiState.billing_country_labels.length > 0
     // "2" for a business, "1" for an individual: the values of the choice.
     readonly property string client_kind_value: UiState.billing_professionnel ? "2" : "1"
+    property string save_button_label: Tr.t("Enregistrer mes informations")
 
     implicitHeight: stack.implicitHeight
     height: implicitHeight
@@ -270,6 +271,9 @@ PageCard {
         }
         Loader {
             objectName: "billing_notice"
+            // It counts in the tab's least width by its own least width, not
+            // by its message on one line.
+            Layout.preferredWidth: item ? item.Layout.minimumWidth : 0
             active: UiState.billing_message !== ""
             visible: active
             Layout.fillWidth: true
@@ -281,10 +285,15 @@ PageCard {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
+            // The button's whole content counts in the tab's least width.
+            implicitWidth: save_button.implicitWidth
             PageButton {
+                id: save_button
                 objectName: "billing_save"
-                width: Math.min(implicitWidth, parent.width)
-                x: parent.width - width
+                // Its content's whole width, its label never cut: a row
+                // narrower than that leaves it wider, from the row's start.
+                width: implicitWidth
+                x: Math.max(0, parent.width - width)
                 height: 40
                 radius: 10
                 padding: 16
@@ -298,7 +307,7 @@ PageCard {
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
                 hand_while_disabled: true
-                text: Tr.t("Enregistrer mes informations")
+                text: tab.save_button_label
                 onClicked: UiState.save_billing()
             }
         }

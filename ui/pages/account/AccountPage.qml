@@ -18,7 +18,7 @@ PageScrollView {
     content_min_width: Math.max(404, part_min_width(error_part), part_min_width(billing_part),
                                 part_min_width(security_part)) + 2 * side
     function part_min_width(part) {
-        return part.item ? Math.max(part.item.implicitWidth, part.item.Layout.minimumWidth) : 0
+        return part.item ? part.item.Layout.minimumWidth : 0
     }
 
     Column {

@@ -82,6 +82,9 @@ PageCard {
         }
         Loader {
             objectName: "password_notice"
+            // It counts in the tab's least width by its own least width, not
+            // by its message on one line.
+            Layout.preferredWidth: item ? item.Layout.minimumWidth : 0
             active: UiState.password_change_message !== ""
             visible: active
             Layout.fillWidth: true
@@ -174,6 +177,9 @@ PageCard {
         }
         Loader {
             objectName: "email_notice"
+            // It counts in the tab's least width by its own least width, not
+            // by its message on one line.
+            Layout.preferredWidth: item ? item.Layout.minimumWidth : 0
             active: UiState.email_change_message !== ""
             visible: active
             Layout.fillWidth: true

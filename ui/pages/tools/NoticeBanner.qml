@@ -11,6 +11,4 @@ StatusNotice {
     radius: 12
     border.width: 1
     border.color: "#44F59E0B"
-    // It asks for its message on one line beside the icon.
-    implicitWidth: 2 * padding + icon_size + gap + message_width
 }
