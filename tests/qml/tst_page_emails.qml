@@ -107,7 +107,10 @@ Item {
 
         function test_status_line_follows_the_reading_direction() {
             UiState.right_to_left = true
-            compare(findChild(make(), "mails_status_line").horizontalAlignment, Text.AlignRight)
+            UiState.mail_page_count = 2
+            var page = make()
+            compare(findChild(page, "mails_status_line").horizontalAlignment, Text.AlignRight)
+            compare(findChild(page, "mails_pager_position").horizontalAlignment, Text.AlignRight)
         }
 
         function test_list_parts_data() {
