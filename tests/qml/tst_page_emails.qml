@@ -597,6 +597,23 @@ Item {
             }
         }
 
+        // Once clicked, the body opens its menu at its top-left corner on the
+        // keyboard's menu key.
+        function test_the_menu_key_opens_the_body_menu() {
+            var page = make()
+            open_formatted(page)
+            var body = findChild(page, "mail_viewer_body")
+            mouseClick(body, 10, 5)
+            tryVerify(function() { return body.activeFocus })
+            keyClick(Qt.Key_Menu)
+            var menu = findChild(body, "mail_viewer_menu")
+            verify(menu !== null)
+            tryVerify(function() { return menu.opened })
+            compare(menu.x, 0)
+            compare(menu.y, 0)
+            menu.close()
+        }
+
         // A link of the e-mail, whatever it names, is handed to the outside
         // opener: never taken as a page of the program.
         function test_a_link_of_the_email_leaves_the_program_data() {

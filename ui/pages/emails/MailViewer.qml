@@ -175,6 +175,10 @@ PageCard {
                     acceptedButtons: Qt.RightButton
                     onClicked: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
                 }
+                // A click gives the body the keys (it is no Tab stop), so that
+                // the keyboard's menu key opens the same menu at its corner.
+                TapHandler { onTapped: body_text.forceActiveFocus() }
+                Keys.onMenuPressed: viewer.open_menu(body_text, 0, 0)
             }
         }
         Loader {
