@@ -435,6 +435,12 @@ Item {
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)
             compare(holder.x, 0)
+            // The widest picture's backdrop counts in the width the card
+            // asks of the page, inside its 16 px paddings.
+            var viewer = findChild(page, "mail_viewer").item
+            holder.width = 700
+            tryCompare(viewer, "least_width", 700 + 32)
+            tryCompare(page, "content_min_width", 2 * Theme.page_margin + 700 + 32)
         }
 
         function test_row_colours_change_at_once_data() {
