@@ -26,8 +26,8 @@ constexpr std::string_view KEPT_ELEMENTS[] = {
 
 // Elements whose content goes with them.
 constexpr std::string_view DROPPED_WITH_CONTENT[] = {
-    "applet", "audio", "embed", "frameset", "iframe", "math", "noembed", "noframes", "noscript", "object",
-    "plaintext", "script", "select", "svg", "template", "textarea", "title", "video", "xmp"};
+    "applet", "embed", "frameset", "iframe", "math", "noembed", "noframes", "noscript", "object",
+    "plaintext", "script", "select", "svg", "template", "textarea", "title", "xmp"};
 
 constexpr std::string_view KEPT_ATTRIBUTES[] = {
     "align", "alt",   "bgcolor", "border", "cellpadding", "cellspacing", "class",   "color", "colspan",
