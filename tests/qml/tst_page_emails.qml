@@ -584,9 +584,14 @@ Item {
             var body = findChild(page, "mail_viewer_body")
             // The body is read, not a stop of the Tab key.
             verify(!body.activeFocusOnTab)
-            mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
+            // The press opens the menu, at the pointer.
+            var area = findChild(body, "mail_viewer_menu_area")
+            mousePress(area, 10, 5, Qt.RightButton)
             var menu = findChild(body, "mail_viewer_menu")
             verify(menu !== null)
+            compare(menu.x, 10)
+            compare(menu.y, 5)
+            mouseRelease(area, 10, 5, Qt.RightButton)
             tryVerify(function() { return menu.opened })
             compare(menu.count, 3)
             compare(menu.itemAt(0).text, "Copier l'e-mail")

@@ -173,7 +173,7 @@ PageCard {
                     objectName: "mail_viewer_menu_area"
                     anchors.fill: parent
                     acceptedButtons: Qt.RightButton
-                    onClicked: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
+                    onPressed: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
                 }
                 // A click gives the body the keys (it is no Tab stop), so that
                 // the keyboard's menu key opens the same menu at its corner.
