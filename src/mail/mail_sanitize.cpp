@@ -24,10 +24,14 @@ constexpr std::string_view KEPT_ELEMENTS[] = {
     "table",  "tbody",  "td",      "tfoot",   "th",     "thead",  "time",   "tr",    "tt",   "u",
     "ul",     "wbr"};
 
-// Elements whose content goes with them.
+// Elements whose content goes with them: a browser reads it otherwise than
+// as ordinary markup (raw text, foreign markup, frames, a list's options, an
+// inert template), where the tag reader would read it as markup. The other
+// elements not kept (players, embedded objects, forms) lose their tags only:
+// what they hold is ordinary markup, read as the rest of the e-mail.
 constexpr std::string_view DROPPED_WITH_CONTENT[] = {
-    "applet", "audio", "embed", "frameset", "iframe", "math", "noembed", "noframes", "noscript", "object",
-    "plaintext", "script", "select", "svg", "template", "textarea", "title", "video", "xmp"};
+    "frameset", "iframe", "math", "noembed", "noframes", "noscript", "plaintext", "script", "select", "svg",
+    "template", "textarea", "title", "xmp"};
 
 constexpr std::string_view KEPT_ATTRIBUTES[] = {
     "align", "alt",   "bgcolor", "border", "cellpadding", "cellspacing", "class",   "color", "colspan",

@@ -113,8 +113,7 @@ std::string run_to_markup(const StyledRun& run) {
     if (s.italic) out = wrap("<i>", out, "</i>");
     if (s.bold) out = wrap("<b>", out, "</b>");
     if (s.underline && !s.link) out = wrap("<u>", out, "</u>");
-    // A link takes the theme's link colour, whatever colour the sender gave it.
-    if (s.color && !s.link) out = wrap("<font color=\"" + escape_markup(*s.color) + "\">", out, "</font>");
+    if (s.color) out = wrap("<font color=\"" + escape_markup(*s.color) + "\">", out, "</font>");
     if (s.link) out = wrap("<a href=\"" + escape_markup(*s.link) + "\">", out, "</a>");
     return escape_markup(text.substr(0, lead)) + out + escape_markup(trail);
 }

@@ -17,18 +17,22 @@ namespace pm {
 
 namespace {
 
+// The markers a message never shows (CHART: a message draws no chart, and
+// INTENT) go before the message is read, each with one line break just
+// before and one just after it: the text on either side joins.
+constexpr std::string_view HIDDEN_MARKER_PATTERN =
+    R"re((?i)(?:<br\s*/?\s*>\s*)?\[(?:CHART|INTENT):[^\]]*\](?:\s*<br\s*/?\s*>)?)re";
+
 // The alternatives are tried in this order at each position: a BAR, an
 // ACTION with a target (two colons after its kind) before an ACTION
-// notice, a PREFILL, and last the markers that show nothing (INTENT and
-// CHART: a message draws no chart). The chart's place is kept, never
-// matching, so the groups are numbered as in an answer's pattern.
+// notice, and a PREFILL. The chart's place is kept, never matching, so the
+// groups are numbered as in an answer's pattern.
 constexpr std::string_view MARKER_PATTERN =
     R"re((?i)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
     R"re(|\A([^\]]*)([^\]]*)([^\]]*))re"
     R"re(|ACTION:([a-z_-]+):([^\]:]+):([^\]]+))re"
     R"re(|ACTION:([a-z_-]+):([^\]]*))re"
-    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)re"
-    R"re(|(?:CHART|INTENT):[^\]]*)\])re";
+    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)\])re";
 
 // The assistant's answers know fewer markers: a BAR, a CHART with its four
 // fields, an ACTION of any kind with a label and a target, and a PREFILL.
@@ -576,10 +580,19 @@ std::string strip_html_tags(std::string_view text) {
     return trimmed(decode_html_entities(out));
 }
 
-MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose) {
+MarkupMessage parse_assistant_markup(std::string_view raw, MarkupProse prose) {
+    static const RE2 hidden_markers(HIDDEN_MARKER_PATTERN);
     static const RE2 message_markers(MARKER_PATTERN);
     static const RE2 answer_markers(ANSWER_MARKER_PATTERN);
-    const RE2& markers = prose == MarkupProse::html_sections ? answer_markers : message_markers;
+    const bool answer = prose == MarkupProse::html_sections;
+    const RE2& markers = answer ? answer_markers : message_markers;
+    std::string shown;
+    std::string_view text = raw;
+    if (!answer) {
+        shown = raw;
+        RE2::GlobalReplace(&shown, hidden_markers, "");
+        text = shown;
+    }
     MarkupParser parser(text, prose);
     re2::StringPiece groups[GROUP_COUNT];
     const int group_count = markers.NumberOfCapturingGroups() + 1;

@@ -106,6 +106,16 @@ TEST(MailSanitiser, KeepsTheLayoutAndTextOfAnOrdinaryMail) {
         {"<a xlink:href=\"https://exemple.fr/\">x</a>", "<a href=\"https://exemple.fr/\">x</a>"},
         {"<p>a</p><script>x</script><p>b</p>", "<p>a</p><p>b</p>"},
         {"<form><p>dans un formulaire</p></form>", "<p>dans un formulaire</p>"},
+        // A player or an embedded object goes; the text it stands in for,
+        // and what follows it, stay.
+        {"<video src=\"https://exemple.fr/v.mp4\"><source src=\"v.webm\"><p>Voir la <b>vidéo</b></p></video>",
+         "<p>Voir la <b>vidéo</b></p>"},
+        {"<audio controls><track src=\"t.vtt\">Écouter</audio>", "Écouter"},
+        {"<embed src=\"https://exemple.fr/plan.swf\"><p>suite</p>", "<p>suite</p>"},
+        {"<object data=\"https://exemple.fr/plan.swf\"><param name=\"movie\" value=\"plan.swf\"><p>Voir le "
+         "<b>plan</b></p></object><p>suite</p>",
+         "<p>Voir le <b>plan</b></p><p>suite</p>"},
+        {"<applet code=\"Plan.class\"><p>repli</p></applet>", "<p>repli</p>"},
         {"<style>p { color: red }</style>", "<style>p { color: red }</style>"},
         {"<!DOCTYPE html><html><head><title>Lettre</title></head><body>x</body></html>",
          "<html><head></head><body>x</body></html>"},

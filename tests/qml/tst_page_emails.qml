@@ -109,7 +109,10 @@ Item {
 
         function test_status_line_follows_the_reading_direction() {
             UiState.right_to_left = true
-            compare(findChild(make(), "mails_status_line").horizontalAlignment, Text.AlignRight)
+            UiState.mail_page_count = 2
+            var page = make()
+            compare(findChild(page, "mails_status_line").horizontalAlignment, Text.AlignRight)
+            compare(findChild(page, "mails_pager_position").horizontalAlignment, Text.AlignRight)
         }
 
         function test_list_parts_data() {
@@ -504,6 +507,12 @@ Item {
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)
             compare(holder.x, 0)
+            // The widest picture's backdrop counts in the width the card
+            // asks of the page, inside its 16 px paddings.
+            var viewer = findChild(page, "mail_viewer").item
+            holder.width = 700
+            tryCompare(viewer, "least_width", 700 + 32)
+            tryCompare(page, "content_min_width", 2 * Theme.page_margin + 700 + 32)
         }
 
         function test_row_colours_change_at_once_data() {
@@ -647,9 +656,14 @@ Item {
             var body = findChild(page, "mail_viewer_body")
             // The body is read, not a stop of the Tab key.
             verify(!body.activeFocusOnTab)
-            mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
+            // The press opens the menu, at the pointer.
+            var area = findChild(body, "mail_viewer_menu_area")
+            mousePress(area, 10, 5, Qt.RightButton)
             var menu = findChild(body, "mail_viewer_menu")
             verify(menu !== null)
+            compare(menu.x, 10)
+            compare(menu.y, 5)
+            mouseRelease(area, 10, 5, Qt.RightButton)
             tryVerify(function() { return menu.opened })
             compare(menu.count, 3)
             compare(menu.itemAt(0).text, "Copier l'e-mail")
@@ -664,6 +678,23 @@ Item {
                 compare(spy.count, 1)
                 compare(spy.signalArguments[0][0], row.copied)
             }
+        }
+
+        // Once clicked, the body opens its menu at its top-left corner on the
+        // keyboard's menu key.
+        function test_the_menu_key_opens_the_body_menu() {
+            var page = make()
+            open_formatted(page)
+            var body = findChild(page, "mail_viewer_body")
+            mouseClick(body, 10, 5)
+            tryVerify(function() { return body.activeFocus })
+            keyClick(Qt.Key_Menu)
+            var menu = findChild(body, "mail_viewer_menu")
+            verify(menu !== null)
+            tryVerify(function() { return menu.opened })
+            compare(menu.x, 0)
+            compare(menu.y, 0)
+            menu.close()
         }
 
         // A link of the e-mail, whatever it names, is handed to the outside

@@ -29,7 +29,9 @@ TEST(HtmlToRichText, ConvertsTextStylesAndStructure) {
         {"<span style='color: Red; font-weight: 700'>x</span>", "x", "<font color=\"#dc2626\"><b>x</b></font>"},
         {"<font color=blue style='color:#0f0'>x</font>", "x", "<font color=\"#0f0\">x</font>"},
         {"<a href='https://exemple.fr' style='color:#1e3a8a'>lien</a> <font color=#1e3a8a><a href='https://exemple.fr'>x</a></font>",
-         "lien x", "<a href=\"https://exemple.fr\">lien</a> <a href=\"https://exemple.fr\">x</a>"},
+         "lien x",
+         "<a href=\"https://exemple.fr\"><font color=\"#1e3a8a\">lien</font></a> "
+         "<a href=\"https://exemple.fr\"><font color=\"#1e3a8a\">x</font></a>"},
         {"</b>a", "a", "a"},
         {"<b>x</i>y</b>z", "xyz", "<b>xy</b>z"},
         {"<u><s>x</s></u>", "x", "<u><s>x</s></u>"},

@@ -91,11 +91,16 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
         {"[PREFILL:Titre:x]", {"prefill|Titre|Titre|x"}},
         {"[PREFILL:url:&amp;]", {"prefill|url|URL du site|&"}},
         {"[PREFILL:url: <br> ]", {}},
-        {"Un<br>[CHART:bar:Titre]<br>Deux", {"text|Un", "text|Deux"}},
+        // A message draws no chart, whole or short, nor an intent: the
+        // marker goes with one line break on either side, and the text
+        // around it is one text.
+        {"Un<br>[CHART:bar:Titre]<br>Deux", {"text|UnDeux"}},
+        {"Un<br><br>[INTENT:seo]<br/><br>Deux", {"text|Un\n\nDeux"}},
+        {"Bonjour [INTENT:seo] suite", {"text|Bonjour  suite"}},
         {"Fin [INTENT:seo]", {"text|Fin"}},
-        // A message draws no chart, whole or short.
         {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]", {}},
-        {"Avant [chart:bar:Parts:a,b:0.5,x] après", {"text|Avant", "text|après"}},
+        {"Avant [chart:bar:Parts:a,b:0.5,x] après", {"text|Avant  après"}},
+        {"[INTENT:a][BAR:x:1][CHART:b]", {"bar|x|1|"}},
         {"[BAR:unclosed:5", {"text|[BAR:unclosed:5"}},
         {"<p>a</p>[BAR:x:1]<img src='https://exemple.fr/i.png'>", {"text|a", "bar|x|1|"}},
     };

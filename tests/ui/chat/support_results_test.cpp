@@ -47,10 +47,9 @@ TEST(SupportMessages, BlocksInTheUiLanguage) {
         const char* lang;
         std::vector<std::string> texts;
     } cases[] = {
-        {"fr",
-         {"Vous pouvez suivre le détail moteur par moteur depuis votre espace.", "Belle journée,\nTavrin"}},
+        {"fr", {"Vous pouvez suivre le détail moteur par moteur depuis votre espace.\n\nBelle journée,\nTavrin"}},
         {"de",
-         {"Die Details können Sie in Ihrem Konto Suchmaschine für Suchmaschine verfolgen.",
+         {"Die Details können Sie in Ihrem Konto Suchmaschine für Suchmaschine verfolgen.\n\n"
           "Einen schönen Tag,\nTavrin"}},
     };
     for (const auto& c : cases) {

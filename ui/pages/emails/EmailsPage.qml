@@ -209,6 +209,7 @@ PageScrollView {
                             text: UiState.mail_page + " / " + UiState.mail_page_count
                             px: 13
                             color: Theme.text_secondary
+                            horizontalAlignment: Theme.align_start
                         }
                         PageButton {
                             objectName: "mails_pager_next"

@@ -172,8 +172,12 @@ PageCard {
                     objectName: "mail_viewer_menu_area"
                     anchors.fill: parent
                     acceptedButtons: Qt.RightButton
-                    onClicked: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
+                    onPressed: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
                 }
+                // A click gives the body the keys (it is no Tab stop), so that
+                // the keyboard's menu key opens the same menu at its corner.
+                TapHandler { onTapped: body_text.forceActiveFocus() }
+                Keys.onMenuPressed: viewer.open_menu(body_text, 0, 0)
             }
         }
         Loader {
@@ -218,8 +222,15 @@ PageCard {
         }
     }
     // The least width the card asks of the page: the footnote on its one
-    // line, or the buttons beside an empty title, inside the 16 px paddings.
-    readonly property real least_width: Math.max(footnote.implicitWidth, buttons.width + 8) + 32
+    // line, the buttons beside an empty title, or the widest picture made,
+    // inside the 16 px paddings.
+    readonly property real least_width: Math.max(footnote.implicitWidth, buttons.width + 8, widest_picture) + 32
+    readonly property real widest_picture: {
+        const rows = picture_slot.item ? picture_slot.item.made : []
+        let widest = 0
+        for (let i = 0; i < rows.length; ++i) widest = Math.max(widest, rows[i].width)
+        return widest
+    }
     function open_menu(item, x, y) {
         const menu = menu_component.createObject(item)
         menu.popup(x, y)
