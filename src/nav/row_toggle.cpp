@@ -85,11 +85,11 @@ InvoiceGrouping group_invoices(const std::vector<InvoiceGroupInput>& invoices, c
     for (size_t i : out.order) {
         const InvoiceGroupInput& invoice = invoices[i];
         if (shown.any) {
-            out.year_open.push_back(holds(shown.open_years, invoice.year));
+            out.year_open.push_back(holds(shown.open_years, invoice.year_label));
             out.month_open.push_back(holds(shown.open_months, invoice.month_key));
         } else {
             const InvoiceGroupInput& newest = invoices[out.order.front()];
-            out.year_open.push_back(invoice.year == newest.year);
+            out.year_open.push_back(invoice.year_label == newest.year_label);
             out.month_open.push_back(invoice.month_key == newest.month_key);
         }
     }

@@ -26,16 +26,17 @@ std::string invoice_month_key(std::string_view year, std::string_view date_label
 
 // One invoice as the grouping sees it, and the groups the list showed before.
 struct InvoiceGroupInput {
-    std::string year;
-    std::string month_key;  // invoice_month_key
+    std::string year;        // as the service sent it: the years sort on it
+    std::string year_label;  // as shown: the key of its open state
+    std::string month_key;   // invoice_month_key
 };
 struct ShownInvoiceGroups {
     bool any = false;  // a list was shown before
     std::vector<std::string> open_years, open_months;
 };
 
-// The invoices by year then month, newest first (years by their text,
-// months 12 down to 1 then the month not found), each group in reply
+// The invoices by year then month, newest first (years by their text as
+// sent, months 12 down to 1 then the month not found), each group in reply
 // order: the positions in the reply, and whether each invoice's year and
 // month are open. A first list opens its newest year and that year's
 // newest month; a reload keeps what was open, and a new group starts closed.

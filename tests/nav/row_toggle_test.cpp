@@ -51,7 +51,8 @@ TEST(RowToggle, InvoiceMonthFromDateElseFrenchName) {
 // opens its newest year and month, a reload keeps what was open.
 TEST(RowToggle, InvoicesGroupedNewestFirstWithTheirOpenState) {
     const std::vector<InvoiceGroupInput> invoices = {
-        {"2023", "2023-11"}, {"2024", "2024-02"}, {"2024", "2024-00"}, {"2024", "2024-11"}, {"2024", "2024-11"},
+        {"2023", "2023", "2023-11"}, {"2024", "2024", "2024-02"}, {"2024", "2024", "2024-00"},
+        {"2024", "2024", "2024-11"}, {"2024", "2024", "2024-11"},
     };
     const struct {
         const char* what;

@@ -587,12 +587,14 @@ Item {
             fuzzyCompare(logo.width, data.logo, 0.001)
             verify(!logo.item.Accessible.ignored)
             compare(logo.item.Accessible.role, Accessible.Graphic)
-            verify(findChild(preview, "thumbnail_screenshot").Accessible.ignored, "the screenshot is no picture to screen readers")
             // A screenshot said ready takes the logo's place at once, before
             // its picture has loaded.
+            UiState.seo_thumb = "https://captures.example/seo-header.png"
             UiState.seo_thumb_ready = true
             verify(!present(preview, "thumbnail_logo"))
+            verify(findChild(preview, "thumbnail_screenshot").item.Accessible.ignored, "the screenshot is no picture to screen readers")
             UiState.seo_thumb_ready = false
+            UiState.seo_thumb = ""
             verify(present(preview, "thumbnail_logo"))
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }

@@ -284,7 +284,8 @@ Item {
             for (var i = 0; i < cases.length; ++i) {
                 card.row = site(5, "boulangerie.fr", { screenshot_url: address, has_screenshot: cases[i].has })
                 compare(logo.active, cases[i].logo, "logo, has_screenshot " + cases[i].has)
-                compare(String(shot.source) !== "", cases[i].asked, "picture asked, has_screenshot " + cases[i].has)
+                compare(shot.item !== null && String(shot.item.source) !== "", cases[i].asked,
+                        "picture asked, has_screenshot " + cases[i].has)
             }
         }
 
@@ -939,6 +940,8 @@ Item {
         // The window shows the screenshot exactly while the site's record
         // says it holds one, and the placeholder otherwise: a picture the
         // store holds for a record that does not count it stays unshown.
+        // The screenshot's picture exists only meanwhile, and is asked of
+        // the store again when the flag turns true.
         function test_details_thumbnail_follows_the_sites_flag_data() {
             return [
                 { tag: "held", held: true },
@@ -952,11 +955,27 @@ Item {
             UiState.update_site = site(7, "boulangerie-martin.fr", { screenshot_url: address, has_screenshot: row.held })
             var page = settled(make())
             var thumb = findChild(findChild(page, "update_details_form"), "details_thumbnail")
-            compare(findChild(thumb, "thumbnail_screenshot").visible, row.held)
-            compare(findChild(thumb, "thumbnail_logo").visible, !row.held)
-            UiState.update_site = site(7, "boulangerie-martin.fr", { screenshot_url: address, has_screenshot: !row.held })
-            compare(findChild(thumb, "thumbnail_screenshot").visible, !row.held)
-            compare(findChild(thumb, "thumbnail_logo").visible, row.held)
+            // The pictures drawn from the store below the thumbnail.
+            function store_pictures() {
+                var found = []
+                function walk(it) {
+                    for (var i = 0; it && it.children && i < it.children.length; ++i) {
+                        var child = it.children[i]
+                        if (String(child.source || "").indexOf("image://shot/") === 0) found.push(child)
+                        walk(child)
+                    }
+                }
+                walk(thumb)
+                return found
+            }
+            for (var held of [row.held, !row.held]) {
+                UiState.update_site = site(7, "boulangerie-martin.fr", { screenshot_url: address, has_screenshot: held })
+                compare(findChild(thumb, "thumbnail_screenshot").visible, held)
+                compare(findChild(thumb, "thumbnail_logo").visible, !held)
+                compare(store_pictures().length, held ? 1 : 0, "screenshot picture made, held " + held)
+                if (held) tryVerify(function() { return thumb.has_screenshot }, 5000, "the held picture loads")
+                compare(findChild(thumb, "thumbnail_screenshot_box").implicitWidth, held ? 60 : 0)
+            }
         }
 
         // The open-site button is worked with the pointer only: screen

@@ -29,11 +29,13 @@ Item {
     property bool logo_announced: false
     // Whether a screen reader meets the screenshot as a picture.
     property bool shot_announced: true
-    readonly property bool has_screenshot: shot.status === Image.Ready
-    // Whether the screenshot shows, and whether the logo stands in its
-    // place: once the picture is loaded, and until then, unless the holder
-    // decides by its own flag.
-    property bool shot_shown: has_screenshot
+    // The screenshot is on screen: its picture made and loaded.
+    readonly property bool has_screenshot: shot.item !== null && shot.item.status === Image.Ready
+    // Whether a screenshot is held, its picture made only meanwhile (given
+    // an address, unless the holder decides by its own flag); and whether
+    // the logo stands in its place: until the picture is loaded, unless the
+    // holder decides.
+    property bool shot_shown: address !== ""
     property bool logo_shown: !has_screenshot
 
     Shadow {
@@ -60,25 +62,29 @@ Item {
                 gradient: Theme.brand_gradient_soft
             }
             // The screenshot asks for its natural size: its own pixel width,
-            // and its height at the frame's width.
+            // and its height at the frame's width; nothing while none is held.
             Item {
                 objectName: "thumbnail_screenshot_box"
                 anchors.fill: parent
-                implicitWidth: shot.sourceSize.width
-                implicitHeight: shot.sourceSize.width > 0 ? thumb.width * shot.sourceSize.height / shot.sourceSize.width : 0
-                Image {
+                readonly property size picture_size: shot.item !== null ? shot.item.sourceSize : Qt.size(0, 0)
+                implicitWidth: picture_size.width
+                implicitHeight: picture_size.width > 0 ? thumb.width * picture_size.height / picture_size.width : 0
+                Loader {
                     id: shot
                     objectName: "thumbnail_screenshot"
                     anchors.fill: parent
-                    visible: thumb.shot_shown
-                    fillMode: Image.PreserveAspectCrop
-                    verticalAlignment: Image.AlignTop
-                    horizontalAlignment: Image.AlignHCenter
-                    smooth: true
-                    source: thumb.address === "" ? ""
-                            : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
-                    Accessible.role: Accessible.Graphic
-                    Accessible.ignored: !thumb.shot_announced
+                    active: thumb.shot_shown
+                    visible: active
+                    sourceComponent: Image {
+                        fillMode: Image.PreserveAspectCrop
+                        verticalAlignment: Image.AlignTop
+                        horizontalAlignment: Image.AlignHCenter
+                        smooth: true
+                        source: thumb.address === "" ? ""
+                                : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
+                        Accessible.role: Accessible.Graphic
+                        Accessible.ignored: !thumb.shot_announced
+                    }
                 }
             }
             Loader {

@@ -4,6 +4,7 @@
 #include "api/workers_account.h"
 #include "text/brand.h"
 #include "api/workers_sites.h"
+#include "ui/account/account_results.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/failure_results.h"
@@ -89,7 +90,7 @@ void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
     }
     ui.set_company_number_message(translated(result->message));
     ui.set_company_number_step(QStringLiteral("ok"));
-    emit ui.refresh_account();
+    load_account_details(window, ctx, true);
 }
 
 void reset_company_lookup_form(UiState& ui) {

@@ -38,9 +38,10 @@ void show_company_number_prompt(AppWindow& window, const HandlerContext& ctx, co
 // save runs already.
 void submit_company_number(AppWindow& window, const HandlerContext& ctx);
 // The save's verdict: accepted shows the service's message on the
-// confirmation and reloads the account; refused shows it as the form's
-// error, and a failed request its user message. Dropped once the prompt
-// was closed or the window moved to another session.
+// confirmation and reads the account back quietly (no loading state, the
+// client kind shown kept); refused shows it as the form's error, and a
+// failed request its user message. Dropped once the prompt was closed or
+// the window moved to another session.
 void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
                                const ApiResult<NumeroProReponse>& result, bool current);
 

@@ -118,13 +118,15 @@ void show_invoice_rows(UiState& ui, const std::vector<InvoiceDto>& invoices) {
     std::set<std::int32_t> downloading;  // a download still out keeps its mark
     for (const InvoiceRow& row : ui.invoice_rows_list().rows())
         if (row.downloading) downloading.insert(row.id);
-    // The year and date are the service's texts, shown and grouped in the UI language.
+    // The year and date are the service's texts, shown and grouped in the UI
+    // language; the years sort on the year as sent.
     std::vector<std::string> years, dates;
     std::vector<InvoiceGroupInput> groups;
     for (const InvoiceDto& invoice : invoices) {
         years.push_back(translate(invoice.year));
         dates.push_back(translate(invoice.date_label));
-        groups.push_back({years.back(), invoice_month_key(years.back(), invoice.date_label, invoice.month)});
+        groups.push_back(
+            {invoice.year, years.back(), invoice_month_key(years.back(), invoice.date_label, invoice.month)});
     }
     const InvoiceGrouping grouping = group_invoices(groups, shown);
     const std::vector<std::string> file_names = unique_invoice_file_names(invoices);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 #include "ui/account/account_handlers.h"
 #include "ui/account/account_results.h"
@@ -20,6 +21,7 @@
 #include "ui/window/ui_thread_state.h"
 #include "log_watch.h"
 #include "ui/desktop/desktop_handlers.h"
+#include "ui/dialogs/dialog_handlers.h"
 
 namespace pm {
 namespace {
@@ -260,6 +262,40 @@ TEST_F(AccountResults, AQuietLoadKeepsTheClientKindOnScreen) {
         load_account_details(*window, ctx, c.quiet);
         ASSERT_TRUE(test::run_events_until([&] { return ui().billing_nom() == "Durand" && !ui().account_loading(); }));
         EXPECT_EQ(ui().billing_professionnel(), c.business_after) << "quiet " << c.quiet;
+    }
+}
+
+// The replies that follow a saved change read the account back quietly:
+// even with no record shown yet, the loading state never shows, and the
+// client kind on screen stays.
+TEST_F(AccountResults, ASavedChangeReadsTheAccountBackQuietly) {
+    install_account_handlers(*window, ctx);
+    server.on("POST", "/account/billing", fakeapi::json(200, R"({"ok":true,"message":"Informations enregistrées."})"));
+    server.on("GET", "/account", fakeapi::json(200, R"({"account":{"email":"marie@exemple.fr","nom":"Durand","professionnel":"2"}})"));
+    const struct {
+        const char* what;
+        std::function<void()> save;
+    } cases[] = {
+        {"billing details", [&] { submit_billing_details(*window, ctx); }},
+        {"company number",
+         [&] {
+             ui().set_company_number_open(true);
+             show_company_number_saved(*window, ctx, NumeroProReponse{true, "ok", "Numéro enregistré, merci."}, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        ui().set_account_email(QString());
+        ui().set_billing_nom(QString());
+        ui().set_billing_professionnel(false);
+        bool loading_shown = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            &ui(), &UiState::account_loading_changed, [&] { loading_shown = loading_shown || ui().account_loading(); });
+        c.save();
+        ASSERT_TRUE(test::run_events_until([&] { return ui().billing_nom() == "Durand"; })) << c.what;
+        QObject::disconnect(watch);
+        EXPECT_FALSE(loading_shown) << c.what;
+        EXPECT_FALSE(ui().billing_professionnel()) << c.what;
+        ui().set_company_number_open(false);
     }
 }
 

@@ -132,15 +132,16 @@ TEST_F(DialogFixture, SaveVerdicts) {
     for (const auto& c : cases) {
         show_company_number_prompt(window, ctx, prompt_state(true, true), true);
         ui.set_company_number_busy(true);
-        QSignalSpy reload(&ui, &UiState::refresh_account);
+        ui.set_account_error("ancienne erreur");  // a reload of the account clears it at once
         show_company_number_saved(window, ctx, c.result, true);
         EXPECT_FALSE(ui.company_number_busy());
         EXPECT_EQ(ui.company_number_step(), c.step);
         EXPECT_EQ(ui.company_number_error(), c.error);
         EXPECT_EQ(ui.company_number_message(), c.success);
-        EXPECT_EQ(reload.count(), c.reloads_account ? 1 : 0);
+        EXPECT_EQ(ui.account_error().isEmpty(), c.reloads_account);
         reset_company_lookup_form(ui);
     }
+    ui.set_account_error(QString());
 }
 
 TEST_F(DialogFixture, SaveVerdictAfterTheCloseIsDropped) {

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "api/errors.h"
 #include "files/images.h"
@@ -315,6 +317,38 @@ TEST_F(MailScreen, InvoiceTextsInTheUiLanguage) {
         // A second reply keeps the year the user had open, found by its shown text.
         show_invoices(*window, ctx, InvoicesResponse{{invoice}}, true);
         EXPECT_TRUE(ui().invoice_years_list().rows().front().expanded) << shown.lang;
+    }
+}
+
+// The years come newest first by the year as the service sent it, not by
+// its text in the UI language: "Mars" before "Autres" in French order,
+// though their English texts ("March", "Others") sort the other way.
+TEST_F(MailScreen, InvoiceYearsSortOnTheYearAsSent) {
+    const test::TempDir home;
+    const test::ScopedEnv home_env("HOME", home.path());
+    const test::ScopedEnv config_env("XDG_CONFIG_HOME", home.path() + "/config");
+    InvoicesResponse reply;
+    for (const auto& [id, year] : {std::pair{1, "Autres"}, std::pair{2, "Mars"}}) {
+        InvoiceDto invoice;
+        invoice.id = id;
+        invoice.name = "Facture";
+        invoice.date_label = "14/02/2024";
+        invoice.year = year;
+        invoice.file_name = "facture-" + std::to_string(id) + ".pdf";
+        reply.invoices.push_back(invoice);
+    }
+    for (const auto& [lang, first, second] :
+         {std::tuple{"fr", "Mars", "Autres"}, std::tuple{"en", "March", "Others"}}) {
+        test::ScopedLang current(lang);
+        ui().invoice_years_list().clear();
+        ui().invoice_rows_list().clear();
+        show_invoices(*window, ctx, reply, true);
+        const auto& years = ui().invoice_years_list().rows();
+        ASSERT_EQ(years.size(), 2u) << lang;
+        EXPECT_EQ(years[0].label.toStdString(), first) << lang;
+        EXPECT_EQ(years[1].label.toStdString(), second) << lang;
+        EXPECT_TRUE(years[0].expanded) << lang << ": the first year walked opens";
+        EXPECT_FALSE(years[1].expanded) << lang;
     }
 }
 
