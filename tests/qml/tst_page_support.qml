@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -20,6 +21,12 @@ Item {
     Component {
         id: narrowest_page_component
         SupportChatScreen { width: 1024 - 248; height: 680 }
+    }
+
+    // A page narrower than its header card's blocks.
+    Component {
+        id: narrow_page_component
+        SupportChatScreen { width: 420; height: 680 }
     }
 
     ItemFinder { id: finder }
@@ -454,6 +461,35 @@ Item {
             tryVerify(function() { return notice.height === notice.item.implicitHeight })
             var bar = findChild(page, "support_composer_bar")
             tryCompare(findChild(page, "support_draft").mapToItem(bar, 0, 0), "y", notice.y + notice.height + 8 + 10)
+        }
+
+        // The header card tells the page its least width (94 px of icon,
+        // paddings and spacings, the title on one line, the counter and the
+        // button) and its preferred one (both texts unwrapped); a page
+        // narrower than that scrolls sideways instead of laying the counter
+        // and the button over the title. The composer keeps the page's width.
+        function test_header_card_reports_its_widths_data() {
+            return [{ tag: "wide page", narrow: false }, { tag: "narrow page", narrow: true }]
+        }
+        function test_header_card_reports_its_widths(row) {
+            var page = row.narrow ? createTemporaryObject(narrow_page_component, root, { messages: messages(2) })
+                                  : make(messages(2))
+            var card = findChild(page, "support_header_card")
+            var title = findChild(page, "support_title"), subtitle = findChild(page, "support_subtitle")
+            var counter = findChild(page, "support_counter_ring").parent
+            var button = findChild(page, "support_refresh_button")
+            var view = page.conversation
+            var blocks = 94 + counter.width + button.implicitWidth
+            compare(card.Layout.minimumWidth, blocks + title.implicitWidth)
+            compare(card.implicitWidth, blocks + Math.max(title.implicitWidth, subtitle.implicitWidth))
+            var least = card.Layout.minimumWidth + 2 * Theme.page_margin
+            verify(row.narrow === (least > page.width), "the page is narrower than the card's least width")
+            compare(view.contentWidth, Math.max(view.width, least))
+            compare(card.width, view.contentWidth - 2 * Theme.page_margin)
+            compare(findChild(page, "support_conversation").width, card.width)
+            verify(title.mapToItem(card, title.implicitWidth, 0).x <= counter.mapToItem(card, 0, 0).x + 0.5,
+                   "the title ends before the counter")
+            compare(findChild(page, "support_notice").width, page.width - 2 * Theme.page_margin)
         }
 
         function test_alignment_data() {

@@ -18,7 +18,12 @@ Item {
     Layout.fillWidth: view.Layout.fillWidth
     Layout.fillHeight: view.Layout.fillHeight
     readonly property real side: Theme.page_margin
-    readonly property real content_width: width - 2 * side
+    // The visible width less the margins (the skeleton, the bubbles), and
+    // the scrolled content's width less the margins (the cards): the
+    // content is never narrower than its widest card's least width, and the
+    // page then scrolls sideways.
+    readonly property real content_width: view.width - 2 * side
+    readonly property real card_width: view.contentWidth - 2 * side
     // The conversation's rows: the UI state's list model, or a plain list.
     property var messages: UiState.support_messages
     readonly property int message_count: !messages ? 0 : messages.count !== undefined ? messages.count : (messages.length || 0)
@@ -38,6 +43,8 @@ Item {
         // composer then reaches past the page's bottom edge.
         width: Math.max(screen.width, 50)
         height: Math.max(screen.height - composer_bar.height, 50)
+        content_min_width: 2 * screen.side + Math.max(header_card.Layout.minimumWidth,
+                                                      empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0)
         // The conversation card's cell stays while the card is hidden: 0 px
         // high, with its 12 px gap after the skeleton or the welcome.
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
@@ -56,8 +63,14 @@ Item {
             objectName: "support_header_card"
             x: screen.side
             y: 8
-            width: screen.content_width
+            width: screen.card_width
             height: Math.max(titles.implicitHeight, counter.implicitHeight, 32) + 28
+            // 94 px of icon, paddings and spacings, plus the blocks: the
+            // title on its one line at the least, both texts unwrapped by
+            // preference; the counter and the button at their own widths.
+            readonly property real blocks_width: 94 + counter.width + refresh_button.implicitWidth
+            Layout.minimumWidth: blocks_width + title_text.implicitWidth
+            implicitWidth: blocks_width + Math.max(title_text.implicitWidth, subtitle_text.implicitWidth)
             radius: Theme.radius_md
             color: Theme.surface_raised
             border.width: 1
@@ -78,6 +91,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
                 TextLabel {
+                    id: title_text
                     objectName: "support_title"
                     width: parent.width
                     text: Tr.t("Une question technique ?")
@@ -86,6 +100,7 @@ Item {
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
+                    id: subtitle_text
                     objectName: "support_subtitle"
                     width: parent.width
                     text: Tr.t("Nous sommes là pour vous aider à configurer votre logiciel et optimiser votre référencement.")
@@ -202,7 +217,7 @@ Item {
             visible: active
             x: screen.side
             y: screen.content_top
-            width: screen.content_width
+            width: screen.card_width
             sourceComponent: EmptyState {
                 icon: Icons.message_square
                 title: Tr.t("Bienvenue sur le support.")
@@ -217,7 +232,7 @@ Item {
             visible: active
             x: screen.side
             y: screen.content_top
-            width: screen.content_width
+            width: screen.card_width
             sourceComponent: Rectangle {
                 // 14 px above the first message, 16 px between messages,
                 // none under the last.
@@ -312,7 +327,7 @@ Item {
             id: composer
             x: screen.side
             y: 6 + composer_bar.notice_space
-            width: screen.content_width
+            width: screen.width - 2 * screen.side
             height: 10 + draft.implicitHeight + 8 + footer.height + 10
             Shadow {
                 target: composer_card
