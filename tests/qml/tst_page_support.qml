@@ -157,7 +157,7 @@ Item {
             page.messages = list
             var sent = null
             tryVerify(function() {
-                var card = findChild(page, "support_conversation").item
+                var card = findChild(page, "support_conversation")
                 var all = card ? finder.all(card, "support_message") : []
                 for (var i = 0; i < all.length; ++i) if (all[i].message && all[i].message.id === 31) sent = all[i]
                 return sent !== null && sent.y > 0  // placed under the others
@@ -178,7 +178,7 @@ Item {
                             blocks: [{ kind: "text", markdown: "Message " + (i + 1) + " " + "avec des mots ".repeat(1 + (i * 7) % 40) }] })
             var page = make(list)
             var view = page.conversation
-            var card = findChild(page, "support_conversation").item
+            var card = findChild(page, "support_conversation")
             waitForRendering(page)
             for (var step = 0; step < 50; ++step) {
                 var dy = step < 30 ? 200 : -200
@@ -226,7 +226,7 @@ Item {
         }
         function test_conversation_card_spacing(row) {
             var page = make(messages(row.n))
-            var card = findChild(page, "support_conversation").item
+            var card = findChild(page, "support_conversation")
             var bodies = []
             tryVerify(function() {
                 bodies = finder.all(card, "support_message")
@@ -306,7 +306,7 @@ Item {
             var number = findChild(page, "support_counter_number")
             compare(number.text, String(row.n))
             verify(Qt.colorEqual(number.color, "#4B47C2"))
-            compare(findChild(page, "support_conversation").active, row.n > 0)
+            compare(findChild(page, "support_conversation").visible, row.n > 0)
         }
 
         // The ring's caption is drawn at 7.5 px in every language, its line
@@ -463,6 +463,27 @@ Item {
             tryCompare(findChild(page, "support_draft").mapToItem(bar, 0, 0), "y", notice.y + notice.height + 8 + 10)
         }
 
+        // The conversation card and its list are made with the page: hidden
+        // and 0 px high while there is nothing to show, the same card and
+        // list once messages come and while a reload runs.
+        function test_conversation_card_is_made_with_the_page() {
+            var page = make()
+            var card = findChild(page, "support_conversation")
+            var list = findChild(page, "support_message_list")
+            verify(list !== null, "the list exists before any message")
+            verify(!card.visible)
+            compare(card.height, 0)
+            page.messages = messages(2)
+            tryVerify(function() { return card.visible && card.height > 14 })
+            compare(findChild(page, "support_message_list"), list)
+            UiState.support_loading = true
+            verify(!card.visible)
+            compare(card.height, 0)
+            UiState.support_loading = false
+            verify(card.visible)
+            compare(findChild(page, "support_message_list"), list)
+        }
+
         // The header card tells the page its least width (94 px of icon,
         // paddings and spacings, the title on one line, the counter and the
         // button) and its preferred one (both texts unwrapped); a page
@@ -535,7 +556,7 @@ Item {
         function test_conversation_border_follows_the_dark_preference(row) {
             UiState.dark = row.dark
             var page = make(messages(1))
-            compare(String(findChild(page, "support_conversation").item.border.color), row.border)
+            compare(String(findChild(page, "support_conversation").border.color), row.border)
         }
     }
 }

@@ -47,7 +47,7 @@ Item {
                                                       empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0)
         // The conversation card's cell stays while the card is hidden: 0 px
         // high, with its 12 px gap after the skeleton or the welcome.
-        content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
+        content_height: (conversation_card.visible ? conversation_card.y + conversation_card.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height + 12
                          : empty_loader.active ? empty_loader.y + empty_loader.height + 12
                          : screen.content_top) + 18
@@ -225,41 +225,40 @@ Item {
             }
         }
 
-        Loader {
-            id: conversation_loader
+        // Made with the page and hidden, 0 px high, while there is no
+        // conversation to show.
+        Rectangle {
+            id: conversation_card
             objectName: "support_conversation"
-            active: screen.history_visible
-            visible: active
+            visible: screen.history_visible
             x: screen.side
             y: screen.content_top
             width: screen.card_width
-            sourceComponent: Rectangle {
-                // 14 px above the first message, 16 px between messages,
-                // none under the last.
-                height: 14 + list.implicitHeight
-                readonly property alias messages_list: list
-                radius: 12
-                color: Theme.surface_raised
-                border.width: 1
-                border.color: Theme.dark_mode ? Theme.border : "#E0E0E0"
-                // Only the messages in view are made, each measured as it is;
-                // their heights differ widely, so the page follows the
-                // estimate of those above the part shown.
-                InViewList {
-                    id: list
-                    keep_shown_rows: true
-                    x: 16
-                    y: 14
-                    width: parent.width - 32
-                    spacing: 16
-                    model: screen.messages
-                    delegate: MessageBody {
-                        required property var model
-                        objectName: "support_message"
-                        width: list.width
-                        bubble_width: 0.85 * (screen.content_width - 48)
-                        message: model.modelData !== undefined ? model.modelData : model
-                    }
+            // 14 px above the first message, 16 px between messages,
+            // none under the last.
+            height: visible ? 14 + list.implicitHeight : 0
+            radius: 12
+            color: Theme.surface_raised
+            border.width: 1
+            border.color: Theme.dark_mode ? Theme.border : "#E0E0E0"
+            // Only the messages in view are made, each measured as it is;
+            // their heights differ widely, so the page follows the
+            // estimate of those above the part shown.
+            InViewList {
+                id: list
+                objectName: "support_message_list"
+                keep_shown_rows: true
+                x: 16
+                y: 14
+                width: parent.width - 32
+                spacing: 16
+                model: screen.messages
+                delegate: MessageBody {
+                    required property var model
+                    objectName: "support_message"
+                    width: list.width
+                    bubble_width: 0.85 * (screen.content_width - 48)
+                    message: model.modelData !== undefined ? model.modelData : model
                 }
             }
         }
@@ -275,10 +274,10 @@ Item {
         }
     }
     function show_sent_message() {
-        if (UiState.support_sending || UiState.support_draft !== "" || !conversation_loader.item) return
+        if (UiState.support_sending || UiState.support_draft !== "" || !conversation_card.visible) return
         var index = newest_from_user()
         if (index < 0) return
-        var sent = conversation_loader.item.messages_list.bring_row(index)
+        var sent = list.bring_row(index)
         if (sent) view.show_item(sent)
     }
     // The index of the user's newest message, read from the rows themselves:
