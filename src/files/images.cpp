@@ -442,10 +442,9 @@ std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view a
     HttpOutcome outcome = http_send(agent, HttpRequest{"GET", std::string(address), {}, std::nullopt});
     HttpReply* reply = std::get_if<HttpReply>(&outcome);
     if (!reply || reply->status() >= 400) return std::nullopt;
-    // Only a reply that says it is text is refused; one that names no type is
-    // left to the decoder.
-    if (const std::optional<std::string> type = reply->header("Content-Type");
-        !accept_text && type && type->starts_with("text/"))
+    // A reply that names no type counts as plain text: an error or redirect
+    // page is never taken for a picture.
+    if (!accept_text && reply->header("Content-Type").value_or("text/plain").starts_with("text/"))
         return std::nullopt;
     CappedBody body = read_capped_body(*reply, MAX_CAPTURE_BYTES);
     if (body.end != CappedBody::End::complete) return std::nullopt;

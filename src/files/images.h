@@ -140,7 +140,7 @@ inline constexpr std::size_t MAX_CAPTURE_BYTES = std::size_t{8} << 20;
 
 // GET of the address with the agent and no API header: the body, or nothing
 // on a transport failure, an error status, a "text/" content type (a reply
-// that names no type is kept) or a body over MAX_CAPTURE_BYTES.
+// that names no type counts as "text/plain") or a body over MAX_CAPTURE_BYTES.
 std::optional<std::string> download_bytes(const HttpAgent& agent, std::string_view address);
 
 // Bytes of an "https://" address through the disk cache: a fresh copy as it

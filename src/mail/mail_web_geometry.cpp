@@ -25,7 +25,7 @@ std::optional<MailWebPlacement> mail_web_placement(const MailWebArea& area, cons
     const double s = host.scale > 0 ? host.scale : 1;
     const double window_height = host.physical_height / s;
     const double top = larger(area.clip_top, 0);
-    const double bottom = smaller(area.clip_bottom, window_height);
+    const double bottom = area.clip_bottom > top ? smaller(area.clip_bottom, window_height) : window_height;
     const double y0 = larger(area.y, top);
     const double y1 = smaller(area.y + area.height, bottom);
     const double visible = y1 - y0;

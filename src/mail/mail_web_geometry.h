@@ -15,7 +15,7 @@ inline constexpr double MAIL_WEB_MIN_VISIBLE_HEIGHT = 24;
 
 struct MailWebArea {
     double x = 0, y = 0, width = 0, height = 0;  // logical px of the main window
-    double clip_top = 0, clip_bottom = 0;        // the page's visible band, empty until the page gives it
+    double clip_top = 0, clip_bottom = 0;        // the page's visible band; bottom <= top: not known yet
     // The main window's bottom-right corner that stays clear (the assistant
     // launcher's): from this point to the window's right and bottom edges.
     // Infinite or not a number: nothing to keep clear.

@@ -19,9 +19,10 @@ TEST(MailWebPlacement, FollowsTheAreaCutToTheVisibleBand) {
         {"wholly visible", {100, 200, 666, 638, 60, 900}, {1, 1000, 10, 20, 1}, MailWebPlacement{110, 220, 666, 638, 0, 638}},
         {"bottom cut by the viewport", {100, 400, 666, 638, 60, 700}, {1, 1000, 0, 0, 1}, MailWebPlacement{100, 400, 666, 638, 0, 300}},
         {"top scrolled above the viewport", {100, 10, 666, 638, 60, 900}, {1, 1000, 0, 0, 1}, MailWebPlacement{100, 60, 666, 638, 50, 588}},
-        // Before the page gives its band, or while it has none, nothing shows.
-        {"band not given yet", {100, 500, 666, 638, 0, 0}, {1, 800, 0, 0, 1}, std::nullopt},
-        {"band ending above its top", {100, 500, 666, 638, 600, 300}, {1, 800, 0, 0, 1}, std::nullopt},
+        // Before the page gives its band, or while it ends above its top,
+        // the window's bottom edge stands for the band's.
+        {"band not given yet", {100, 500, 666, 638, 0, 0}, {1, 800, 0, 0, 1}, MailWebPlacement{100, 500, 666, 638, 0, 300}},
+        {"band ending above its top", {100, 500, 666, 638, 600, 300}, {1, 800, 0, 0, 1}, MailWebPlacement{100, 600, 666, 638, 100, 200}},
         {"a number that is not one is ignored", {100, 500, 666, 638, nan, nan}, {1, 800, 0, 0, 1}, MailWebPlacement{100, 500, 666, 638, 0, 300}},
         {"scale 2 on the main window", {100, 200, 666, 638, 0, 1000}, {2, 2000, 10, 20, 1}, MailWebPlacement{210, 420, 1332, 1276, 0, 1276}},
         {"GTK at scale 2 too", {100, 200, 666, 638, 0, 1000}, {2, 2000, 10, 20, 2}, MailWebPlacement{105, 210, 666, 638, 0, 638}},

@@ -1197,7 +1197,7 @@ Item {
             var page = createTemporaryObject(page_component, root, { messages: data.n ? [message(true)] : [] })
             compare(findChild(page, "support_skeleton").active, data.skeleton)
             compare(findChild(page, "support_empty_state").active, data.empty)
-            compare(findChild(page, "support_conversation").active, data.conversation)
+            compare(findChild(page, "support_conversation").visible, data.conversation)
         }
 
         function test_notice_line_sits_above_the_composer() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -20,6 +21,12 @@ Item {
     Component {
         id: narrowest_page_component
         SupportChatScreen { width: 1024 - 248; height: 680 }
+    }
+
+    // A page narrower than its header card's blocks.
+    Component {
+        id: narrow_page_component
+        SupportChatScreen { width: 420; height: 680 }
     }
 
     ItemFinder { id: finder }
@@ -150,7 +157,7 @@ Item {
             page.messages = list
             var sent = null
             tryVerify(function() {
-                var card = findChild(page, "support_conversation").item
+                var card = findChild(page, "support_conversation")
                 var all = card ? finder.all(card, "support_message") : []
                 for (var i = 0; i < all.length; ++i) if (all[i].message && all[i].message.id === 31) sent = all[i]
                 return sent !== null && sent.y > 0  // placed under the others
@@ -171,7 +178,7 @@ Item {
                             blocks: [{ kind: "text", markdown: "Message " + (i + 1) + " " + "avec des mots ".repeat(1 + (i * 7) % 40) }] })
             var page = make(list)
             var view = page.conversation
-            var card = findChild(page, "support_conversation").item
+            var card = findChild(page, "support_conversation")
             waitForRendering(page)
             for (var step = 0; step < 50; ++step) {
                 var dy = step < 30 ? 200 : -200
@@ -219,7 +226,7 @@ Item {
         }
         function test_conversation_card_spacing(row) {
             var page = make(messages(row.n))
-            var card = findChild(page, "support_conversation").item
+            var card = findChild(page, "support_conversation")
             var bodies = []
             tryVerify(function() {
                 bodies = finder.all(card, "support_message")
@@ -299,7 +306,7 @@ Item {
             var number = findChild(page, "support_counter_number")
             compare(number.text, String(row.n))
             verify(Qt.colorEqual(number.color, "#4B47C2"))
-            compare(findChild(page, "support_conversation").active, row.n > 0)
+            compare(findChild(page, "support_conversation").visible, row.n > 0)
         }
 
         // The ring's caption is drawn at 7.5 px in every language, its line
@@ -456,6 +463,56 @@ Item {
             tryCompare(findChild(page, "support_draft").mapToItem(bar, 0, 0), "y", notice.y + notice.height + 8 + 10)
         }
 
+        // The conversation card and its list are made with the page: hidden
+        // and 0 px high while there is nothing to show, the same card and
+        // list once messages come and while a reload runs.
+        function test_conversation_card_is_made_with_the_page() {
+            var page = make()
+            var card = findChild(page, "support_conversation")
+            var list = findChild(page, "support_message_list")
+            verify(list !== null, "the list exists before any message")
+            verify(!card.visible)
+            compare(card.height, 0)
+            page.messages = messages(2)
+            tryVerify(function() { return card.visible && card.height > 14 })
+            compare(findChild(page, "support_message_list"), list)
+            UiState.support_loading = true
+            verify(!card.visible)
+            compare(card.height, 0)
+            UiState.support_loading = false
+            verify(card.visible)
+            compare(findChild(page, "support_message_list"), list)
+        }
+
+        // The header card tells the page its least width (94 px of icon,
+        // paddings and spacings, the title on one line, the counter and the
+        // button) and its preferred one (both texts unwrapped); a page
+        // narrower than that scrolls sideways instead of laying the counter
+        // and the button over the title. The composer keeps the page's width.
+        function test_header_card_reports_its_widths_data() {
+            return [{ tag: "wide page", narrow: false }, { tag: "narrow page", narrow: true }]
+        }
+        function test_header_card_reports_its_widths(row) {
+            var page = row.narrow ? createTemporaryObject(narrow_page_component, root, { messages: messages(2) })
+                                  : make(messages(2))
+            var card = findChild(page, "support_header_card")
+            var title = findChild(page, "support_title"), subtitle = findChild(page, "support_subtitle")
+            var counter = findChild(page, "support_counter_ring").parent
+            var button = findChild(page, "support_refresh_button")
+            var view = page.conversation
+            var blocks = 94 + counter.width + button.implicitWidth
+            compare(card.Layout.minimumWidth, blocks + title.implicitWidth)
+            compare(card.implicitWidth, blocks + Math.max(title.implicitWidth, subtitle.implicitWidth))
+            var least = card.Layout.minimumWidth + 2 * Theme.page_margin
+            verify(row.narrow === (least > page.width), "the page is narrower than the card's least width")
+            compare(view.contentWidth, Math.max(view.width, least))
+            compare(card.width, view.contentWidth - 2 * Theme.page_margin)
+            compare(findChild(page, "support_conversation").width, card.width)
+            verify(title.mapToItem(card, title.implicitWidth, 0).x <= counter.mapToItem(card, 0, 0).x + 0.5,
+                   "the title ends before the counter")
+            compare(findChild(page, "support_notice").width, page.width - 2 * Theme.page_margin)
+        }
+
         function test_alignment_data() {
             return [{ tag: "left to right", rtl: false, align: Text.AlignLeft },
                     { tag: "right to left", rtl: true, align: Text.AlignRight }]
@@ -499,7 +556,7 @@ Item {
         function test_conversation_border_follows_the_dark_preference(row) {
             UiState.dark = row.dark
             var page = make(messages(1))
-            compare(String(findChild(page, "support_conversation").item.border.color), row.border)
+            compare(String(findChild(page, "support_conversation").border.color), row.border)
         }
     }
 }

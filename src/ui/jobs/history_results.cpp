@@ -33,7 +33,11 @@ void sync_job_history(AppWindow& window, const HandlerContext& ctx) {
             apply_history_sync(c, epoch, outcome);
             return read_local_history_snapshot();
         },
-        [](AppWindow& w, const HandlerContext&, const LocalHistorySnapshot& file, bool) { show_local_history(w, file); });
+        // After a change of account the entries it sent are cleared in the
+        // file, but the list shown is the other account's: left as it is.
+        [](AppWindow& w, const HandlerContext&, const LocalHistorySnapshot& file, bool current) {
+            if (current) show_local_history(w, file);
+        });
 }
 
 void load_local_history(AppWindow& window) {

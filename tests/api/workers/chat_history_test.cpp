@@ -5,7 +5,12 @@
 #include <atomic>
 
 #include "api/workers_chat.h"
+#include "jobs/local_history.h"
 #include "session/session_support.h"
+#include "ui/jobs/history_results.h"
+#include "ui/session/session_results.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 
 namespace pm {
 namespace {
@@ -133,6 +138,41 @@ TEST(HistorySync, StopsWhenTheSessionChangesAccount) {
     EXPECT_TRUE(out.accepted.empty());
     ASSERT_FALSE(out.history);
     EXPECT_TRUE(std::holds_alternative<ApiSessionError>(out.history.error()));
+}
+
+// A sync whose reply comes after the window moved to another account still
+// clears the entries the service took, merges nothing and leaves the shown
+// list alone.
+class HistorySyncWindow : public test::ServerWindowFixture {
+protected:
+    HistorySyncWindow() : test::ServerWindowFixture("t", "r") {}
+    void TearDown() override { save_local_history({}); }
+};
+
+TEST_F(HistorySyncWindow, AReplyAfterAnAccountChangeOnlyClearsTheSentEntries) {
+    ui().set_user_email("lea@exemple.fr");
+    save_local_history({{"2026-03-12 10:00", "new", "fleuriste.fr", "ok", "", "lea@exemple.fr", true}});
+    ui_thread_state().history = {};
+    ui().history_rows_list().replace({});
+    show_session_epoch(ctx, session_epoch(*ctx.session));
+    server.on("POST", "/history", fakeapi::json(200, "{}"));
+    server.on("GET", "/history", [ctx = ctx](const fakeapi::Request&) {
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, StoredSession{"a2", "r2", "paul@exemple.fr", "Paul", ""});
+        }
+        show_session_epoch(ctx, session_epoch(*ctx.session));
+        return fakeapi::json(200, R"({"stored":true,"items":[{"ts":"2026-03-13 09:00","kind":"ping",)"
+                                  R"("site":"autre.fr","result":"ok","detail":""}]})");
+    });
+    sync_job_history(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([] {
+        const std::vector<Entry> file = read_local_history();
+        return file.size() == 1 && !file[0].pending;
+    }));
+    test::drain_events();
+    EXPECT_EQ(read_local_history().size(), 1u) << "nothing merged";
+    EXPECT_EQ(ui().history_rows_list().rows().size(), 0u) << "the shown list is not rebuilt";
 }
 
 }  // namespace

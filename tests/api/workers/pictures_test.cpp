@@ -322,7 +322,7 @@ TEST_F(Pictures, DownloadCap) {
         {"at the cap", test::file_reply(200, at_cap, {{"Content-Type", "image/png"}}), true},
         {"one byte over", test::file_reply(200, at_cap + "x", {{"Content-Type", "image/png"}}), false},
         {"a picture with parameters", test::file_reply(200, "png", {{"Content-Type", "image/png; q=1"}}), true},
-        {"no content type: left to the decoder", test::file_reply(200, "png"), true},
+        {"no content type: taken as text", test::file_reply(200, "png"), false},
         {"a text page", fakeapi::html(200, "<html>"), false},
         {"plain text with a charset", test::file_reply(200, "x", {{"Content-Type", "text/plain; charset=utf-8"}}),
          false},

@@ -18,7 +18,12 @@ Item {
     Layout.fillWidth: view.Layout.fillWidth
     Layout.fillHeight: view.Layout.fillHeight
     readonly property real side: Theme.page_margin
-    readonly property real content_width: width - 2 * side
+    // The visible width less the margins (the skeleton, the bubbles), and
+    // the scrolled content's width less the margins (the cards): the
+    // content is never narrower than its widest card's least width, and the
+    // page then scrolls sideways.
+    readonly property real content_width: view.width - 2 * side
+    readonly property real card_width: view.contentWidth - 2 * side
     // The conversation's rows: the UI state's list model, or a plain list.
     property var messages: UiState.support_messages
     readonly property int message_count: !messages ? 0 : messages.count !== undefined ? messages.count : (messages.length || 0)
@@ -38,9 +43,11 @@ Item {
         // composer then reaches past the page's bottom edge.
         width: Math.max(screen.width, 50)
         height: Math.max(screen.height - composer_bar.height, 50)
+        content_min_width: 2 * screen.side + Math.max(header_card.Layout.minimumWidth,
+                                                      empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0)
         // The conversation card's cell stays while the card is hidden: 0 px
         // high, with its 12 px gap after the skeleton or the welcome.
-        content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
+        content_height: (conversation_card.visible ? conversation_card.y + conversation_card.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height + 12
                          : empty_loader.active ? empty_loader.y + empty_loader.height + 12
                          : screen.content_top) + 18
@@ -56,8 +63,14 @@ Item {
             objectName: "support_header_card"
             x: screen.side
             y: 8
-            width: screen.content_width
+            width: screen.card_width
             height: Math.max(titles.implicitHeight, counter.implicitHeight, 32) + 28
+            // 94 px of icon, paddings and spacings, plus the blocks: the
+            // title on its one line at the least, both texts unwrapped by
+            // preference; the counter and the button at their own widths.
+            readonly property real blocks_width: 94 + counter.width + refresh_button.implicitWidth
+            Layout.minimumWidth: blocks_width + title_text.implicitWidth
+            implicitWidth: blocks_width + Math.max(title_text.implicitWidth, subtitle_text.implicitWidth)
             radius: Theme.radius_md
             color: Theme.surface_raised
             border.width: 1
@@ -78,6 +91,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
                 TextLabel {
+                    id: title_text
                     objectName: "support_title"
                     width: parent.width
                     text: Tr.t("Une question technique ?")
@@ -86,6 +100,7 @@ Item {
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
+                    id: subtitle_text
                     objectName: "support_subtitle"
                     width: parent.width
                     text: Tr.t("Nous sommes là pour vous aider à configurer votre logiciel et optimiser votre référencement.")
@@ -202,7 +217,7 @@ Item {
             visible: active
             x: screen.side
             y: screen.content_top
-            width: screen.content_width
+            width: screen.card_width
             sourceComponent: EmptyState {
                 icon: Icons.message_square
                 title: Tr.t("Bienvenue sur le support.")
@@ -210,41 +225,40 @@ Item {
             }
         }
 
-        Loader {
-            id: conversation_loader
+        // Made with the page and hidden, 0 px high, while there is no
+        // conversation to show.
+        Rectangle {
+            id: conversation_card
             objectName: "support_conversation"
-            active: screen.history_visible
-            visible: active
+            visible: screen.history_visible
             x: screen.side
             y: screen.content_top
-            width: screen.content_width
-            sourceComponent: Rectangle {
-                // 14 px above the first message, 16 px between messages,
-                // none under the last.
-                height: 14 + list.implicitHeight
-                readonly property alias messages_list: list
-                radius: 12
-                color: Theme.surface_raised
-                border.width: 1
-                border.color: Theme.dark_mode ? Theme.border : "#E0E0E0"
-                // Only the messages in view are made, each measured as it is;
-                // their heights differ widely, so the page follows the
-                // estimate of those above the part shown.
-                InViewList {
-                    id: list
-                    keep_shown_rows: true
-                    x: 16
-                    y: 14
-                    width: parent.width - 32
-                    spacing: 16
-                    model: screen.messages
-                    delegate: MessageBody {
-                        required property var model
-                        objectName: "support_message"
-                        width: list.width
-                        bubble_width: 0.85 * (screen.content_width - 48)
-                        message: model.modelData !== undefined ? model.modelData : model
-                    }
+            width: screen.card_width
+            // 14 px above the first message, 16 px between messages,
+            // none under the last.
+            height: visible ? 14 + list.implicitHeight : 0
+            radius: 12
+            color: Theme.surface_raised
+            border.width: 1
+            border.color: Theme.dark_mode ? Theme.border : "#E0E0E0"
+            // Only the messages in view are made, each measured as it is;
+            // their heights differ widely, so the page follows the
+            // estimate of those above the part shown.
+            InViewList {
+                id: list
+                objectName: "support_message_list"
+                keep_shown_rows: true
+                x: 16
+                y: 14
+                width: parent.width - 32
+                spacing: 16
+                model: screen.messages
+                delegate: MessageBody {
+                    required property var model
+                    objectName: "support_message"
+                    width: list.width
+                    bubble_width: 0.85 * (screen.content_width - 48)
+                    message: model.modelData !== undefined ? model.modelData : model
                 }
             }
         }
@@ -260,10 +274,10 @@ Item {
         }
     }
     function show_sent_message() {
-        if (UiState.support_sending || UiState.support_draft !== "" || !conversation_loader.item) return
+        if (UiState.support_sending || UiState.support_draft !== "" || !conversation_card.visible) return
         var index = newest_from_user()
         if (index < 0) return
-        var sent = conversation_loader.item.messages_list.bring_row(index)
+        var sent = list.bring_row(index)
         if (sent) view.show_item(sent)
     }
     // The index of the user's newest message, read from the rows themselves:
@@ -312,7 +326,7 @@ Item {
             id: composer
             x: screen.side
             y: 6 + composer_bar.notice_space
-            width: screen.content_width
+            width: screen.width - 2 * screen.side
             height: 10 + draft.implicitHeight + 8 + footer.height + 10
             Shadow {
                 target: composer_card
