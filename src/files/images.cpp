@@ -438,14 +438,21 @@ std::shared_ptr<const HttpAgent> new_capture_agent() {
 
 namespace {
 
-std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view address, bool accept_text) {
+// Which replies a GET keeps by their content type.
+enum class TypesKept {
+    any,            // every type, text included
+    not_text,       // all but a "text/" type; a reply naming no type is kept
+    named_not_text  // only a type that is named and not "text/": no type counts as "text/plain"
+};
+
+std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view address, TypesKept kept) {
     HttpOutcome outcome = http_send(agent, HttpRequest{"GET", std::string(address), {}, std::nullopt});
     HttpReply* reply = std::get_if<HttpReply>(&outcome);
     if (!reply || reply->status() >= 400) return std::nullopt;
-    // A reply that names no type counts as plain text: an error or redirect
-    // page is never taken for a picture.
-    if (!accept_text && reply->header("Content-Type").value_or("text/plain").starts_with("text/"))
-        return std::nullopt;
+    if (kept != TypesKept::any) {
+        const std::optional<std::string> type = reply->header("Content-Type");
+        if (type ? type->starts_with("text/") : kept == TypesKept::named_not_text) return std::nullopt;
+    }
     CappedBody body = read_capped_body(*reply, MAX_CAPTURE_BYTES);
     if (body.end != CappedBody::End::complete) return std::nullopt;
     return std::move(body.bytes);
@@ -454,7 +461,8 @@ std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view a
 }  // namespace
 
 std::optional<std::string> download_bytes(const HttpAgent& agent, std::string_view address) {
-    return fetch_body(agent, address, false);
+    // An error or redirect page that names no type is never taken for a picture.
+    return fetch_body(agent, address, TypesKept::named_not_text);
 }
 
 std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,
@@ -463,7 +471,8 @@ std::optional<std::string> fetch_cached_bytes(std::string_view address, bool acc
     if (std::optional<std::string> fresh = read_cached_bytes(address, true)) return fresh;
     HttpAgent agent = *new_capture_agent();
     if (user_agent) agent.user_agent = *user_agent;
-    std::optional<std::string> bytes = fetch_body(agent, address, accept_text);
+    // An e-mail's picture or font served with no type is left to its reader.
+    std::optional<std::string> bytes = fetch_body(agent, address, accept_text ? TypesKept::any : TypesKept::not_text);
     if (bytes) save_image_to_cache(address, *bytes);
     return bytes;
 }
