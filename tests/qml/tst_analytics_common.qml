@@ -547,6 +547,25 @@ Item {
             tryVerify(function() { return !p.list_open })
         }
 
+        // The list makes its rows as it opens and lets them go as it
+        // closes; names that change while it is open change its rows.
+        function test_picker_rows_exist_while_the_list_shows() {
+            var p = make(picker_component, { sites: ["primeur.fr", "caviste.fr", "fromager.fr"] })
+            var list = findChild(p, "picker_list")
+            function names() {
+                return all(list.contentItem, "picker_entry").map(function(e) { return findChild(e, "picker_entry_text").text })
+            }
+            compare(names(), [])
+            mouseClick(findChild(p, "picker_touch"))
+            tryVerify(function() { return p.list_open })
+            compare(names(), ["primeur.fr", "caviste.fr", "fromager.fr"])
+            p.sites = ["boulangerie.fr", "fleuriste.fr"]
+            compare(names(), ["boulangerie.fr", "fleuriste.fr"])
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !p.list_open })
+            tryVerify(function() { return names().length === 0 })
+        }
+
         function test_picker_choice_and_current_row() {
             var p = make(picker_component, { sites: ["boulangerie.fr", "fleuriste.fr"], current_index: 0 })
             // Worked with the pointer only: the box is no combo box to a screen reader.

@@ -197,6 +197,38 @@ Item {
             }
         }
 
+        // A card's widths come from its texts as they are drawn: the title
+        // and the line under the figure, each on one line in its own font,
+        // the title's longest word too; they follow new texts once the
+        // card is made.
+        function test_a_key_figure_card_measures_its_texts_as_drawn_data() {
+            return [
+                { tag: "as made", title: "Visiteurs", badge: "Sans cookie" },
+                { tag: "new texts", title: "Visiteurs", badge: "Sans cookie",
+                  new_title: "Temps moyen par page lue", new_badge: "Pages par visiteur : 12,5" },
+            ]
+        }
+        function test_a_key_figure_card_measures_its_texts_as_drawn(row) {
+            var tile = make(tile_component, { loading: false, title_text: row.title, badge_text: row.badge,
+                                              lead_text: "12", help_text: "" })
+            if (row.new_title !== undefined) {
+                tile.title_text = row.new_title
+                tile.badge_text = row.new_badge
+            }
+            var title = findChild(tile, "stat_label")
+            var line = findChild(tile, "tile_caption")
+            var word = createTemporaryQmlObject("import QtQuick; TextMetrics { }", tile)
+            word.font = title.font
+            word.text = Graphemes.longest_unbreakable(title.text)
+            var head = title.parent
+            compare(head.title_width, Math.ceil(title.implicitWidth))
+            compare(head.title_word_width, Math.ceil(word.advanceWidth))
+            compare(line.natural_width, Math.ceil(line.implicitWidth))
+            compare(tile.natural_width, Math.max(tile.least_width, 36 + Math.max(118, 46 + Math.max(72, head.title_width),
+                                                                               Math.ceil(findChild(tile, "tile_lead").item.implicitWidth),
+                                                                               line.natural_width)))
+        }
+
         // The page's content width decides, not the row's own width; a row
         // the page hands nothing shows four cards.
         function test_the_conversions_card_needs_more_than_900_px_data() {

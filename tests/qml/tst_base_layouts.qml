@@ -502,6 +502,21 @@ Rectangle {
             compare(measured.height, label.implicitHeight)
         }
 
+        // The hovered column's period label takes the primary text colour,
+        // and a changed row changes its label.
+        function test_hovered_column_label() {
+            var chart = make(chart_component, { bars: bars_of([5, 6, 7, 8]) })
+            chart.hovered_index = 2
+            var labels = children_named(chart, "axis_label")
+            compare(labels.map(function(l) { return l.text }), ["j0", "j1", "j2", "j3"])
+            for (var i = 0; i < labels.length; ++i)
+                verify(Qt.colorEqual(labels[i].color, i === 2 ? Theme.text_primary : Theme.text_tertiary), "label " + i)
+            var bars = bars_of([5, 6, 7, 8])
+            bars[1].axis_label = "lun."
+            chart.bars = bars
+            compare(children_named(chart, "axis_label").map(function(l) { return l.text }), ["j0", "lun.", "j2", "j3"])
+        }
+
         function test_hover_follows_the_pointer() {
             var chart = make(chart_component, { bars: bars_of([5, 6, 7, 8]) })
             var columns = children_named(chart, "chart_column")

@@ -808,15 +808,27 @@ Item {
         function bars_of(values, top) {
             return values.map(function(v, i) { return { label: "jour " + i, axis_label: "j" + i, ratio: v / top, value: v } })
         }
+        // The column under each label shown (the one whose middle is the
+        // label's), and the labels' texts, left to right.
         function shown_labels(chart) {
-            var out = []
-            var cols = []
-            function walk(n) { for (var i = 0; i < n.children.length; ++i) { if (n.children[i].objectName === "chart_column") cols.push(n.children[i]); walk(n.children[i]) } }
+            var cols = [], labels = []
+            function walk(n) {
+                for (var i = 0; i < n.children.length; ++i) {
+                    var c = n.children[i]
+                    if (c.objectName === "chart_column") cols.push(c)
+                    if (c.objectName === "axis_label" && c.visible) labels.push(c)
+                    walk(c)
+                }
+            }
             walk(chart)
-            for (var j = 0; j < cols.length; ++j)
-                for (var k = 0; k < cols[j].children.length; ++k)
-                    if (cols[j].children[k].objectName === "axis_label" && cols[j].children[k].visible) out.push(j)
-            return out
+            labels.sort(function(a, b) { return a.x - b.x })
+            var under = labels.map(function(label) {
+                var middle = label.mapToItem(chart, label.width / 2, 0).x
+                for (var j = 0; j < cols.length; ++j)
+                    if (Math.abs(cols[j].mapToItem(chart, cols[j].width / 2, 0).x - middle) < 0.01) return j
+                return -1
+            })
+            return { under: under, texts: labels.map(function(label) { return label.text }) }
         }
         function test_label_thinning_data() {
             return [
@@ -832,7 +844,9 @@ Item {
             var values = []
             for (var i = 0; i < row.n; ++i) values.push(i)
             var chart = make(chart_component, { width: row.width, bars: bars_of(values, 20) })
-            compare(shown_labels(chart), row.shown)
+            var shown = shown_labels(chart)
+            compare(shown.under, row.shown)
+            compare(shown.texts, row.shown.map(function(i) { return "j" + i }))
         }
 
         function test_grid_lines_data() {

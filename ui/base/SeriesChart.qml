@@ -45,13 +45,23 @@ Item {
     function bar_height(ratio) {
         return placeholder ? plot_height * 0.3 : Math.max(plot_height * (isFinite(ratio) ? ratio : 0), 3)
     }
-    function label_shown(i) {
+    // The period labels shown: every `label_step`-th column from
+    // `first_label`, a long series counted back from its last column; all
+    // three worked out at once, so that the labels are made once for a new
+    // number of columns.
+    readonly property var label_plan: {
         const n = bar_count
-        if (n >= 17) {
-            const step = width > 700 ? 3 : 5
-            return (n - 1 - i) % step === 0
-        }
-        return i % 2 === 0 || width > 560
+        const step = n >= 17 ? (width > 700 ? 3 : 5) : (width > 560 ? 1 : 2)
+        const first = n >= 17 ? (n - 1) % step : 0
+        return { step: step, first: first, count: n > first ? Math.floor((n - 1 - first) / step) + 1 : 0 }
+    }
+    readonly property int label_step: label_plan.step
+    readonly property int first_label: label_plan.first
+    readonly property int label_count: label_plan.count
+    // A row's period label, from a list model or a plain array.
+    function axis_text(i) {
+        const row = bars.get ? bars.get(i) : bars[i]
+        return row ? row.axis_label : ""
     }
     function list_value(list, i) { return list && i < list.length ? list[i] : undefined }
     function bubble_text(value, label, i) {
@@ -159,19 +169,29 @@ Item {
                     Behavior on height { NumberAnimation { duration: 450; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
                     Behavior on opacity { NumberAnimation { duration: 120 } }
                 }
-                TextLabel {
-                    objectName: "axis_label"
-                    x: (column.width - 44) / 2
-                    y: chart.plot_height + 8
-                    width: 44
-                    visible: chart.label_shown(column.index)
-                    text: column.row.axis_label
-                    px: 10
-                    color: column.hovered ? Theme.text_primary : Theme.text_tertiary
-                    horizontalAlignment: Text.AlignHCenter
-                    Accessible.name: text
-                }
             }
+        }
+    }
+
+    // The period labels under their columns, 44 px wide and centred; only
+    // the labels shown are made.
+    Repeater {
+        objectName: "axis_labels"
+        model: chart.label_count
+        TextLabel {
+            required property int index
+            readonly property int column_index: chart.first_label + index * chart.label_step
+            readonly property real column_width: chart.bar_count > 0 ? chart.plot_width / chart.bar_count : 0
+            objectName: "axis_label"
+            x: plot.x + (column_index + 0.5) * column_width - 22
+            y: plot.y + chart.plot_height + 8
+            width: 44
+            // A changed row changes the list's revision.
+            text: (chart.bars.revision, chart.axis_text(column_index))
+            px: 10
+            color: chart.hovered_index === column_index ? Theme.text_primary : Theme.text_tertiary
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.name: text
         }
     }
 

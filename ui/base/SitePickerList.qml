@@ -41,19 +41,21 @@ Popup {
         clip: true
         contentHeight: list.content_height
         boundsBehavior: Flickable.StopAtBounds
-        Column {
+        // The rows, 2 px apart, each placed as it is made: they exist while
+        // the list shows, a closed list holds none.
+        Item {
             id: entries_column
             x: 6
             y: 6
             width: Math.max(0, list.width - 12)
-            spacing: 2
             Repeater {
-                model: list.entry_count
+                model: list.visible ? list.entry_count : 0
                 delegate: Rectangle {
                     id: entry_row
                     required property int index
                     readonly property bool current: list.picker !== null && index === list.picker.current_index
                     objectName: "picker_entry"
+                    y: index * 36
                     width: entries_column.width
                     height: 34
                     radius: 8

@@ -13,13 +13,17 @@ RowLayout {
     property color accent: Theme.primary
     // The whole title's width (measured on one line, apart from the width
     // the layout gives the title), and the width the head would like: the
-    // icon box and the whole title.
-    readonly property real title_width: Math.ceil(TextWidths.one_line(title, label.font).width)
+    // icon box and the whole title. Measured from the moment the head is
+    // made, in the title's own font: while it is being made, its font takes
+    // its size and weight one after the other.
+    property bool made: false
+    Component.onCompleted: made = true
+    readonly property real title_width: made ? Math.ceil(TextWidths.one_line(title, label.font).width) : 0
     readonly property real natural_width: 46 + Math.max(72, title_width)
     // A title wider than its place goes on a second line instead of ending
     // in "…"; the width its longest word needs.
     property bool wraps: false
-    readonly property real title_word_width: TextWidths.widest_on_one_line([Graphemes.longest_unbreakable(title)], label.font)
+    readonly property real title_word_width: made ? TextWidths.widest_on_one_line([Graphemes.longest_unbreakable(title)], label.font) : 0
     height: 36
     spacing: 10
 

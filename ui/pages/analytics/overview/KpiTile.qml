@@ -56,10 +56,14 @@ DashboardCard {
         id: line
         // The line's size on one line, measured apart from the width the
         // layout gives the line, and the least width that keeps it on two
-        // where the card holds two lines, else on one.
-        readonly property size one_line: TextWidths.one_line(text, font)
+        // where the card holds two lines, else on one; measured once the
+        // line is made, in its own font (see FigureCardHeader).
+        property bool made: false
+        Component.onCompleted: made = true
+        readonly property size one_line: made ? TextWidths.one_line(text, font) : Qt.size(0, 0)
         readonly property real natural_width: Math.ceil(one_line.width)
-        readonly property real least_width: 2 * one_line.height <= tile.line_room
+        readonly property real least_width: !made ? 0
+                                            : 2 * one_line.height <= tile.line_room
                                             ? RowWidths.two_lines(natural_width, TextWidths.widest_on_one_line(
                                                                       [Graphemes.longest_unbreakable(text)], font))
                                             : natural_width
