@@ -362,6 +362,29 @@ Item {
             compare(send_spy.count, row.sent)
         }
 
+        // The send button waiting for a draft is drawn as one picture at half
+        // opacity: its glow never shows through the face, which reads as the
+        // ready face halved over the white card.
+        function test_the_waiting_send_button_fades_as_one_picture() {
+            UiState.support_draft = "Bonjour"
+            var page = make()
+            var button = findChild(page, "support_send_button")
+            waitForRendering(page)
+            var at = [[5, 20], [button.width - 5, 20], [button.width / 2, 4], [button.width / 2, 36]]
+            var ready = grabImage(page)
+            UiState.support_draft = ""
+            tryCompare(button, "opacity", 0.5)
+            waitForRendering(page)
+            var waiting = grabImage(page)
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(page, at[i][0], at[i][1])
+                var lit = ready.pixel(p.x, p.y), faded = waiting.pixel(p.x, p.y)
+                var want = [0.5 * lit.r + 0.5, 0.5 * lit.g + 0.5, 0.5 * lit.b + 0.5], seen = [faded.r, faded.g, faded.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(seen[c] - want[c]) < 0.012, "at " + at[i] + ": " + faded + " for " + want)
+            }
+        }
+
         // The parts of both buttons sit centred in their bodies to the half
         // pixel: the 15 px refresh icon in 32 px, the 17 px send icon and the
         // 16 px busy indicator in 40 px.

@@ -389,6 +389,7 @@ Item {
                     busy: UiState.support_sending
                     text: Tr.t("Envoyer")
                     opacity: screen.can_send ? 1 : 0.5
+                    fades_as_one: true
                     enabled: screen.can_send && !UiState.support_sending
                     onClicked: UiState.support_send()
                 }
