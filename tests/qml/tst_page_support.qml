@@ -208,8 +208,11 @@ Item {
             for (var b = 0; b < 3; ++b) {
                 compare(blocks[b].width, skeleton.width * shares[b])
                 compare(blocks[b].height, heights[b])
-                compare(blocks[b].x === 0, at_start[b], "block " + b)
+                var x = blocks[b].mapToItem(skeleton, 0, 0).x
+                compare(x, at_start[b] ? 0 : skeleton.width - blocks[b].width, "block " + b)
             }
+            // It reports the widest block's width to the page.
+            tryCompare(skeleton.item, "implicitWidth", skeleton.width * 0.65)
         }
 
         // The first message 14 px under the card's top, 16 px between
