@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -1031,6 +1032,8 @@ Item {
             UiState.dark = data.dark
             var body = createTemporaryObject(body_component, root, { message: message(data.support) })
             compare(findChild(body, "message_bubble").x, data.x)
+            // The body asks its row for exactly its bubble's width.
+            compare([body.implicitWidth, body.Layout.minimumWidth], [500, 500])
             // The author stands on the bubble's own side; the footer keeps
             // date, copy and mode from left to right at that side.
             compare(findChild(body, "message_author").horizontalAlignment, data.support ? Text.AlignLeft : Text.AlignRight)
