@@ -298,11 +298,16 @@ Item {
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
             compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft, "the value aligns as the caption")
-            // A right-aligned caption would touch the value: the support
-            // chat's bar keeps 8 px between them.
+            // The caption's room ends where the value begins.
             if (!data.assistant) {
                 var caption = findChild(block, "bar_caption")
-                compare(value.x - (caption.x + caption.width), 8)
+                compare(caption.x + caption.width, value.x)
+                // At the least width it asks for, the value stays whole and
+                // the caption shrinks to its ellipsis.
+                block.width = findChild(block, "bar_track").parent.Layout.minimumWidth
+                verify(caption.width > 0 && caption.truncated)
+                compare(value.x + value.width, block.width)
+                verify(caption.contentWidth <= caption.width + 0.5, "only the ellipsis shows")
             }
         }
 
