@@ -231,14 +231,14 @@ Item {
             compare(table_row.height, row_box.height)
         }
 
-        // The support chat's text shows an I-beam; an answer's paragraphs,
-        // headings and list items leave the pointer alone.
+        // A message's paragraphs, an answer's headings and list items leave
+        // the pointer alone away from a link: none of them can be selected.
         function test_text_cursor_data() {
             return [
-                { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph", cursor: true },
-                { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph", cursor: false },
-                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text", cursor: false },
-                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text", cursor: false },
+                { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph" },
+                { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph" },
+                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text" },
+                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text" },
             ]
         }
         function test_text_cursor(data) {
@@ -246,8 +246,7 @@ Item {
                 { block: row({ kind: data.kind, markdown: "Texte", text: "Texte" }) })
             var handler = findChild(findChild(block, data.part), "text_block_cursor")
             verify(handler)
-            compare(handler.enabled, data.cursor)
-            if (data.cursor) compare(handler.cursorShape, Qt.IBeamCursor)
+            compare(handler.enabled, false)
         }
 
         function test_bar_fill_data() {

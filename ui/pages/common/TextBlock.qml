@@ -40,11 +40,10 @@ TextLabel {
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
     }
-    // The support chat's text shows an I-beam; an assistant answer's text
-    // leaves the pointer as it is, save for the hand over a link.
+    // The text leaves the pointer as it is, save for the hand over a link.
     HoverHandler {
         objectName: "text_block_cursor"
-        enabled: !text_block.assistant || text_block.hoveredLink !== ""
-        cursorShape: text_block.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+        enabled: text_block.hoveredLink !== ""
+        cursorShape: Qt.PointingHandCursor
     }
 }
