@@ -117,6 +117,11 @@ Item {
             compare(paragraph.textFormat, Text.RichText)
             compare(paragraph.Accessible.name, "Bonjour lien")
             verify(paragraph.height > 10)
+            // A block whose message gives no colours draws its text in none.
+            compare([paragraph.color.a, paragraph.linkColor.a], [0, 0])
+            block.text_color = "#212529"
+            block.accent_color = "#4B47C2"
+            verify(Qt.colorEqual(paragraph.color, "#212529") && Qt.colorEqual(paragraph.linkColor, "#4B47C2"))
             paragraph.linkActivated("https://exemple.fr")
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr")

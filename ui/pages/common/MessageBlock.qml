@@ -9,8 +9,9 @@ Column {
     id: message_block
     property var block: ({})
     property bool light_surface: true
-    property color accent_color: Theme.primary_text
-    property color text_color: Theme.text_primary
+    // No colour until the message gives its own.
+    property color accent_color: "transparent"
+    property color text_color: "transparent"
     // The support chat's own looks of the bar, action and prefill parts.
     property bool support_style: false
     // True in the assistant's answers, whose blocks have a look of their own:
