@@ -15,6 +15,8 @@ Item {
     Component { id: block_component; MessageBlock { width: 400 } }
     Component { id: body_component; MessageBody { width: 600; bubble_width: 500 } }
     Component { id: image_component; MessageImage {} }
+    Component { id: selectable_component; SelectableText { width: 300; text: "Bonjour le support" } }
+    TextInput { id: other_input; width: 10; height: 10 }
     Component { id: page_component; SupportChatScreen { anchors.fill: parent } }
     Component {
         id: assistant_component
@@ -1172,6 +1174,19 @@ Item {
 
         // A right-click opens the message menu: copy the message, or switch
         // the view; opening it again leaves one menu open.
+        // The selectable text's selected words take the window palette's
+        // colour, and its selection ends when the focus goes elsewhere.
+        function test_selectable_text_selection() {
+            var text = createTemporaryObject(selectable_component, root)
+            text.palette.highlightedText = "#123456"
+            verify(Qt.colorEqual(text.selectedTextColor, "#123456"))
+            text.forceActiveFocus()
+            text.selectAll()
+            compare(text.selectedText, "Bonjour le support")
+            other_input.forceActiveFocus()
+            tryCompare(text, "selectedText", "")
+        }
+
         function test_message_menu() {
             var body = createTemporaryObject(body_component, root, { message: message(true) })
             var area = findChild(body, "message_menu_area")
