@@ -610,6 +610,30 @@ Item {
             compare(box.height, findChild(block, "prefill_copy").y + findChild(block, "prefill_copy").height + 10)
         }
 
+        // A support proposal asks for the least width that keeps its title,
+        // its longest word and its button whole: the largest of the three
+        // decides, and a pixel less breaks or cuts it.
+        function test_support_prefill_least_width_data() {
+            return [
+                { tag: "the longest word", label: "Nom", text: "Anticonstitutionnellement vôtre", part: "prefill_value" },
+                { tag: "the title", label: "Description complète de l'établissement", text: "Oui", part: "prefill_label" },
+            ]
+        }
+        function test_support_prefill_least_width(data) {
+            var block = createTemporaryObject(block_component, root, { support_style: true, width: 600,
+                block: row({ kind: "prefill", label: data.label, text: data.text }) })
+            var card = findChild(block, "prefill_box").parent
+            var title = findChild(block, "prefill_label"), value = findChild(block, "prefill_value")
+            var least = card.Layout.minimumWidth
+            verify(least > findChild(block, "prefill_copy").width + 22)
+            block.width = least
+            verify(title.implicitWidth <= title.width + 0.01, "the title whole")
+            compare(value.lineCount, data.part === "prefill_value" ? 2 : 1)
+            block.width = least - 1
+            var part = findChild(block, data.part)
+            verify(part.implicitWidth > part.width || value.lineCount > 2, "a pixel less is too little")
+        }
+
         // An assistant's proposal is copied as a block of its answer (the
         // panel's own confirmation), a support proposal through the copy
         // handler; the card's tint follows the drawn theme, which stays light
