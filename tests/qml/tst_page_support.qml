@@ -189,6 +189,23 @@ Item {
             }
         }
 
+        // A message switched to its selectable text keeps that view when the
+        // page scrolls it away and back, while its row stays in the list.
+        function test_select_mode_survives_scrolling() {
+            var page = make(messages(200))
+            var view = page.conversation
+            var list = findChild(page, "support_conversation").item.messages_list
+            tryVerify(function() { return list.item_at(0) !== null })
+            waitForRendering(page)
+            mouseClick(findChild(list.item_at(0), "message_mode_switch"))
+            view.contentY = view.contentHeight - view.height
+            tryVerify(function() { return list.item_at(0) === null }, 5000, "the first bubble out of the list's view")
+            view.contentY = 0
+            tryVerify(function() { return list.item_at(0) !== null })
+            verify(list.item_at(0).select_mode, "still in select mode")
+            verify(!list.item_at(1).select_mode)
+        }
+
         // Three bubble-shaped blocks, 12 px apart: support at the left,
         // user at the right, support again, 222 px in all, in every language.
         function test_loading_skeleton_shape_data() {
