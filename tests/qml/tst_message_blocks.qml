@@ -148,6 +148,35 @@ Item {
             compare(block.height, paragraph.height)
         }
 
+        // In the support chat a block asks across for what its part asks: a
+        // paragraph for nothing of its own (it takes the width it is given),
+        // a bar for an ellipsis beside its value, a link button and a
+        // proposal for their whole caption, title, longest word and button.
+        function test_support_block_reports_its_part_across_data() {
+            return [
+                { tag: "paragraph", fields: { kind: "text", markdown: "Bonjour à tous", text: "Bonjour à tous" }, part: "text_block" },
+                { tag: "bar", fields: { kind: "bar", label: "Google", percent: 80 }, part: "bar_track", least: true },
+                { tag: "action", fields: { kind: "action", label: "Voir ma progression", target: "menu" }, part: "action_button", least: true },
+                { tag: "prefill", fields: { kind: "prefill", label: "Nom", text: "Anticonstitutionnellement" }, part: "prefill_box", least: true },
+            ]
+        }
+        function test_support_block_reports_its_part_across(data) {
+            var block = createTemporaryObject(block_component, root, { support_style: true, block: row(data.fields) })
+            if (!data.least) {
+                var paragraph = findChild(block, "text_block_paragraph")
+                compare([block.Layout.minimumWidth, block.Layout.preferredWidth], [0, 0])
+                verify(paragraph.Layout.fillWidth)
+                return
+            }
+            verify(block.Layout.minimumWidth > 0)
+            verify(block.Layout.preferredWidth >= block.Layout.minimumWidth)
+            if (data.tag === "action") compare(block.Layout.minimumWidth, findChild(block, data.part).width)
+            // Given its least width, nothing of the part is cut or broken.
+            block.width = block.Layout.minimumWidth
+            if (data.tag === "bar") compare(findChild(block, "bar_value").x + findChild(block, "bar_value").width, block.width)
+            if (data.tag === "prefill") compare(findChild(block, "prefill_value").lineCount, 1)
+        }
+
         // In the support chat a paragraph and the select-mode text stand on
         // the side of their own text's direction, whatever the UI language.
         function test_support_texts_follow_their_own_direction_data() {

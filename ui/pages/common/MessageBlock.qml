@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One block of a formatted message: exactly one of the text, heading, list
@@ -22,6 +23,17 @@ Column {
     property var follow_link: (link) => UiState.follow_message_link(link)
     // Where a copy the message offers goes.
     readonly property string kind: block && block.kind ? block.kind : ""
+    // The part shown, and what it asks for across: its least width, and
+    // its preferred one kept at least that.
+    readonly property Item part: {
+        var cells = children
+        for (var i = 0; i < cells.length; ++i)
+            if (cells[i].active && cells[i].item) return cells[i].item
+        return null
+    }
+    Layout.minimumWidth: part ? part.Layout.minimumWidth : 0
+    Layout.preferredWidth: !part ? 0 : Math.max(part.Layout.minimumWidth,
+                                               part.Layout.preferredWidth >= 0 ? part.Layout.preferredWidth : part.implicitWidth)
     // The width the block would take unwrapped, in whole pixels: what a
     // bubble that fits its content is sized from.
     readonly property real preferred_width: {
