@@ -150,12 +150,16 @@ Item {
 
         // In the support chat a block asks across for what its part asks: a
         // paragraph for nothing of its own (it takes the width it is given),
-        // a bar for an ellipsis beside its value, a link button and a
-        // proposal for their whole caption, title, longest word and button.
+        // a bar for an ellipsis (or a narrower caption) beside its value, a
+        // link button and a proposal for their whole caption, title, longest
+        // word and button.
         function test_support_block_reports_its_part_across_data() {
             return [
                 { tag: "paragraph", fields: { kind: "text", markdown: "Bonjour à tous", text: "Bonjour à tous" }, part: "text_block" },
                 { tag: "bar", fields: { kind: "bar", label: "Google", percent: 80 }, part: "bar_track", least: true },
+                // A caption narrower than an ellipsis asks for its own width.
+                { tag: "bar with no caption", fields: { kind: "bar", label: "", percent: 80 }, part: "bar_track", least: true, whole_caption: true },
+                { tag: "bar with a one-letter caption", fields: { kind: "bar", label: "l", percent: 80 }, part: "bar_track", least: true, whole_caption: true },
                 { tag: "action", fields: { kind: "action", label: "Voir ma progression", target: "menu" }, part: "action_button", least: true },
                 { tag: "prefill", fields: { kind: "prefill", label: "Nom", text: "Anticonstitutionnellement" }, part: "prefill_box", least: true },
             ]
@@ -173,7 +177,12 @@ Item {
             if (data.tag === "action") compare(block.Layout.minimumWidth, findChild(block, data.part).width)
             // Given its least width, nothing of the part is cut or broken.
             block.width = block.Layout.minimumWidth
-            if (data.tag === "bar") compare(findChild(block, "bar_value").x + findChild(block, "bar_value").width, block.width)
+            if (data.part === "bar_track") compare(findChild(block, "bar_value").x + findChild(block, "bar_value").width, block.width)
+            if (data.whole_caption) {
+                var caption = findChild(block, "bar_caption")
+                compare(block.Layout.minimumWidth, caption.implicitWidth + findChild(block, "bar_value").width)
+                verify(!caption.truncated)
+            }
             if (data.tag === "prefill") compare(findChild(block, "prefill_value").lineCount, 1)
         }
 
@@ -1225,8 +1234,6 @@ Item {
             compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
         }
 
-        // A right-click opens the message menu: copy the message, or switch
-        // the view; opening it again leaves one menu open.
         // The selectable text's selected words take the window palette's
         // colour, and its selection ends when the focus goes elsewhere.
         function test_selectable_text_selection() {
@@ -1240,6 +1247,8 @@ Item {
             tryCompare(text, "selectedText", "")
         }
 
+        // A right-click opens the message menu: copy the message, or switch
+        // the view; opening it again leaves one menu open.
         function test_message_menu() {
             var body = createTemporaryObject(body_component, root, { message: message(true) })
             var area = findChild(body, "message_menu_area")

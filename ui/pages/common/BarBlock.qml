@@ -49,9 +49,9 @@ Item {
     readonly property real margin_top: assistant ? 0 : 4
     readonly property real track_height: assistant ? 7 : 10
     // The caption takes all the room the value leaves it, down to a lone
-    // ellipsis.
+    // ellipsis (or to its own width, when it is narrower than one).
     implicitWidth: caption.implicitWidth + value.implicitWidth
-    Layout.minimumWidth: ellipsis_metrics.advanceWidth + value.implicitWidth
+    Layout.minimumWidth: Math.min(ellipsis_metrics.advanceWidth, caption.implicitWidth) + value.implicitWidth
     implicitHeight: margin_top + caption.height + 4 + track_height + (assistant ? 0 : 8)
 
     TextLabel {
