@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -14,6 +15,8 @@ Item {
     Component { id: block_component; MessageBlock { width: 400 } }
     Component { id: body_component; MessageBody { width: 600; bubble_width: 500 } }
     Component { id: image_component; MessageImage {} }
+    Component { id: selectable_component; SelectableText { width: 300; text: "Bonjour le support" } }
+    TextInput { id: other_input; width: 10; height: 10 }
     Component { id: page_component; SupportChatScreen { anchors.fill: parent } }
     Component {
         id: assistant_component
@@ -116,6 +119,11 @@ Item {
             compare(paragraph.textFormat, Text.RichText)
             compare(paragraph.Accessible.name, "Bonjour lien")
             verify(paragraph.height > 10)
+            // A block whose message gives no colours draws its text in none.
+            compare([paragraph.color.a, paragraph.linkColor.a], [0, 0])
+            block.text_color = "#212529"
+            block.accent_color = "#4B47C2"
+            verify(Qt.colorEqual(paragraph.color, "#212529") && Qt.colorEqual(paragraph.linkColor, "#4B47C2"))
             paragraph.linkActivated("https://exemple.fr")
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr")
@@ -138,6 +146,44 @@ Item {
             compare(paragraph.height, Math.max(paragraph.implicitHeight, measure.implicitHeight + 2))
             if (data.floor) compare(paragraph.height, measure.implicitHeight + 2)
             compare(block.height, paragraph.height)
+        }
+
+        // In the support chat a block asks across for what its part asks: a
+        // paragraph for nothing of its own (it takes the width it is given),
+        // a bar for an ellipsis (or a narrower caption) beside its value, a
+        // link button and a proposal for their whole caption, title, longest
+        // word and button.
+        function test_support_block_reports_its_part_across_data() {
+            return [
+                { tag: "paragraph", fields: { kind: "text", markdown: "Bonjour à tous", text: "Bonjour à tous" }, part: "text_block" },
+                { tag: "bar", fields: { kind: "bar", label: "Google", percent: 80 }, part: "bar_track", least: true },
+                // A caption narrower than an ellipsis asks for its own width.
+                { tag: "bar with no caption", fields: { kind: "bar", label: "", percent: 80 }, part: "bar_track", least: true, whole_caption: true },
+                { tag: "bar with a one-letter caption", fields: { kind: "bar", label: "l", percent: 80 }, part: "bar_track", least: true, whole_caption: true },
+                { tag: "action", fields: { kind: "action", label: "Voir ma progression", target: "menu" }, part: "action_button", least: true },
+                { tag: "prefill", fields: { kind: "prefill", label: "Nom", text: "Anticonstitutionnellement" }, part: "prefill_box", least: true },
+            ]
+        }
+        function test_support_block_reports_its_part_across(data) {
+            var block = createTemporaryObject(block_component, root, { support_style: true, block: row(data.fields) })
+            if (!data.least) {
+                var paragraph = findChild(block, "text_block_paragraph")
+                compare([block.Layout.minimumWidth, block.Layout.preferredWidth], [0, 0])
+                verify(paragraph.Layout.fillWidth)
+                return
+            }
+            verify(block.Layout.minimumWidth > 0)
+            verify(block.Layout.preferredWidth >= block.Layout.minimumWidth)
+            if (data.tag === "action") compare(block.Layout.minimumWidth, findChild(block, data.part).width)
+            // Given its least width, nothing of the part is cut or broken.
+            block.width = block.Layout.minimumWidth
+            if (data.part === "bar_track") compare(findChild(block, "bar_value").x + findChild(block, "bar_value").width, block.width)
+            if (data.whole_caption) {
+                var caption = findChild(block, "bar_caption")
+                compare(block.Layout.minimumWidth, caption.implicitWidth + findChild(block, "bar_value").width)
+                verify(!caption.truncated)
+            }
+            if (data.tag === "prefill") compare(findChild(block, "prefill_value").lineCount, 1)
         }
 
         // In the support chat a paragraph and the select-mode text stand on
@@ -230,14 +276,14 @@ Item {
             compare(table_row.height, row_box.height)
         }
 
-        // The support chat's text shows an I-beam; an answer's paragraphs,
-        // headings and list items leave the pointer alone.
+        // A message's paragraphs, an answer's headings and list items leave
+        // the pointer alone away from a link: none of them can be selected.
         function test_text_cursor_data() {
             return [
-                { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph", cursor: true },
-                { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph", cursor: false },
-                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text", cursor: false },
-                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text", cursor: false },
+                { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph" },
+                { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph" },
+                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text" },
+                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text" },
             ]
         }
         function test_text_cursor(data) {
@@ -245,8 +291,7 @@ Item {
                 { block: row({ kind: data.kind, markdown: "Texte", text: "Texte" }) })
             var handler = findChild(findChild(block, data.part), "text_block_cursor")
             verify(handler)
-            compare(handler.enabled, data.cursor)
-            if (data.cursor) compare(handler.cursorShape, Qt.IBeamCursor)
+            compare(handler.enabled, false)
         }
 
         function test_bar_fill_data() {
@@ -297,11 +342,16 @@ Item {
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
             compare(value.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft, "the value aligns as the caption")
-            // A right-aligned caption would touch the value: the support
-            // chat's bar keeps 8 px between them.
+            // The caption's room ends where the value begins.
             if (!data.assistant) {
                 var caption = findChild(block, "bar_caption")
-                compare(value.x - (caption.x + caption.width), 8)
+                compare(caption.x + caption.width, value.x)
+                // At the least width it asks for, the value stays whole and
+                // the caption shrinks to its ellipsis.
+                block.width = findChild(block, "bar_track").parent.Layout.minimumWidth
+                verify(caption.width > 0 && caption.truncated)
+                compare(value.x + value.width, block.width)
+                verify(caption.contentWidth <= caption.width + 0.5, "only the ellipsis shows")
             }
         }
 
@@ -596,6 +646,30 @@ Item {
             verify(value.lineCount > 1)
             compare(value.width, 240 - 22)
             compare(box.height, findChild(block, "prefill_copy").y + findChild(block, "prefill_copy").height + 10)
+        }
+
+        // A support proposal asks for the least width that keeps its title,
+        // its longest word and its button whole: the largest of the three
+        // decides, and a pixel less breaks or cuts it.
+        function test_support_prefill_least_width_data() {
+            return [
+                { tag: "the longest word", label: "Nom", text: "Anticonstitutionnellement vôtre", part: "prefill_value" },
+                { tag: "the title", label: "Description complète de l'établissement", text: "Oui", part: "prefill_label" },
+            ]
+        }
+        function test_support_prefill_least_width(data) {
+            var block = createTemporaryObject(block_component, root, { support_style: true, width: 600,
+                block: row({ kind: "prefill", label: data.label, text: data.text }) })
+            var card = findChild(block, "prefill_box").parent
+            var title = findChild(block, "prefill_label"), value = findChild(block, "prefill_value")
+            var least = card.Layout.minimumWidth
+            verify(least > findChild(block, "prefill_copy").width + 22)
+            block.width = least
+            verify(title.implicitWidth <= title.width + 0.01, "the title whole")
+            compare(value.lineCount, data.part === "prefill_value" ? 2 : 1)
+            block.width = least - 1
+            var part = findChild(block, data.part)
+            verify(part.implicitWidth > part.width || value.lineCount > 2, "a pixel less is too little")
         }
 
         // An assistant's proposal is copied as a block of its answer (the
@@ -1031,6 +1105,8 @@ Item {
             UiState.dark = data.dark
             var body = createTemporaryObject(body_component, root, { message: message(data.support) })
             compare(findChild(body, "message_bubble").x, data.x)
+            // The body asks its row for exactly its bubble's width.
+            compare([body.implicitWidth, body.Layout.minimumWidth], [500, 500])
             // The author stands on the bubble's own side; the footer keeps
             // date, copy and mode from left to right at that side.
             compare(findChild(body, "message_author").horizontalAlignment, data.support ? Text.AlignLeft : Text.AlignRight)
@@ -1156,6 +1232,19 @@ Item {
             compare(plain.item.font.pointSize, 14.5 * 72 / 96)
             plain.item.selectAll()
             compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
+        }
+
+        // The selectable text's selected words take the window palette's
+        // colour, and its selection ends when the focus goes elsewhere.
+        function test_selectable_text_selection() {
+            var text = createTemporaryObject(selectable_component, root)
+            text.palette.highlightedText = "#123456"
+            verify(Qt.colorEqual(text.selectedTextColor, "#123456"))
+            text.forceActiveFocus()
+            text.selectAll()
+            compare(text.selectedText, "Bonjour le support")
+            other_input.forceActiveFocus()
+            tryCompare(text, "selectedText", "")
         }
 
         // A right-click opens the message menu: copy the message, or switch

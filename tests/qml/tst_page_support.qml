@@ -196,6 +196,23 @@ Item {
             }
         }
 
+        // A message switched to its selectable text keeps that view when the
+        // page scrolls it away and back, while its row stays in the list.
+        function test_select_mode_survives_scrolling() {
+            var page = make(messages(200))
+            var view = page.conversation
+            var list = findChild(page, "support_conversation").item.messages_list
+            tryVerify(function() { return list.item_at(0) !== null })
+            waitForRendering(page)
+            mouseClick(findChild(list.item_at(0), "message_mode_switch"))
+            view.contentY = view.contentHeight - view.height
+            tryVerify(function() { return list.item_at(0) === null }, 5000, "the first bubble out of the list's view")
+            view.contentY = 0
+            tryVerify(function() { return list.item_at(0) !== null })
+            verify(list.item_at(0).select_mode, "still in select mode")
+            verify(!list.item_at(1).select_mode)
+        }
+
         // Three bubble-shaped blocks, 12 px apart: support at the left,
         // user at the right, support again, 222 px in all, in every language.
         function test_loading_skeleton_shape_data() {
@@ -215,8 +232,11 @@ Item {
             for (var b = 0; b < 3; ++b) {
                 compare(blocks[b].width, skeleton.width * shares[b])
                 compare(blocks[b].height, heights[b])
-                compare(blocks[b].x === 0, at_start[b], "block " + b)
+                var x = blocks[b].mapToItem(skeleton, 0, 0).x
+                compare(x, at_start[b] ? 0 : skeleton.width - blocks[b].width, "block " + b)
             }
+            // It reports the widest block's width to the page.
+            tryCompare(skeleton.item, "implicitWidth", skeleton.width * 0.65)
         }
 
         // The first message 14 px under the card's top, 16 px between
@@ -367,6 +387,29 @@ Item {
             compare(findChild(button, "button_icon").visible, !row.sending)
             mouseClick(button)
             compare(send_spy.count, row.sent)
+        }
+
+        // The send button waiting for a draft is drawn as one picture at half
+        // opacity: its glow never shows through the face, which reads as the
+        // ready face halved over the white card.
+        function test_the_waiting_send_button_fades_as_one_picture() {
+            UiState.support_draft = "Bonjour"
+            var page = make()
+            var button = findChild(page, "support_send_button")
+            waitForRendering(page)
+            var at = [[5, 20], [button.width - 5, 20], [button.width / 2, 4], [button.width / 2, 36]]
+            var ready = grabImage(page)
+            UiState.support_draft = ""
+            tryCompare(button, "opacity", 0.5)
+            waitForRendering(page)
+            var waiting = grabImage(page)
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(page, at[i][0], at[i][1])
+                var lit = ready.pixel(p.x, p.y), faded = waiting.pixel(p.x, p.y)
+                var want = [0.5 * lit.r + 0.5, 0.5 * lit.g + 0.5, 0.5 * lit.b + 0.5], seen = [faded.r, faded.g, faded.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(seen[c] - want[c]) < 0.012, "at " + at[i] + ": " + faded + " for " + want)
+            }
         }
 
         // The parts of both buttons sit centred in their bodies to the half

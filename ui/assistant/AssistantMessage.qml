@@ -128,6 +128,8 @@ Item {
                         width: block_slot.width
                         block: block_slot.model
                         light_surface: !Theme.dark
+                        text_color: Theme.text_primary
+                        accent_color: Theme.primary_text
                         assistant: true
                         follow_link: (link) => UiState.follow_assistant_link(link)
                     }

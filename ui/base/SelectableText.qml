@@ -10,12 +10,11 @@ TextEdit {
     readOnly: true
     selectByMouse: true
     selectByKeyboard: true
-    persistentSelection: true
     wrapMode: TextEdit.Wrap
     color: Theme.text_primary
     // The indigo at 40 %: the selected words stay readable through it.
     selectionColor: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.4)
-    selectedTextColor: Theme.white
+    selectedTextColor: palette.highlightedText
     Accessible.role: Accessible.EditableText
     Accessible.name: text
 }

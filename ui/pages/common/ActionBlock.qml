@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A link button of a formatted message: its label; a click follows its
@@ -15,6 +16,8 @@ Item {
     property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property Item shown: support_style ? filled.item : outline.item
     implicitWidth: shown ? shown.implicitWidth : 0
+    // The button never shrinks below its caption.
+    Layout.minimumWidth: implicitWidth
     implicitHeight: shown ? shown.implicitHeight : 0
 
     Loader {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Shapes
 import Pivomark
 
@@ -46,16 +47,18 @@ Item {
                                       : red ? [Theme.danger, "#DC2626"]
                                       : [Theme.primary, Theme.pink]
     readonly property real margin_top: assistant ? 0 : 4
-    readonly property real gap: assistant ? 0 : 8
     readonly property real track_height: assistant ? 7 : 10
-    implicitWidth: caption.implicitWidth + gap + value.implicitWidth
+    // The caption takes all the room the value leaves it, down to a lone
+    // ellipsis (or to its own width, when it is narrower than one).
+    implicitWidth: caption.implicitWidth + value.implicitWidth
+    Layout.minimumWidth: Math.min(ellipsis_metrics.advanceWidth, caption.implicitWidth) + value.implicitWidth
     implicitHeight: margin_top + caption.height + 4 + track_height + (assistant ? 0 : 8)
 
     TextLabel {
         id: caption
         objectName: "bar_caption"
         y: bar_block.margin_top
-        width: bar_block.width - value.width - bar_block.gap
+        width: bar_block.width - value.width
         text: bar_block.block.label || ""
         px: 12
         font.weight: bar_block.assistant ? Font.Normal : Font.DemiBold
@@ -63,6 +66,7 @@ Item {
         elide: Text.ElideRight
         horizontalAlignment: Theme.align_start
     }
+    TextMetrics { id: ellipsis_metrics; text: "…"; font: caption.font }
     TextLabel {
         id: value
         objectName: "bar_value"

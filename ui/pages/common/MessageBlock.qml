@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One block of a formatted message: exactly one of the text, heading, list
@@ -9,8 +10,9 @@ Column {
     id: message_block
     property var block: ({})
     property bool light_surface: true
-    property color accent_color: Theme.primary_text
-    property color text_color: Theme.text_primary
+    // No colour until the message gives its own.
+    property color accent_color: "transparent"
+    property color text_color: "transparent"
     // The support chat's own looks of the bar, action and prefill parts.
     property bool support_style: false
     // True in the assistant's answers, whose blocks have a look of their own:
@@ -21,6 +23,17 @@ Column {
     property var follow_link: (link) => UiState.follow_message_link(link)
     // Where a copy the message offers goes.
     readonly property string kind: block && block.kind ? block.kind : ""
+    // The part shown, and what it asks for across: its least width, and
+    // its preferred one kept at least that.
+    readonly property Item part: {
+        var cells = children
+        for (var i = 0; i < cells.length; ++i)
+            if (cells[i].active && cells[i].item) return cells[i].item
+        return null
+    }
+    Layout.minimumWidth: part ? part.Layout.minimumWidth : 0
+    Layout.preferredWidth: !part ? 0 : Math.max(part.Layout.minimumWidth,
+                                               part.Layout.preferredWidth >= 0 ? part.Layout.preferredWidth : part.implicitWidth)
     // The width the block would take unwrapped, in whole pixels: what a
     // bubble that fits its content is sized from.
     readonly property real preferred_width: {

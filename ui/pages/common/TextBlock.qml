@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A paragraph of a formatted message: the styled text that the program
@@ -17,6 +18,10 @@ TextLabel {
     // The assistant's answers read a step smaller than the support's.
     property bool assistant: false
     objectName: "text_block_paragraph"
+    // In the support chat the paragraph asks for no width of its own and
+    // takes what it is given.
+    Layout.preferredWidth: support_style ? 0 : -1
+    Layout.fillWidth: support_style
     height: support_style ? Math.max(implicitHeight, plain_measure.implicitHeight + 2) : implicitHeight
     text: block.markdown || ""
     textFormat: Text.RichText
@@ -40,11 +45,10 @@ TextLabel {
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
     }
-    // The support chat's text shows an I-beam; an assistant answer's text
-    // leaves the pointer as it is, save for the hand over a link.
+    // The text leaves the pointer as it is, save for the hand over a link.
     HoverHandler {
         objectName: "text_block_cursor"
-        enabled: !text_block.assistant || text_block.hoveredLink !== ""
-        cursorShape: text_block.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+        enabled: text_block.hoveredLink !== ""
+        cursorShape: Qt.PointingHandCursor
     }
 }

@@ -24,6 +24,8 @@ Item {
     readonly property color message_text: from_support ? (Theme.dark ? Theme.text_primary : "#212529") : Theme.white
     readonly property real content_width: bubble_width - 38
 
+    implicitWidth: bubble_width
+    Layout.minimumWidth: bubble_width
     implicitHeight: bubble.height
 
     function copy_message() { UiState.copy_text(message.text || "") }

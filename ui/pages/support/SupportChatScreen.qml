@@ -195,15 +195,16 @@ Item {
                 Repeater {
                     model: [{ start: true, share: 0.6, tall: 64 }, { start: false, share: 0.5, tall: 54 },
                             { start: true, share: 0.65, tall: 80 }]
+                    // Each row is as wide as its block, so the placeholder
+                    // reports the widest block's width.
                     Item {
                         required property var modelData
-                        width: skeleton_loader.width
+                        width: skeleton_loader.width * modelData.share
                         height: modelData.tall
+                        x: modelData.start ? 0 : Math.max(0, skeleton_loader.width - width)
                         LoadingBlock {
-                            width: skeleton_loader.width * parent.modelData.share
-                            height: parent.height
+                            anchors.fill: parent
                             radius: 8
-                            x: parent.modelData.start ? 0 : Math.max(0, parent.width - width)
                         }
                     }
                 }
@@ -403,6 +404,7 @@ Item {
                     busy: UiState.support_sending
                     text: Tr.t("Envoyer")
                     opacity: screen.can_send ? 1 : 0.5
+                    fades_as_one: true
                     enabled: screen.can_send && !UiState.support_sending
                     onClicked: UiState.support_send()
                 }

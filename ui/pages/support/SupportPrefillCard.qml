@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A value that support proposes for the user to paste elsewhere: the field's
@@ -11,7 +12,10 @@ Item {
     id: card
     property var block: ({})
     readonly property bool adds: block && block.color === "green"
+    // At least the title, the value's longest word and the button, whole.
+    Layout.minimumWidth: Math.max(title.implicitWidth, value_word_width, copy_button.width) + 22
     implicitWidth: Math.max(title.implicitWidth, value.implicitWidth, copy_button.width) + 22
+    readonly property real value_word_width: TextWidths.widest_on_one_line([Graphemes.longest_unbreakable(value.text)], value.font)
     implicitHeight: box.height
 
     Rectangle {
