@@ -201,7 +201,7 @@ Item {
         function test_select_mode_survives_scrolling() {
             var page = make(messages(200))
             var view = page.conversation
-            var list = findChild(page, "support_conversation").item.messages_list
+            var list = findChild(page, "support_message_list")
             tryVerify(function() { return list.item_at(0) !== null })
             waitForRendering(page)
             mouseClick(findChild(list.item_at(0), "message_mode_switch"))
