@@ -363,6 +363,11 @@ Item {
             compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             verify(text.mapToItem(loading, 0, 0).y >= 30 - 0.5, "the text keeps the padding above")
             verify(text.mapToItem(loading, 0, text.height).y <= loading.height - 30 + 0.5, "and below")
+            // The spinner stands 30 px down, whatever the height of the
+            // language's line; the text is centred on the same line.
+            var spinner = findChild(loading, "assistant_loading_spinner")
+            compare(spinner.mapToItem(loading, 0, 0).y, 30)
+            compare(text.mapToItem(loading, 0, 0).y, 30 + (Math.max(18, text.height) - text.height) / 2)
             UiState.ui_lang = "fr"
         }
 
