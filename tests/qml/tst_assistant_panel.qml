@@ -506,6 +506,37 @@ Item {
             compare(suggestion_spy.signalArguments[0][0], row.text, "the whole text, even when elided")
         }
 
+        // The pills follow the list of questions: a changed text goes to
+        // the pill at its place, only added or removed questions make or
+        // drop pills.
+        function test_suggestion_pills_follow_the_list() {
+            UiState.assistant_suggestions = ["Voir mon score SEO", "Ajouter un nouveau site"]
+            var slot = findChild(make(), "assistant_suggestions_slot")
+            function pills() {
+                var found = []
+                for (var i = 0; i < slot.item.children.length; ++i) {
+                    var pill = findChild(slot.item.children[i], "suggestion_chip")
+                    if (pill) found.push(pill)
+                }
+                return found
+            }
+            var first = pills()
+            compare(first.length, 2)
+            UiState.assistant_suggestions = ["Voir mes factures", "Ajouter un nouveau site"]
+            var changed = pills()
+            compare(changed.length, 2)
+            verify(changed[0] === first[0] && changed[1] === first[1], "the same pills")
+            compare(findChild(changed[0], "suggestion_text").text, "Voir mes factures")
+            UiState.assistant_suggestions = ["Voir mes factures", "Ajouter un nouveau site", "Contacter le support"]
+            var grown = pills()
+            compare(grown.length, 3)
+            verify(grown[0] === first[0] && grown[1] === first[1], "the first two kept")
+            UiState.assistant_suggestions = ["Voir mes factures"]
+            var shrunk = pills()
+            compare(shrunk.length, 1)
+            verify(shrunk[0] === first[0])
+        }
+
         function test_only_the_reader_scrolls_the_conversation() {
             var many = []
             for (var i = 0; i < 30; ++i) many.push("Question suggérée " + i)
