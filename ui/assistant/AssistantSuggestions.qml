@@ -41,13 +41,15 @@ Column {
         Item {
             id: chip
             required property string suggestion
-            readonly property real least_width: pill.x + pill.width
-            width: suggestions.width
+            readonly property real least_width: x + pill.width
+            // 36 px in, beside the assistant's picture; only the pill at its
+            // start takes the pointer.
+            x: 36
+            width: Math.max(0, suggestions.width - 36)
             height: 32
             Rectangle {
                 id: pill
                 objectName: "suggestion_chip"
-                x: 36
                 width: Math.min(Math.ceil(text.implicitWidth) + 26, 320)
                 height: 32
                 radius: 16
