@@ -973,7 +973,7 @@ Item {
             UiState.assistant_edit_message_id = 0
             mouseClick(findChild(question, "assistant_edit"))
             compare(edit_spy.count, 1)
-            compare(edit_spy.signalArguments[0][0], 2)
+            compare(edit_spy.signalArguments[0][0], 4, "the question's id, not its place")
             mouseClick(findChild(question, "assistant_copy"))
             compare(copy_spy.signalArguments[0][0], "x")
             // The copy handler says itself whether the clipboard took the

@@ -177,7 +177,7 @@ Item {
                     icon: Icons.square_pen
                     // The pen of the question being corrected is indigo.
                     icon_color: UiState.assistant_edit_message_id === message.id ? Theme.primary : Theme.text_tertiary
-                    onClicked: UiState.begin_message_edit(message.index)
+                    onClicked: UiState.begin_message_edit(message.id)
                 }
             }
         }

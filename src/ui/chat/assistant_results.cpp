@@ -326,11 +326,14 @@ void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t 
     render_conversation(ui, chat);
 }
 
-void begin_message_edit(AppWindow& window, int index) {
+void begin_message_edit(AppWindow& window, int message_id) {
+    if (message_id <= 0) return;
     const ChatState& chat = chat_state();
-    if (index < 0 || index >= static_cast<int>(chat.messages.size())) return;
-    const ChatMessage& m = chat.messages[static_cast<size_t>(index)];
-    if (m.role != "user" || m.id <= 0) return;
+    const auto found = std::find_if(chat.messages.begin(), chat.messages.end(), [message_id](const ChatMessage& m) {
+        return m.role == "user" && m.id == message_id;
+    });
+    if (found == chat.messages.end()) return;
+    const ChatMessage& m = *found;
     UiState& ui = window.ui();
     ui.set_assistant_edit_message_id(m.id);
     // The user's own words, as the bubble shows them.
@@ -447,7 +450,7 @@ void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
                     });
     install_handler(window, &UiState::assistant_new_conversation, ctx, start_new_conversation);
     install_handler(window, &UiState::begin_message_edit, ctx,
-                    [](AppWindow& w, const HandlerContext&, int index) { begin_message_edit(w, index); });
+                    [](AppWindow& w, const HandlerContext&, int id) { begin_message_edit(w, id); });
     install_handler(window, &UiState::retry_assistant_question, ctx, retry_failed_question);
     install_handler(window, &UiState::apply_assistant_proposal, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& key, const QString& value,

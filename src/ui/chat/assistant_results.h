@@ -70,8 +70,9 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
 void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
                     const std::string& question, const ApiResult<nlohmann::json>& result, bool restarted);
 
-// Puts the user message at `index` back in the composer for a correction.
-void begin_message_edit(AppWindow& window, int index);
+// Puts the user's question with the service's id `message_id` back in the
+// composer for a correction; nothing for an id no question of the user has.
+void begin_message_edit(AppWindow& window, int message_id);
 // Rates an answer (1 or -1) and sends the rating.
 void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
                            std::int32_t score);

@@ -659,22 +659,23 @@ TEST_F(DialogFixture, AssistantSuggestionsFollowALanguageChange) {
 TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {
     ChatState& chat = chat_state();
     chat.messages = {{"user", "10:00", "Première question", 10, 0}, {"bot", "", "Réponse", 11, 0},
-                     {"user", "10:01", "Pas encore envoyée", 0, 0}};
-    const struct { int index; int edit_id; const char* input; } cases[] = {
-        {0, 10, "Première question"}, {1, 0, ""}, {2, 0, ""}, {3, 0, ""}, {-1, 0, ""},
+                     {"user", "10:01", "Deuxième question", 2, 0}, {"user", "10:02", "Pas encore envoyée", 0, 0}};
+    // By the service's id of the question, wherever it stands in the list.
+    const struct { int id; int edit_id; const char* input; } cases[] = {
+        {10, 10, "Première question"}, {2, 2, "Deuxième question"}, {11, 0, ""}, {0, 0, ""}, {-1, 0, ""}, {3, 0, ""},
     };
     for (const auto& c : cases) {
         ui.set_assistant_edit_message_id(0);
         ui.set_assistant_input(QString());
-        begin_message_edit(window, c.index);
-        EXPECT_EQ(ui.assistant_edit_message_id(), c.edit_id) << c.index;
-        EXPECT_EQ(ui.assistant_input(), c.input) << c.index;
+        begin_message_edit(window, c.id);
+        EXPECT_EQ(ui.assistant_edit_message_id(), c.edit_id) << c.id;
+        EXPECT_EQ(ui.assistant_input(), c.input) << c.id;
     }
     // In another language the question comes back as the user wrote it,
     // even when the tables hold its words.
     chat.messages = {{"user", "10:00", "Comment choisir mes mots-clés ?", 12, 0}};
     set_current_lang("de");
-    begin_message_edit(window, 0);
+    begin_message_edit(window, 12);
     set_current_lang("fr");
     EXPECT_EQ(ui.assistant_input(), "Comment choisir mes mots-clés ?");
     reset_chat(ui);
