@@ -987,8 +987,10 @@ Item {
             compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.text_tertiary)
             mouseClick(findChild(answer, "assistant_vote_up"))
             compare(vote_spy.count, 1)
-            compare(vote_spy.signalArguments[0][0], "9")
-            compare(vote_spy.signalArguments[0][1], "up")
+            compare(vote_spy.signalArguments[0][0], 9)
+            compare(vote_spy.signalArguments[0][1], 1)
+            mouseClick(findChild(answer, "assistant_vote_down"))
+            compare(vote_spy.signalArguments[1][1], -1)
         }
 
         function test_bubble_corners_point_at_the_speaker_data() {

@@ -218,7 +218,7 @@ Item {
                 // A recorded rating shows in green (helpful) or red (not).
                 icon_color: message.feedback !== modelData ? Theme.text_tertiary
                             : modelData > 0 ? Theme.success : Theme.danger
-                onClicked: UiState.send_assistant_feedback(String(message.id), modelData > 0 ? "up" : "down")
+                onClicked: UiState.send_assistant_feedback(message.id, modelData)
             }
         }
     }

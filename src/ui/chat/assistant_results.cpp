@@ -401,12 +401,6 @@ void stage_lost_answer(AppWindow& window) {
     render_conversation(window.ui(), chat);
 }
 
-std::int32_t feedback_score(const QString& vote) {
-    if (vote == QLatin1String("up") || vote == QLatin1String("1")) return 1;
-    if (vote == QLatin1String("down") || vote == QLatin1String("-1")) return -1;
-    return 0;
-}
-
 void reset_chat(UiState& ui) {
     ChatState& chat = chat_state();
     ++chat.generation;
@@ -444,9 +438,8 @@ void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::follow_assistant_link, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& link) { follow_assistant_link(w, link); });
     install_handler(window, &UiState::send_assistant_feedback, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& id, const QString& vote) {
-                        if (const std::int32_t score = feedback_score(vote))
-                            send_message_feedback(w, c, id.toInt(), score);
+                    [](AppWindow& w, const HandlerContext& c, int id, int score) {
+                        send_message_feedback(w, c, id, score);
                     });
     install_handler(window, &UiState::assistant_new_conversation, ctx, start_new_conversation);
     install_handler(window, &UiState::begin_message_edit, ctx,

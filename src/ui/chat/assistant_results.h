@@ -91,10 +91,6 @@ void retry_failed_question(AppWindow& window, const HandlerContext& ctx);
 // discovery tour's picture of a lost connection).
 void stage_lost_answer(AppWindow& window);
 
-// The score of a rating callback's vote: "up" or "1" is 1, "down" or "-1"
-// is -1, anything else 0 (not sent).
-std::int32_t feedback_score(const QString& vote);
-
 // The session ended or the window moved to another account's session: the
 // conversation is forgotten (results still on their way are dropped) and
 // the panel closes.

@@ -326,13 +326,6 @@ TEST(AssistantReload, DueOnlyWhenTheCopyIsMoreThanFifteenSecondsOld) {
         EXPECT_EQ(conversation_reload_due(c.loaded_at, c.now), c.due) << c.now;
 }
 
-TEST(AssistantActions, FeedbackVotes) {
-    const struct { const char* vote; std::int32_t score; } cases[] = {
-        {"up", 1}, {"1", 1}, {"down", -1}, {"-1", -1}, {"", 0}, {"UP", 0}, {"2", 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(feedback_score(c.vote), c.score) << c.vote;
-}
-
 TEST_F(DialogFixture, AssistantLinks) {
     const struct {
         const char* target;
