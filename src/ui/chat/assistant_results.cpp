@@ -342,7 +342,8 @@ void begin_message_edit(AppWindow& window, int message_id) {
 
 void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
                            std::int32_t score) {
-    if (message_id <= 0) return;
+    // Helpful (1) or not (-1): no other score means anything to the service.
+    if (message_id <= 0 || (score != 1 && score != -1)) return;
     ChatState& chat = chat_state();
     for (ChatMessage& m : chat.messages) {
         if (m.role != "bot" || m.id != message_id) continue;

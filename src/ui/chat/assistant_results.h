@@ -73,7 +73,7 @@ void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t 
 // Puts the user's question with the service's id `message_id` back in the
 // composer for a correction; nothing for an id no question of the user has.
 void begin_message_edit(AppWindow& window, int message_id);
-// Rates an answer (1 or -1) and sends the rating.
+// Rates an answer (1 or -1) and sends the rating; any other score is ignored.
 void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
                            std::int32_t score);
 // A button or link of an answer (read_chat_action): every proposal of the

@@ -676,6 +676,22 @@ TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {
 
 // The answers the tables hold whole (the welcomes, the lost connection,
 // the failed answer with the support line) are translated once: their blocks are not looked up a second time.
+// A rating is the answer's id and 1 or -1; any other score, an id of the
+// user's own question or an answer without an id (a lost one) records nothing.
+TEST_F(DialogFixture, AssistantRatesOnlyAnAnswerUpOrDown) {
+    ChatState& chat = chat_state();
+    const struct { int id; int score; int recorded; } cases[] = {
+        {11, 1, 1}, {11, -1, -1}, {11, 0, 5}, {11, 2, 5}, {11, -2, 5}, {10, 1, 5}, {0, 1, 5},
+    };
+    for (const auto& c : cases) {
+        chat.messages = {{"user", "10:00", "Question", 10, 0}, {"bot", "", "Réponse", 11, 5}};
+        send_message_feedback(window, ctx, c.id, c.score);
+        EXPECT_EQ(chat.messages[1].feedback, c.recorded) << c.id << " " << c.score;
+        EXPECT_EQ(chat.messages[0].feedback, 0) << c.id << " " << c.score;
+    }
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantAnswersHeldWholeAreTranslatedOnce) {
     start_logging();  // into the test program's private configuration folder
     const test::LogWatch log;
