@@ -346,7 +346,8 @@ Item {
         // The loading row is 30 px round its one-line text, which in some
         // languages' fonts is taller than the 18 px spinner.
         function test_loading_row_height_data() {
-            return [ { tag: "fr", lang: "fr" }, { tag: "ja", lang: "ja" }, { tag: "he", lang: "he", rtl: true } ]
+            return [ { tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" },
+                     { tag: "he", lang: "he", rtl: true } ]
         }
         function test_loading_row_height(row) {
             UiState.ui_lang = row.lang
@@ -527,6 +528,11 @@ Item {
             compare(changed.length, 2)
             verify(changed[0] === first[0] && changed[1] === first[1], "the same pills")
             compare(findChild(changed[0], "suggestion_text").text, "Voir mes factures")
+            // A click on a kept pill gives the question it now shows.
+            suggestion_spy.clear()
+            mouseClick(changed[0])
+            compare(suggestion_spy.count, 1)
+            compare(suggestion_spy.signalArguments[0][0], "Voir mes factures")
             UiState.assistant_suggestions = ["Voir mes factures", "Ajouter un nouveau site", "Contacter le support"]
             var grown = pills()
             compare(grown.length, 3)
