@@ -346,7 +346,8 @@ Item {
         // The loading row is 30 px round its one-line text, which in some
         // languages' fonts is taller than the 18 px spinner.
         function test_loading_row_height_data() {
-            return [ { tag: "fr", lang: "fr" }, { tag: "ja", lang: "ja" }, { tag: "he", lang: "he", rtl: true } ]
+            return [ { tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" },
+                     { tag: "he", lang: "he", rtl: true } ]
         }
         function test_loading_row_height(row) {
             UiState.ui_lang = row.lang
@@ -363,6 +364,11 @@ Item {
             compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             verify(text.mapToItem(loading, 0, 0).y >= 30 - 0.5, "the text keeps the padding above")
             verify(text.mapToItem(loading, 0, text.height).y <= loading.height - 30 + 0.5, "and below")
+            // The spinner stands 30 px down, whatever the height of the
+            // language's line; the text is centred on the same line.
+            var spinner = findChild(loading, "assistant_loading_spinner")
+            compare(spinner.mapToItem(loading, 0, 0).y, 30)
+            compare(text.mapToItem(loading, 0, 0).y, 30 + (Math.max(18, text.height) - text.height) / 2)
             UiState.ui_lang = "fr"
         }
 
@@ -499,6 +505,42 @@ Item {
             click(chips[1])
             compare(suggestion_spy.count, 1)
             compare(suggestion_spy.signalArguments[0][0], row.text, "the whole text, even when elided")
+        }
+
+        // The pills follow the list of questions: a changed text goes to
+        // the pill at its place, only added or removed questions make or
+        // drop pills.
+        function test_suggestion_pills_follow_the_list() {
+            UiState.assistant_suggestions = ["Voir mon score SEO", "Ajouter un nouveau site"]
+            var slot = findChild(make(), "assistant_suggestions_slot")
+            function pills() {
+                var found = []
+                for (var i = 0; i < slot.item.children.length; ++i) {
+                    var pill = findChild(slot.item.children[i], "suggestion_chip")
+                    if (pill) found.push(pill)
+                }
+                return found
+            }
+            var first = pills()
+            compare(first.length, 2)
+            UiState.assistant_suggestions = ["Voir mes factures", "Ajouter un nouveau site"]
+            var changed = pills()
+            compare(changed.length, 2)
+            verify(changed[0] === first[0] && changed[1] === first[1], "the same pills")
+            compare(findChild(changed[0], "suggestion_text").text, "Voir mes factures")
+            // A click on a kept pill gives the question it now shows.
+            suggestion_spy.clear()
+            mouseClick(changed[0])
+            compare(suggestion_spy.count, 1)
+            compare(suggestion_spy.signalArguments[0][0], "Voir mes factures")
+            UiState.assistant_suggestions = ["Voir mes factures", "Ajouter un nouveau site", "Contacter le support"]
+            var grown = pills()
+            compare(grown.length, 3)
+            verify(grown[0] === first[0] && grown[1] === first[1], "the first two kept")
+            UiState.assistant_suggestions = ["Voir mes factures"]
+            var shrunk = pills()
+            compare(shrunk.length, 1)
+            verify(shrunk[0] === first[0])
         }
 
         function test_only_the_reader_scrolls_the_conversation() {

@@ -519,13 +519,25 @@ Item {
         }
 
         // A long note wraps inside its cell; the box grows, the emoji stays on top.
-        function test_note_wraps() {
-            var words = "Votre fiche Google doit être complétée avant la prochaine analyse des pages du site"
-            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: words }) })
+        // A note wraps between words; a word longer than the text's room
+        // goes on to the next line rather than past the box's border.
+        function test_note_wraps_data() {
+            return [
+                { tag: "sentence", width: 0,
+                  words: "Votre fiche Google doit être complétée avant la prochaine analyse des pages du site" },
+                { tag: "word longer than a narrow note", width: 160,
+                  words: "Donaudampfschifffahrtsgesellschaftskapitänswitwe" },
+            ]
+        }
+        function test_note_wraps(data) {
+            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: data.words }) })
+            if (data.width > 0) block.width = data.width
             var note = findChild(block, "note_text"), icon = findChild(block, "note_icon")
             verify(note.lineCount > 1)
+            verify(note.contentWidth <= note.width + 0.5, "the text stays inside its cell")
+            compare(note.x + note.width, block.width - 10)
             compare(icon.y, 10)
-            compare(block.height, note.implicitHeight + 20)
+            tryCompare(block, "height", note.implicitHeight + 20)
         }
 
         // A proposal card: its colours and label by mode, the copy of its
@@ -1035,7 +1047,7 @@ Item {
             UiState.assistant_edit_message_id = 0
             mouseClick(findChild(question, "assistant_edit"))
             compare(edit_spy.count, 1)
-            compare(edit_spy.signalArguments[0][0], 2)
+            compare(edit_spy.signalArguments[0][0], 4, "the question's id, not its place")
             mouseClick(findChild(question, "assistant_copy"))
             compare(copy_spy.signalArguments[0][0], "x")
             // The copy handler says itself whether the clipboard took the
@@ -1049,8 +1061,10 @@ Item {
             compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.text_tertiary)
             mouseClick(findChild(answer, "assistant_vote_up"))
             compare(vote_spy.count, 1)
-            compare(vote_spy.signalArguments[0][0], "9")
-            compare(vote_spy.signalArguments[0][1], "up")
+            compare(vote_spy.signalArguments[0][0], 9)
+            compare(vote_spy.signalArguments[0][1], 1)
+            mouseClick(findChild(answer, "assistant_vote_down"))
+            compare(vote_spy.signalArguments[1][1], -1)
         }
 
         function test_bubble_corners_point_at_the_speaker_data() {

@@ -179,7 +179,7 @@ Item {
                     icon: Icons.square_pen
                     // The pen of the question being corrected is indigo.
                     icon_color: UiState.assistant_edit_message_id === message.id ? Theme.primary : Theme.text_tertiary
-                    onClicked: UiState.begin_message_edit(message.index)
+                    onClicked: UiState.begin_message_edit(message.id)
                 }
             }
         }
@@ -220,7 +220,7 @@ Item {
                 // A recorded rating shows in green (helpful) or red (not).
                 icon_color: message.feedback !== modelData ? Theme.text_tertiary
                             : modelData > 0 ? Theme.success : Theme.danger
-                onClicked: UiState.send_assistant_feedback(String(message.id), modelData > 0 ? "up" : "down")
+                onClicked: UiState.send_assistant_feedback(message.id, modelData)
             }
         }
     }

@@ -172,7 +172,8 @@ Item {
                     Layout.minimumWidth: item ? item.implicitWidth : 0
                     sourceComponent: Component {
                         // 30 px round the spinner and its one-line text, at
-                        // least as high as the 18 px spinner.
+                        // least as high as the 18 px spinner: the spinner
+                        // keeps to the top, the text centres on the line.
                         Item {
                             objectName: "assistant_loading"
                             implicitWidth: Math.ceil(loading_text.implicitWidth) + 86
@@ -180,7 +181,7 @@ Item {
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
-                                LoadingSpinner { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
+                                LoadingSpinner { objectName: "assistant_loading_spinner"; width: 18; height: 18 }
                                 TextLabel {
                                     id: loading_text
                                     objectName: "assistant_loading_text"

@@ -17,19 +17,39 @@ Column {
         return widest
     }
 
+    // The questions as a list model kept in place: a question whose text
+    // changes goes to the pill already at its place, only added or removed
+    // questions make or drop pills.
+    ListModel { id: offered }
+    function sync_offered() {
+        var list = UiState.assistant_suggestions
+        while (offered.count > list.length) offered.remove(offered.count - 1)
+        for (var i = 0; i < list.length; ++i) {
+            if (i >= offered.count) offered.append({ suggestion: list[i] })
+            else if (offered.get(i).suggestion !== list[i]) offered.setProperty(i, "suggestion", list[i])
+        }
+    }
+    Component.onCompleted: sync_offered()
+    Connections {
+        target: UiState
+        function onAssistant_suggestionsChanged() { suggestions.sync_offered() }
+    }
+
     Repeater {
         id: chips
-        model: UiState.assistant_suggestions
+        model: offered
         Item {
             id: chip
-            required property string modelData
-            readonly property real least_width: pill.x + pill.width
-            width: suggestions.width
+            required property string suggestion
+            readonly property real least_width: x + pill.width
+            // 36 px in, beside the assistant's picture; only the pill at its
+            // start takes the pointer.
+            x: 36
+            width: Math.max(0, suggestions.width - 36)
             height: 32
             Rectangle {
                 id: pill
                 objectName: "suggestion_chip"
-                x: 36
                 width: Math.min(Math.ceil(text.implicitWidth) + 26, 320)
                 height: 32
                 radius: 16
@@ -42,7 +62,7 @@ Column {
                     x: 13
                     width: parent.width - 26
                     anchors.verticalCenter: parent.verticalCenter
-                    text: chip.modelData
+                    text: chip.suggestion
                     px: 12.5
                     font.weight: Font.DemiBold
                     color: Theme.primary_text
@@ -54,7 +74,7 @@ Column {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: UiState.apply_assistant_suggestion(chip.modelData)
+                    onClicked: UiState.apply_assistant_suggestion(chip.suggestion)
                 }
             }
         }

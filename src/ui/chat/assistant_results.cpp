@@ -326,11 +326,14 @@ void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t 
     render_conversation(ui, chat);
 }
 
-void begin_message_edit(AppWindow& window, int index) {
+void begin_message_edit(AppWindow& window, int message_id) {
+    if (message_id <= 0) return;
     const ChatState& chat = chat_state();
-    if (index < 0 || index >= static_cast<int>(chat.messages.size())) return;
-    const ChatMessage& m = chat.messages[static_cast<size_t>(index)];
-    if (m.role != "user" || m.id <= 0) return;
+    const auto found = std::find_if(chat.messages.begin(), chat.messages.end(), [message_id](const ChatMessage& m) {
+        return m.role == "user" && m.id == message_id;
+    });
+    if (found == chat.messages.end()) return;
+    const ChatMessage& m = *found;
     UiState& ui = window.ui();
     ui.set_assistant_edit_message_id(m.id);
     // The user's own words, as the bubble shows them.
@@ -339,7 +342,8 @@ void begin_message_edit(AppWindow& window, int index) {
 
 void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
                            std::int32_t score) {
-    if (message_id <= 0) return;
+    // Helpful (1) or not (-1): no other score means anything to the service.
+    if (message_id <= 0 || (score != 1 && score != -1)) return;
     ChatState& chat = chat_state();
     for (ChatMessage& m : chat.messages) {
         if (m.role != "bot" || m.id != message_id) continue;
@@ -398,12 +402,6 @@ void stage_lost_answer(AppWindow& window) {
     render_conversation(window.ui(), chat);
 }
 
-std::int32_t feedback_score(const QString& vote) {
-    if (vote == QLatin1String("up") || vote == QLatin1String("1")) return 1;
-    if (vote == QLatin1String("down") || vote == QLatin1String("-1")) return -1;
-    return 0;
-}
-
 void reset_chat(UiState& ui) {
     ChatState& chat = chat_state();
     ++chat.generation;
@@ -441,13 +439,12 @@ void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::follow_assistant_link, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& link) { follow_assistant_link(w, link); });
     install_handler(window, &UiState::send_assistant_feedback, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& id, const QString& vote) {
-                        if (const std::int32_t score = feedback_score(vote))
-                            send_message_feedback(w, c, id.toInt(), score);
+                    [](AppWindow& w, const HandlerContext& c, int id, int score) {
+                        send_message_feedback(w, c, id, score);
                     });
     install_handler(window, &UiState::assistant_new_conversation, ctx, start_new_conversation);
     install_handler(window, &UiState::begin_message_edit, ctx,
-                    [](AppWindow& w, const HandlerContext&, int index) { begin_message_edit(w, index); });
+                    [](AppWindow& w, const HandlerContext&, int id) { begin_message_edit(w, id); });
     install_handler(window, &UiState::retry_assistant_question, ctx, retry_failed_question);
     install_handler(window, &UiState::apply_assistant_proposal, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& key, const QString& value,

@@ -70,9 +70,10 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
 void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
                     const std::string& question, const ApiResult<nlohmann::json>& result, bool restarted);
 
-// Puts the user message at `index` back in the composer for a correction.
-void begin_message_edit(AppWindow& window, int index);
-// Rates an answer (1 or -1) and sends the rating.
+// Puts the user's question with the service's id `message_id` back in the
+// composer for a correction; nothing for an id no question of the user has.
+void begin_message_edit(AppWindow& window, int message_id);
+// Rates an answer (1 or -1) and sends the rating; any other score is ignored.
 void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
                            std::int32_t score);
 // A button or link of an answer (read_chat_action): every proposal of the
@@ -89,10 +90,6 @@ void retry_failed_question(AppWindow& window, const HandlerContext& ctx);
 // A question whose answer was lost, offered for asking again (the
 // discovery tour's picture of a lost connection).
 void stage_lost_answer(AppWindow& window);
-
-// The score of a rating callback's vote: "up" or "1" is 1, "down" or "-1"
-// is -1, anything else 0 (not sent).
-std::int32_t feedback_score(const QString& vote);
 
 // The session ended or the window moved to another account's session: the
 // conversation is forgotten (results still on their way are dropped) and

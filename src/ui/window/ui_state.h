@@ -795,10 +795,10 @@ public:
     Q_SIGNAL void assistant_send(QString text);
     Q_SIGNAL void follow_assistant_link(QString link);
     Q_SIGNAL void apply_assistant_suggestion(QString text);
-    Q_SIGNAL void send_assistant_feedback(QString message_id, QString vote);
+    Q_SIGNAL void send_assistant_feedback(int message_id, int score);
     Q_SIGNAL void assistant_new_conversation();
     Q_SIGNAL void submit_message_edit();
-    Q_SIGNAL void begin_message_edit(int index);
+    Q_SIGNAL void begin_message_edit(int message_id);
     Q_SIGNAL void clear_assistant_input();
     Q_SIGNAL void retry_assistant_question();
     // `number` is the proposal's own number (0 when it has none), handed on

@@ -327,13 +327,6 @@ TEST(AssistantReload, DueOnlyWhenTheCopyIsMoreThanFifteenSecondsOld) {
         EXPECT_EQ(conversation_reload_due(c.loaded_at, c.now), c.due) << c.now;
 }
 
-TEST(AssistantActions, FeedbackVotes) {
-    const struct { const char* vote; std::int32_t score; } cases[] = {
-        {"up", 1}, {"1", 1}, {"down", -1}, {"-1", -1}, {"", 0}, {"UP", 0}, {"2", 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(feedback_score(c.vote), c.score) << c.vote;
-}
-
 TEST_F(DialogFixture, AssistantLinks) {
     const struct {
         const char* target;
@@ -660,22 +653,23 @@ TEST_F(DialogFixture, AssistantSuggestionsFollowALanguageChange) {
 TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {
     ChatState& chat = chat_state();
     chat.messages = {{"user", "10:00", "Première question", 10, 0}, {"bot", "", "Réponse", 11, 0},
-                     {"user", "10:01", "Pas encore envoyée", 0, 0}};
-    const struct { int index; int edit_id; const char* input; } cases[] = {
-        {0, 10, "Première question"}, {1, 0, ""}, {2, 0, ""}, {3, 0, ""}, {-1, 0, ""},
+                     {"user", "10:01", "Deuxième question", 2, 0}, {"user", "10:02", "Pas encore envoyée", 0, 0}};
+    // By the service's id of the question, wherever it stands in the list.
+    const struct { int id; int edit_id; const char* input; } cases[] = {
+        {10, 10, "Première question"}, {2, 2, "Deuxième question"}, {11, 0, ""}, {0, 0, ""}, {-1, 0, ""}, {3, 0, ""},
     };
     for (const auto& c : cases) {
         ui.set_assistant_edit_message_id(0);
         ui.set_assistant_input(QString());
-        begin_message_edit(window, c.index);
-        EXPECT_EQ(ui.assistant_edit_message_id(), c.edit_id) << c.index;
-        EXPECT_EQ(ui.assistant_input(), c.input) << c.index;
+        begin_message_edit(window, c.id);
+        EXPECT_EQ(ui.assistant_edit_message_id(), c.edit_id) << c.id;
+        EXPECT_EQ(ui.assistant_input(), c.input) << c.id;
     }
     // In another language the question comes back as the user wrote it,
     // even when the tables hold its words.
     chat.messages = {{"user", "10:00", "Comment choisir mes mots-clés ?", 12, 0}};
     set_current_lang("de");
-    begin_message_edit(window, 0);
+    begin_message_edit(window, 12);
     set_current_lang("fr");
     EXPECT_EQ(ui.assistant_input(), "Comment choisir mes mots-clés ?");
     reset_chat(ui);
@@ -683,6 +677,22 @@ TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {
 
 // The answers the tables hold whole (the welcomes, the lost connection,
 // the failed answer with the support line) are translated once: their blocks are not looked up a second time.
+// A rating is the answer's id and 1 or -1; any other score, an id of the
+// user's own question or an answer without an id (a lost one) records nothing.
+TEST_F(DialogFixture, AssistantRatesOnlyAnAnswerUpOrDown) {
+    ChatState& chat = chat_state();
+    const struct { int id; int score; int recorded; } cases[] = {
+        {11, 1, 1}, {11, -1, -1}, {11, 0, 5}, {11, 2, 5}, {11, -2, 5}, {10, 1, 5}, {0, 1, 5},
+    };
+    for (const auto& c : cases) {
+        chat.messages = {{"user", "10:00", "Question", 10, 0}, {"bot", "", "Réponse", 11, 5}};
+        send_message_feedback(window, ctx, c.id, c.score);
+        EXPECT_EQ(chat.messages[1].feedback, c.recorded) << c.id << " " << c.score;
+        EXPECT_EQ(chat.messages[0].feedback, 0) << c.id << " " << c.score;
+    }
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantAnswersHeldWholeAreTranslatedOnce) {
     start_logging();  // into the test program's private configuration folder
     const test::LogWatch log;

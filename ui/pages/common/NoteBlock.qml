@@ -55,7 +55,9 @@ Item {
             px: 14
             font.weight: Font.DemiBold
             color: note_block.tone.ink
-            wrapMode: Text.WordWrap
+            // Between words; a word longer than the line is broken rather
+            // than left to run past the border.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Theme.align_start
         }
     }
