@@ -643,23 +643,24 @@ Item {
             compare(findChild(block, "code_block_text").text, data.text)
         }
 
-        // The assistant's picture keeps its proportions at the width it is
-        // given: the square sparkles fill 19.04 px both ways, a wide picture
-        // is lower, and one that did not load takes no room (no division).
+        // The assistant's picture fills its 19.04 px square at 4.48 px in,
+        // whatever the size of its source: square, wide, or not loaded.
         Component { id: avatar_component; AssistantAvatarBadge {} }
         function test_avatar_picture_size_data() {
             return [
-                { tag: "sparkles", source: Icons.ai_sparkle, natural: 26, height: 19.04 },
-                { tag: "wide picture", source: Icons.logo_baidu, natural: 64, height: 22 * 19.04 / 64 },
-                { tag: "not loaded", source: "qrc:/Pivomark/assets/none.png", natural: 0, height: 0 },
+                { tag: "sparkles", source: Icons.ai_sparkle },
+                { tag: "wide picture", source: Icons.logo_baidu },
+                { tag: "not loaded", source: "qrc:/Pivomark/assets/none.png" },
             ]
         }
         function test_avatar_picture_size(data) {
             var avatar = createTemporaryObject(avatar_component, root, { source: data.source })
-            fuzzyCompare(avatar.picture_width, 19.04, 0.001)
-            tryCompare(avatar, "natural_width", data.natural)
-            fuzzyCompare(avatar.aspect_height, data.height, 0.001)
-            compare(findChild(avatar, "assistant_avatar_picture").height, avatar.aspect_height)
+            var picture = findChild(avatar, "assistant_avatar_picture")
+            tryVerify(function() { return picture.status !== Image.Loading })
+            fuzzyCompare(picture.x, 4.48, 0.001)
+            fuzzyCompare(picture.y, 4.48, 0.001)
+            fuzzyCompare(picture.width, 19.04, 0.001)
+            fuzzyCompare(picture.height, 19.04, 0.001)
         }
 
         // A proposal button is its icon and label with 12 px on each side
