@@ -719,14 +719,15 @@ Item {
         }
 
         // An answer's button is a tinted card that hugs its label and arrow:
-        // 39 px for the arrow alone, the block's width for a label too long,
-        // 32 px high, label and arrow in the brand text colour of the theme.
+        // 39 px for the arrow alone, its whole width for a label wider than
+        // the block (never cut), 32 px high, label and arrow in the brand
+        // text colour of the theme.
         Component { id: assistant_block_component; MessageBlock { width: 200; assistant: true } }
         function test_assistant_action_card_data() {
             return [
                 { tag: "arrow alone", label: "", dark: false, width: 39 },
                 { tag: "short label", label: "Voir", dark: false, width: -1 },
-                { tag: "label past the block", label: "Ouvrir la page de mise à jour du référencement", dark: true, width: 200 },
+                { tag: "label past the block", label: "Ouvrir la page de mise à jour du référencement", dark: true, width: -1 },
             ]
         }
         function test_assistant_action_card(data) {
@@ -737,6 +738,7 @@ Item {
             compare(card.height, 32)
             if (data.width > 0) compare(card.width, data.width)
             else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
+            if (data.label !== "") verify(!findChild(card, "button_label").item.truncated, "the label is whole")
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
             // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
