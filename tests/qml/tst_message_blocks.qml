@@ -994,6 +994,27 @@ Item {
             verify(bubble.width <= 300)
         }
 
+        // A message asks its list for its column's width, and for the
+        // picture and its gap beside an answer; a long one asks for 300 and
+        // no more, even where the list is narrower.
+        function test_message_asks_for_its_width_data() {
+            return [
+                { tag: "question", from_user: true, text: "ok", width: 500 },
+                { tag: "answer", from_user: false, text: "ok", width: 500 },
+                { tag: "long answer, narrow list", from_user: false, width: 120,
+                  text: "Votre site gagnerait à publier une page par service proposé, avec son propre titre" },
+            ]
+        }
+        function test_message_asks_for_its_width(data) {
+            var message = createTemporaryObject(assistant_component, root, { from_user: data.from_user, id: 1,
+                width: data.width, text: data.text, blocks: [row({ kind: "text", markdown: data.text, text: data.text })] })
+            var bubble = findChild(message, "assistant_bubble")
+            var side = data.from_user ? 0 : 36
+            if (data.width > 300 + side) compare(message.implicitWidth, bubble.width + side)
+            else compare(message.implicitWidth, 300 + side)
+            verify(message.implicitWidth > 0)
+        }
+
         // A question is one paragraph as wide as the bubble's inside: under
         // buttons wider than it, it keeps to the reading side.
         function test_question_keeps_to_the_reading_side_data() {

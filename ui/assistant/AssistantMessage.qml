@@ -20,9 +20,11 @@ Item {
     // padding, at least as wide as the buttons under it, at most 300 and
     // never past the room beside the picture.
     readonly property real content_width: from_user ? Math.ceil(body.implicitWidth) : answer.widest_block
-    readonly property real column_width: Math.max(0, Math.min(300, Math.max(content_width + 24, actions.width),
-                                                              width - (from_user ? 0 : 36)))
+    readonly property real preferred_column_width: Math.min(300, Math.max(content_width + 24, actions.width))
+    readonly property real column_width: Math.max(0, Math.min(preferred_column_width, width - (from_user ? 0 : 36)))
 
+    // The column, and the picture with its gap beside an answer.
+    implicitWidth: preferred_column_width + (from_user ? 0 : 36)
     implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
 
     // The copy handler confirms, or says the clipboard refused the text.
