@@ -1015,6 +1015,32 @@ Item {
             verify(message.implicitWidth > 0)
         }
 
+        // An answer's button wider than the bubble's 300 px, or than the room
+        // the list gives, stays inside the bubble, and the message asks the
+        // list for the room to show it whole (a short one, for its own width).
+        function test_a_wide_button_widens_its_answer_data() {
+            var long_label = "Voir ma progression détaillée moteur par moteur sur tous les moteurs de recherche et les IA"
+            return [
+                { tag: "wide list", width: 800, label: long_label, wide: true },
+                { tag: "narrow list", width: 200, label: long_label, wide: true },
+                { tag: "short label", width: 200, label: "Voir", wide: false },
+            ]
+        }
+        function test_a_wide_button_widens_its_answer(data) {
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: data.width,
+                blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }),
+                         row({ kind: "action", label: data.label, target: "#menu" })] })
+            var bubble = findChild(message, "assistant_bubble")
+            var card = findChild(message, "action_button")
+            tryVerify(function() { return card.width > 0 })
+            verify(!findChild(card, "button_label").item.truncated, "the label is whole")
+            var right = card.mapToItem(bubble, card.width, 0).x
+            verify(right <= bubble.width - 12 + 0.5, "button ends at " + right + " in a bubble of " + bubble.width)
+            compare(card.width > 276, data.wide)
+            if (data.wide) compare(message.least_width, bubble.width + 36)
+            else compare(message.least_width, Math.ceil(card.width) + 24 + 36)
+        }
+
         // A question is one paragraph as wide as the bubble's inside: under
         // buttons wider than it, it keeps to the reading side.
         function test_question_keeps_to_the_reading_side_data() {
