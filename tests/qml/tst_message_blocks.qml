@@ -1023,10 +1023,12 @@ Item {
             return [
                 { tag: "wide list", width: 800, label: long_label, wide: true },
                 { tag: "narrow list", width: 200, label: long_label, wide: true },
+                { tag: "narrow list, right to left", width: 200, label: long_label, wide: true, rtl: true },
                 { tag: "short label", width: 200, label: "Voir", wide: false },
             ]
         }
         function test_a_wide_button_widens_its_answer(data) {
+            UiState.right_to_left = data.rtl === true
             var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: data.width,
                 blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }),
                          row({ kind: "action", label: data.label, target: "#menu" })] })
@@ -1034,8 +1036,10 @@ Item {
             var card = findChild(message, "action_button")
             tryVerify(function() { return card.width > 0 })
             verify(!findChild(card, "button_label").item.truncated, "the label is whole")
+            var left = card.mapToItem(bubble, 0, 0).x
             var right = card.mapToItem(bubble, card.width, 0).x
-            verify(right <= bubble.width - 12 + 0.5, "button ends at " + right + " in a bubble of " + bubble.width)
+            verify(left >= 12 - 0.5 && right <= bubble.width - 12 + 0.5,
+                   "button from " + left + " to " + right + " in a bubble of " + bubble.width)
             compare(card.width > 276, data.wide)
             if (data.wide) compare(message.least_width, bubble.width + 36)
             else compare(message.least_width, Math.ceil(card.width) + 24 + 36)
