@@ -729,23 +729,24 @@ Item {
             compare(findChild(block, "code_block_text").text, data.text)
         }
 
-        // The assistant's picture keeps its proportions at the width it is
-        // given: the square sparkles fill 19.04 px both ways, a wide picture
-        // is lower, and one that did not load takes no room (no division).
+        // The assistant's picture fills its 19.04 px square at 4.48 px in,
+        // whatever the size of its source: square, wide, or not loaded.
         Component { id: avatar_component; AssistantAvatarBadge {} }
         function test_avatar_picture_size_data() {
             return [
-                { tag: "sparkles", source: Icons.ai_sparkle, natural: 26, height: 19.04 },
-                { tag: "wide picture", source: Icons.logo_baidu, natural: 64, height: 22 * 19.04 / 64 },
-                { tag: "not loaded", source: "qrc:/Pivomark/assets/none.png", natural: 0, height: 0 },
+                { tag: "sparkles", source: Icons.ai_sparkle },
+                { tag: "wide picture", source: Icons.logo_baidu },
+                { tag: "not loaded", source: "qrc:/Pivomark/assets/none.png" },
             ]
         }
         function test_avatar_picture_size(data) {
             var avatar = createTemporaryObject(avatar_component, root, { source: data.source })
-            fuzzyCompare(avatar.picture_width, 19.04, 0.001)
-            tryCompare(avatar, "natural_width", data.natural)
-            fuzzyCompare(avatar.aspect_height, data.height, 0.001)
-            compare(findChild(avatar, "assistant_avatar_picture").height, avatar.aspect_height)
+            var picture = findChild(avatar, "assistant_avatar_picture")
+            tryVerify(function() { return picture.status !== Image.Loading })
+            fuzzyCompare(picture.x, 4.48, 0.001)
+            fuzzyCompare(picture.y, 4.48, 0.001)
+            fuzzyCompare(picture.width, 19.04, 0.001)
+            fuzzyCompare(picture.height, 19.04, 0.001)
         }
 
         // A proposal button is its icon and label with 12 px on each side
@@ -804,14 +805,15 @@ Item {
         }
 
         // An answer's button is a tinted card that hugs its label and arrow:
-        // 39 px for the arrow alone, the block's width for a label too long,
-        // 32 px high, label and arrow in the brand text colour of the theme.
+        // 39 px for the arrow alone, its whole width for a label wider than
+        // the block (never cut), 32 px high, label and arrow in the brand
+        // text colour of the theme.
         Component { id: assistant_block_component; MessageBlock { width: 200; assistant: true } }
         function test_assistant_action_card_data() {
             return [
                 { tag: "arrow alone", label: "", dark: false, width: 39 },
                 { tag: "short label", label: "Voir", dark: false, width: -1 },
-                { tag: "label past the block", label: "Ouvrir la page de mise à jour du référencement", dark: true, width: 200 },
+                { tag: "label past the block", label: "Ouvrir la page de mise à jour du référencement", dark: true, width: -1 },
             ]
         }
         function test_assistant_action_card(data) {
@@ -822,6 +824,7 @@ Item {
             compare(card.height, 32)
             if (data.width > 0) compare(card.width, data.width)
             else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
+            if (data.label !== "") verify(!findChild(card, "button_label").item.truncated, "the label is whole")
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
             // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
@@ -1077,6 +1080,57 @@ Item {
             compare(bubble.top_right_radius, data.right)
             compare(bubble.x + bubble.width, data.from_user ? message.width : 36 + bubble.width)
             verify(bubble.width <= 300)
+        }
+
+        // A message asks its list for its column's width, and for the
+        // picture and its gap beside an answer; a long one asks for 300 and
+        // no more, even where the list is narrower.
+        function test_message_asks_for_its_width_data() {
+            return [
+                { tag: "question", from_user: true, text: "ok", width: 500 },
+                { tag: "answer", from_user: false, text: "ok", width: 500 },
+                { tag: "long answer, narrow list", from_user: false, width: 120,
+                  text: "Votre site gagnerait à publier une page par service proposé, avec son propre titre" },
+            ]
+        }
+        function test_message_asks_for_its_width(data) {
+            var message = createTemporaryObject(assistant_component, root, { from_user: data.from_user, id: 1,
+                width: data.width, text: data.text, blocks: [row({ kind: "text", markdown: data.text, text: data.text })] })
+            var bubble = findChild(message, "assistant_bubble")
+            var side = data.from_user ? 0 : 36
+            if (data.width > 300 + side) compare(message.implicitWidth, bubble.width + side)
+            else compare(message.implicitWidth, 300 + side)
+            verify(message.implicitWidth > 0)
+        }
+
+        // An answer's button wider than the bubble's 300 px, or than the room
+        // the list gives, stays inside the bubble, and the message asks the
+        // list for the room to show it whole (a short one, for its own width).
+        function test_a_wide_button_widens_its_answer_data() {
+            var long_label = "Voir ma progression détaillée moteur par moteur sur tous les moteurs de recherche et les IA"
+            return [
+                { tag: "wide list", width: 800, label: long_label, wide: true },
+                { tag: "narrow list", width: 200, label: long_label, wide: true },
+                { tag: "narrow list, right to left", width: 200, label: long_label, wide: true, rtl: true },
+                { tag: "short label", width: 200, label: "Voir", wide: false },
+            ]
+        }
+        function test_a_wide_button_widens_its_answer(data) {
+            UiState.right_to_left = data.rtl === true
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: data.width,
+                blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }),
+                         row({ kind: "action", label: data.label, target: "#menu" })] })
+            var bubble = findChild(message, "assistant_bubble")
+            var card = findChild(message, "action_button")
+            tryVerify(function() { return card.width > 0 })
+            verify(!findChild(card, "button_label").item.truncated, "the label is whole")
+            var left = card.mapToItem(bubble, 0, 0).x
+            var right = card.mapToItem(bubble, card.width, 0).x
+            verify(left >= 12 - 0.5 && right <= bubble.width - 12 + 0.5,
+                   "button from " + left + " to " + right + " in a bubble of " + bubble.width)
+            compare(card.width > 276, data.wide)
+            if (data.wide) compare(message.least_width, bubble.width + 36)
+            else compare(message.least_width, Math.ceil(card.width) + 24 + 36)
         }
 
         // A question is one paragraph as wide as the bubble's inside: under

@@ -2,21 +2,19 @@ import QtQuick
 import Pivomark
 
 // A button of an assistant answer: a brand-tinted card that hugs its label
-// and its arrow, never wider than the answer unless its padding and arrow
-// need more, 32 px high; a click follows the block's target.
+// and its arrow, 32 px high; a label wider than the answer keeps the card at
+// its whole width, never cut. A click follows the block's target.
 Item {
     id: action_block
     property var block: ({})
     property var follow_link: (link) => UiState.follow_assistant_link(link)
-    // The padding, the arrow and, with a label, the space before it.
-    readonly property real least_width: 24 + 15 + (card.text !== "" ? 8 : 0)
     implicitWidth: card.implicitWidth
     implicitHeight: 32
 
     PageButton {
         id: card
         objectName: "action_button"
-        width: Math.max(action_block.least_width, Math.min(implicitWidth, action_block.width))
+        width: implicitWidth
         height: 32
         kind: "soft"
         // The pointer's changes fade; a theme switch recolours the card at once.

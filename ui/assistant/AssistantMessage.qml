@@ -19,10 +19,18 @@ Item {
     // The bubble fits its content (the text, or the widest block) plus its
     // padding, at least as wide as the buttons under it, at most 300 and
     // never past the room beside the picture.
+    // An answer's buttons never narrow: the bubble holds the widest of them
+    // whatever the room, and the list widens (scrolls sideways) to it.
     readonly property real content_width: from_user ? Math.ceil(body.implicitWidth) : answer.widest_block
-    readonly property real column_width: Math.max(0, Math.min(300, Math.max(content_width + 24, actions.width),
-                                                              width - (from_user ? 0 : 36)))
+    readonly property real least_column_width: answer.widest_button > 0 ? answer.widest_button + 24 : 0
+    readonly property real preferred_column_width: Math.max(least_column_width,
+                                                            Math.min(300, Math.max(content_width + 24, actions.width)))
+    readonly property real column_width: Math.max(least_column_width,
+                                                  Math.min(preferred_column_width, width - (from_user ? 0 : 36)))
 
+    // The column, and the picture with its gap beside an answer.
+    implicitWidth: preferred_column_width + (from_user ? 0 : 36)
+    readonly property real least_width: least_column_width > 0 ? least_column_width + 36 : 0
     implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
 
     // The copy handler confirms, or says the clipboard refused the text.
@@ -72,15 +80,19 @@ Item {
             width: bubble.width - 24
             visible: !message.from_user
             property int block_revision: 0
-            readonly property real widest_block: {
-                block_revision // read again when a block view comes or goes
+            // Read again when a block view comes or goes.
+            function widest(buttons_only) {
+                block_revision
                 var widest = 0
                 for (var i = 0; i < answer_blocks.count; ++i) {
                     var block = answer_blocks.itemAt(i)
-                    if (block) widest = Math.max(widest, block.preferred_width)
+                    if (block && (!buttons_only || block.kind === "action"))
+                        widest = Math.max(widest, block.preferred_width)
                 }
                 return widest
             }
+            readonly property real widest_block: widest(false)
+            readonly property real widest_button: widest(true)
             // The blocks as a list model kept in place when the message's row
             // is written again (a rating, a new id): only the fields that
             // differ change, so unchanged blocks keep their views, their parts
@@ -120,6 +132,7 @@ Item {
                     required property int index
                     readonly property real gap: index > 0 ? 7 : 0
                     readonly property real preferred_width: shown_block.preferred_width
+                    readonly property string kind: shown_block.kind
                     width: answer.width
                     height: gap + shown_block.height
                     MessageBlock {

@@ -197,7 +197,11 @@ Item {
                 }
                 Repeater {
                     model: UiState.assistant_messages
-                    AssistantMessage { Layout.fillWidth: true }
+                    AssistantMessage {
+                        id: shown_message
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: shown_message.least_width
+                    }
                 }
                 Loader {
                     active: UiState.assistant_busy

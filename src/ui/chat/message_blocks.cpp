@@ -6,6 +6,7 @@
 #include "richtext/richtext_html.h"
 #include "richtext/richtext_lines.h"
 #include "text/i18n.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/window/window_handlers.h"
 
@@ -45,7 +46,9 @@ std::string_view caption_separator() {
 
 MarkupMessage translated_markup(MarkupMessage message) {
     for (MarkupBlock& b : message.blocks) {
-        if (b.kind == MarkupKind::prefill) b.text = translate(b.text);
+        // A proposed value is the user's site text as the answer gave it;
+        // only the discovery samples read in the UI language.
+        if (b.kind == MarkupKind::prefill) b.text = site_own_words(b.text);
         if (b.kind == MarkupKind::bar || b.kind == MarkupKind::action || b.kind == MarkupKind::prefill)
             b.label = translate(b.label);
         if (b.kind == MarkupKind::note) b.text = translate(b.text);

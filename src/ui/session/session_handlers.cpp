@@ -11,9 +11,10 @@
 
 namespace pm {
 
+// A word the program does not know opens the dashboard.
 void open_app_link(AppWindow& window, const HandlerContext& ctx, const std::string& link) {
-    if (auto page = page_for_link_word(std::string_view(link).substr(0, link.find('&'))))
-        open_page(window, ctx, std::string(*page));
+    const auto page = page_for_link_word(std::string_view(link).substr(0, link.find('&')));
+    open_page(window, ctx, std::string(page.value_or("dashboard")));
 }
 
 void follow_message_link(AppWindow& window, const HandlerContext& ctx, const std::string& link) {

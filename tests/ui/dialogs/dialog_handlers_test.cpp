@@ -13,6 +13,7 @@
 #include "chat/chat.h"
 #include "test_support.h"
 #include "text/i18n.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/assistant_results.h"
@@ -778,24 +779,30 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     reset_chat(ui);
 }
 
-// A proposal shows the text the catalogue gives in the UI language, and
-// "apply all" fills the form with that same text.
-TEST_F(DialogFixture, AssistantProposalsInTheUiLanguage) {
+// A proposal shows its value as the answer gave it, in every UI language;
+// only the discovery samples read in the UI language. "Apply all" fills the
+// form with the text shown.
+TEST_F(DialogFixture, AssistantProposalsAsSentAndSamplesInTheUiLanguage) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "10:01",
                       "<p>Voici :</p>[PREFILL:sites_titre:Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries "
                       "artisanales][ACTION:applyall:✅ Tout appliquer:#applyall]",
                       5, 0}};
+    const char* sent = "Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales";
     const struct {
         const char* lang;
+        bool samples;
         const char* title;
     } cases[] = {
-        {"fr", "Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales"},
-        {"en", "Boulangerie Corvel Lyon 6 — sourdough bread & artisan pastries"},
-        {"ja", "Boulangerie Corvel リヨン6区 — 天然酵母パンと職人のヴィエノワズリー"},
+        {"fr", true, sent},
+        {"en", true, "Boulangerie Corvel Lyon 6 — sourdough bread & artisan pastries"},
+        {"ja", true, "Boulangerie Corvel リヨン6区 — 天然酵母パンと職人のヴィエノワズリー"},
+        {"en", false, sent},
+        {"ja", false, sent},
     };
     ui.set_current_page("add");
     for (const auto& c : cases) {
+        set_sample_domains_translated(c.samples);
         set_current_lang(c.lang);
         render_conversation(ui, chat);
         ui.set_new_site_title(QString());
@@ -806,9 +813,10 @@ TEST_F(DialogFixture, AssistantProposalsInTheUiLanguage) {
         QString shown;
         for (const QVariant& b : rows[0].blocks)
             if (b.toMap()["kind"].toString() == "prefill") shown = b.toMap()["text"].toString();
-        EXPECT_EQ(shown, c.title) << c.lang;
-        EXPECT_EQ(ui.new_site_title(), c.title) << c.lang;
+        EXPECT_EQ(shown, c.title) << c.lang << c.samples;
+        EXPECT_EQ(ui.new_site_title(), c.title) << c.lang << c.samples;
     }
+    set_sample_domains_translated(false);
     ui.set_current_page("dashboard");
     reset_chat(ui);
 }

@@ -229,6 +229,29 @@ TEST(Links, MessageLinksOpenOverTheWebSchemesAndMailtoInAnyCase) {
     for (const Case& c : cases) EXPECT_EQ(is_message_link(c.link), c.opened) << c.link;
 }
 
+// An in-app link word opens the page it names; only the text before the
+// first "&" counts, and a word the program does not know opens the dashboard.
+TEST(AppLinks, AWordOpensItsPageAndAnUnknownOneTheDashboard) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    install_session_handlers(window, test::offline_context());
+    const struct {
+        const char* link;
+        const char* page;
+    } cases[] = {
+        {"faq", "faq"},
+        {"faq&onglet=2", "faq"},
+        {"tableaudebord", "dashboard"},
+        {"javascript:alert(1)", "dashboard"},
+        {"", "dashboard"},
+    };
+    for (const auto& c : cases) {
+        ui.set_current_page(QStringLiteral("account"));
+        emit ui.open_app_link(QString::fromUtf8(c.link));
+        EXPECT_EQ(ui.current_page().toStdString(), c.page) << c.link;
+    }
+}
+
 // Takes the web links handed to the desktop, as a browser would.
 class BrowserStandIn : public QObject {
     Q_OBJECT
