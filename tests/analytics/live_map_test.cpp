@@ -71,27 +71,36 @@ TEST(LiveMap, DotsAndPlaces) {
     EXPECT_EQ(view.places[1], (LiveMapPlace{"Paris (FR)", "1", 0.25f}));
 }
 
-TEST(LiveMap, PlacesOutsideTheDrawingOrWithNegativeCountsAreBounded) {
+// The places are framed and told as the service sent them: one outside the
+// drawing keeps its position (the card clips it), a negative count is told
+// as it came; only what would give no dot at all is held back.
+TEST(LiveMap, PlacesKeepWhatTheServiceSent) {
     test::ScopedLang fr("fr");
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<LaCartePoint> points = {place(100, 40, -5), place(inf, 40, 3), place(-20, 1e30f, 2),
                                               place(NAN, 40, 1)};
     const LiveMapView view = live_map_view(LaCarte{true, false, 30, 1, 0, 0, points, ""});
     // The places without a finite position (1e39 reads as infinity) are
-    // listed, not drawn; the one far outside is drawn at the edge.
+    // listed, not drawn; the one far outside frames the whole drawing.
     ASSERT_EQ(view.markers.size(), 2u);
-    for (const LiveMapMarker& m : view.markers) {
+    for (const LiveMapMarker& m : view.markers)
         EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y) && std::isfinite(m.radius)) << m.tooltip;
-        EXPECT_GE(m.radius, 5);
-        EXPECT_LE(m.radius, 12);
-        EXPECT_GE(m.x, 0);
-        EXPECT_LE(m.x, 1);
-        EXPECT_GE(m.y, 0);
-        EXPECT_LE(m.y, 1);
-    }
-    EXPECT_EQ(view.markers.back().tooltip, "Paris (FR) : 0 visiteur");
-    EXPECT_EQ(view.places.size(), 4u);
+    EXPECT_FLOAT_EQ(view.view_width, 360);
+    EXPECT_FLOAT_EQ(view.view_height, 143);
+    EXPECT_FLOAT_EQ(view.markers[0].x, -20.0f / 360);
+    EXPECT_GT(view.markers[0].y, 1);
+    EXPECT_EQ(view.markers.back().tooltip, "Paris (FR) : -5 visiteur");
+    EXPECT_FLOAT_EQ(view.markers.back().radius, 5);
+    ASSERT_EQ(view.places.size(), 4u);
+    EXPECT_EQ(view.places[0].value, "-5");
     for (const LiveMapPlace& p : view.places) EXPECT_TRUE(p.ratio >= 0 && p.ratio <= 1) << p.label;
+
+    // Two places east of the drawing's edge: the window is framed on them,
+    // as far as the drawing goes.
+    const LiveMapView east = live_map_view(LaCarte{true, false, 30, 1, 0, 0, {place(370, 40), place(380, 44)}, ""});
+    EXPECT_FLOAT_EQ(east.view_x, 320);
+    EXPECT_FLOAT_EQ(east.view_y, 32);
+    EXPECT_FLOAT_EQ(east.markers[0].x, 1.5f);
 }
 
 TEST(LiveMap, Summary) {
