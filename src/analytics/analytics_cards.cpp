@@ -170,10 +170,6 @@ std::optional<BreakdownView> breakdown_view(const AnalyticsData& data, std::stri
         std::int64_t rest = 0;
         for (std::size_t i = limit; i < n; ++i) rest += std::max<std::int64_t>(visible.rows[i].count, 0);
         if (rest > 0) shown.push_back({translate("Autres"), rest, ""});
-        // The legends of the sources and browsers rings only show their
-        // shares: their rows filter by nothing.
-        if (key == "origines" || key == "navigateurs")
-            for (BlockRow& row : shown) row.key.clear();
         view.slices = ring_view(shown);
         return view;
     }
