@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the live map's world outline: one SVG path in the map's 360 x 143
-space (x = longitude + 180, y = 83 - latitude: the land between 83 N and
-60 S, equirectangular).
+space (x = longitude + 180, y = 85 - latitude: the land between 85 N and
+58 S, equirectangular), the space in which the service places the towns.
 
 Input: land-110m.json of the npm package world-atlas 2.0.2 (Mike Bostock's
 TopoJSON, ISC licence, of Natural Earth's public-domain 1:110m land
@@ -12,7 +12,7 @@ public-domain map of the world.
     make_world_outline.py package/land-110m.json > world_outline.txt
 
 Points closer than a fifth of a degree to the last one kept are dropped and
-rings that end up smaller than a square degree (or wholly south of 60 S) are
+rings that end up smaller than a square degree (or wholly south of 58 S) are
 left out, so the path stays small. A ring that crosses the 180th meridian
 (eastern Siberia, Fiji) leaps from one side of the map to the other: it is
 cut there into one ring on each side, each closed along its edge, so that
@@ -20,11 +20,18 @@ no line is drawn across the map.
 
     make_world_outline.py --split world_outline.txt
 
-applies that cut alone to a path written before it."""
+applies that cut alone to a path written before it, and
+
+    make_world_outline.py --shift DY world_outline.txt
+
+moves every point of a written path DY degrees down (up when negative),
+held inside the map, as when the path was drawn from another top latitude
+(the path of this folder was drawn with its top at 83 N, then shifted by 2)."""
 import json
 import sys
 
-TOP, BOTTOM = 83.0, -60.0
+TOP, BOTTOM = 85.0, -58.0
+HEIGHT = TOP - BOTTOM
 MIN_STEP = 0.2
 MIN_AREA = 1.0
 
@@ -92,13 +99,23 @@ def kept_rings(points):
     return [piece for piece in split_at_antimeridian(points) if len(piece) >= 3]
 
 
-def split_written(path):
+def written_rings(path):
     with open(path, encoding="utf-8") as f:
         text = f.read().strip()
-    rings = []
     for ring in text.rstrip("Z").split("Z"):
-        points = [tuple(float(v) for v in point.split()) for point in ring.lstrip("M").split("L")]
+        yield [tuple(float(v) for v in point.split()) for point in ring.lstrip("M").split("L")]
+
+
+def split_written(path):
+    rings = []
+    for points in written_rings(path):
         rings.extend(kept_rings(points))
+    sys.stdout.write(path_text(rings) + "\n")
+
+
+def shift_written(path, dy):
+    """Every ring kept as it is, small pieces too: only its points move."""
+    rings = [[(x, min(max(y + dy, 0.0), HEIGHT)) for x, y in points] for points in written_rings(path)]
     sys.stdout.write(path_text(rings) + "\n")
 
 
@@ -121,5 +138,7 @@ def main(path):
 if __name__ == "__main__":
     if sys.argv[1] == "--split":
         split_written(sys.argv[2])
+    elif sys.argv[1] == "--shift":
+        shift_written(sys.argv[3], float(sys.argv[2]))
     else:
         main(sys.argv[1])

@@ -9,11 +9,15 @@
 namespace pm {
 namespace {
 
+// A place whose position is not a finite number is listed but not drawn, and
+// takes no part in the window.
+bool drawn(const LaCartePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 void frame(LiveMapView& view, const std::vector<LaCartePoint>& points) {
     float min_x = 0, max_x = 0, min_y = 0, max_y = 0;
     bool any = false;
     for (const LaCartePoint& p : points) {
-        if (std::isnan(p.x) || std::isnan(p.y)) continue;
+        if (!drawn(p)) continue;
         min_x = any ? std::min(min_x, p.x) : p.x;
         max_x = any ? std::max(max_x, p.x) : p.x;
         min_y = any ? std::min(min_y, p.y) : p.y;
@@ -49,32 +53,22 @@ std::string tooltip(const LaCartePoint& p) {
     return text;
 }
 
-// A place as the service sent it, bounded: no negative count, a position
-// inside the drawing, or none (NaN) when it is not a finite number.
-LaCartePoint bounded_place(LaCartePoint p) {
-    p.visiteurs = std::max(p.visiteurs, 0);
-    p.actifs = std::max(p.actifs, 0);
-    p.ia = std::max(p.ia, 0);
-    const auto inside = [](float v, float side) { return std::isfinite(v) ? std::clamp(v, 0.0f, side) : NAN; };
-    p.x = inside(p.x, 360);
-    p.y = inside(p.y, 143);
-    return p;
-}
-
 }  // namespace
 
-LiveMapView live_map_view(const LaCarte& received) {
-    LaCarte map = received;
-    for (LaCartePoint& p : map.points) p = bounded_place(std::move(p));
+// The places as the service sent them: a position outside the drawing is
+// framed and drawn where it is (the card clips it), a count is told as sent.
+LiveMapView live_map_view(const LaCarte& map) {
     LiveMapView view;
     frame(view, map.points);
     std::int32_t largest = 1;
     for (const LaCartePoint& p : map.points) largest = std::max(largest, p.visiteurs);
     for (auto it = map.points.rbegin(); it != map.points.rend(); ++it) {
         const LaCartePoint& p = *it;
-        if (std::isnan(p.x) || std::isnan(p.y)) continue;  // listed, not drawn
+        if (!drawn(p)) continue;
+        // A negative count gets the smallest dot, as nobody does.
+        const float share = static_cast<float>(std::max(p.visiteurs, 0)) / static_cast<float>(largest);
         view.markers.push_back({tooltip(p), p.ia > 0 ? "#7c3aed" : p.actifs > 0 ? "#16a34a" : "#4b47c2",
-                                std::sqrt(static_cast<float>(p.visiteurs) / static_cast<float>(largest)) * 7 + 5,
+                                std::sqrt(share) * 7 + 5,
                                 (p.x - view.view_x) / view.view_width, (p.y - view.view_y) / view.view_height,
                                 p.actifs > 0});
     }

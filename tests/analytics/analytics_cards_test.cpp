@@ -141,10 +141,11 @@ TEST(AnalyticsBlocks, RingsShowTheirFirstRowsThenTheRest) {
     const RingView ring = breakdown_view(data, "navigateurs")->slices;
     EXPECT_EQ(ring.slices[5].label, "Autres");
     EXPECT_EQ(ring.slices[5].key, "") << "the rest filters by nothing";
-    for (const RingSlice& slice : ring.slices) EXPECT_EQ(slice.key, "") << "a browsers legend row filters by nothing";
+    // Every ring's legend row filters by its item: sources and browsers as
+    // devices do.
+    EXPECT_EQ(ring.slices[1].key, "key-1");
     data.block_rows["origines"] = rows_of({5, 4});
-    const RingView sources = breakdown_view(data, "origines")->slices;
-    for (const RingSlice& slice : sources.slices) EXPECT_EQ(slice.key, "") << "a sources legend row filters by nothing";
+    EXPECT_EQ(breakdown_view(data, "origines")->slices.slices[0].key, "key-0");
     EXPECT_EQ(ring.slices[1].colour, "#10b981");
     data.block_rows["navigateurs"] = rows_of({0, 7, 0});
     EXPECT_EQ(breakdown_view(data, "navigateurs")->slices.slices[1].path, donut_segment_path(0, 360));
@@ -355,6 +356,7 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     EXPECT_FLOAT_EQ(view.cls.gauge, 0.25f);
     EXPECT_EQ(view.ttfb.level, 1);
     EXPECT_EQ(view.summary, "82 % des pages s'affichent vite · 10 mesures");
+    EXPECT_EQ(view.fast_pages_text, "82 %");
 
     LaStats slower = speed_stats(3000);
     slower.precedent = LaPrecedent{};

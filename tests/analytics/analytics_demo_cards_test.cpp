@@ -103,10 +103,8 @@ TEST(AnalyticsDemoCards, EveryCardAgreesWithItsReply) {
                     std::int64_t total = 0;
                     for (const LaItem& item : items) total += std::max<std::int64_t>(item.total, 0);
                     EXPECT_EQ(shown.slices.total_text, format_thousands(total)) << block.key;
-                    // The sources and browsers legends filter by nothing; the devices ring keeps its keys.
-                    const bool filters = block.key != "origines" && block.key != "navigateurs";
                     for (std::size_t i = 0; i < expected; ++i)
-                        EXPECT_EQ(shown.slices.slices[i].key, filters ? items[i].cle : "") << block.key;
+                        EXPECT_EQ(shown.slices.slices[i].key, items[i].cle) << block.key;
                 } else {
                     ASSERT_EQ(shown.rows.size(), expected) << name << " " << block.key;
                     for (std::size_t i = 0; i < expected; ++i) {

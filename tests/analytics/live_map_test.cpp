@@ -7,6 +7,8 @@
 #include <limits>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analytics/live_map.h"
 #include "test_support.h"
@@ -69,27 +71,36 @@ TEST(LiveMap, DotsAndPlaces) {
     EXPECT_EQ(view.places[1], (LiveMapPlace{"Paris (FR)", "1", 0.25f}));
 }
 
-TEST(LiveMap, PlacesOutsideTheDrawingOrWithNegativeCountsAreBounded) {
+// The places are framed and told as the service sent them: one outside the
+// drawing keeps its position (the card clips it), a negative count is told
+// as it came; only what would give no dot at all is held back.
+TEST(LiveMap, PlacesKeepWhatTheServiceSent) {
     test::ScopedLang fr("fr");
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<LaCartePoint> points = {place(100, 40, -5), place(inf, 40, 3), place(-20, 1e30f, 2),
                                               place(NAN, 40, 1)};
     const LiveMapView view = live_map_view(LaCarte{true, false, 30, 1, 0, 0, points, ""});
     // The places without a finite position (1e39 reads as infinity) are
-    // listed, not drawn; the one far outside is drawn at the edge.
+    // listed, not drawn; the one far outside frames the whole drawing.
     ASSERT_EQ(view.markers.size(), 2u);
-    for (const LiveMapMarker& m : view.markers) {
+    for (const LiveMapMarker& m : view.markers)
         EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y) && std::isfinite(m.radius)) << m.tooltip;
-        EXPECT_GE(m.radius, 5);
-        EXPECT_LE(m.radius, 12);
-        EXPECT_GE(m.x, 0);
-        EXPECT_LE(m.x, 1);
-        EXPECT_GE(m.y, 0);
-        EXPECT_LE(m.y, 1);
-    }
-    EXPECT_EQ(view.markers.back().tooltip, "Paris (FR) : 0 visiteur");
-    EXPECT_EQ(view.places.size(), 4u);
+    EXPECT_FLOAT_EQ(view.view_width, 360);
+    EXPECT_FLOAT_EQ(view.view_height, 143);
+    EXPECT_FLOAT_EQ(view.markers[0].x, -20.0f / 360);
+    EXPECT_GT(view.markers[0].y, 1);
+    EXPECT_EQ(view.markers.back().tooltip, "Paris (FR) : -5 visiteur");
+    EXPECT_FLOAT_EQ(view.markers.back().radius, 5);
+    ASSERT_EQ(view.places.size(), 4u);
+    EXPECT_EQ(view.places[0].value, "-5");
     for (const LiveMapPlace& p : view.places) EXPECT_TRUE(p.ratio >= 0 && p.ratio <= 1) << p.label;
+
+    // Two places east of the drawing's edge: the window is framed on them,
+    // as far as the drawing goes.
+    const LiveMapView east = live_map_view(LaCarte{true, false, 30, 1, 0, 0, {place(370, 40), place(380, 44)}, ""});
+    EXPECT_FLOAT_EQ(east.view_x, 320);
+    EXPECT_FLOAT_EQ(east.view_y, 32);
+    EXPECT_FLOAT_EQ(east.markers[0].x, 1.5f);
 }
 
 TEST(LiveMap, Summary) {
@@ -220,6 +231,61 @@ TEST(LiveMap, TheWorldDrawingFillsTheSpaceOfThePlaces) {
     EXPECT_GT(max_x, 345);
     EXPECT_LT(min_y, 5);
     EXPECT_GT(max_y, 130);
+}
+
+using Ring = std::vector<std::pair<float, float>>;
+
+std::vector<Ring> outline_rings() {
+    std::vector<Ring> rings;
+    const std::string path(world_outline_path());
+    const char* p = path.c_str();
+    while (*p) {
+        const char command = *p++;
+        if (command == 'Z') continue;
+        if (command == 'M') rings.emplace_back();
+        char* end = nullptr;
+        const float x = std::strtof(p, &end);
+        const float y = std::strtof(end, &end);
+        p = end;
+        rings.back().emplace_back(x, y);
+    }
+    return rings;
+}
+
+// Even-odd rule over every ring, as the drawing fills them.
+bool on_land(const std::vector<Ring>& rings, float x, float y) {
+    bool in = false;
+    for (const Ring& ring : rings)
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const auto [xi, yi] = ring[i];
+            const auto [xj, yj] = ring[j];
+            if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi)) in = !in;
+        }
+    return in;
+}
+
+// The service places a town at x = longitude + 180, y = 85 - latitude: each
+// dot lies on its country's land, towns near a southern coast too, and the
+// seas stay empty.
+TEST(LiveMap, TownsLieOnTheirLand) {
+    const std::vector<Ring> rings = outline_rings();
+    const struct {
+        const char* place;
+        float latitude, longitude;
+        bool land;
+    } cases[] = {
+        {"Paris", 48.86f, 2.35f, true},         {"Nantes", 47.22f, -1.55f, true},
+        {"Nice", 43.70f, 7.27f, true},          {"Lisbon", 38.72f, -9.14f, true},
+        {"Edinburgh", 55.95f, -3.19f, true},    {"Dublin", 53.35f, -6.26f, true},
+        {"Reykjavik", 64.15f, -21.94f, true},   {"Oslo", 59.91f, 10.75f, true},
+        {"Anchorage", 61.20f, -149.90f, true},  {"Havana", 23.11f, -82.37f, true},
+        {"Cape Town", -33.92f, 18.42f, true},   {"Alice Springs", -23.70f, 133.88f, true},
+        {"Hobart", -42.88f, 147.33f, true},     {"Christchurch", -43.53f, 172.63f, true},
+        {"mid-Atlantic", 30.0f, -30.0f, false}, {"Ionian Sea", 35.0f, 18.0f, false},
+        {"Tasman Sea", -40.0f, 160.0f, false},  {"Bay of Biscay", 45.5f, -4.0f, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(on_land(rings, c.longitude + 180, 85 - c.latitude), c.land) << c.place;
 }
 
 }  // namespace
