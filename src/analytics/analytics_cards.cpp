@@ -285,7 +285,6 @@ SpeedView speed_view(const LaStats& stats) {
     view.cls = speed_measure(speed.cls, fixed_text(speed.cls, 2), 0.1, 0.25, 0.4);
     view.ttfb = speed_measure(speed.ttfb, ms_text(speed.ttfb), 800, 1800, 2700);
     const std::string fast = std::to_string(rounded(speed.lcp_bon));
-    view.fast_pages_text = translate(fast + " %");
     view.summary = translate(fast + " % des pages s'affichent vite · " + std::to_string(rounded(speed.mesures)) +
                              " mesures");
     if (old || !(speed.mesures > 0)) return view;
@@ -372,7 +371,6 @@ ComparisonView comparison_of(const LaStats& stats, const StatsContext& context, 
     t.views = trend_badge(now.vues, before.resume.vues, false);
     t.visitors = trend_badge(now.visiteurs, before.resume.visiteurs, false);
     t.duration = trend_badge(now.duree_moyenne, before.resume.duree_moyenne, false);
-    t.pages_per_visit = trend_badge(now.pages_par_visite, before.resume.pages_par_visite, false);
     t.conversions = trend_badge(now.conversions, before.resume.conversions, false);
     if (stats.vitesse.mesures > 0 && before.vitesse.mesures > 0) {
         t.lcp = trend_badge(stats.vitesse.lcp, before.vitesse.lcp, true);

@@ -151,7 +151,6 @@ struct SpeedMeasureView {
 struct SpeedView {
     bool shown = false;
     SpeedMeasureView lcp, inp, cls, ttfb;
-    std::string fast_pages_text;
     std::string summary;
     std::string verdict;
     bool operator==(const SpeedView&) const = default;
@@ -168,7 +167,7 @@ struct ChartView {
 
 // Every badge is empty when there is no previous period to compare with.
 struct TrendsView {
-    TrendBadge views, visitors, duration, pages_per_visit, conversions;
+    TrendBadge views, visitors, duration, conversions;
     TrendBadge lcp, fast_pages, inp, cls, ttfb;
     bool operator==(const TrendsView&) const = default;
 };

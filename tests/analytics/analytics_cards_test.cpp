@@ -356,7 +356,6 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     EXPECT_FLOAT_EQ(view.cls.gauge, 0.25f);
     EXPECT_EQ(view.ttfb.level, 1);
     EXPECT_EQ(view.summary, "82 % des pages s'affichent vite · 10 mesures");
-    EXPECT_EQ(view.fast_pages_text, "82 %");
 
     LaStats slower = speed_stats(3000);
     slower.precedent = LaPrecedent{};

@@ -32,7 +32,6 @@ void show_trends(UiState& ui, const TrendsView& t) {
     ui.set_views_trend(badge(t.views));
     ui.set_visitors_trend(badge(t.visitors));
     ui.set_duration_trend(badge(t.duration));
-    ui.set_pages_per_visit_trend(badge(t.pages_per_visit));
     ui.set_conversions_trend(badge(t.conversions));
     ui.set_lcp_trend(badge(t.lcp));
     ui.set_fast_pages_trend(badge(t.fast_pages));
@@ -55,7 +54,6 @@ void show_speed(UiState& ui, const SpeedView& v) {
     ui.set_ttfb_text(qs(v.ttfb.text));
     ui.set_ttfb_level(v.ttfb.level);
     ui.set_ttfb_gauge(v.ttfb.gauge);
-    ui.set_fast_pages_text(qs(v.fast_pages_text));
     ui.set_speed_summary(qs(v.summary));
     ui.set_speed_verdict(qs(v.verdict));
 }

@@ -394,7 +394,6 @@ public:
     PM_PROPERTY(TrendBadgeValue, views_trend, {})
     PM_PROPERTY(TrendBadgeValue, visitors_trend, {})
     PM_PROPERTY(TrendBadgeValue, duration_trend, {})
-    PM_PROPERTY(TrendBadgeValue, pages_per_visit_trend, {})
     PM_PROPERTY(TrendBadgeValue, conversions_trend, {})
     PM_PROPERTY(TrendBadgeValue, lcp_trend, {})
     PM_PROPERTY(TrendBadgeValue, fast_pages_trend, {})
@@ -416,7 +415,6 @@ public:
     PM_PROPERTY(QString, ttfb_text, "")
     PM_PROPERTY(int, ttfb_level, 0)
     PM_PROPERTY(double, ttfb_gauge, 0.0)
-    PM_PROPERTY(QString, fast_pages_text, "")
     PM_PROPERTY(QString, speed_summary, "")
     PM_PROPERTY(QString, speed_verdict, "")
     // The cross tables (two first, the others below) and the visitor paths

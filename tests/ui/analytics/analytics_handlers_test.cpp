@@ -547,23 +547,16 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
 
 TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
     AnalyticsInfo info = compared_reply();
-    info.la->resume.pages_par_visite = 3;
-    info.la->precedent->resume.pages_par_visite = 2;
-    info.la->vitesse.lcp_bon = 81.6;
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     EXPECT_TRUE(ui().stats_loaded());
     EXPECT_EQ(ui().views_trend().kind, "bon");
     EXPECT_EQ(ui().views_trend().text, "+25 %");
-    EXPECT_EQ(ui().pages_per_visit_trend().kind, "bon");
-    EXPECT_EQ(ui().pages_per_visit_trend().text, "+50 %");
-    EXPECT_EQ(ui().fast_pages_text(), "82 %");
     EXPECT_TRUE(ui().comparison_shown());
 
     // Another period with no views before it: no badge is left from the first.
     info.la->precedent->resume.vues = 0;
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
     EXPECT_EQ(ui().views_trend(), TrendBadgeValue{});
-    EXPECT_EQ(ui().pages_per_visit_trend(), TrendBadgeValue{});
     EXPECT_TRUE(ui().comparison_legend().startsWith("Flèches de comparaison")) << ui().comparison_legend().toStdString();
 
     // A reply without statistics hides what they showed.
