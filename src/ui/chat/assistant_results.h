@@ -30,6 +30,7 @@ struct ChatState {
     bool loading = false;
     bool fresh_local = false;  // started here, unknown to the service yet
     std::optional<std::string> pending_question;  // typed before the first load
+    std::optional<std::int64_t> last_send_ms;      // on the monotonic clock
     std::optional<std::int64_t> last_load_ms;
 };
 ChatState& chat_state();
