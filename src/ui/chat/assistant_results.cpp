@@ -307,12 +307,14 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
     run_session_worker(
         window, ctx, bind_task(send_chat_message_task, chat.sid, question, assistant_page_context(ui)),
         [generation, question](AppWindow& w, const HandlerContext& c, const ChatSendOutcome& outcome, bool current) {
-            if (!current) {
-                w.ui().set_assistant_busy(false);
-                return;
-            }
-            on_chat_answer(w, c, generation, question, outcome.reply, outcome.restarted);
+            on_chat_send_done(w, c, generation, question, outcome, current);
         });
+}
+
+void on_chat_send_done(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                       const std::string& question, const ChatSendOutcome& outcome, bool current) {
+    if (!current) return;
+    on_chat_answer(window, ctx, generation, question, outcome.reply, outcome.restarted);
 }
 
 void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,

@@ -1009,6 +1009,28 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     ui.set_assistant_busy(false);
 }
 
+// The answer to a question of a session the window has since left (signed
+// out, another account) touches nothing of the session now shown: its
+// question in flight still waits.
+TEST_F(DialogFixture, AssistantAnswerOfAnEndedSessionLeavesTheNewOneWaiting) {
+    ChatState& chat = chat_state();
+    reset_chat(ui);
+    chat.loaded = true;
+    chat.messages = {{"user", "10:00", "Question de la nouvelle session", 0, 0}};
+    ui.set_assistant_busy(true);
+    ui.set_assistant_progress_text("Tavrin écrit…");
+    const ChatSendOutcome late{ApiResult<nlohmann::json>(nlohmann::json::parse(R"({"response": "tard"})")), false};
+    on_chat_send_done(window, ctx, chat.generation, "Question de l'ancienne session", late, false);
+    EXPECT_TRUE(ui.assistant_busy());
+    EXPECT_EQ(ui.assistant_progress_text(), "Tavrin écrit…");
+    EXPECT_EQ(chat.messages.size(), 1u);
+    // The session's own answer is shown.
+    on_chat_send_done(window, ctx, chat.generation, "Question de la nouvelle session", late, true);
+    EXPECT_FALSE(ui.assistant_busy());
+    EXPECT_EQ(chat.messages.size(), 2u);
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantAnswerArrivingWhilePanelClosed) {
     ChatState& chat = chat_state();
     reset_chat(ui);
