@@ -198,6 +198,7 @@ void open_assistant_panel(AppWindow& window, const HandlerContext& ctx) {
     ui.set_assistant_teaser(QString());
     ui.set_assistant_unread_count(0);
     ChatState& chat = chat_state();
+    chat.presented = true;
     if (!chat.loaded && !chat.loading) {
         load_conversation(window, ctx);
         return;
@@ -423,7 +424,7 @@ void reset_chat(UiState& ui) {
     ++chat.generation;
     chat.sid.clear();
     chat.messages.clear();
-    chat.loaded = chat.loading = chat.fresh_local = false;
+    chat.loaded = chat.loading = chat.fresh_local = chat.presented = false;
     chat.pending_question.reset();
     chat.last_load_ms.reset();
     stop_progress_timers();

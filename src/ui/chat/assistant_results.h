@@ -30,6 +30,9 @@ struct ChatState {
     bool loaded = false;
     bool loading = false;
     bool fresh_local = false;  // started here, unknown to the service yet
+    // In this sign-in the panel was opened or the teaser's time came: the
+    // teaser's timer is not started again.
+    bool presented = false;
     std::optional<std::string> pending_question;  // typed before the first load
     std::optional<std::int64_t> last_send_ms;      // on the monotonic clock
     std::optional<std::int64_t> last_load_ms;
