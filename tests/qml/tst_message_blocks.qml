@@ -1097,7 +1097,8 @@ Item {
 
         // An answer's button wider than the bubble's 300 px, or than the room
         // the list gives, stays inside the bubble, and the message asks the
-        // list for the room to show it whole (a short one, for its own width).
+        // list for the room to show it whole (a short one, for its own width
+        // or that of the buttons under the bubble).
         function test_a_wide_button_widens_its_answer_data() {
             var long_label = "Voir ma progression détaillée moteur par moteur sur tous les moteurs de recherche et les IA"
             return [
@@ -1122,7 +1123,42 @@ Item {
                    "button from " + left + " to " + right + " in a bubble of " + bubble.width)
             compare(card.width > 276, data.wide)
             if (data.wide) compare(message.least_width, bubble.width + 36)
-            else compare(message.least_width, Math.ceil(card.width) + 24 + 36)
+            else compare(message.least_width, Math.max(Math.ceil(card.width) + 24, findChild(message, "assistant_actions").width) + 36,
+                         "the card with the padding, or the buttons under the bubble")
+        }
+
+        // Any block of an answer asks the list for its least width: a bar
+        // for its whole caption beside its value, a proposal for its header
+        // and its buttons, plus the bubble's padding and the picture's room.
+        // Given that width, nothing of it is cut.
+        function test_an_answer_asks_for_its_widest_blocks_least_width_data() {
+            var long_label = "Visibilité sur les moteurs de recherche et les assistants IA, mois par mois"
+            return [
+                { tag: "bar", block: { kind: "bar", label: long_label, percent: 70, value_text: "70%", ratio: 0.7 } },
+                { tag: "proposal", block: { kind: "prefill", label: "Mots-clés à ajouter", text: "a, b", key: "keywords", mode: "add" } },
+            ]
+        }
+        function test_an_answer_asks_for_its_widest_blocks_least_width(data) {
+            UiState.current_page = "add"
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: 120,
+                blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }), row(data.block)] })
+            var bubble = findChild(message, "assistant_bubble")
+            var least = 0
+            if (data.tag === "bar") {
+                var caption = findChild(message, "bar_caption")
+                tryVerify(function() { return caption.implicitWidth > 0 })
+                least = caption.implicitWidth + findChild(message, "bar_value").implicitWidth
+                verify(!caption.truncated, "the caption is whole")
+                compare(caption.elide, Text.ElideNone)
+            } else {
+                var apply = findChild(message, "prefill_apply")
+                tryVerify(function() { return apply !== null && apply.width > 0 })
+                least = Math.max(findChild(message, "prefill_label").implicitWidth,
+                                 findChild(message, "prefill_copy").width + 8 + apply.width) + 24
+            }
+            compare(message.least_width, Math.ceil(least) + 24 + 36)
+            compare(bubble.width, message.least_width - 36, "the bubble holds it")
+            UiState.current_page = "dashboard"
         }
 
         // A question is one paragraph as wide as the bubble's inside: under

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A button of an assistant answer: a brand-tinted card that hugs its label
@@ -9,6 +10,8 @@ Item {
     property var block: ({})
     property var follow_link: (link) => UiState.follow_assistant_link(link)
     implicitWidth: card.implicitWidth
+    // Never narrower than its label and arrow.
+    Layout.minimumWidth: implicitWidth
     implicitHeight: 32
 
     PageButton {
