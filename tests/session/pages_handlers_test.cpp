@@ -36,6 +36,7 @@ struct PagesFixture : test::OfflineWindowFixture {
         ui.set_job_running(false);
         ui.set_job_kind(QString());
         chat_state().messages.clear();
+        chat_state().presented = false;
         help_state() = HelpState{};
         reset_chat_teaser();
         stop_admin_live_timer();
