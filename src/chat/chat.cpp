@@ -1,5 +1,6 @@
 #include "chat/chat.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -117,15 +118,15 @@ std::string conversation_sid(const nlohmann::json& reply) { return text_member(r
 bool same_conversation(const std::string& sid, const std::vector<ChatMessage>& local, const std::string& reply_sid,
                        const std::vector<ChatMessage>& reply) {
     if (sid != reply_sid) return false;
-    // Messages the service has no id for (welcomes, failure texts, on
-    // either side) are no part of what identifies the conversation.
-    auto service_ids = [](const std::vector<ChatMessage>& messages) {
-        std::vector<std::int32_t> ids;
-        for (const ChatMessage& m : messages)
-            if (m.id > 0) ids.push_back(m.id);
-        return ids;
-    };
-    return service_ids(local) == service_ids(reply);
+    // Our messages the service has no id for (welcomes, failure texts,
+    // questions whose id has not come back) are no part of it; every
+    // message of the service's copy is, so a copy holding one without an
+    // id is taken as it is.
+    std::vector<std::int32_t> ours;
+    for (const ChatMessage& m : local)
+        if (m.id > 0) ours.push_back(m.id);
+    return std::equal(ours.begin(), ours.end(), reply.begin(), reply.end(),
+                      [](std::int32_t id, const ChatMessage& m) { return id == m.id; });
 }
 
 ChatAnswer read_chat_answer(const nlohmann::json& reply) {

@@ -38,8 +38,8 @@ std::vector<ChatMessage> parse_conversation(const nlohmann::json& reply);
 // The reply's conversation id; empty when missing or not a text.
 std::string conversation_sid(const nlohmann::json& reply);
 
-// The conversation's identity for the background reload: the sid and the
-// ids above 0, in order.
+// The conversation's identity for the background reload: the sid, and our
+// ids above 0 in order against every id of the service's copy.
 bool same_conversation(const std::string& sid, const std::vector<ChatMessage>& local, const std::string& reply_sid,
                        const std::vector<ChatMessage>& reply);
 

@@ -59,12 +59,16 @@ TEST(ChatConversation, SameConversationComparesServiceIdsOnly) {
     EXPECT_FALSE(same_conversation("s", local, "t", reply));
     EXPECT_FALSE(same_conversation("s", local, "s", {reply[0]}));
     EXPECT_FALSE(same_conversation("s", local, "s", {{"user", "", "q", 10, 0}, {"bot", "", "a", 12, 0}}));
-    // A reply's own messages without an id count no more than ours: the
-    // same conversation stays the same, whatever texts stand between.
-    const std::vector<ChatMessage> reply_with_notes = {{"bot", "", "hello", 0, 0}, {"user", "", "q", 10, 0},
-                                                       {"bot", "", "note", -4, 0}, {"bot", "", "a", 11, 0}};
-    EXPECT_TRUE(same_conversation("s", local, "s", reply_with_notes));
-    EXPECT_FALSE(same_conversation("s", {local[1]}, "s", reply_with_notes));
+    // Every message of the service's copy counts: one without an id (or
+    // with an id below 1) is something our copy does not show.
+    const struct {
+        const char* name;
+        std::vector<ChatMessage> reply;
+    } unlike[] = {
+        {"a message of id 0 first", {{"bot", "", "hello", 0, 0}, {"user", "", "q", 10, 0}, {"bot", "", "a", 11, 0}}},
+        {"a message of id -4 between", {{"user", "", "q", 10, 0}, {"bot", "", "note", -4, 0}, {"bot", "", "a", 11, 0}}},
+    };
+    for (const auto& c : unlike) EXPECT_FALSE(same_conversation("s", local, "s", c.reply)) << c.name;
 }
 
 TEST(ChatAnswerReading, SuccessAndFailure) {

@@ -408,7 +408,20 @@ Item {
             // On the 400 px card's gradient header: the picture at 16, the
             // name column from 59, the two buttons at 319 and 356.
             var card = findChild(p, "assistant_panel")
-            compare(findChild(p, "assistant_header_avatar").mapToItem(card, 0, 0), Qt.point(16, 13))
+            var avatar = findChild(p, "assistant_header_avatar")
+            compare(avatar.mapToItem(card, 0, 0), Qt.point(16, 13))
+            // The same white disc with its light indigo outline as beside
+            // the answers, in both themes.
+            for (var dark of [false, true]) {
+                UiState.dark = dark
+                compare(avatar.width, 40)
+                compare(avatar.radius, 20)
+                verify(Qt.colorEqual(avatar.color, "#FFFFFF"), "disc, dark " + dark)
+                compare(avatar.border.width, 1)
+                verify(Qt.colorEqual(avatar.border.color, "#E0E7FF"), "outline, dark " + dark)
+                verify(findChild(avatar, "assistant_avatar_picture") !== null)
+            }
+            UiState.dark = false
             compare(status.mapToItem(card, 0, 0).x, 59)
             compare(findChild(p, "assistant_new_conversation").mapToItem(card, 0, 0), Qt.point(319, 16))
             compare(findChild(p, "assistant_close").mapToItem(card, 0, 0), Qt.point(356, 16))

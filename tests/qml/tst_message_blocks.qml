@@ -763,31 +763,23 @@ Item {
             compare(button.height, 32)
         }
 
-        // The copy button wears the 1 px outline of the theme's strong
-        // border; the filled apply button has none, its indigo reaching its
-        // edge.
+        // Both proposal buttons, the filled one too, wear the 1 px outline
+        // of the theme's strong border.
         function test_prefill_button_border_data() {
             return [
-                { tag: "copy, light", primary: false, dark: false, width: 1, border: "#d5dae5" },
-                { tag: "copy, dark", primary: false, dark: true, width: 1, border: "#314061" },
-                { tag: "apply, light", primary: true, dark: false, width: 0, edge: "#4f46e5" },
-                { tag: "apply, dark", primary: true, dark: true, width: 0, edge: "#4f46e5" },
+                { tag: "copy, light", primary: false, dark: false, border: "#d5dae5" },
+                { tag: "copy, dark", primary: false, dark: true, border: "#314061" },
+                { tag: "apply, light", primary: true, dark: false, border: "#d5dae5" },
+                { tag: "apply, dark", primary: true, dark: true, border: "#314061" },
             ]
         }
         function test_prefill_button_border(data) {
             UiState.dark = data.dark
             var button = createTemporaryObject(prefill_button_component, root, { label_text: "Appliquer", primary: data.primary })
             var frame = findChild(button, "prefill_button_frame")
-            compare(frame.border.width, data.width)
-            if (data.border) compare(String(frame.border.color), data.border)
+            compare(frame.border.width, 1)
+            compare(String(frame.border.color), data.border)
             compare(frame.radius, 9)
-            if (data.edge) {
-                // The left edge, halfway down, clear of the rounded corners.
-                waitForRendering(button)
-                var shot = grabImage(button)
-                var c = shot.pixel(0, 16)
-                verify(Qt.colorEqual(Qt.rgba(c.r, c.g, c.b, 1), data.edge), "edge: " + c)
-            }
         }
 
         // The buttons and links of an answer are the assistant's (they can
@@ -827,9 +819,9 @@ Item {
             if (data.label !== "") verify(!findChild(card, "button_label").item.truncated, "the label is whole")
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
-            // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
+            // The arrow sits 8 px down, 12 px from the end.
             var arrow = findChild(card, "button_icon")
-            compare(arrow.mapToItem(card, 0, 0).y, 8.5)
+            compare(arrow.mapToItem(card, 0, 0).y, 8)
             fuzzyCompare(arrow.mapToItem(card, 0, 0).x + arrow.width, card.width - 12, 0.01)
             if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
             mouseClick(card)
@@ -1105,7 +1097,8 @@ Item {
 
         // An answer's button wider than the bubble's 300 px, or than the room
         // the list gives, stays inside the bubble, and the message asks the
-        // list for the room to show it whole (a short one, for its own width).
+        // list for the room to show it whole (a short one, for its own width
+        // or that of the buttons under the bubble).
         function test_a_wide_button_widens_its_answer_data() {
             var long_label = "Voir ma progression détaillée moteur par moteur sur tous les moteurs de recherche et les IA"
             return [
@@ -1130,7 +1123,42 @@ Item {
                    "button from " + left + " to " + right + " in a bubble of " + bubble.width)
             compare(card.width > 276, data.wide)
             if (data.wide) compare(message.least_width, bubble.width + 36)
-            else compare(message.least_width, Math.ceil(card.width) + 24 + 36)
+            else compare(message.least_width, Math.max(Math.ceil(card.width) + 24, findChild(message, "assistant_actions").width) + 36,
+                         "the card with the padding, or the buttons under the bubble")
+        }
+
+        // Any block of an answer asks the list for its least width: a bar
+        // for its whole caption beside its value, a proposal for its header
+        // and its buttons, plus the bubble's padding and the picture's room.
+        // Given that width, nothing of it is cut.
+        function test_an_answer_asks_for_its_widest_blocks_least_width_data() {
+            var long_label = "Visibilité sur les moteurs de recherche et les assistants IA, mois par mois"
+            return [
+                { tag: "bar", block: { kind: "bar", label: long_label, percent: 70, value_text: "70%", ratio: 0.7 } },
+                { tag: "proposal", block: { kind: "prefill", label: "Mots-clés à ajouter", text: "a, b", key: "keywords", mode: "add" } },
+            ]
+        }
+        function test_an_answer_asks_for_its_widest_blocks_least_width(data) {
+            UiState.current_page = "add"
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: 120,
+                blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }), row(data.block)] })
+            var bubble = findChild(message, "assistant_bubble")
+            var least = 0
+            if (data.tag === "bar") {
+                var caption = findChild(message, "bar_caption")
+                tryVerify(function() { return caption.implicitWidth > 0 })
+                least = caption.implicitWidth + findChild(message, "bar_value").implicitWidth
+                verify(!caption.truncated, "the caption is whole")
+                compare(caption.elide, Text.ElideNone)
+            } else {
+                var apply = findChild(message, "prefill_apply")
+                tryVerify(function() { return apply !== null && apply.width > 0 })
+                least = Math.max(findChild(message, "prefill_label").implicitWidth,
+                                 findChild(message, "prefill_copy").width + 8 + apply.width) + 24
+            }
+            compare(message.least_width, Math.ceil(least) + 24 + 36)
+            compare(bubble.width, message.least_width - 36, "the bubble holds it")
+            UiState.current_page = "dashboard"
         }
 
         // A question is one paragraph as wide as the bubble's inside: under

@@ -36,6 +36,7 @@ struct PagesFixture : test::OfflineWindowFixture {
         ui.set_job_running(false);
         ui.set_job_kind(QString());
         chat_state().messages.clear();
+        chat_state().presented = false;
         help_state() = HelpState{};
         reset_chat_teaser();
         stop_admin_live_timer();
@@ -175,6 +176,26 @@ TEST_F(PagesFixture, OneTeaserTimerUntilTheSessionReset) {
     suppress_chat_teaser();
     start_chat_teaser_timer(window);
     EXPECT_EQ(teaser_timers(), 0);
+
+    // The panel opened in this sign-in (or the teaser's time come) keeps a
+    // later entry into the app from starting another; the reset lifts it.
+    for (const bool by_panel : {true, false}) {
+        reset_chat(ui);
+        reset_chat_teaser();
+        if (by_panel)
+            open_assistant_panel(window, ctx);
+        else
+            show_chat_teaser(window);
+        EXPECT_TRUE(chat_state().presented) << by_panel;
+        start_chat_teaser_timer(window);
+        EXPECT_EQ(teaser_timers(), 0) << by_panel;
+        reset_chat(ui);
+        reset_chat_teaser();
+        EXPECT_FALSE(chat_state().presented) << by_panel;
+        start_chat_teaser_timer(window);
+        EXPECT_EQ(teaser_timers(), 1) << by_panel;
+    }
+    reset_chat_teaser();
 }
 
 TEST_F(PagesFixture, LiveViewRefreshesOnlyForAnAdministratorInTheirOwnAccount) {

@@ -541,6 +541,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         chat.sid = "conversation-du-compte";
         chat.loaded = true;
         chat.messages = {{"user", "10:00", "Mon site ?", 3, 0}};
+        chat.last_send_ms = 42;
         const std::uint64_t generation = chat.generation;
         ui().set_assistant_open(true);
         ui().set_client_session_returning(true);
@@ -551,6 +552,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         EXPECT_EQ(chat.sid, "") << e.how;
         EXPECT_FALSE(chat.loaded) << e.how;
         EXPECT_GT(chat.generation, generation) << e.how;
+        EXPECT_EQ(chat.last_send_ms, 42) << e.how;
         EXPECT_FALSE(ui().assistant_open()) << e.how;
         EXPECT_TRUE(ui().assistant_messages_list().rows().empty()) << e.how;
         EXPECT_TRUE(ui().majauto_sites_list().rows().empty()) << e.how;

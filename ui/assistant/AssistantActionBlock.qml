@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A button of an assistant answer: a brand-tinted card that hugs its label
@@ -9,6 +10,8 @@ Item {
     property var block: ({})
     property var follow_link: (link) => UiState.follow_assistant_link(link)
     implicitWidth: card.implicitWidth
+    // Never narrower than its label and arrow.
+    Layout.minimumWidth: implicitWidth
     implicitHeight: 32
 
     PageButton {
@@ -19,8 +22,7 @@ Item {
         kind: "soft"
         // The pointer's changes fade; a theme switch recolours the card at once.
         theme_fades: false
-        // The 15 px arrow sits 8.5 px down, centred in the 32 px card.
-        snap_to_pixels: false
+        // The 15 px arrow sits on a whole pixel, 8 px down in the 32 px card.
         icon: Icons.arrow_up_right
         icon_after: true
         text: action_block.block.label || ""

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Controls as Controls
 import Pivomark
 
@@ -19,10 +20,12 @@ Item {
     // The bubble fits its content (the text, or the widest block) plus its
     // padding, at least as wide as the buttons under it, at most 300 and
     // never past the room beside the picture.
-    // An answer's buttons never narrow: the bubble holds the widest of them
-    // whatever the room, and the list widens (scrolls sideways) to it.
+    // An answer's bubble is never narrower than the least width of its
+    // widest block (a button's or a bar's whole label, a proposal's
+    // buttons) plus its padding, nor than the buttons under it: the list
+    // widens (scrolls sideways) to it.
     readonly property real content_width: from_user ? Math.ceil(body.implicitWidth) : answer.widest_block
-    readonly property real least_column_width: answer.widest_button > 0 ? answer.widest_button + 24 : 0
+    readonly property real least_column_width: from_user ? 0 : Math.max(answer.least_block + 24, actions.width)
     readonly property real preferred_column_width: Math.max(least_column_width,
                                                             Math.min(300, Math.max(content_width + 24, actions.width)))
     readonly property real column_width: Math.max(least_column_width,
@@ -81,18 +84,17 @@ Item {
             visible: !message.from_user
             property int block_revision: 0
             // Read again when a block view comes or goes.
-            function widest(buttons_only) {
+            function widest(least) {
                 block_revision
                 var widest = 0
                 for (var i = 0; i < answer_blocks.count; ++i) {
                     var block = answer_blocks.itemAt(i)
-                    if (block && (!buttons_only || block.kind === "action"))
-                        widest = Math.max(widest, block.preferred_width)
+                    if (block) widest = Math.max(widest, least ? block.least_width : block.preferred_width)
                 }
                 return widest
             }
             readonly property real widest_block: widest(false)
-            readonly property real widest_button: widest(true)
+            readonly property real least_block: Math.ceil(widest(true))
             // The blocks as a list model kept in place when the message's row
             // is written again (a rating, a new id): only the fields that
             // differ change, so unchanged blocks keep their views, their parts
@@ -132,6 +134,7 @@ Item {
                     required property int index
                     readonly property real gap: index > 0 ? 7 : 0
                     readonly property real preferred_width: shown_block.preferred_width
+                    readonly property real least_width: shown_block.Layout.minimumWidth
                     readonly property string kind: shown_block.kind
                     width: answer.width
                     height: gap + shown_block.height

@@ -31,10 +31,18 @@ namespace pm {
 namespace {
 
 constexpr std::int64_t RELOAD_AGE_MS = 15000;
+constexpr std::int64_t SEND_SPACING_MS = 1500;
 
 std::int64_t monotonic_ms() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Within `span` ms of `since`; a clock that reads earlier counts as within.
+bool within(const std::optional<std::int64_t>& since, std::int64_t span) {
+    if (!since) return false;
+    const std::int64_t now = monotonic_ms();
+    return now < *since || now - *since < span;
 }
 
 std::string local_time_hhmm() {
@@ -190,6 +198,7 @@ void open_assistant_panel(AppWindow& window, const HandlerContext& ctx) {
     ui.set_assistant_teaser(QString());
     ui.set_assistant_unread_count(0);
     ChatState& chat = chat_state();
+    chat.presented = true;
     if (!chat.loaded && !chat.loading) {
         load_conversation(window, ctx);
         return;
@@ -276,6 +285,9 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
         if (!chat.loading) load_conversation(window, ctx);
         return;
     }
+    // A second question hard on the heels of the last one stays in the
+    // composer.
+    if (within(chat.last_send_ms, SEND_SPACING_MS)) return;
     if (const int edited = ui.assistant_edit_message_id(); edited > 0) {
         ui.set_assistant_edit_message_id(0);
         cut_conversation_at(chat.messages, edited);
@@ -283,6 +295,7 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
             window, ctx, bind_task(edit_chat_message_task, chat.sid, edited),
             [](AppWindow&, const HandlerContext&, const ApiResult<nlohmann::json>&, bool) {});
     }
+    chat.last_send_ms = monotonic_ms();
     chat.messages.push_back({"user", local_time_hhmm(), question, 0, 0});
     ui.set_assistant_input(QString());
     ui.set_assistant_teaser(QString());
@@ -295,12 +308,14 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
     run_session_worker(
         window, ctx, bind_task(send_chat_message_task, chat.sid, question, assistant_page_context(ui)),
         [generation, question](AppWindow& w, const HandlerContext& c, const ChatSendOutcome& outcome, bool current) {
-            if (!current) {
-                w.ui().set_assistant_busy(false);
-                return;
-            }
-            on_chat_answer(w, c, generation, question, outcome.reply, outcome.restarted);
+            on_chat_send_done(w, c, generation, question, outcome, current);
         });
+}
+
+void on_chat_send_done(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                       const std::string& question, const ChatSendOutcome& outcome, bool current) {
+    if (!current) return;
+    on_chat_answer(window, ctx, generation, question, outcome.reply, outcome.restarted);
 }
 
 void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
@@ -386,6 +401,8 @@ void retry_failed_question(AppWindow& window, const HandlerContext& ctx) {
     // The failure text made here goes, then the question it answered.
     if (!messages.empty() && messages.back().role == "bot" && messages.back().id == 0) messages.pop_back();
     if (!messages.empty() && messages.back().role == "user" && messages.back().content == question) messages.pop_back();
+    // Asked again on purpose: no spacing holds it back.
+    chat.last_send_ms.reset();
     render_conversation(ui, chat);
     send_chat_question(window, ctx, question);
 }
@@ -407,7 +424,7 @@ void reset_chat(UiState& ui) {
     ++chat.generation;
     chat.sid.clear();
     chat.messages.clear();
-    chat.loaded = chat.loading = chat.fresh_local = false;
+    chat.loaded = chat.loading = chat.fresh_local = chat.presented = false;
     chat.pending_question.reset();
     chat.last_load_ms.reset();
     stop_progress_timers();

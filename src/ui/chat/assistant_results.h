@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/api_error.h"
+#include "api/workers_chat.h"
 #include "ui/window/app_window.h"
 #include "chat/chat.h"
 #include "app/handler_context.h"
@@ -29,7 +30,11 @@ struct ChatState {
     bool loaded = false;
     bool loading = false;
     bool fresh_local = false;  // started here, unknown to the service yet
+    // In this sign-in the panel was opened or the teaser's time came: the
+    // teaser's timer is not started again.
+    bool presented = false;
     std::optional<std::string> pending_question;  // typed before the first load
+    std::optional<std::int64_t> last_send_ms;      // on the monotonic clock
     std::optional<std::int64_t> last_load_ms;
 };
 ChatState& chat_state();
@@ -69,6 +74,11 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
 // one until a load brings the service's.
 void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
                     const std::string& question, const ApiResult<nlohmann::json>& result, bool restarted);
+// The send worker's completion. One that belongs to a session the window
+// has left changes nothing: that session's reset already ended its wait,
+// and the waiting state now shown is the new session's own.
+void on_chat_send_done(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                       const std::string& question, const ChatSendOutcome& outcome, bool current);
 
 // Puts the user's question with the service's id `message_id` back in the
 // composer for a correction; nothing for an id no question of the user has.

@@ -35,7 +35,7 @@ bool user_has_asked(const ChatState& chat) {
 
 void start_chat_teaser_timer(AppWindow& window) {
     TeaserSlot& slot = teaser_slot();
-    if (slot.started || slot.suppressed) return;
+    if (slot.started || slot.suppressed || chat_state().presented) return;
     slot.started = true;
     auto* timer = new QTimer(&window);
     timer->setSingleShot(true);
@@ -65,6 +65,8 @@ void reset_chat_teaser() {
 
 void show_chat_teaser(AppWindow& window) {
     UiState& ui = window.ui();
+    // Shown or not, the teaser has had its time in this sign-in.
+    chat_state().presented = true;
     if (user_has_asked(chat_state()) || ui.assistant_open()) return;
     if (ui.app_state() != QLatin1String("app") || chat_teaser_page_busy(ss(ui.current_page()))) return;
     const std::string_view word = chat_page_word(ss(ui.current_page()), ss(ui.current_subpage()));

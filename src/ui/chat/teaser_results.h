@@ -11,7 +11,8 @@
 namespace pm {
 
 // Entering the app: starts the 25 s timer unless one was started since the
-// last session reset or the teaser was suppressed.
+// last session reset, the panel was opened or the teaser had its time in
+// this sign-in, or the teaser was suppressed.
 void start_chat_teaser_timer(AppWindow& window);
 
 // A start-up page given on the command line: no teaser timer is started

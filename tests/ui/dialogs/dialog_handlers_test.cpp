@@ -829,6 +829,7 @@ TEST_F(DialogFixture, AssistantPanelLoadsOnceAndReloadsWhenOld) {
     using nlohmann::json;
     ChatState& chat = chat_state();
     reset_chat(ui);
+    chat.last_send_ms.reset();  // no question of an earlier test holds this one back
     const auto ms_ago = [](std::int64_t ms) {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() - ms;
@@ -931,24 +932,43 @@ TEST_F(DialogFixture, AssistantPanelLoadsOnceAndReloadsWhenOld) {
     reset_chat(ui);
 }
 
-// Once its answer is in, a question may follow at once.
-TEST_F(DialogFixture, AssistantTakesTheNextQuestionAsSoonAsTheAnswerIsIn) {
+// A question that follows the last one sent within 1.5 s (on the monotonic
+// clock, or on a clock that reads earlier than that send) is not taken: it
+// stays in the composer. Later, it goes even if the answer is still the
+// only thing that came meanwhile.
+TEST_F(DialogFixture, AssistantSpacesTwoQuestionsByASecondAndAHalf) {
     using nlohmann::json;
     ChatState& chat = chat_state();
+    const struct {
+        const char* name;
+        std::int64_t moved_back_ms;  // how long ago the first one went
+        bool second_sent;
+    } cases[] = {
+        {"1 s apart", 1000, false},
+        {"1.6 s apart", 1600, true},
+        {"the clock reads earlier than the first send", -5000, false},
+    };
+    for (const auto& c : cases) {
+        reset_chat(ui);
+        chat.last_send_ms.reset();
+        chat.loaded = true;
+        chat.sid = "s1";
+        send_chat_question(window, ctx, "Première");
+        ASSERT_TRUE(ui.assistant_busy()) << c.name;
+        ASSERT_TRUE(chat.last_send_ms.has_value()) << c.name;
+        on_chat_answer(window, ctx, chat.generation, "Première",
+                       ApiResult<json>(json::parse(R"({"response": "Voici", "message_id": 2, "user_message_id": 1})")),
+                       false);
+        ASSERT_FALSE(ui.assistant_busy()) << c.name;
+        *chat.last_send_ms -= c.moved_back_ms;
+        ui.set_assistant_input("Seconde");
+        send_chat_question(window, ctx, "Seconde");
+        EXPECT_EQ(ui.assistant_busy(), c.second_sent) << c.name;
+        EXPECT_EQ(chat.messages.back().content, c.second_sent ? "Seconde" : "Voici") << c.name;
+        EXPECT_EQ(ui.assistant_input(), c.second_sent ? "" : "Seconde") << c.name << ": the composer";
+    }
     reset_chat(ui);
-    chat.loaded = true;
-    chat.sid = "s1";
-    send_chat_question(window, ctx, "Première");
-    ASSERT_TRUE(ui.assistant_busy());
-    on_chat_answer(window, ctx, chat.generation, "Première",
-                   ApiResult<json>(json::parse(R"({"response": "Voici", "message_id": 2, "user_message_id": 1})")),
-                   false);
-    ASSERT_FALSE(ui.assistant_busy());
-    send_chat_question(window, ctx, "Seconde");
-    EXPECT_TRUE(ui.assistant_busy());
-    ASSERT_FALSE(chat.messages.empty());
-    EXPECT_EQ(chat.messages.back().content, "Seconde");
-    reset_chat(ui);
+    chat.last_send_ms.reset();
 }
 
 TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
@@ -958,6 +978,7 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     chat.fresh_local = true;
     chat.sid = "abc";
     chat.pending_question = "en attente";
+    chat.last_send_ms = 1234;
     chat.last_load_ms = 5678;
     chat.messages = {{"user", "10:00", "q", 0, 0}};
     ui.set_assistant_open(true);
@@ -968,11 +989,13 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     const std::uint64_t before = chat.generation;
     reset_chat(ui);
     EXPECT_EQ(chat.generation, before + 1);
-    // The conversation is forgotten.
+    // The conversation is forgotten, but the spacing between two questions
+    // still counts from the last one sent.
     EXPECT_EQ(chat.sid, "");
     EXPECT_FALSE(chat.loaded || chat.loading || chat.fresh_local);
     EXPECT_FALSE(chat.pending_question.has_value());
     EXPECT_FALSE(chat.last_load_ms.has_value());
+    EXPECT_EQ(chat.last_send_ms, std::optional<std::int64_t>(1234));
     EXPECT_FALSE(ui.assistant_open() || ui.assistant_loading());
     EXPECT_EQ(ui.assistant_input(), "");
     EXPECT_EQ(ui.assistant_teaser(), "");
@@ -984,6 +1007,28 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     EXPECT_TRUE(chat.messages.empty());
     EXPECT_TRUE(ui.assistant_busy()) << "untouched by a dropped result";
     ui.set_assistant_busy(false);
+}
+
+// The answer to a question of a session the window has since left (signed
+// out, another account) touches nothing of the session now shown: its
+// question in flight still waits.
+TEST_F(DialogFixture, AssistantAnswerOfAnEndedSessionLeavesTheNewOneWaiting) {
+    ChatState& chat = chat_state();
+    reset_chat(ui);
+    chat.loaded = true;
+    chat.messages = {{"user", "10:00", "Question de la nouvelle session", 0, 0}};
+    ui.set_assistant_busy(true);
+    ui.set_assistant_progress_text("Tavrin écrit…");
+    const ChatSendOutcome late{ApiResult<nlohmann::json>(nlohmann::json::parse(R"({"response": "tard"})")), false};
+    on_chat_send_done(window, ctx, chat.generation, "Question de l'ancienne session", late, false);
+    EXPECT_TRUE(ui.assistant_busy());
+    EXPECT_EQ(ui.assistant_progress_text(), "Tavrin écrit…");
+    EXPECT_EQ(chat.messages.size(), 1u);
+    // The session's own answer is shown.
+    on_chat_send_done(window, ctx, chat.generation, "Question de la nouvelle session", late, true);
+    EXPECT_FALSE(ui.assistant_busy());
+    EXPECT_EQ(chat.messages.size(), 2u);
+    reset_chat(ui);
 }
 
 TEST_F(DialogFixture, AssistantAnswerArrivingWhilePanelClosed) {

@@ -48,10 +48,12 @@ Item {
                                       : [Theme.primary, Theme.pink]
     readonly property real margin_top: assistant ? 0 : 4
     readonly property real track_height: assistant ? 7 : 10
-    // The caption takes all the room the value leaves it, down to a lone
-    // ellipsis (or to its own width, when it is narrower than one).
+    // The caption takes all the room the value leaves it; elsewhere than in
+    // the assistant's answers down to a lone ellipsis (or to its own width,
+    // when it is narrower than one), in them never below its whole width.
     implicitWidth: caption.implicitWidth + value.implicitWidth
-    Layout.minimumWidth: Math.min(ellipsis_metrics.advanceWidth, caption.implicitWidth) + value.implicitWidth
+    Layout.minimumWidth: (assistant ? caption.implicitWidth : Math.min(ellipsis_metrics.advanceWidth, caption.implicitWidth))
+                         + value.implicitWidth
     implicitHeight: margin_top + caption.height + 4 + track_height + (assistant ? 0 : 8)
 
     TextLabel {
@@ -63,7 +65,7 @@ Item {
         px: 12
         font.weight: bar_block.assistant ? Font.Normal : Font.DemiBold
         color: bar_block.caption_color
-        elide: Text.ElideRight
+        elide: bar_block.assistant ? Text.ElideNone : Text.ElideRight
         horizontalAlignment: Theme.align_start
     }
     TextMetrics { id: ellipsis_metrics; text: "…"; font: caption.font }

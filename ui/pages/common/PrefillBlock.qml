@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A value proposed for a field of the site: the field's name ("+ " before
@@ -14,6 +15,9 @@ Item {
     readonly property bool adds: block.mode === "add"
     readonly property bool on_site_form: UiState.current_page === "add" || UiState.current_page === "update"
     implicitWidth: Math.max(label.implicitWidth, value.implicitWidth, buttons.implicitWidth) + 24
+    // In an answer the card is never narrower than its header line or its
+    // row of buttons; the value wraps.
+    Layout.minimumWidth: assistant ? Math.ceil(Math.max(label.implicitWidth, buttons.implicitWidth)) + 24 : 0
     implicitHeight: box.height + (assistant ? 0 : 8)
 
     Rectangle {
