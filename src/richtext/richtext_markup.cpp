@@ -40,14 +40,20 @@ constexpr std::string_view MARKER_PATTERN =
 // text of the answer. The notice's place is kept, never matching, so the
 // groups are numbered as above. A table, a link, a code element and a
 // picture are read in the same scan, so that brackets inside them are
-// their text and never a marker.
+// their text and never a marker. Digits, word characters and white space
+// are Unicode's (RE2's \d, \w and \s know only ASCII): a number in other
+// digits is still a number, read as 0.
+#define PM_UNICODE_DIGIT R"re(\p{Nd})re"
+#define PM_UNICODE_WORD R"re([\p{L}\p{M}\p{Nd}\p{Nl}\p{Pc}\x{200C}\x{200D}])re"
+#define PM_UNICODE_SPACE_CHARS R"re(\t-\r \x{85}\x{A0}\x{1680}\x{2000}-\x{200A}\x{2028}\x{2029}\x{202F}\x{205F}\x{3000})re"
 constexpr std::string_view ANSWER_MARKER_PATTERN =
-    R"re((?is)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
-    R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
+    R"re((?is)\[(?:BAR:([^:\]]+):()re" PM_UNICODE_DIGIT R"re(+)(?::([a-z]*))?)re"
+    R"re(|CHART:)re" PM_UNICODE_WORD R"re(+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
     R"re(|ACTION:([^:\]]+):([^:\]]+):([^\]]+))re"
     R"re(|\A([a-z_-]+)([^\]]*))re"
-    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)\])re"
-    R"re(|(<table.*?</table>)|<a\s[^>]*href=["']([^"']+)["'][^>]*>(.*?)</a>|<code>(.*?)</code>|<img[^>]*>)re";
+    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::()re" PM_UNICODE_DIGIT R"re(+))?)\])re"
+    R"re(|(<table.*?</table>)|<a[)re" PM_UNICODE_SPACE_CHARS R"re(][^>]*href=["']([^"']+)["'][^>]*>(.*?)</a>)re"
+    R"re(|<code>(.*?)</code>|<img[^>]*>)re";
 
 enum Group {
     WHOLE,

@@ -160,6 +160,12 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"<a href=\"#haut\">Haut</a>", {"text|Haut"}},
         {"<a href=\"HTTPS://exemple.fr\">Site</a>", {"text|Site"}},
         {"<table><tr><td><a href=\"https://x.fr\">x</a></td><td>2</td></tr></table>", {"row|x  \u00B7  2"}},
+        // Digits, word characters and white space are Unicode's: a number
+        // in other digits makes the marker and reads as 0.
+        {"[BAR:Vitesse:\u0667\u0660]", {"bar|Vitesse|0|"}},
+        {"[PREFILL:titre:T:\u0661\u0660]", {"prefill|titre|Titre SEO|T"}},
+        {"[CHART:barres_\u00E9:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100||4"}},
+        {"<a\u00A0href=\"https://x.fr\">x</a>", {"action|x|https://x.fr"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
     // Its plain text names a chart's value as the bar shows it.
