@@ -178,9 +178,9 @@ public:
         else if (took_part(g[PREFILL_FIELD]))
             prefill(view(g[PREFILL_FIELD]), view(g[PREFILL_VALUE]), took_part(g[PREFILL_ADD]),
                     number_of(view(g[PREFILL_NUMBER])));
-        // A table is prose cut into rows; a picture shows nothing.
-        else if (took_part(g[TABLE])) prose_segment(view(g[TABLE]));
-        else if (took_part(g[LINK_ADDRESS])) answer_link(view(g[LINK_ADDRESS]), strip_html_tags(view(g[LINK_TEXT])));
+        // A picture shows nothing.
+        else if (took_part(g[TABLE])) table(view(g[TABLE]));
+        else if (took_part(g[LINK_ADDRESS])) answer_link(view(g[LINK_ADDRESS]), answer_plain_text(view(g[LINK_TEXT])));
         else if (took_part(g[CODE_TEXT])) code(view(g[CODE_TEXT]));
     }
 
@@ -198,6 +198,37 @@ private:
     std::string field_text(std::string_view text) const {
         return assistant_reader() ? trimmed(decode_html_entities(text, EntityReading::strict))
                                   : strip_html_tags(text);
+    }
+
+    // A link's text or a table cell's: its tags removed, its references
+    // read, its blanks collapsed. The tags go first, so that a "<" written
+    // as "&lt;" stays text and never takes the words after it away.
+    static std::string answer_plain_text(std::string_view html) {
+        return collapse_white_space(strip_html_tags(html, EntityReading::strict));
+    }
+
+    // An answer's table: one row block per row element that holds a cell,
+    // its cells (header and data alike, empty ones too) joined by a middle
+    // dot; nothing else of the table shows.
+    void table(std::string_view html) {
+        static const RE2 row_element(R"re((?is)<tr[^>]*>(.*?)</tr>)re");
+        static const RE2 cell_element(R"re((?is)<t[hd][^>]*>(.*?)</t[hd]>)re");
+        re2::StringPiece rows(html.data(), html.size());
+        re2::StringPiece row;
+        while (RE2::FindAndConsume(&rows, row_element, &row)) {
+            re2::StringPiece cell;
+            bool any = false;
+            MarkupBlock block;
+            block.kind = MarkupKind::row;
+            while (RE2::FindAndConsume(&row, cell_element, &cell)) {
+                if (any) block.plain_text += CELL_SEPARATOR;
+                any = true;
+                block.plain_text += answer_plain_text(view(cell));
+            }
+            if (!any) continue;
+            block.styled_text = plain_to_styled_text(block.plain_text);
+            add(std::move(block));
+        }
     }
 
     // A link of an assistant's answer: a button for a web address, a path or
@@ -338,14 +369,15 @@ private:
         add(std::move(block));
     }
 
-    // An answer's chart is its title as a heading, even a blank one, then
-    // one bar per label, each filled in proportion to the largest value (at
-    // least 1) and showing its own value.
+    // An answer's chart is its title as a heading (its references read, its
+    // tags as written), even a blank one, then one bar per label as written,
+    // each filled in proportion to the largest value (at least 1) and
+    // showing its own value.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
         MarkupBlock block;
         block.kind = MarkupKind::heading;
-        block.plain_text = collapse_white_space(strip_html_tags(title));
-        block.styled_text = "<b>" + escape_markup(block.plain_text) + "</b>";
+        block.plain_text = trimmed(decode_html_entities(title, EntityReading::strict));
+        block.styled_text = "<b>" + plain_to_styled_text(block.plain_text) + "</b>";
         add(std::move(block));
         std::vector<double> numbers;
         for (std::string_view piece : split_at(values)) {
@@ -360,7 +392,7 @@ private:
         const std::vector<std::string_view> names = split_at(labels);
         for (size_t i = 0; i < names.size(); ++i) {
             const double v = i < numbers.size() ? numbers[i] : 0;
-            bar(strip_html_tags(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
+            bar(trimmed(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
                 static_cast<float>(v / scale), std::string(), chart_value_text(static_cast<float>(v)));
         }
     }
@@ -579,11 +611,11 @@ std::string_view markup_kind_name(MarkupKind kind) {
     return "text";
 }
 
-std::string strip_html_tags(std::string_view text) {
+std::string strip_html_tags(std::string_view text, EntityReading reading) {
     static const RE2 tag("<[^>]*>");
     std::string out(text);
     RE2::GlobalReplace(&out, tag, "");
-    return trimmed(decode_html_entities(out));
+    return trimmed(decode_html_entities(out, reading));
 }
 
 MarkupMessage parse_assistant_markup(std::string_view raw, MarkupProse prose) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "richtext/richtext_helpers.h"
+
 namespace pm {
 
 // A heading, an item, a code box and a table row come only from prose read
@@ -67,7 +69,7 @@ MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose);
 // left.
 MarkupMessage with_site_link_buttons(MarkupMessage message);
 
-// Every tag removed, references decoded, trimmed.
-std::string strip_html_tags(std::string_view text);
+// Every tag removed, references decoded (as `reading` says), trimmed.
+std::string strip_html_tags(std::string_view text, EntityReading reading = EntityReading::lenient);
 
 }  // namespace pm

@@ -127,6 +127,10 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
          {"heading|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
         {"[CHART:bar:Parts:a,b:0.5,x]", {"heading|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
         {"[CHART:bar: :a:1]", {"heading|", "bar|a|100||1"}},
+        // The title's references are read and its tags kept; the labels
+        // stay as written.
+        {"[CHART:bar: <b>Vues</b> &amp;  clics :A&amp;B, <i>C</i> :1,2]",
+         {"heading|<b>Vues</b> &  clics", "bar|A&amp;B|50||1", "bar|<i>C</i>|100||2"}},
         // Brackets that are no marker of an answer stay in its text.
         {"Voir [CHART:bar:Visites:Lun] ici", {"text|Voir [CHART:bar:Visites:Lun] ici"}},
         {"Prix [INTENT:tarifs]", {"text|Prix [INTENT:tarifs]"}},
@@ -307,8 +311,8 @@ TEST(AssistantMarkup, ShownLinesAreTheCopiedLines) {
 }
 
 // A table shows one row per block, its cells joined by a middle dot; the
-// header row looks like the others, empty cells at either end of a row
-// leave no dot and a row without text gives nothing.
+// header row looks like the others, every cell keeps its place (an empty
+// one too) and only a row without any cell gives nothing.
 TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
     const std::string dot = "  \u00B7  ";
     const Case cases[] = {
@@ -318,10 +322,15 @@ TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
         {"<table>\n  <tr>\n    <td>A</td>\n    <td>B</td>\n  </tr>\n</table>", {"row|A" + dot + "B"}},
         {"<TABLE><TR><TD><b>Titre</b> &amp; <code>h1</code></TD><TD>&lt;2&gt;</TD></TR></TABLE>",
          {"row|Titre & h1" + dot + "<2>"}},
-        {"<table><tr><td></td><td>x</td><td></td></tr><tr></tr><tr><td> </td></tr></table>", {"row|x"}},
+        {"<table><tr><td></td><td>x</td><td></td></tr><tr></tr><tr><td> </td></tr></table>",
+         {"row|" + dot + "x" + dot, "row|"}},
+        // Only the rows show: text between them does not, a cell's line
+        // breaks and blanks read as one blank, its references after its tags.
+        {"<table>Légende<tr><td>a<br>\n b</td><td>&lt;b&gt; 2 &lt; 3</td></tr> fin</table>",
+         {"row|a b" + dot + "<b> 2 < 3"}},
+        {"<p>Voir <a href=\"/aide\">la\n  <b>page</b> &copy;</a></p>", {"text|Voir", "action|la page &copy;|/aide"}},
         {"<table><tr><td>a</td><td></td><td>b</td></tr></table>", {"row|a" + dot + dot + "b"}},
-        {"<table><tr><td>a<table><tr><td>b</td></tr></table></td><td>c</td></tr></table>",
-         {"row|a", "row|b", "text|c"}},
+        {"<table><tr><td>a<table><tr><td>b</td></tr></table></td><td>c</td></tr></table>", {"row|ab", "text|c"}},
         {"<table><tr><td>ouvert", {"row|ouvert"}},
         {"<td>seul</td>suite", {"text|seul  suite"}},
         {"<ul><li>un<table><tr><td>1</td></tr></table></li></ul>", {"item|un", "row|1"}},
