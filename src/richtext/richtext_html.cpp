@@ -222,7 +222,7 @@ private:
             if (row_cells_++ > 0) ++pending_separators_;
         } else if (name == "br") {
             new_line();
-        } else if (name == "hr") {
+        } else if (name == "hr" && !sectioned_) {
             finish();
             TextStyle rule;
             rule.color = "#adb5bd";
@@ -238,8 +238,6 @@ private:
             lists_.push_back(ListLevel{name == "ol", 0});
         } else if (name == "li" && sectioned_) {
             start_section(ProseKind::item);
-            if (!lists_.empty() && lists_.back().ordered)
-                push_styled_text(builder_, TextStyle{}, std::to_string(++lists_.back().counter) + ". ");
         } else if (name == "li") {
             finish();
             std::string marker;
@@ -461,11 +459,10 @@ private:
 
 namespace {
 
-// The text to walk, with the action notices written out (a message's
-// only: in an answer they are text) and the line breaks between two
-// elements dropped.
-std::string prepared_html(std::string_view text, bool notices) {
-    std::string html = notices ? replace_action_markers(text) : std::string(text);
+// A message's text to walk, with the action notices written out and the
+// line breaks between two elements dropped.
+std::string prepared_html(std::string_view text) {
+    std::string html = replace_action_markers(text);
     static const RE2 break_between_tags(R"re((?i)>\s*<br\s*/?\s*>\s*<)re");
     RE2::GlobalReplace(&html, break_between_tags, "><");
     return html;
@@ -478,12 +475,12 @@ bool has_tags(const std::string& html) {
 }  // namespace
 
 RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines) {
-    const std::string html = prepared_html(text, true);
+    const std::string html = prepared_html(text);
     return HtmlWalk(keep_blank_lines, has_tags(html), false).run(html);
 }
 
 RenderedProse html_to_prose_sections(std::string_view text) {
-    const std::string html = prepared_html(text, false);
+    const std::string html(text);
     return HtmlWalk(true, has_tags(html), true).run_sections(html);
 }
 

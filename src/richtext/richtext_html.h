@@ -24,8 +24,8 @@ enum class ProseKind { paragraph, heading, item, row };
 inline constexpr std::string_view CELL_SEPARATOR = "  \u00B7  ";
 
 // One stretch of the text drawn on its own: a paragraph, a heading, one
-// list item (an ordered list's number starts its text, a bullet is left to
-// the drawing) or one table row (its cells joined by a middle dot, header
+// list item (its mark, a bullet or a number, is left to the drawing) or
+// one table row (its cells joined by a middle dot, header
 // and data cells alike).
 struct ProseSection {
     ProseKind kind = ProseKind::paragraph;
@@ -40,9 +40,10 @@ struct RenderedProse {
 
 // The same conversion as html_to_rich_text with blank lines kept, cut into
 // sections where headings, list items and table rows start and end; an
-// "[ACTION:kind:text]" stays text (it is no notice here). A <pre> starts
-// a paragraph like <p> and, with <code>, keeps no tag of its own: its
-// text reads as the paragraph's.
+// "[ACTION:kind:text]" stays text (it is no notice here), every <br> is a
+// line break and an <hr> draws nothing. A <pre> starts a paragraph like
+// <p> and, with <code>, keeps no tag of its own: its text reads as the
+// paragraph's.
 RenderedProse html_to_prose_sections(std::string_view text);
 
 }  // namespace pm

@@ -207,7 +207,11 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"<h3>Titre</h3><p>Texte</p>", {"heading|Titre", "text|Texte"}},
         {"<h4>Quatre</h4><h5>Cinq</h5> suite <h6>six</h6>", {"heading|Quatre", "text|Cinq suite six"}},
         {"Avant<ul><li>un</li><li><b>deux</b></li></ul>Après", {"text|Avant", "item|un", "item|deux", "text|Après"}},
-        {"<ol><li>a</li><li>b</li></ol>", {"item|1. a", "item|2. b"}},
+        // An item holds its text only, whatever its list; every line break
+        // counts, between two elements too; a rule draws nothing.
+        {"<ol><li>a</li><li>b</li></ol>", {"item|a", "item|b"}},
+        {"<b>a</b><br><b>c</b> <i>d</i><br/><br><i>e</i>", {"text|a\nc d", "text|e"}},
+        {"Avant<hr>Après", {"text|AvantAprès"}},
         {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
         {"<ul><li> </li></ul>", {}},
         // A code element is a block of its own wherever it stands, its
