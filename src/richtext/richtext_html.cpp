@@ -253,7 +253,7 @@ private:
                         image_urls_.push_back(std::move(*address));
         } else if (is_style_element(name)) {
             open_style_element(name, tag, self_closing);
-        } else if (is_skipped_element(name) && !self_closing) {
+        } else if (is_skipped_element(name) && !self_closing && !sectioned_) {
             skipped_ = name;
         }
     }

@@ -41,7 +41,8 @@ struct RenderedProse {
 // The same conversion as html_to_rich_text with blank lines kept, cut into
 // sections where headings, list items and table rows start and end; an
 // "[ACTION:kind:text]" stays text (it is no notice here), every <br> is a
-// line break and an <hr> draws nothing. A <pre> starts a paragraph like
+// line break, an <hr> draws nothing and the text of a <style>, <script>
+// or any other element shows as text, its tags dropped. A <pre> starts a paragraph like
 // <p> and, with <code>, keeps no tag of its own: its text reads as the
 // paragraph's.
 RenderedProse html_to_prose_sections(std::string_view text);
