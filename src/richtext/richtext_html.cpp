@@ -41,6 +41,8 @@ bool is_style_element(std::string_view name) {
                                                 "small", "span", "mark", "code", "label", "font"});
 }
 
+bool is_table_element(std::string_view name) { return is_one_of(name, {"table", "tr", "td", "th"}); }
+
 bool is_skipped_element(std::string_view name) {
     return is_one_of(name, {"style", "title", "svg", "script", "iframe", "object", "noscript", "template"});
 }
@@ -164,17 +166,7 @@ private:
 
     bool skipping() const { return !skipped_.empty(); }
 
-    // The separators of the cells opened since the last text come before
-    // the next text, so that empty cells at either end of a row leave none.
-    void push(std::string_view text) {
-        if (pending_separators_ > 0 && !trim_white_space(text).empty()) {
-            if (line_has_text())
-                for (; pending_separators_ > 0; --pending_separators_)
-                    push_styled_text(builder_, TextStyle{}, CELL_SEPARATOR);
-            pending_separators_ = 0;
-        }
-        push_styled_text(builder_, style_, text);
-    }
+    void push(std::string_view text) { push_styled_text(builder_, style_, text); }
 
     // The first "-->" from `from`; remembers when there is none so that a
     // text full of unterminated comments stays linear.
@@ -210,16 +202,13 @@ private:
     }
 
     void open_element(const std::string& name, std::string_view tag, bool self_closing) {
-        if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article", "blockquote"}) ||
-            (name == "pre" && sectioned_)) {
+        if (sectioned_ && is_table_element(name)) {
+            // The tags of a table left open in an answer: its rows end
+            // lines where they close, its cells run on.
+        } else if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article",
+                                    "blockquote"}) ||
+                   (name == "pre" && sectioned_)) {
             finish();
-            if (name == "tr" && sectioned_) {
-                start_section(ProseKind::row);
-                row_cells_ = 0;
-                pending_separators_ = 0;
-            }
-        } else if ((name == "td" || name == "th") && section_kind_ == ProseKind::row) {
-            if (row_cells_++ > 0) ++pending_separators_;
         } else if (name == "br") {
             new_line();
         } else if (name == "hr" && !sectioned_) {
@@ -313,9 +302,9 @@ private:
         } else if (is_one_of(name, {"div", "table", "tr", "header", "footer", "section", "article", "blockquote",
                                     "li"})) {
             finish();
-            if (name == "li" || (name == "tr" && section_kind_ == ProseKind::row)) start_section(ProseKind::paragraph);
+            if (name == "li") start_section(ProseKind::paragraph);
         } else if (name == "td" || name == "th") {
-            if (section_kind_ != ProseKind::row) push("  ");
+            if (!sectioned_) push("  ");
         } else if (name == "ul" || name == "ol") {
             finish();
             if (!lists_.empty()) lists_.pop_back();
@@ -437,8 +426,6 @@ private:
     bool tag_mode_;
     bool sectioned_;
     ProseKind section_kind_ = ProseKind::paragraph;
-    size_t row_cells_ = 0;       // cells opened in the table row being written
-    size_t pending_separators_ = 0;
     std::vector<ProseSection> sections_;
     RichTextBuilder builder_;
     TextStyle style_;

@@ -142,10 +142,8 @@ public:
                 part.kind = section_kind(section.kind);
                 part.styled_text = std::move(section.styled_text);
                 part.plain_text = std::move(section.plain_text);
-                if (section.kind != ProseKind::row) {
-                    part.styled_text = without_bold_markers(part.styled_text, "<br>");
-                    part.plain_text = without_bold_markers(part.plain_text, "\n");
-                }
+                part.styled_text = without_bold_markers(part.styled_text, "<br>");
+                part.plain_text = without_bold_markers(part.plain_text, "\n");
                 if (part.kind == MarkupKind::text) add_paragraph_lines(std::move(part));
                 else add(std::move(part));
             }
@@ -257,7 +255,6 @@ private:
             case ProseKind::paragraph: return MarkupKind::text;
             case ProseKind::heading: return MarkupKind::heading;
             case ProseKind::item: return MarkupKind::item;
-            case ProseKind::row: return MarkupKind::row;
         }
         return MarkupKind::text;
     }

@@ -337,8 +337,11 @@ TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
         {"<p>Voir <a href=\"/aide\">la\n  <b>page</b> &copy;</a></p>", {"text|Voir", "action|la page &copy;|/aide"}},
         {"<table><tr><td>a</td><td></td><td>b</td></tr></table>", {"row|a" + dot + dot + "b"}},
         {"<table><tr><td>a<table><tr><td>b</td></tr></table></td><td>c</td></tr></table>", {"row|ab", "text|c"}},
-        {"<table><tr><td>ouvert", {"row|ouvert"}},
-        {"<td>seul</td>suite", {"text|seul  suite"}},
+        // A table left open is no table: its cells run on as prose and a
+        // closing row ends a line.
+        {"<table><tr><td>ouvert", {"text|ouvert"}},
+        {"<td>seul</td>suite", {"text|seulsuite"}},
+        {"<tr><td>a</td><td>b</td></tr><tr><td>c</td></tr>", {"text|ab\nc"}},
         {"<ul><li>un<table><tr><td>1</td></tr></table></li></ul>", {"item|un", "row|1"}},
         {"<pre><b>x</b> &lt;y&gt;</pre>", {"text|x <y>"}},
         // Brackets inside a table, a link, a code element or a picture are
