@@ -413,6 +413,13 @@ private:
     }
 
     void push_collapsed(std::string_view piece) {
+        // An answer keeps the blanks inside its lines as written; only a
+        // line's start loses them.
+        if (sectioned_) {
+            if (!line_has_text()) piece = trim_start_white_space(piece);
+            if (!piece.empty()) push(piece);
+            return;
+        }
         const std::string words = collapse_white_space(piece);
         if (words.empty()) return;
         std::string text;

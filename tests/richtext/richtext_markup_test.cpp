@@ -212,6 +212,7 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"<ol><li>a</li><li>b</li></ol>", {"item|a", "item|b"}},
         {"<b>a</b><br><b>c</b> <i>d</i><br/><br><i>e</i>", {"text|a\nc d", "text|e"}},
         {"Avant<hr>Après", {"text|AvantAprès"}},
+        {"<p>  Un   deux\n   trois</p>", {"text|Un   deux\ntrois"}},
         {"<style>p { color: red }</style><script>x = 1;</script><svg><title>Logo</title></svg>",
          {"text|p { color: red }x = 1;Logo"}},
         {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
