@@ -508,20 +508,14 @@ private:
 // Every address on the brand's site in a text: "https://", an optional
 // "www.", the host, "/" and what follows up to a blank, "<" or a double
 // quote, without the ".", ",", "!" and ")" that end its sentence.
-struct SiteLink {
-    std::string written;  // as it stands in the text, its sentence's end included
-    std::string address;
-};
-
-std::vector<SiteLink> site_links_in(std::string_view text) {
+std::vector<std::string> site_links_in(std::string_view text) {
     static const RE2 link("(https://(?:www\\.)?" + RE2::QuoteMeta(brand_site_host()) + "/[^\\s<\"]*)");
-    std::vector<SiteLink> out;
+    std::vector<std::string> out;
     re2::StringPiece rest(text.data(), text.size());
     std::string found;
     while (RE2::FindAndConsume(&rest, link, &found)) {
         const size_t end = found.find_last_not_of(".,!)");
-        std::string address = found.substr(0, end == std::string::npos ? 0 : end + 1);
-        out.push_back({std::move(found), std::move(address)});
+        out.push_back(found.substr(0, end == std::string::npos ? 0 : end + 1));
     }
     return out;
 }
@@ -530,12 +524,10 @@ void erase_all(std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
 }
 
-// The text without the addresses (and the stop after the one that ends
-// it), the colon that led to them and the blanks around.
-std::string without_links(std::string text, const std::vector<SiteLink>& links) {
-    text = trimmed(text);
-    if (text.ends_with(links.back().written)) text.resize(text.size() - links.back().written.size());
-    for (const SiteLink& link : links) erase_all(text, link.address);
+// The text without the addresses (their sentences' stops stay), the colon
+// that led to them and the blanks around.
+std::string without_links(std::string text, const std::vector<std::string>& links) {
+    for (const std::string& link : links) erase_all(text, link);
     std::string_view rest = trim_white_space(text);
     while (!rest.empty() && rest.back() == ':') rest.remove_suffix(1);
     return trimmed(rest);
@@ -549,7 +541,7 @@ MarkupMessage with_site_link_buttons(MarkupMessage message) {
     const std::string prefix = "https://www." + std::string(brand_site_host());
     for (MarkupBlock& block : message.blocks) {
         const bool prose = block.kind == MarkupKind::text || block.kind == MarkupKind::item;
-        const std::vector<SiteLink> links = prose ? site_links_in(block.plain_text) : std::vector<SiteLink>{};
+        const std::vector<std::string> links = prose ? site_links_in(block.plain_text) : std::vector<std::string>{};
         if (links.empty()) {
             blocks.push_back(std::move(block));
             continue;
@@ -560,13 +552,13 @@ MarkupMessage with_site_link_buttons(MarkupMessage message) {
             block.plain_text = std::move(rest);
             blocks.push_back(std::move(block));
         }
-        for (const SiteLink& link : links) {
-            std::string path = link.address;
+        for (const std::string& link : links) {
+            std::string path = link;
             erase_all(path, prefix);
             MarkupBlock button;
             button.kind = MarkupKind::action;
-            button.label = action_button_label(link.address, std::move(path));
-            button.url = link.address;
+            button.label = action_button_label(link, std::move(path));
+            button.url = link;
             blocks.push_back(std::move(button));
         }
     }

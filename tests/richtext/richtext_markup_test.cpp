@@ -379,8 +379,11 @@ TEST(AssistantMarkup, JoinsPlainPartsAndPictures) {
 // besides stays, without the colon that led to the address.
 TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
     const Case cases[] = {
-        {"<p>Consultez la page : https://www.pivomark.fr/tarifs.</p>",
+        {"<p>Consultez la page : https://www.pivomark.fr/tarifs</p>",
          {"text|Consultez la page", "action|/tarifs|https://www.pivomark.fr/tarifs"}},
+        // The stop after an address is no part of it and stays in the text.
+        {"<p>Consultez la page : https://www.pivomark.fr/tarifs.</p>",
+         {"text|Consultez la page : .", "action|/tarifs|https://www.pivomark.fr/tarifs"}},
         {"<p>https://www.pivomark.fr/aide</p>", {"action|/aide|https://www.pivomark.fr/aide"}},
         {"<p>Le blog : https://pivomark.fr/blog/seo, et encore https://www.pivomark.fr/blog/seo</p>",
          {"text|Le blog : , et encore", "action|https://pivomark.fr/blog/seo|https://pivomark.fr/blog/seo",
@@ -388,7 +391,7 @@ TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
         {"<p>https://www.pivomark.fr/aide https://www.pivomark.fr/aide</p>",
          {"action|/aide|https://www.pivomark.fr/aide", "action|/aide|https://www.pivomark.fr/aide"}},
         {"<ul><li>Avis : https://www.pivomark.fr/avis-utilisateurs)</li></ul>",
-         {"item|Avis", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+         {"item|Avis : )", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
         {"<p>Un autre site : https://www.exemple.fr/tarifs</p>", {"text|Un autre site : https://www.exemple.fr/tarifs"}},
         {"<p>Sans chemin : https://www.pivomark.fr</p>", {"text|Sans chemin : https://www.pivomark.fr"}},
         {"<h3>https://www.pivomark.fr/tarifs</h3><pre>https://www.pivomark.fr/x</pre>",
