@@ -12,14 +12,16 @@ namespace pm {
 
 namespace {
 
-// The names every reader knows: those the assistant writes in its answers.
+// The names every reader knows: those the assistant writes in its answers,
+// in the order an answer's text replaces them ("&amp;" last, so that a text
+// is decoded once only).
 constexpr std::array<std::pair<std::string_view, std::string_view>, 27> NAMED_REFERENCES = {{
-    {"lt", "<"},          {"gt", ">"},          {"amp", "&"},         {"quot", "\""},        {"apos", "'"},
-    {"nbsp", " "},        {"euro", "\u20AC"},   {"eacute", "\u00E9"}, {"egrave", "\u00E8"}, {"agrave", "\u00E0"},
-    {"ugrave", "\u00F9"}, {"acirc", "\u00E2"},  {"ecirc", "\u00EA"},  {"icirc", "\u00EE"},  {"ocirc", "\u00F4"},
-    {"laquo", "\u00AB"},  {"raquo", "\u00BB"},  {"mdash", "\u2014"},  {"ndash", "\u2013"},  {"lsquo", "\u2018"},
-    {"rsquo", "\u2019"},  {"hellip", "\u2026"}, {"ccedil", "\u00E7"}, {"ucirc", "\u00FB"},  {"iuml", "\u00EF"},
-    {"euml", "\u00EB"},   {"Eacute", "\u00C9"},
+    {"nbsp", " "},        {"quot", "\""},       {"apos", "'"},        {"lt", "<"},           {"gt", ">"},
+    {"rsquo", "\u2019"},  {"lsquo", "\u2018"},  {"eacute", "\u00E9"}, {"egrave", "\u00E8"}, {"ecirc", "\u00EA"},
+    {"agrave", "\u00E0"}, {"acirc", "\u00E2"},  {"ccedil", "\u00E7"}, {"ocirc", "\u00F4"},  {"ucirc", "\u00FB"},
+    {"ugrave", "\u00F9"}, {"icirc", "\u00EE"},  {"iuml", "\u00EF"},   {"euml", "\u00EB"},   {"Eacute", "\u00C9"},
+    {"hellip", "\u2026"}, {"mdash", "\u2014"},  {"ndash", "\u2013"},  {"euro", "\u20AC"},   {"laquo", "\u00AB"},
+    {"raquo", "\u00BB"},  {"amp", "&"},
 }};
 
 // The further names of e-mails and the support chat (their footers'
@@ -123,21 +125,38 @@ std::optional<StrictReference> strict_numeric_reference(std::string_view text, s
 
 }  // namespace
 
+namespace {
+
+// An answer's references: first every numeric one over the whole text,
+// then each name in turn over the whole text, so that a number written
+// for "&" joins the name after it ("&#38;lt;" reads "<").
+std::string decode_answer_references(std::string_view text) {
+    std::string numbers;
+    numbers.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::optional<StrictReference> r =
+            text[i] == '&' ? strict_numeric_reference(text, i) : std::nullopt;
+        if (!r) {
+            numbers.push_back(text[i]);
+            continue;
+        }
+        if (r->character) append_utf8(numbers, *r->character);
+        i += r->length - 1;
+    }
+    for (const auto& [name, replacement] : NAMED_REFERENCES)
+        replace_all(numbers, "&" + std::string(name) + ";", replacement);
+    return numbers;
+}
+
+}  // namespace
+
 std::string decode_html_entities(std::string_view text, EntityReading reading) {
+    if (reading == EntityReading::strict) return decode_answer_references(text);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
             out.push_back(text[i]);
-            continue;
-        }
-        if (reading == EntityReading::strict && i + 1 < text.size() && text[i + 1] == '#') {
-            if (const std::optional<StrictReference> r = strict_numeric_reference(text, i)) {
-                if (r->character) append_utf8(out, *r->character);
-                i += r->length - 1;
-            } else {
-                out.push_back('&');
-            }
             continue;
         }
         // The name has at most 9 bytes: only that far is looked at.

@@ -17,7 +17,8 @@ namespace pm {
 // numeric reference is "&#", an optional lower-case "x" and hexadecimal
 // digits, then ";"; its number (hexadecimal after the "x", else decimal)
 // gives its character when it is a scalar value, and the reference is
-// removed otherwise.
+// removed otherwise; every numeric reference is read before the names,
+// which are then replaced one name at a time, "&amp;" last.
 enum class EntityReading { lenient, strict };
 std::string decode_html_entities(std::string_view text, EntityReading reading = EntityReading::lenient);
 

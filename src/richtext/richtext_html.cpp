@@ -41,6 +41,8 @@ bool is_style_element(std::string_view name) {
                                                 "small", "span", "mark", "code", "label", "font"});
 }
 
+bool is_table_element(std::string_view name) { return is_one_of(name, {"table", "tr", "td", "th"}); }
+
 bool is_skipped_element(std::string_view name) {
     return is_one_of(name, {"style", "title", "svg", "script", "iframe", "object", "noscript", "template"});
 }
@@ -164,17 +166,7 @@ private:
 
     bool skipping() const { return !skipped_.empty(); }
 
-    // The separators of the cells opened since the last text come before
-    // the next text, so that empty cells at either end of a row leave none.
-    void push(std::string_view text) {
-        if (pending_separators_ > 0 && !trim_white_space(text).empty()) {
-            if (line_has_text())
-                for (; pending_separators_ > 0; --pending_separators_)
-                    push_styled_text(builder_, TextStyle{}, CELL_SEPARATOR);
-            pending_separators_ = 0;
-        }
-        push_styled_text(builder_, style_, text);
-    }
+    void push(std::string_view text) { push_styled_text(builder_, style_, text); }
 
     // The first "-->" from `from`; remembers when there is none so that a
     // text full of unterminated comments stays linear.
@@ -210,19 +202,16 @@ private:
     }
 
     void open_element(const std::string& name, std::string_view tag, bool self_closing) {
-        if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article", "blockquote"}) ||
-            (name == "pre" && sectioned_)) {
+        if (sectioned_ && is_table_element(name)) {
+            // The tags of a table left open in an answer: its rows end
+            // lines where they close, its cells run on.
+        } else if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article",
+                                    "blockquote"}) ||
+                   (name == "pre" && sectioned_)) {
             finish();
-            if (name == "tr" && sectioned_) {
-                start_section(ProseKind::row);
-                row_cells_ = 0;
-                pending_separators_ = 0;
-            }
-        } else if ((name == "td" || name == "th") && section_kind_ == ProseKind::row) {
-            if (row_cells_++ > 0) ++pending_separators_;
         } else if (name == "br") {
             new_line();
-        } else if (name == "hr") {
+        } else if (name == "hr" && !sectioned_) {
             finish();
             TextStyle rule;
             rule.color = "#adb5bd";
@@ -238,8 +227,6 @@ private:
             lists_.push_back(ListLevel{name == "ol", 0});
         } else if (name == "li" && sectioned_) {
             start_section(ProseKind::item);
-            if (!lists_.empty() && lists_.back().ordered)
-                push_styled_text(builder_, TextStyle{}, std::to_string(++lists_.back().counter) + ". ");
         } else if (name == "li") {
             finish();
             std::string marker;
@@ -255,7 +242,7 @@ private:
                         image_urls_.push_back(std::move(*address));
         } else if (is_style_element(name)) {
             open_style_element(name, tag, self_closing);
-        } else if (is_skipped_element(name) && !self_closing) {
+        } else if (is_skipped_element(name) && !self_closing && !sectioned_) {
             skipped_ = name;
         }
     }
@@ -315,9 +302,9 @@ private:
         } else if (is_one_of(name, {"div", "table", "tr", "header", "footer", "section", "article", "blockquote",
                                     "li"})) {
             finish();
-            if (name == "li" || (name == "tr" && section_kind_ == ProseKind::row)) start_section(ProseKind::paragraph);
+            if (name == "li") start_section(ProseKind::paragraph);
         } else if (name == "td" || name == "th") {
-            if (section_kind_ != ProseKind::row) push("  ");
+            if (!sectioned_) push("  ");
         } else if (name == "ul" || name == "ol") {
             finish();
             if (!lists_.empty()) lists_.pop_back();
@@ -426,6 +413,13 @@ private:
     }
 
     void push_collapsed(std::string_view piece) {
+        // An answer keeps the blanks inside its lines as written; only a
+        // line's start loses them.
+        if (sectioned_) {
+            if (!line_has_text()) piece = trim_start_white_space(piece);
+            if (!piece.empty()) push(piece);
+            return;
+        }
         const std::string words = collapse_white_space(piece);
         if (words.empty()) return;
         std::string text;
@@ -439,8 +433,6 @@ private:
     bool tag_mode_;
     bool sectioned_;
     ProseKind section_kind_ = ProseKind::paragraph;
-    size_t row_cells_ = 0;       // cells opened in the table row being written
-    size_t pending_separators_ = 0;
     std::vector<ProseSection> sections_;
     RichTextBuilder builder_;
     TextStyle style_;
@@ -461,11 +453,10 @@ private:
 
 namespace {
 
-// The text to walk, with the action notices written out (a message's
-// only: in an answer they are text) and the line breaks between two
-// elements dropped.
-std::string prepared_html(std::string_view text, bool notices) {
-    std::string html = notices ? replace_action_markers(text) : std::string(text);
+// A message's text to walk, with the action notices written out and the
+// line breaks between two elements dropped.
+std::string prepared_html(std::string_view text) {
+    std::string html = replace_action_markers(text);
     static const RE2 break_between_tags(R"re((?i)>\s*<br\s*/?\s*>\s*<)re");
     RE2::GlobalReplace(&html, break_between_tags, "><");
     return html;
@@ -478,12 +469,12 @@ bool has_tags(const std::string& html) {
 }  // namespace
 
 RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines) {
-    const std::string html = prepared_html(text, true);
+    const std::string html = prepared_html(text);
     return HtmlWalk(keep_blank_lines, has_tags(html), false).run(html);
 }
 
 RenderedProse html_to_prose_sections(std::string_view text) {
-    const std::string html = prepared_html(text, false);
+    const std::string html(text);
     return HtmlWalk(true, has_tags(html), true).run_sections(html);
 }
 

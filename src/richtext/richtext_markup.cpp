@@ -40,14 +40,20 @@ constexpr std::string_view MARKER_PATTERN =
 // text of the answer. The notice's place is kept, never matching, so the
 // groups are numbered as above. A table, a link, a code element and a
 // picture are read in the same scan, so that brackets inside them are
-// their text and never a marker.
+// their text and never a marker. Digits, word characters and white space
+// are Unicode's (RE2's \d, \w and \s know only ASCII): a number in other
+// digits is still a number, read as 0.
+#define PM_UNICODE_DIGIT R"re(\p{Nd})re"
+#define PM_UNICODE_WORD R"re([\p{L}\p{M}\p{Nd}\p{Nl}\p{Pc}\x{200C}\x{200D}])re"
+#define PM_UNICODE_SPACE_CHARS R"re(\t-\r \x{85}\x{A0}\x{1680}\x{2000}-\x{200A}\x{2028}\x{2029}\x{202F}\x{205F}\x{3000})re"
 constexpr std::string_view ANSWER_MARKER_PATTERN =
-    R"re((?is)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
-    R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
+    R"re((?is)\[(?:BAR:([^:\]]+):()re" PM_UNICODE_DIGIT R"re(+)(?::([a-z]*))?)re"
+    R"re(|CHART:)re" PM_UNICODE_WORD R"re(+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
     R"re(|ACTION:([^:\]]+):([^:\]]+):([^\]]+))re"
     R"re(|\A([a-z_-]+)([^\]]*))re"
-    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)\])re"
-    R"re(|(<table.*?</table>)|<a\s[^>]*href=["']([^"']+)["'][^>]*>(.*?)</a>|<code>(.*?)</code>|<img[^>]*>)re";
+    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::()re" PM_UNICODE_DIGIT R"re(+))?)\])re"
+    R"re(|(<table.*?</table>)|<a[)re" PM_UNICODE_SPACE_CHARS R"re(][^>]*href=["']([^"']+)["'][^>]*>(.*?)</a>)re"
+    R"re(|<code>(.*?)</code>|<img[^>]*>)re";
 
 enum Group {
     WHOLE,
@@ -136,10 +142,8 @@ public:
                 part.kind = section_kind(section.kind);
                 part.styled_text = std::move(section.styled_text);
                 part.plain_text = std::move(section.plain_text);
-                if (section.kind != ProseKind::row) {
-                    part.styled_text = without_bold_markers(part.styled_text, "<br>");
-                    part.plain_text = without_bold_markers(part.plain_text, "\n");
-                }
+                part.styled_text = without_bold_markers(part.styled_text, "<br>");
+                part.plain_text = without_bold_markers(part.plain_text, "\n");
                 if (part.kind == MarkupKind::text) add_paragraph_lines(std::move(part));
                 else add(std::move(part));
             }
@@ -172,9 +176,9 @@ public:
         else if (took_part(g[PREFILL_FIELD]))
             prefill(view(g[PREFILL_FIELD]), view(g[PREFILL_VALUE]), took_part(g[PREFILL_ADD]),
                     number_of(view(g[PREFILL_NUMBER])));
-        // A table is prose cut into rows; a picture shows nothing.
-        else if (took_part(g[TABLE])) prose_segment(view(g[TABLE]));
-        else if (took_part(g[LINK_ADDRESS])) answer_link(view(g[LINK_ADDRESS]), strip_html_tags(view(g[LINK_TEXT])));
+        // A picture shows nothing.
+        else if (took_part(g[TABLE])) table(view(g[TABLE]));
+        else if (took_part(g[LINK_ADDRESS])) answer_link(view(g[LINK_ADDRESS]), answer_plain_text(view(g[LINK_TEXT])));
         else if (took_part(g[CODE_TEXT])) code(view(g[CODE_TEXT]));
     }
 
@@ -192,6 +196,37 @@ private:
     std::string field_text(std::string_view text) const {
         return assistant_reader() ? trimmed(decode_html_entities(text, EntityReading::strict))
                                   : strip_html_tags(text);
+    }
+
+    // A link's text or a table cell's: its tags removed, its references
+    // read, its blanks collapsed. The tags go first, so that a "<" written
+    // as "&lt;" stays text and never takes the words after it away.
+    static std::string answer_plain_text(std::string_view html) {
+        return collapse_white_space(strip_html_tags(html, EntityReading::strict));
+    }
+
+    // An answer's table: one row block per row element that holds a cell,
+    // its cells (header and data alike, empty ones too) joined by a middle
+    // dot; nothing else of the table shows.
+    void table(std::string_view html) {
+        static const RE2 row_element(R"re((?is)<tr[^>]*>(.*?)</tr>)re");
+        static const RE2 cell_element(R"re((?is)<t[hd][^>]*>(.*?)</t[hd]>)re");
+        re2::StringPiece rows(html.data(), html.size());
+        re2::StringPiece row;
+        while (RE2::FindAndConsume(&rows, row_element, &row)) {
+            re2::StringPiece cell;
+            bool any = false;
+            MarkupBlock block;
+            block.kind = MarkupKind::row;
+            while (RE2::FindAndConsume(&row, cell_element, &cell)) {
+                if (any) block.plain_text += CELL_SEPARATOR;
+                any = true;
+                block.plain_text += answer_plain_text(view(cell));
+            }
+            if (!any) continue;
+            block.styled_text = plain_to_styled_text(block.plain_text);
+            add(std::move(block));
+        }
     }
 
     // A link of an assistant's answer: a button for a web address, a path or
@@ -220,7 +255,6 @@ private:
             case ProseKind::paragraph: return MarkupKind::text;
             case ProseKind::heading: return MarkupKind::heading;
             case ProseKind::item: return MarkupKind::item;
-            case ProseKind::row: return MarkupKind::row;
         }
         return MarkupKind::text;
     }
@@ -332,14 +366,15 @@ private:
         add(std::move(block));
     }
 
-    // An answer's chart is its title as a heading, even a blank one, then
-    // one bar per label, each filled in proportion to the largest value (at
-    // least 1) and showing its own value.
+    // An answer's chart is its title as a heading (its references read, its
+    // tags as written), even a blank one, then one bar per label as written,
+    // each filled in proportion to the largest value (at least 1) and
+    // showing its own value.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
         MarkupBlock block;
         block.kind = MarkupKind::heading;
-        block.plain_text = collapse_white_space(strip_html_tags(title));
-        block.styled_text = "<b>" + escape_markup(block.plain_text) + "</b>";
+        block.plain_text = trimmed(decode_html_entities(title, EntityReading::strict));
+        block.styled_text = "<b>" + plain_to_styled_text(block.plain_text) + "</b>";
         add(std::move(block));
         std::vector<double> numbers;
         for (std::string_view piece : split_at(values)) {
@@ -354,7 +389,7 @@ private:
         const std::vector<std::string_view> names = split_at(labels);
         for (size_t i = 0; i < names.size(); ++i) {
             const double v = i < numbers.size() ? numbers[i] : 0;
-            bar(strip_html_tags(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
+            bar(trimmed(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
                 static_cast<float>(v / scale), std::string(), chart_value_text(static_cast<float>(v)));
         }
     }
@@ -473,20 +508,14 @@ private:
 // Every address on the brand's site in a text: "https://", an optional
 // "www.", the host, "/" and what follows up to a blank, "<" or a double
 // quote, without the ".", ",", "!" and ")" that end its sentence.
-struct SiteLink {
-    std::string written;  // as it stands in the text, its sentence's end included
-    std::string address;
-};
-
-std::vector<SiteLink> site_links_in(std::string_view text) {
+std::vector<std::string> site_links_in(std::string_view text) {
     static const RE2 link("(https://(?:www\\.)?" + RE2::QuoteMeta(brand_site_host()) + "/[^\\s<\"]*)");
-    std::vector<SiteLink> out;
+    std::vector<std::string> out;
     re2::StringPiece rest(text.data(), text.size());
     std::string found;
     while (RE2::FindAndConsume(&rest, link, &found)) {
         const size_t end = found.find_last_not_of(".,!)");
-        std::string address = found.substr(0, end == std::string::npos ? 0 : end + 1);
-        out.push_back({std::move(found), std::move(address)});
+        out.push_back(found.substr(0, end == std::string::npos ? 0 : end + 1));
     }
     return out;
 }
@@ -495,12 +524,10 @@ void erase_all(std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
 }
 
-// The text without the addresses (and the stop after the one that ends
-// it), the colon that led to them and the blanks around.
-std::string without_links(std::string text, const std::vector<SiteLink>& links) {
-    text = trimmed(text);
-    if (text.ends_with(links.back().written)) text.resize(text.size() - links.back().written.size());
-    for (const SiteLink& link : links) erase_all(text, link.address);
+// The text without the addresses (their sentences' stops stay), the colon
+// that led to them and the blanks around.
+std::string without_links(std::string text, const std::vector<std::string>& links) {
+    for (const std::string& link : links) erase_all(text, link);
     std::string_view rest = trim_white_space(text);
     while (!rest.empty() && rest.back() == ':') rest.remove_suffix(1);
     return trimmed(rest);
@@ -514,7 +541,7 @@ MarkupMessage with_site_link_buttons(MarkupMessage message) {
     const std::string prefix = "https://www." + std::string(brand_site_host());
     for (MarkupBlock& block : message.blocks) {
         const bool prose = block.kind == MarkupKind::text || block.kind == MarkupKind::item;
-        const std::vector<SiteLink> links = prose ? site_links_in(block.plain_text) : std::vector<SiteLink>{};
+        const std::vector<std::string> links = prose ? site_links_in(block.plain_text) : std::vector<std::string>{};
         if (links.empty()) {
             blocks.push_back(std::move(block));
             continue;
@@ -525,13 +552,13 @@ MarkupMessage with_site_link_buttons(MarkupMessage message) {
             block.plain_text = std::move(rest);
             blocks.push_back(std::move(block));
         }
-        for (const SiteLink& link : links) {
-            std::string path = link.address;
+        for (const std::string& link : links) {
+            std::string path = link;
             erase_all(path, prefix);
             MarkupBlock button;
             button.kind = MarkupKind::action;
-            button.label = action_button_label(link.address, std::move(path));
-            button.url = link.address;
+            button.label = action_button_label(link, std::move(path));
+            button.url = link;
             blocks.push_back(std::move(button));
         }
     }
@@ -573,11 +600,11 @@ std::string_view markup_kind_name(MarkupKind kind) {
     return "text";
 }
 
-std::string strip_html_tags(std::string_view text) {
+std::string strip_html_tags(std::string_view text, EntityReading reading) {
     static const RE2 tag("<[^>]*>");
     std::string out(text);
     RE2::GlobalReplace(&out, tag, "");
-    return trimmed(decode_html_entities(out));
+    return trimmed(decode_html_entities(out, reading));
 }
 
 MarkupMessage parse_assistant_markup(std::string_view raw, MarkupProse prose) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "richtext/richtext_helpers.h"
+
 namespace pm {
 
 // A heading, an item, a code box and a table row come only from prose read
@@ -63,11 +65,11 @@ MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose);
 // The assistant's addresses on the brand's own site written out in its
 // prose (a paragraph or a list item): each becomes a button, labelled with
 // its path, after the block that held it, which keeps its other words
-// without the colon that led to the address and goes when nothing else is
-// left.
+// (the stop after an address too) without the colon that led to the
+// address at its end, and goes when nothing else is left.
 MarkupMessage with_site_link_buttons(MarkupMessage message);
 
-// Every tag removed, references decoded, trimmed.
-std::string strip_html_tags(std::string_view text);
+// Every tag removed, references decoded (as `reading` says), trimmed.
+std::string strip_html_tags(std::string_view text, EntityReading reading = EntityReading::lenient);
 
 }  // namespace pm

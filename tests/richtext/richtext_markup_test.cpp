@@ -127,6 +127,10 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
          {"heading|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
         {"[CHART:bar:Parts:a,b:0.5,x]", {"heading|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
         {"[CHART:bar: :a:1]", {"heading|", "bar|a|100||1"}},
+        // The title's references are read and its tags kept; the labels
+        // stay as written.
+        {"[CHART:bar: <b>Vues</b> &amp;  clics :A&amp;B, <i>C</i> :1,2]",
+         {"heading|<b>Vues</b> &  clics", "bar|A&amp;B|50||1", "bar|<i>C</i>|100||2"}},
         // Brackets that are no marker of an answer stay in its text.
         {"Voir [CHART:bar:Visites:Lun] ici", {"text|Voir [CHART:bar:Visites:Lun] ici"}},
         {"Prix [INTENT:tarifs]", {"text|Prix [INTENT:tarifs]"}},
@@ -160,6 +164,12 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"<a href=\"#haut\">Haut</a>", {"text|Haut"}},
         {"<a href=\"HTTPS://exemple.fr\">Site</a>", {"text|Site"}},
         {"<table><tr><td><a href=\"https://x.fr\">x</a></td><td>2</td></tr></table>", {"row|x  \u00B7  2"}},
+        // Digits, word characters and white space are Unicode's: a number
+        // in other digits makes the marker and reads as 0.
+        {"[BAR:Vitesse:\u0667\u0660]", {"bar|Vitesse|0|"}},
+        {"[PREFILL:titre:T:\u0661\u0660]", {"prefill|titre|Titre SEO|T"}},
+        {"[CHART:barres_\u00E9:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100||4"}},
+        {"<a\u00A0href=\"https://x.fr\">x</a>", {"action|x|https://x.fr"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
     // Its plain text names a chart's value as the bar shows it.
@@ -197,7 +207,14 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"<h3>Titre</h3><p>Texte</p>", {"heading|Titre", "text|Texte"}},
         {"<h4>Quatre</h4><h5>Cinq</h5> suite <h6>six</h6>", {"heading|Quatre", "text|Cinq suite six"}},
         {"Avant<ul><li>un</li><li><b>deux</b></li></ul>Après", {"text|Avant", "item|un", "item|deux", "text|Après"}},
-        {"<ol><li>a</li><li>b</li></ol>", {"item|1. a", "item|2. b"}},
+        // An item holds its text only, whatever its list; every line break
+        // counts, between two elements too; a rule draws nothing.
+        {"<ol><li>a</li><li>b</li></ol>", {"item|a", "item|b"}},
+        {"<b>a</b><br><b>c</b> <i>d</i><br/><br><i>e</i>", {"text|a\nc d", "text|e"}},
+        {"Avant<hr>Après", {"text|AvantAprès"}},
+        {"<p>  Un   deux\n   trois</p>", {"text|Un   deux\ntrois"}},
+        {"<style>p { color: red }</style><script>x = 1;</script><svg><title>Logo</title></svg>",
+         {"text|p { color: red }x = 1;Logo"}},
         {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
         {"<ul><li> </li></ul>", {}},
         // A code element is a block of its own wherever it stands, its
@@ -225,6 +242,9 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"&#233;t&#xE9; &#xe9;", {"text|été é"}},
         {"a&#xD800;b&#1114112;c&#99999999999;d&#x;e", {"text|abcd&#x;e"}},
         {"&#XE9; &#+65; &#1a; &#x1F600;", {"text|&#XE9; &#+65;  \U0001F600"}},
+        // Every number is read before the names, which are read once: a
+        // number written for "&" joins the name that follows it.
+        {"&#38;lt;b&#x26;gt; &#38;amp;lt; &amp;#233;", {"text|<b> &lt; &#233;"}},
         // Only the names the assistant writes are read; the e-mail footers'
         // signs stay as written.
         {"&eacute;t&eacute; &hellip; &copy; &middot; &bull; &reg; &trade; &amp;lt;",
@@ -298,8 +318,8 @@ TEST(AssistantMarkup, ShownLinesAreTheCopiedLines) {
 }
 
 // A table shows one row per block, its cells joined by a middle dot; the
-// header row looks like the others, empty cells at either end of a row
-// leave no dot and a row without text gives nothing.
+// header row looks like the others, every cell keeps its place (an empty
+// one too) and only a row without any cell gives nothing.
 TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
     const std::string dot = "  \u00B7  ";
     const Case cases[] = {
@@ -309,12 +329,20 @@ TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
         {"<table>\n  <tr>\n    <td>A</td>\n    <td>B</td>\n  </tr>\n</table>", {"row|A" + dot + "B"}},
         {"<TABLE><TR><TD><b>Titre</b> &amp; <code>h1</code></TD><TD>&lt;2&gt;</TD></TR></TABLE>",
          {"row|Titre & h1" + dot + "<2>"}},
-        {"<table><tr><td></td><td>x</td><td></td></tr><tr></tr><tr><td> </td></tr></table>", {"row|x"}},
+        {"<table><tr><td></td><td>x</td><td></td></tr><tr></tr><tr><td> </td></tr></table>",
+         {"row|" + dot + "x" + dot, "row|"}},
+        // Only the rows show: text between them does not, a cell's line
+        // breaks and blanks read as one blank, its references after its tags.
+        {"<table>Légende<tr><td>a<br>\n b</td><td>&lt;b&gt; 2 &lt; 3</td></tr> fin</table>",
+         {"row|a b" + dot + "<b> 2 < 3"}},
+        {"<p>Voir <a href=\"/aide\">la\n  <b>page</b> &copy;</a></p>", {"text|Voir", "action|la page &copy;|/aide"}},
         {"<table><tr><td>a</td><td></td><td>b</td></tr></table>", {"row|a" + dot + dot + "b"}},
-        {"<table><tr><td>a<table><tr><td>b</td></tr></table></td><td>c</td></tr></table>",
-         {"row|a", "row|b", "text|c"}},
-        {"<table><tr><td>ouvert", {"row|ouvert"}},
-        {"<td>seul</td>suite", {"text|seul  suite"}},
+        {"<table><tr><td>a<table><tr><td>b</td></tr></table></td><td>c</td></tr></table>", {"row|ab", "text|c"}},
+        // A table left open is no table: its cells run on as prose and a
+        // closing row ends a line.
+        {"<table><tr><td>ouvert", {"text|ouvert"}},
+        {"<td>seul</td>suite", {"text|seulsuite"}},
+        {"<tr><td>a</td><td>b</td></tr><tr><td>c</td></tr>", {"text|ab\nc"}},
         {"<ul><li>un<table><tr><td>1</td></tr></table></li></ul>", {"item|un", "row|1"}},
         {"<pre><b>x</b> &lt;y&gt;</pre>", {"text|x <y>"}},
         // Brackets inside a table, a link, a code element or a picture are
@@ -351,8 +379,11 @@ TEST(AssistantMarkup, JoinsPlainPartsAndPictures) {
 // besides stays, without the colon that led to the address.
 TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
     const Case cases[] = {
-        {"<p>Consultez la page : https://www.pivomark.fr/tarifs.</p>",
+        {"<p>Consultez la page : https://www.pivomark.fr/tarifs</p>",
          {"text|Consultez la page", "action|/tarifs|https://www.pivomark.fr/tarifs"}},
+        // The stop after an address is no part of it and stays in the text.
+        {"<p>Consultez la page : https://www.pivomark.fr/tarifs.</p>",
+         {"text|Consultez la page : .", "action|/tarifs|https://www.pivomark.fr/tarifs"}},
         {"<p>https://www.pivomark.fr/aide</p>", {"action|/aide|https://www.pivomark.fr/aide"}},
         {"<p>Le blog : https://pivomark.fr/blog/seo, et encore https://www.pivomark.fr/blog/seo</p>",
          {"text|Le blog : , et encore", "action|https://pivomark.fr/blog/seo|https://pivomark.fr/blog/seo",
@@ -360,7 +391,7 @@ TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
         {"<p>https://www.pivomark.fr/aide https://www.pivomark.fr/aide</p>",
          {"action|/aide|https://www.pivomark.fr/aide", "action|/aide|https://www.pivomark.fr/aide"}},
         {"<ul><li>Avis : https://www.pivomark.fr/avis-utilisateurs)</li></ul>",
-         {"item|Avis", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+         {"item|Avis : )", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
         {"<p>Un autre site : https://www.exemple.fr/tarifs</p>", {"text|Un autre site : https://www.exemple.fr/tarifs"}},
         {"<p>Sans chemin : https://www.pivomark.fr</p>", {"text|Sans chemin : https://www.pivomark.fr"}},
         {"<h3>https://www.pivomark.fr/tarifs</h3><pre>https://www.pivomark.fr/x</pre>",
