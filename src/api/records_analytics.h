@@ -281,7 +281,9 @@ struct AnalyticsInfo {
     std::vector<AnalyticsSiteDto> sites;
     std::string site;  // the slug of the site described, chosen by the service when none was asked
     std::string site_url;
-    Reserved<bool> array_position_4;  // the array form's fourth and fifth elements
+    // Checked by kind and not kept: the lock flag (key "locked") and the
+    // array form's fifth element.
+    Reserved<bool> locked;
     Reserved<bool> array_position_5;
     std::string script;
     std::int64_t total = 0;
@@ -297,7 +299,7 @@ struct AnalyticsInfo {
     std::optional<LaStats> la;
     std::string la_resume;
     std::string script_ancien;
-    Reserved<std::map<std::string, bool>> array_position_20;  // the array form's last element
+    Reserved<std::map<std::string, bool>> la_options;  // named on/off options: checked by kind, not kept
     bool operator==(const AnalyticsInfo&) const = default;
 };
 
@@ -611,7 +613,7 @@ struct RecordDecl<AnalyticsInfo> {
         Field{"sites", &AnalyticsInfo::sites},
         Field{"site", &AnalyticsInfo::site},
         Field{"site_url", &AnalyticsInfo::site_url},
-        Field{"", &AnalyticsInfo::array_position_4},
+        Field{"locked", &AnalyticsInfo::locked},
         Field{"", &AnalyticsInfo::array_position_5},
         Field{"script", &AnalyticsInfo::script},
         Field{"total", &AnalyticsInfo::total},
@@ -627,7 +629,7 @@ struct RecordDecl<AnalyticsInfo> {
         Field{"la", &AnalyticsInfo::la},
         Field{"la_resume", &AnalyticsInfo::la_resume},
         Field{"script_ancien", &AnalyticsInfo::script_ancien},
-        Field{"", &AnalyticsInfo::array_position_20},
+        Field{"la_options", &AnalyticsInfo::la_options},
     };
 };
 

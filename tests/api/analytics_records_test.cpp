@@ -225,9 +225,10 @@ TEST(AnalyticsRecords, EveryFieldReadsInObjectAndArrayForm) {
                        .series = {{.count = 1}}, .rows = {{.row = 1}}, .la = LaStats{}, .la_resume = "Résumé",
                        .script_ancien = "<img>"};
     expect_full_record<AnalyticsInfo>(
-        R"({"sites":[["b"]],"site":"b","site_url":"https://b.fr","script":"<s>","total":2147483648,
+        R"({"sites":[["b"]],"site":"b","site_url":"https://b.fr","locked":true,"script":"<s>","total":2147483648,
             "page":2,"pages":3,"limit":25,"total_24h":-1,"devices":{"1":3},"countries":[["FR"]],"top_pages":[{"url":"/"}],
-            "series":[{"count":1}],"rows":[[1]],"la":{},"la_resume":"Résumé","script_ancien":"<img>"})",
+            "series":[{"count":1}],"rows":[[1]],"la":{},"la_resume":"Résumé","script_ancien":"<img>",
+            "la_options":{"filtres":true}})",
         info);
 }
 
@@ -250,8 +251,6 @@ TEST(AnalyticsRecords, ShortArraysAndKeysOfNoFieldKeepTheDefaults) {
     expect_reads(R"({"la":null,"serie":[1,"x"],"rows":[[42,"12/03/2025"]]})",
                  AnalyticsInfo{.rows = {{.row = 42, .date = "12/03/2025"}}});
     expect_reads("{}\n\n", AnalyticsInfo{}, Forms::text_only);
-    // The array form's reserved positions have no key: such keys are skipped whatever they hold.
-    expect_reads(R"({"locked":"x","la_options":{"filtres":1}})", AnalyticsInfo{});
     // Within one object of the text, a map's key given twice keeps its later value.
     expect_reads(R"({"devices":{"1":3,"2":1,"1":4}})", AnalyticsInfo{.devices = {{"1", 4}, {"2", 1}}}, Forms::text_only);
 }
@@ -308,6 +307,11 @@ TEST(AnalyticsRecords, AWrongValueFailsTheWholeReply) {
         {R"({"rows":[],"rows":[]})", "duplicate field `rows`", Forms::text_only},
         {R"({"sites":[{"slug":"a","slug":"b"}]})", "duplicate field `slug`", Forms::text_only},
         {R"({"devices":[1]})", "invalid type: sequence, expected a map"},
+        // The lock flag and the named options are checked by kind though nothing keeps them.
+        {R"({"locked":"x"})", "invalid type: string \"x\", expected a boolean"},
+        {R"({"locked":true,"locked":true})", "duplicate field `locked`", Forms::text_only},
+        {R"({"la_options":{"filtres":1}})", "invalid type: integer `1`, expected a boolean"},
+        {R"({"la_options":[]})", "invalid type: sequence, expected a map"},
         {R"({"devices":null})", "invalid type: null, expected a map"},
         {R"({"devices":{"1":1.5}})", "invalid type: floating point `1.5`, expected i64"},
         {R"({"page":"2"})", "invalid type: string \"2\", expected i32"},
