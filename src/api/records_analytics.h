@@ -149,8 +149,8 @@ struct LaPrecedent {
 // The cross-analysis: its blocks are kept as received and read with
 // read_la_x_blocs when the cross tables are built.
 struct LaCroisements {
-    bool ok = false;
-    bool ia = false;
+    Reserved<bool> array_position_1;  // the array form's first two elements
+    Reserved<bool> array_position_2;
     nlohmann::json blocs;
     bool operator==(const LaCroisements&) const = default;
 };
@@ -169,7 +169,7 @@ struct LaXBloc {
     std::string id;
     std::string titre;
     std::string aide;
-    bool verrou = false;  // the block is locked
+    Reserved<bool> array_position_4;  // the array form's fourth element
     std::vector<std::string> colonnes;
     std::vector<LaXLigne> lignes;
     std::vector<std::string> phrases;
@@ -281,7 +281,9 @@ struct AnalyticsInfo {
     std::vector<AnalyticsSiteDto> sites;
     std::string site;  // the slug of the site described, chosen by the service when none was asked
     std::string site_url;
-    Reserved<bool> array_position_4;  // the array form's fourth and fifth elements
+    // Checked by kind and not kept: the lock flag (key "locked") and the
+    // array form's fifth element.
+    Reserved<bool> locked;
     Reserved<bool> array_position_5;
     std::string script;
     std::int64_t total = 0;
@@ -297,7 +299,7 @@ struct AnalyticsInfo {
     std::optional<LaStats> la;
     std::string la_resume;
     std::string script_ancien;
-    Reserved<std::map<std::string, bool>> array_position_20;  // the array form's last element
+    Reserved<std::map<std::string, bool>> la_options;  // named on/off options: checked by kind, not kept
     bool operator==(const AnalyticsInfo&) const = default;
 };
 
@@ -306,7 +308,7 @@ struct LaAlerte {
     std::string cle;  // sent back as the key of the change
     std::string libelle;
     std::string aide;
-    bool droit = false;
+    Reserved<bool> array_position_4;  // the array form's fourth element
     bool actif = false;
     Reserved<std::string> after_actif;  // the array form's sixth element
     bool operator==(const LaAlerte&) const = default;
@@ -445,8 +447,8 @@ template <>
 struct RecordDecl<LaCroisements> {
     static constexpr std::string_view name = "LaCroisements";
     static constexpr std::tuple fields{
-        Field{"ok", &LaCroisements::ok},
-        Field{"ia", &LaCroisements::ia},
+        Field{"", &LaCroisements::array_position_1},
+        Field{"", &LaCroisements::array_position_2},
         Field{"blocs", &LaCroisements::blocs},
     };
 };
@@ -469,7 +471,7 @@ struct RecordDecl<LaXBloc> {
         Field{"id", &LaXBloc::id},
         Field{"titre", &LaXBloc::titre},
         Field{"aide", &LaXBloc::aide},
-        Field{"verrou", &LaXBloc::verrou},
+        Field{"", &LaXBloc::array_position_4},
         Field{"colonnes", &LaXBloc::colonnes},
         Field{"lignes", &LaXBloc::lignes},
         Field{"phrases", &LaXBloc::phrases},
@@ -611,7 +613,7 @@ struct RecordDecl<AnalyticsInfo> {
         Field{"sites", &AnalyticsInfo::sites},
         Field{"site", &AnalyticsInfo::site},
         Field{"site_url", &AnalyticsInfo::site_url},
-        Field{"", &AnalyticsInfo::array_position_4},
+        Field{"locked", &AnalyticsInfo::locked},
         Field{"", &AnalyticsInfo::array_position_5},
         Field{"script", &AnalyticsInfo::script},
         Field{"total", &AnalyticsInfo::total},
@@ -627,7 +629,7 @@ struct RecordDecl<AnalyticsInfo> {
         Field{"la", &AnalyticsInfo::la},
         Field{"la_resume", &AnalyticsInfo::la_resume},
         Field{"script_ancien", &AnalyticsInfo::script_ancien},
-        Field{"", &AnalyticsInfo::array_position_20},
+        Field{"la_options", &AnalyticsInfo::la_options},
     };
 };
 
@@ -638,7 +640,7 @@ struct RecordDecl<LaAlerte> {
         Field{"cle", &LaAlerte::cle},
         Field{"libelle", &LaAlerte::libelle},
         Field{"aide", &LaAlerte::aide},
-        Field{"droit", &LaAlerte::droit},
+        Field{"", &LaAlerte::array_position_4},
         Field{"actif", &LaAlerte::actif},
         Field{"", &LaAlerte::after_actif},
     };

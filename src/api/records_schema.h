@@ -126,7 +126,8 @@ struct Kind<nlohmann::json> {
 
 // A position of the array form that the service fills and the program does
 // not use: its element must be of kind X and is not kept. Declared with an
-// empty key, it has no key in the object form.
+// empty key, it has no key in the object form; declared with a key, that
+// key's value is checked by kind in the same way and not kept.
 template <class X>
 struct Reserved {
     bool operator==(const Reserved&) const = default;

@@ -184,7 +184,7 @@ TEST(AnalyticsBlocks, ListsRankAgainstTheLargestRowAndCarryEachItemsKey) {
 }
 
 LaXBloc cross_block(const std::string& id, std::size_t lines) {
-    LaXBloc block{id, "Titre " + id, "Aide", false, {}, {}, {"Une phrase."}};
+    LaXBloc block{id, "Titre " + id, "Aide", {}, {}, {}, {"Une phrase."}};
     for (std::size_t i = 0; i < lines; ++i) block.lignes.push_back({"ligne " + std::to_string(i), "1", 0.5f, {}});
     return block;
 }
@@ -247,7 +247,7 @@ TEST(AnalyticsCross, SearchedByLabelOrFirstTextCell) {
 // name in a line, and the closing sentences, stay as the service wrote them.
 TEST(AnalyticsCross, TextsInTheUiLanguage) {
     AnalyticsData data;
-    data.cross_blocks = {{"x_villes", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", false, {},
+    data.cross_blocks = {{"x_villes", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", {}, {},
                           {{"Neuilly-sur-Seine · Accès direct", "1", 1.f, {}}},
                           {"Paris reste votre première ville, surtout via Google."}}};
     const struct {

@@ -14,7 +14,6 @@ TEST(CrossBlockRecord, ObjectAndArrayFormsReadEveryField) {
     const LaXBloc expected{.id = "x_ia",
                            .titre = "IA et pages",
                            .aide = "Quelles pages les IA envoient",
-                           .verrou = true,
                            .colonnes = {"Page", "Visites"},
                            .lignes = {{.l = "/", .v = "12", .r = 1}},
                            .phrases = {"ChatGPT envoie le plus."}};
@@ -44,7 +43,7 @@ TEST(CrossBlockRecord, ShortArraysAndBadValues) {
         {R"({})", true},
         {R"(["a", "b", "c", false, [], [], [], "de trop"])", false},
         {R"(["a", "b", "c", ["Page"]])", false},  // a list where the lock flag stands
-        {R"({"verrou": 1})", false},
+        {R"({"verrou": 1})", true},  // the lock flag has no key: skipped whatever it holds
         {R"({"titre": null})", false},
         {R"({"colonnes": ["Page", 2]})", false},
         {R"("x_ia")", false},
@@ -65,10 +64,9 @@ TEST(CrossBlockRecord, EveryBlockThatReadsIsKeptInEitherContainer) {
     for (const std::string& container :
          {std::string("[") + good + "," + bad + "]", std::string(R"({"a":)") + good + R"(,"b":)" + bad + "}"}) {
         SCOPED_TRACE(container);
-        const std::vector<LaXBloc> blocks = read_la_x_blocs({.ok = true, .blocs = nlohmann::json::parse(container)});
+        const std::vector<LaXBloc> blocks = read_la_x_blocs({.blocs = nlohmann::json::parse(container)});
         ASSERT_EQ(blocks.size(), 1u);
         EXPECT_EQ(blocks[0].id, "x_ia");
-        EXPECT_TRUE(blocks[0].verrou);
         EXPECT_EQ(blocks[0].colonnes, std::vector<std::string>{"Page"});
     }
     EXPECT_TRUE(read_la_x_blocs({.blocs = nlohmann::json()}).empty());
@@ -152,7 +150,7 @@ TEST(VisitorStatisticsRecord, ArrayFormWithEveryFieldReadsWhole) {
     EXPECT_EQ(stats.carte->points.at(0).ville, "Lyon");
     EXPECT_EQ(stats.parcours->recents.at(0).duree, 30);
     EXPECT_EQ(stats.filtres, (std::vector<LaPuce>{{"pays", "FR", "Pays", "France"}}));
-    EXPECT_TRUE(read_la_x_blocs(stats.croisements).at(0).verrou);
+    EXPECT_EQ(read_la_x_blocs(stats.croisements).at(0).id, "x_ia");
 
     expect_reads(R"({"carte":null,"parcours":null})", LaStats{});
     expect_failures<LaStats>({
@@ -213,21 +211,22 @@ TEST(AnalyticsRecords, EveryFieldReadsInObjectAndArrayForm) {
         R"({"ok":true,"ia":true,"minutes":-5,"visiteurs":6,"actifs":2,"sans_position":1,"points":[["Lyon"]],
             "maj":"14:05"})",
         LaCarte{true, true, -5, 6, 2, 1, {{.ville = "Lyon"}}, "14:05"});
-    expect_full_record<LaCroisements>(R"({"ok":true,"ia":true,"blocs":{"a":[1]}})",
-                                      LaCroisements{true, true, nlohmann::json::parse(R"({"a":[1]})")});
+    expect_full_record<LaCroisements>(R"({"blocs":{"a":[1]}})",
+                                      LaCroisements{.blocs = nlohmann::json::parse(R"({"a":[1]})")});
     // The array form's sixth element is filled by the service and not kept.
-    expect_full_record<LaAlerte>(R"({"cle":"baisse","libelle":"Baisse","aide":"Moins de visites","droit":true,"actif":true})",
+    expect_full_record<LaAlerte>(R"({"cle":"baisse","libelle":"Baisse","aide":"Moins de visites","actif":true})",
                                  LaAlerte{.cle = "baisse", .libelle = "Baisse", .aide = "Moins de visites",
-                                          .droit = true, .actif = true});
+                                          .actif = true});
     AnalyticsInfo info{.sites = {{.slug = "b"}}, .site = "b", .site_url = "https://b.fr",
                        .script = "<s>", .total = 2147483648, .page = 2, .pages = 3, .limit = 25, .total_24h = -1,
                        .devices = {{"1", 3}}, .countries = {{.code = "FR"}}, .top_pages = {{.url = "/"}},
                        .series = {{.count = 1}}, .rows = {{.row = 1}}, .la = LaStats{}, .la_resume = "Résumé",
                        .script_ancien = "<img>"};
     expect_full_record<AnalyticsInfo>(
-        R"({"sites":[["b"]],"site":"b","site_url":"https://b.fr","script":"<s>","total":2147483648,
+        R"({"sites":[["b"]],"site":"b","site_url":"https://b.fr","locked":true,"script":"<s>","total":2147483648,
             "page":2,"pages":3,"limit":25,"total_24h":-1,"devices":{"1":3},"countries":[["FR"]],"top_pages":[{"url":"/"}],
-            "series":[{"count":1}],"rows":[[1]],"la":{},"la_resume":"Résumé","script_ancien":"<img>"})",
+            "series":[{"count":1}],"rows":[[1]],"la":{},"la_resume":"Résumé","script_ancien":"<img>",
+            "la_options":{"filtres":true}})",
         info);
 }
 
@@ -238,7 +237,7 @@ TEST(AnalyticsRecords, ShortArraysAndKeysOfNoFieldKeepTheDefaults) {
     expect_reads(R"({"points":[{"x":2.5},{"x":7},{"x":1e40}]})",
                  LaCarte{.points = {{.x = 2.5f}, {.x = 7}, {.x = std::numeric_limits<float>::infinity()}}});
     expect_reads(R"(["baisse","Baisse","",true,true,"réservé"])",
-                 LaAlerte{.cle = "baisse", .libelle = "Baisse", .droit = true, .actif = true});
+                 LaAlerte{.cle = "baisse", .libelle = "Baisse", .actif = true});
     expect_reads(R"({"cle":"baisse","libelle":"Baisse","":3})", LaAlerte{.cle = "baisse", .libelle = "Baisse"});
     expect_reads(R"([true,true,7])", LaParcours{.ok = true, .ia = true, .jours = 7});
     expect_reads(R"({"recents":[{"duree":95},["hier",-1,"Google",true,"Mobile","Lyon",["/"],2,true]]})",
@@ -250,8 +249,9 @@ TEST(AnalyticsRecords, ShortArraysAndKeysOfNoFieldKeepTheDefaults) {
     expect_reads(R"({"la":null,"serie":[1,"x"],"rows":[[42,"12/03/2025"]]})",
                  AnalyticsInfo{.rows = {{.row = 42, .date = "12/03/2025"}}});
     expect_reads("{}\n\n", AnalyticsInfo{}, Forms::text_only);
-    // The array form's reserved positions have no key: such keys are skipped whatever they hold.
-    expect_reads(R"({"locked":"x","la_options":{"filtres":1}})", AnalyticsInfo{});
+    // Flags of the service that no screen uses have no key: skipped whatever they hold.
+    expect_reads(R"({"droit":1,"cle":"baisse"})", LaAlerte{.cle = "baisse"});
+    expect_reads(R"({"ok":1,"ia":"oui","blocs":7})", LaCroisements{.blocs = 7});
     // Within one object of the text, a map's key given twice keeps its later value.
     expect_reads(R"({"devices":{"1":3,"2":1,"1":4}})", AnalyticsInfo{.devices = {{"1", 4}, {"2", 1}}}, Forms::text_only);
 }
@@ -308,6 +308,11 @@ TEST(AnalyticsRecords, AWrongValueFailsTheWholeReply) {
         {R"({"rows":[],"rows":[]})", "duplicate field `rows`", Forms::text_only},
         {R"({"sites":[{"slug":"a","slug":"b"}]})", "duplicate field `slug`", Forms::text_only},
         {R"({"devices":[1]})", "invalid type: sequence, expected a map"},
+        // The lock flag and the named options are checked by kind though nothing keeps them.
+        {R"({"locked":"x"})", "invalid type: string \"x\", expected a boolean"},
+        {R"({"locked":true,"locked":true})", "duplicate field `locked`", Forms::text_only},
+        {R"({"la_options":{"filtres":1}})", "invalid type: integer `1`, expected a boolean"},
+        {R"({"la_options":[]})", "invalid type: sequence, expected a map"},
         {R"({"devices":null})", "invalid type: null, expected a map"},
         {R"({"devices":{"1":1.5}})", "invalid type: floating point `1.5`, expected i64"},
         {R"({"page":"2"})", "invalid type: string \"2\", expected i32"},

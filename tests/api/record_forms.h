@@ -141,7 +141,15 @@ void expect_full_record(std::string_view object_json, const T& expected) {
     const auto add = [&](const auto& f) {
         using Member = std::remove_cvref_t<decltype(expected.*(f.member))>;
         if constexpr (is_reserved_v<Member>) {
-            array.push_back(nlohmann::json(typename ReservedKind<Member>::type{}));
+            // A reserved position with a key takes the sample's value, if any.
+            const std::string key(f.key);
+            if (!key.empty() && object.contains(key)) {
+                array.push_back(object[key]);
+                EXPECT_EQ(match_field<T>(f.key), array.size() - 1);
+                ++named;
+            } else {
+                array.push_back(nlohmann::json(typename ReservedKind<Member>::type{}));
+            }
         } else {
             const std::string key(f.key);
             ASSERT_TRUE(object.contains(key)) << "the sample lacks " << key;

@@ -115,8 +115,8 @@ TEST_F(Analytics, TheReplyReadsTheSameFromTextAsFromTheValue) {
     ASSERT_TRUE(twice.ok());
     EXPECT_EQ(twice.value().devices, (std::map<std::string, std::int64_t>{{"1", 4}, {"2", 1}}));
     EXPECT_FALSE(read_json_text<AnalyticsInfo>(R"({"devices": [1]})").ok());
-    // The options map has no key of its own: skipped from an object, checked by kind in the array form.
-    EXPECT_TRUE(read_json_value<AnalyticsInfo>(nlohmann::json{{"la_options", {{"filtres", 1}}}}).ok());
+    // The options map is checked by kind, in an object as in the array form.
+    EXPECT_FALSE(read_json_value<AnalyticsInfo>(nlohmann::json{{"la_options", {{"filtres", 1}}}}).ok());
     EXPECT_FALSE(read_json_text<AnalyticsInfo>(R"([[],"","",false,false,"",0,0,0,0,0,{},[],[],[],[],null,"","",{"filtres":1}])").ok());
 }
 

@@ -192,8 +192,10 @@ TEST(DemoPeriodFigures, SummaryAndScaledCounts) {
     EXPECT_EQ(cross_counts(none, "x_rebond"), (std::vector<std::int64_t>{58, 51, 37, 29, 12}));
     ASSERT_TRUE(none.precedent);
     EXPECT_EQ(none.precedent->resume, LaResume{});
-    EXPECT_TRUE(none.croisements.ok);
-    EXPECT_TRUE(none.croisements.ia);
+    nlohmann::json sent = nlohmann::json::object();
+    add_period_figures(sent, window_of(0, 0));
+    EXPECT_EQ(sent["croisements"]["ok"], true);
+    EXPECT_EQ(sent["croisements"]["ia"], true);
 }
 
 TEST(DemoPeriodFigures, CrossBlocksInTheirOrderWithBars) {

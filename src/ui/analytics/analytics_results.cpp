@@ -130,8 +130,10 @@ void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
         show_toast(window, "Alerte enregistrée.", "success");
         return;
     }
-    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-        show_toast(window, "Impossible d'enregistrer l'alerte : " + *text, "error");
+    // A refusal that ended the session leaves the switches to the next screen.
+    const std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error());
+    if (!text) return;
+    show_toast(window, "Impossible d'enregistrer l'alerte : " + *text, "error");
     // The switches show the service's state again.
     start_alert_settings_fetch(window, ctx);
 }

@@ -1,7 +1,7 @@
 // The statistics fetch over HTTP on the window: a good reply fills the cards
 // and then reloads the e-mail alerts and the site guardian; a failed one
 // reloads neither. An alert switch's change shows its toast, and a refused
-// one reads the switches again.
+// one reads the switches again unless the refusal ended the session.
 #include <gtest/gtest.h>
 
 #include "session/session_support.h"
@@ -96,6 +96,23 @@ TEST_F(AnalyticsFetch, AnAlertChangeShowsItsToastAndAFailureReadsTheSwitchesAgai
         test::drain_events();
         EXPECT_EQ(test::requests_to(server, "/analytics/alertes", "GET") - reads_before, c.reads);
     }
+}
+
+// A refusal that ends the session is the session's business: the switches
+// are not read again, least of all with the administrator's own tokens once
+// the window has gone back to the administrator's account.
+TEST_F(AnalyticsFetch, AnAlertChangeThatEndsTheSessionReadsNoSwitches) {
+    {
+        auto lock = lock_session(*ctx.session);
+        ctx.session->value.admin_saved = StoredSession{"admin-a", "admin-r", "admin@b.fr", "", ""};
+    }
+    ui().set_admin_acting_as_client(true);
+    server.on("PUT", "/analytics/alertes", fakeapi::json(401, R"({"code":"reauth_required"})"));
+    const std::size_t reads_before = test::requests_to(server, "/analytics/alertes", "GET");
+    toggle_analytics_alert(*window, ctx, "baisse", false);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().admin_acting_as_client(); }));
+    test::drain_events();
+    EXPECT_EQ(test::requests_to(server, "/analytics/alertes", "GET"), reads_before);
 }
 
 }  // namespace

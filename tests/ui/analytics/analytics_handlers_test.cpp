@@ -712,7 +712,7 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAc
 
 TEST_F(AnalyticsUi, AlertSettingsAreShownTranslatedAndAFailedReadOnlySaysThereAreNone) {
     test::ScopedLang english{"en"};
-    const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .droit = true, .actif = true};
+    const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .actif = true};
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{{alert}}, true);
     EXPECT_TRUE(ui().alerts_present());
     ASSERT_EQ(ui().alert_rows().size(), 1);
