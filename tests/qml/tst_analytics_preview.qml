@@ -77,15 +77,24 @@ Item {
         function test_switching_wide_rebuilds_only_the_wide_elements() {
             var preview = make(preview_component)
             var first_tile = all(preview, "preview_tiles")[0].children[0]
-            var side = part(preview, "preview_side_card").item
-            verify(side !== null)
+            // The fifth tile, the side card and the three third cards.
+            var wide_items = function() {
+                return all(preview, "preview_wide_tile").concat(all(preview, "preview_side_card"),
+                                                               all(preview, "preview_third_card"))
+                    .map(function(loader) { return loader.item })
+            }
+            var before = wide_items()
+            compare(before.length, 5)
+            verify(before.every(function(item) { return item !== null }))
             preview.wide = false
             layouts.settle(preview)
-            compare(part(preview, "preview_side_card").item, null)
+            verify(wide_items().every(function(item) { return item === null }), "gone while narrow")
             compare(shown(all(preview, "preview_third_card")), 0)
             preview.wide = true
             layouts.settle(preview)
-            verify(part(preview, "preview_side_card").item !== null)
+            var after = wide_items()
+            for (var i = 0; i < 5; ++i)
+                verify(after[i] !== null && after[i] !== before[i], "made anew: " + i)
             compare(all(preview, "preview_tiles")[0].children[0], first_tile, "the four tiles stay")
         }
 
