@@ -229,12 +229,16 @@ Item {
         }
 
         // The preview takes its wide arrangement while the page's content,
-        // its width less the side paddings, is wider than 900 px.
+        // its width less the side paddings, is wider than 900 px; it stands
+        // 32 px in from each side (16 px in compact mode), and a switch of
+        // compact mode moves it at once.
         function test_the_preview_is_wide_above_900_px_of_content_data() {
             return [
                 { tag: "964", compact: false, width: 964, wide: false },
+                { tag: "964.5", compact: false, width: 964.5, wide: true },
                 { tag: "965", compact: false, width: 965, wide: true },
                 { tag: "compact 932", compact: true, width: 932, wide: false },
+                { tag: "compact 932.5", compact: true, width: 932.5, wide: true },
                 { tag: "compact 933", compact: true, width: 933, wide: true },
             ]
         }
@@ -245,9 +249,16 @@ Item {
             var page = make(page_component, { width: row.width })
             var preview = findChild(page, "analytics_section_preview")
             tryVerify(function() { return preview.item !== null })
+            var placed = function(margin, what) {
+                compare(preview.item.mapToItem(page, 0, 0).x, margin, what + ": x")
+                // The scrolled content is whole pixels wide.
+                fuzzyCompare(preview.item.width, row.width - 2 * margin, 0.5, what + ": width")
+            }
             compare(preview.item.wide, row.wide)
+            placed(row.compact ? 16 : 32, "as made")
             UiState.compact = !row.compact
             compare(preview.item.wide, page.content_width > 900, "a switch of compact mode")
+            placed(row.compact ? 32 : 16, "after a switch of compact mode")
         }
 
         // A page too narrow for its blocks scrolls sideways far enough to

@@ -77,15 +77,24 @@ Item {
         function test_switching_wide_rebuilds_only_the_wide_elements() {
             var preview = make(preview_component)
             var first_tile = all(preview, "preview_tiles")[0].children[0]
-            var side = part(preview, "preview_side_card").item
-            verify(side !== null)
+            // The fifth tile, the side card and the three third cards.
+            var wide_items = function() {
+                return all(preview, "preview_wide_tile").concat(all(preview, "preview_side_card"),
+                                                               all(preview, "preview_third_card"))
+                    .map(function(loader) { return loader.item })
+            }
+            var before = wide_items()
+            compare(before.length, 5)
+            verify(before.every(function(item) { return item !== null }))
             preview.wide = false
             layouts.settle(preview)
-            compare(part(preview, "preview_side_card").item, null)
+            verify(wide_items().every(function(item) { return item === null }), "gone while narrow")
             compare(shown(all(preview, "preview_third_card")), 0)
             preview.wide = true
             layouts.settle(preview)
-            verify(part(preview, "preview_side_card").item !== null)
+            var after = wide_items()
+            for (var i = 0; i < 5; ++i)
+                verify(after[i] !== null && after[i] !== before[i], "made anew: " + i)
             compare(all(preview, "preview_tiles")[0].children[0], first_tile, "the four tiles stay")
         }
 
@@ -261,6 +270,29 @@ Item {
             UiState.dark = true
             verify(Qt.colorEqual(surface.color, "#121A2B"))
             verify(Qt.colorEqual(part(preview, "preview_rule").color, "#232F49"))
+        }
+
+        // The speed tracks and the journal's grey cells follow the theme;
+        // the green fills and the indigo last cell keep their colour.
+        function test_theme_recolours_the_sample_rows_but_not_their_tints() {
+            var preview = make(preview_component, { width: 672 })
+            var track = all(preview, "preview_speed_row")[0]
+            var cells = all(preview, "preview_journal_row")[0].children
+            var cases = [
+                { what: "speed track", item: track, light: "#F1F4F9", dark: "#1D2842" },
+                { what: "speed fill", item: track.children[0], light: "#4D16A34A", dark: "#4D16A34A" },
+                { what: "journal cell 1", item: cells[0], light: "#F1F4F9", dark: "#1D2842" },
+                { what: "journal cell 5", item: cells[4], light: "#F1F4F9", dark: "#1D2842" },
+                { what: "journal cell 6", item: cells[5], light: "#264F46E5", dark: "#264F46E5" },
+            ]
+            for (var pass = 0; pass < 2; ++pass) {
+                UiState.dark = pass === 1
+                for (var i = 0; i < cases.length; ++i) {
+                    var c = cases[i], expected = pass === 1 ? c.dark : c.light
+                    verify(Qt.colorEqual(c.item.color, expected),
+                           c.what + (pass === 1 ? " dark: " : " light: ") + c.item.color + " for " + expected)
+                }
+            }
         }
     }
 }

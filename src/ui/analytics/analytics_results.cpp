@@ -583,11 +583,35 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
     start_analytics_fetch(window, ctx, true);
 }
 
+namespace {
+
+// Another site becomes the one shown: the statistics of the site shown until
+// then never stand for its own, not even while they load or after a failed
+// load. The picker keeps the account's sites and names the new one. False,
+// with nothing dropped, for the site already shown.
+bool show_another_site(AnalyticsState& screen, UiState& ui, const std::string& slug) {
+    if (!set_query_site(screen.query, slug)) return false;
+    screen.data = {};
+    screen.capture_address.clear();
+    clear_analytics_cards(ui);
+    QStringList titles;
+    int place = -1;
+    for (const AnalyticsSiteDto& site : screen.sites) {
+        if (site.slug == slug) place = static_cast<int>(titles.size());
+        titles.append(qs(site.title));
+    }
+    ui.set_analytics_site_names(titles);
+    ui.set_analytics_site_index(place);
+    return true;
+}
+
+}  // namespace
+
 void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index) {
     AnalyticsState& screen = analytics_state();
     const std::size_t place = static_cast<std::size_t>(std::max(index, 0));
-    if (place >= screen.sites.size() || !set_query_site(screen.query, screen.sites[place].slug)) return;
     UiState& ui = window.ui();
+    if (place >= screen.sites.size() || !show_another_site(screen, ui, screen.sites[place].slug)) return;
     ui.set_analytics_visit_search(QString());
     ui.set_analytics_site_index(index);  // as asked, until the reply gives the site's place
     start_analytics_fetch(window, ctx, true);
@@ -596,13 +620,7 @@ void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int ind
 void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address) {
     AnalyticsState& screen = analytics_state();
     UiState& ui = window.ui();
-    // Another site's statistics never stand for this one's, not even while
-    // they load or after a failed load.
-    if (set_query_site(screen.query, make_site_slug(address))) {
-        screen.data = {};
-        screen.capture_address.clear();
-        clear_analytics_cards(ui);
-    }
+    show_another_site(screen, ui, make_site_slug(address));
     ui.set_analytics_visit_search(QString());
     ui.set_current_page(QStringLiteral("analytics"));
     start_analytics_fetch(window, ctx, true);

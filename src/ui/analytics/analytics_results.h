@@ -169,7 +169,8 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
                                 std::string_view to, std::string_view compare_from, std::string_view compare_to,
                                 const CalendarDate& today);
 // The site at that place of the site list (a negative index is the first);
-// nothing past the end or for the site already shown.
+// nothing past the end or for the site already shown. The statistics of the
+// site shown until then are dropped first, as for a site card's button.
 void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index);
 // A site card's statistics button: that site (by its address's slug) on the
 // statistics page, fetched in every case; the statistics of another site

@@ -274,6 +274,17 @@ protected:
         return info;
     }
 
+    // The garage's statistics on screen, with one country, a block search
+    // and its screenshot.
+    void show_garage_statistics() {
+        AnalyticsInfo info = two_sites_reply();
+        info.la = LaStats{};
+        info.la->pays = {LaItem{.cle = "FR", .total = 3}};
+        show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
+        analytics_state().data.block_search["pays"] = "fr";
+        analytics_state().capture_address = "https://garage.fr";
+    }
+
     // Statistics of 30 days, 50 views against 40 the period before.
     static AnalyticsInfo compared_reply() {
         AnalyticsInfo info = two_sites_reply();
@@ -336,6 +347,34 @@ TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
     EXPECT_EQ(ui().analytics_site_index(), -3) << "the index as asked until the reply gives the site's place";
     EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
     EXPECT_TRUE(ui().analytics_loading());
+}
+
+// The toolbar's picker drops the statistics of the site shown before the
+// new site's own arrive, so that a failed load shows none of them under the
+// picker naming the new site; picking the site shown keeps them.
+TEST_F(AnalyticsUi, PickingAnotherSiteDropsTheStatisticsShownPickingTheSameKeepsThem) {
+    const struct {
+        int index;
+        bool kept;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        show_garage_statistics();
+        ASSERT_TRUE(ui().stats_loaded());
+        ASSERT_EQ(analytics_state().query.site, "garage");
+
+        select_analytics_site(*window, ctx, c.index);
+        EXPECT_EQ(ui().analytics_loading(), !c.kept) << c.index;
+        show_analytics_info(*window, ctx, analytics_state().generation,
+                            ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
+        EXPECT_EQ(ui().stats_loaded(), c.kept) << c.index;
+        EXPECT_EQ(ui().pays_items_list().rows().size(), c.kept ? 1u : 0u) << c.index;
+        EXPECT_EQ(analytics_state().data.last_stats.has_value(), c.kept) << c.index;
+        EXPECT_EQ(analytics_state().data.block_search.empty(), !c.kept) << c.index;
+        EXPECT_EQ(analytics_state().capture_address.empty(), !c.kept) << c.index;
+        EXPECT_EQ(ui().analytics_site_names(), (QStringList{"Boulangerie Martin", ""})) << c.index;
+        EXPECT_EQ(ui().analytics_site_index(), c.index) << "the picker names the site picked";
+        analytics_state().query = default_analytics_query();
+    }
 }
 
 TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
@@ -487,11 +526,7 @@ TEST_F(AnalyticsUi, AnotherSitesCardDropsTheStatisticsShownTheSameSitesKeepsThem
         bool kept;
     } cases[] = {{"Garage", true}, {"https://boulangerie.fr", false}};
     for (const auto& c : cases) {
-        AnalyticsInfo info = two_sites_reply();
-        info.la = LaStats{};
-        info.la->pays = {LaItem{.cle = "FR", .total = 3}};
-        show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
-        analytics_state().data.block_search["pays"] = "fr";
+        show_garage_statistics();
         ASSERT_TRUE(ui().stats_loaded());
         ASSERT_EQ(analytics_state().query.site, "garage");
 
