@@ -258,6 +258,27 @@ Item {
             verify(Qt.colorEqual(fills[0].color, Qt.rgba(0xEC / 255, 0x48 / 255, 0x99 / 255, 0.28)))
         }
 
+        // The ring and the ranked bars ask for their fixed parts; a card asks
+        // for the wider of its header and its body, plus its 16 px sides.
+        function test_bodies_and_cards_report_their_widths() {
+            compare(make(donut_component).minimum_width, 136)
+            compare(make(donut_component).preferred_width, 136)
+            compare(make(ranking_component).minimum_width, 116)
+            compare(make(ranking_component).preferred_width, 116)
+            var preview = make(preview_component)
+            var bodies = { preview_chart_card: 145, preview_speed_card: 0, preview_journal_card: 340 }
+            for (var name in bodies) {
+                var card = part(preview, name), title = part(card, "preview_card_title")
+                var header = 16 + 8 + title.implicitWidth + 8 + 14
+                fuzzyCompare(card.preferred_width, Math.max(header, bodies[name]) + 32, 0.01, name)
+                verify(card.minimum_width >= bodies[name] + 32, name)
+            }
+            var row1 = part(preview, "preview_row_1").children
+            verify(row1[0].minimum_width >= 136 + 32, "the ring card")
+            verify(row1[1].minimum_width >= 116 + 32, "the ranked card")
+            verify(row1[1].preferred_width >= 116 + 32, "the ranked card")
+        }
+
         function test_ring_sample_centres_its_legend() {
             var sample = make(donut_component)
             var rows = all(sample, "donut_legend_row")
