@@ -33,11 +33,8 @@ PageCard {
     implicitHeight: card_height
 
     // Everything inside the card's border; a journal row too long for a
-    // narrow card is cut at its edge.
-    Item {
-        anchors.fill: parent
-        clip: true
-
+    // narrow card is cut before the border.
+    PreviewFrameClip {
         Item {
             id: header
             objectName: "preview_card_header"

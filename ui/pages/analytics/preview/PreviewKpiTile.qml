@@ -19,10 +19,7 @@ PageCard {
     implicitWidth: preferred_width
     implicitHeight: 104
 
-    Item {
-        anchors.fill: parent
-        clip: true
-
+    PreviewFrameClip {
         Rectangle {
             objectName: "kpi_icon_box"
             x: 16
