@@ -103,15 +103,17 @@ AdminLiveView admin_live_view(const AdminLive& live, std::string_view local_time
     view.progress_count = live.web.seo;
 
     const AdminPlatformCounts c = admin_platform_counts(live);
-    // The systems' names stay as they are; the words around them are translated.
-    view.platforms = "Windows " + number(c.windows) + " · Mac " + number(c.mac) + " · Linux " + number(c.linux_);
-    view.message = "WEB " + number(c.web) + " · WINDOWS " + number(c.windows) + " · MAC " + number(c.mac) +
-                   " · LINUX " + number(c.linux_);
+    // Each line is translated whole: the systems' names stay as they are.
+    std::string platforms = "Windows " + number(c.windows) + " · Mac " + number(c.mac) + " · Linux " + number(c.linux_);
+    std::string message = "WEB " + number(c.web) + " · WINDOWS " + number(c.windows) + " · MAC " + number(c.mac) +
+                          " · LINUX " + number(c.linux_);
     if (c.autre > 0) {
-        view.platforms += " · " + translate("Autre " + number(c.autre));
-        view.message += " · " + translate("AUTRE " + number(c.autre));
+        platforms += " · Autre " + number(c.autre);
+        message += " · AUTRE " + number(c.autre);
     }
-    view.message += " · " + translate("TOTAL " + number(c.total));
+    message += " · TOTAL " + number(c.total);
+    view.platforms = translate(platforms);
+    view.message = translate(message);
 
     std::vector<std::string> seo_emails;
     for (const AdminLiveUser& user : live.web.users) {

@@ -149,12 +149,43 @@ Item {
             fuzzyCompare(total + 4 * 12, 1000, 0.5)
             UiState.right_to_left = true
             compare(labels[0].horizontalAlignment, Text.AlignRight)
-            var tile = labels[0].parent.parent.parent.parent
+            var tile = all(preview, "preview_tiles")[0].children[0]
             var badge = part(tile, "kpi_lock_badge")
             compare(badge.x, tile.width - 40)
             compare(part(tile, "kpi_icon_box").x, 16)
             var label_end = labels[0].mapToItem(tile, labels[0].width, 0).x
-            verify(label_end <= badge.x, "the label ends before the padlock badge: " + label_end)
+            verify(label_end <= badge.x + 0.01, "the label ends before the padlock badge: " + label_end)
+        }
+
+        // A tile asks for its label's width plus the paddings and the icon
+        // box (84 px), and for "…" plus as much at least; at the panel's width
+        // in a 1280 px window every label then shows whole, and a
+        // right-aligned one ends before the padlock badge.
+        function test_tiles_ask_for_their_labels_data() {
+            return [
+                { tag: "French", lang: "fr", rtl: false },
+                { tag: "German", lang: "de", rtl: false },
+                { tag: "Hebrew", lang: "he", rtl: true },
+            ]
+        }
+        function test_tiles_ask_for_their_labels(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.rtl
+            var preview = make(preview_component, { width: 968, wide: true })
+            var children = all(preview, "preview_tiles")[0].children
+            var tiles = []
+            for (var i = 0; i < children.length; ++i)
+                if (children[i].visible) tiles.push(children[i].item !== undefined ? children[i].item : children[i])
+            compare(tiles.length, 5)
+            for (i = 0; i < tiles.length; ++i) {
+                var t = tiles[i], label = part(t, "kpi_label"), badge = part(t, "kpi_lock_badge")
+                var ellipsis = Math.min(label.implicitWidth, part(t, "kpi_ellipsis").implicitWidth)
+                fuzzyCompare(t.preferred_width, label.implicitWidth + 84, 0.01)
+                fuzzyCompare(t.minimum_width, ellipsis + 84, 0.01)
+                verify(!label.truncated, label.text + " is cut at " + t.width + " px")
+                // Right-aligned, the label ends where its box ends.
+                if (row.rtl) verify(label.mapToItem(t, label.width, 0).x <= badge.x + 0.01, label.text + " runs under the badge")
+            }
         }
 
         function test_tiles_share_the_rows_room_equally_data() {
@@ -234,6 +265,27 @@ Item {
             compare(all(sample, "ranking_track")[0].x, 80)
             compare(sample.height, 118)
             verify(Qt.colorEqual(fills[0].color, Qt.rgba(0xEC / 255, 0x48 / 255, 0x99 / 255, 0.28)))
+        }
+
+        // The ring and the ranked bars ask for their fixed parts; a card asks
+        // for the wider of its header and its body, plus its 16 px sides.
+        function test_bodies_and_cards_report_their_widths() {
+            compare(make(donut_component).minimum_width, 136)
+            compare(make(donut_component).preferred_width, 136)
+            compare(make(ranking_component).minimum_width, 116)
+            compare(make(ranking_component).preferred_width, 116)
+            var preview = make(preview_component)
+            var bodies = { preview_chart_card: 145, preview_speed_card: 0, preview_journal_card: 340 }
+            for (var name in bodies) {
+                var card = part(preview, name), title = part(card, "preview_card_title")
+                var header = 16 + 8 + title.implicitWidth + 8 + 14
+                fuzzyCompare(card.preferred_width, Math.max(header, bodies[name]) + 32, 0.01, name)
+                verify(card.minimum_width >= bodies[name] + 32, name)
+            }
+            var row1 = part(preview, "preview_row_1").children
+            verify(row1[0].minimum_width >= 136 + 32, "the ring card")
+            verify(row1[1].minimum_width >= 116 + 32, "the ranked card")
+            verify(row1[1].preferred_width >= 116 + 32, "the ranked card")
         }
 
         function test_ring_sample_centres_its_legend() {

@@ -67,6 +67,7 @@ Item {
             UiState.account_loading = false
             UiState.account_error = ""
             UiState.account_busy = false
+            UiState.billing_saving = false
             UiState.account_email = "lea@exemple.fr"
             UiState.password_change_current = ""
             UiState.password_change_new = ""
@@ -848,6 +849,7 @@ Item {
         }
         function test_button_content_tops(row) {
             UiState.account_busy = row.busy
+            UiState.billing_saving = row.busy
             UiState.account_tab = row.tab
             var page = make()
             var save = findChild(page, row.button)
@@ -862,7 +864,11 @@ Item {
             var save = findChild(page, "billing_save")
             mouseClick(save)
             compare(save_spy.count, 1)
+            // An e-mail or password change under way leaves the save alone.
             UiState.account_busy = true
+            verify(!save.busy)
+            UiState.account_busy = false
+            UiState.billing_saving = true
             verify(save.busy)
             mouseClick(save)
             compare(save_spy.count, 1)

@@ -695,9 +695,9 @@ TEST_F(SessionUi, APresenceBeatWaitsForTheLastOneAndASignOutStopsIt) {
     })) << "the signed-out session's request was still out";
 }
 
-// The dashboard's and the live map's periodic refreshes never pile up
-// behind a server that holds its reply either; the request a sign-out
-// stopped no longer holds the next session's refresh back.
+// The dashboard's periodic refresh never piles up behind a server that
+// holds its reply either; the request a sign-out stopped no longer holds the
+// next session's refresh back.
 TEST_F(SessionUi, APeriodicRefreshWaitsForTheLastOne) {
     struct Handler {
         QMetaObject::Connection connection;
@@ -708,7 +708,6 @@ TEST_F(SessionUi, APeriodicRefreshWaitsForTheLastOne) {
         std::function<void()> beat;
     } polls[] = {
         {"/me/dashboard", [&] { refresh_dashboard_beat(*window); }},
-        {"/analytics/carte", [&] { refresh_live_map(*window, ctx); }},
     };
     for (const auto& poll : polls) {
         SCOPED_TRACE(poll.path);
@@ -732,6 +731,19 @@ TEST_F(SessionUi, APeriodicRefreshWaitsForTheLastOne) {
         sign_out(*window, ctx);
         test::drain_events();
     }
+}
+
+// The live map's refreshes each send their request, also while an earlier
+// one is still out: which answer is shown is settled when they come back.
+TEST_F(SessionUi, EveryLiveMapRefreshSendsItsRequest) {
+    server.on("GET", "/analytics/carte",
+              fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = std::chrono::seconds(20)});
+    sign_in_lea();
+    refresh_live_map(*window, ctx);
+    refresh_live_map(*window, ctx);
+    EXPECT_TRUE(test::run_events_until([&] { return requests_to("/analytics/carte") == 2; }));
+    sign_out(*window, ctx);
+    test::drain_events();
 }
 
 // Entering a client's account stops the administrator's requests still out

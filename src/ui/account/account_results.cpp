@@ -142,13 +142,15 @@ void apply_phone_codes(UiState& ui, const AccountDto& account) {
 
 void submit_billing_details(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    if (ui.account_busy()) return;
+    // Its own flag: an e-mail or password change under way does not hold
+    // the billing details back.
+    if (ui.billing_saving()) return;
     BillingDetails details{trimmed(ui.billing_nom()),       trimmed(ui.billing_prenom()),
                            trimmed(ui.billing_societe()),   trimmed(ui.billing_siren()),
                            trimmed(ui.billing_telephone()), value_at(ui.phone_code_values(), ui.phone_code_index()),
                            trimmed(ui.billing_adresse()),   trimmed(ui.billing_code_postal()),
                            trimmed(ui.billing_ville()),     trimmed(ui.billing_pays())};
-    ui.set_account_busy(true);
+    ui.set_billing_saving(true);
     ui.set_billing_message(QString());
     run_session_worker(window, ctx, bind_task(save_billing_task, std::move(details)), finish_billing_save);
 }
@@ -156,7 +158,7 @@ void submit_billing_details(AppWindow& window, const HandlerContext& ctx) {
 void finish_billing_save(AppWindow& window, const HandlerContext& ctx, const ApiResult<MessageResponse>& result,
                          bool current) {
     UiState& ui = window.ui();
-    ui.set_account_busy(false);
+    ui.set_billing_saving(false);
     if (!current) return;
     if (result) {
         set_notice(ui, &UiState::set_billing_message_kind, &UiState::set_billing_message, "success", result->message);

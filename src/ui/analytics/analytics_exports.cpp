@@ -133,19 +133,20 @@ void copy_tracking_script(AppWindow& window) {
 
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
     AnalyticsState& screen = analytics_state();
-    // A stalled request is not joined by the next refreshes.
-    if (screen.live_map_out) return;
-    screen.live_map_out = true;
-    run_session_worker(
-        window, ctx, bind_task(fetch_live_map_task, screen.query),
-        [generation = screen.generation](AppWindow& w, const HandlerContext&, const ApiResult<LaCarteResp>& result,
-                                         bool current) { apply_live_map_result(w, generation, result, current); });
+    run_session_worker(window, ctx, bind_task(fetch_live_map_task, screen.query),
+                       [generation = screen.generation, request = ++screen.live_map_requests](
+                           AppWindow& w, const HandlerContext&, const ApiResult<LaCarteResp>& result, bool current) {
+                           apply_live_map_result(w, {generation, request}, result, current);
+                       });
 }
 
-void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
+void apply_live_map_result(AppWindow& window, LiveMapRequest request, const ApiResult<LaCarteResp>& result,
                            bool current) {
-    analytics_state().live_map_out = false;
-    if (!current || generation != analytics_state().generation || !result) return;
+    AnalyticsState& screen = analytics_state();
+    if (!current || request.generation != screen.generation || !result) return;
+    // Two refreshes may be out at once: the later one's answer stays.
+    if (request.number < screen.live_map_shown) return;
+    screen.live_map_shown = request.number;
     show_live_map(window.ui(), live_map_view(result->carte));
 }
 

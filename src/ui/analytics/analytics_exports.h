@@ -40,10 +40,16 @@ void copy_analytics_summary(AppWindow& window);
 // The chosen site's tracking snippet on the clipboard.
 void copy_tracking_script(AppWindow& window);
 
-// Fetches the live map for the screen's query; the reply counts only while
-// no newer statistics fetch has started, and a failure is dropped.
+// Fetches the live map for the screen's query, also while an earlier
+// refresh is still out; the reply counts only while no newer statistics
+// fetch has started and no later refresh's answer is shown, and a failure
+// is dropped.
+struct LiveMapRequest {
+    std::uint64_t generation = 0;  // the statistics fetch it was sent under
+    std::uint64_t number = 0;      // the refresh's number, from 1
+};
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx);
-void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
+void apply_live_map_result(AppWindow& window, LiveMapRequest request, const ApiResult<LaCarteResp>& result,
                            bool current);
 // The live map card shown with that content.
 void show_live_map(UiState& ui, const LiveMapView& view);

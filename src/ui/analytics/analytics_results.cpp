@@ -96,8 +96,9 @@ void refresh_analytics_onboarding(AppWindow& window) {
     for (std::size_t i = 0; i < std::min(kRows, waiting.size()); ++i) {
         const AnalyticsStatusSite& site = waiting[i];
         // A site whose address gives no slug cannot be named by our tag: it
-        // gets the service's own script instead.
-        const std::string snippet = site_slug(site.url).empty() ? site.script : tracking_script_tag(site.url);
+        // gets the service's own script instead, trimmed once.
+        const std::string snippet = site_slug(site.url).empty() ? std::string(trim_white_space(site.script))
+                                                                : tracking_script_tag(site.url);
         // The addresses and the snippet stay as sent: the row's address is the
         // key the site is hidden by, and the snippet is pasted into the site.
         rows.push_back({qs(strip_site_url(site.url)), qs(translate(site.last_visit_label)), qs(snippet), qs(site.url),

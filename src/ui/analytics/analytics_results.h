@@ -66,8 +66,10 @@ struct AnalyticsState {
     std::uint64_t generation = 0;  // identifies the newest fetch; only grows
     AnalyticsData data;            // what the exports and row clicks read
     std::string capture_address;   // the screenshot of the site shown
-    // A live-map request is out: the next refresh waits for its answer.
-    bool live_map_out = false;
+    // The live-map refreshes started, and the number of the one whose
+    // answer the map shows: an answer older than that one is not shown.
+    std::uint64_t live_map_requests = 0;
+    std::uint64_t live_map_shown = 0;
 };
 AnalyticsState& analytics_state();
 // Site empty, search empty, sorted by date descending, no ranges, no

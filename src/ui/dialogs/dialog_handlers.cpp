@@ -35,7 +35,7 @@ void clear_company_number_form(UiState& ui) {
 // A first referencing or an update job is under way.
 bool site_job_in_progress(const UiState& ui) {
     const QString kind = ui.job_kind();
-    return ui.job_running() && !ui.job_finished() && (kind == QLatin1String("new") || kind == QLatin1String("update"));
+    return ui.job_running() && (kind == QLatin1String("new") || kind == QLatin1String("update"));
 }
 
 }  // namespace

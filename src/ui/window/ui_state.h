@@ -518,7 +518,8 @@ public:
     // values), the password and e-mail change forms with their notices, and
     // the dashboard's figures, texts and loading state, and the statistics
     // onboarding's state
-    PM_PROPERTY(bool, account_busy, false)  // an account form's request runs
+    PM_PROPERTY(bool, account_busy, false)  // an e-mail or password change runs
+    PM_PROPERTY(bool, billing_saving, false)  // the billing details are being saved
     PM_PROPERTY(bool, account_loading, true)  // no account record held yet
     PM_PROPERTY(QString, account_error, "")
     PM_PROPERTY(QString, account_email, "")

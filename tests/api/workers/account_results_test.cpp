@@ -33,6 +33,7 @@ protected:
         UiState& ui = *UiState::instance();
         ui.set_app_state(QStringLiteral("app"));
         ui.set_account_busy(false);
+        ui.set_billing_saving(false);
         ui.set_account_loading(false);
         ui.set_account_error(QString());
         ui.set_account_email(QString());
@@ -161,7 +162,7 @@ TEST_F(AccountResults, BillingSaveSendsTheTrimmedFieldsOnce) {
     ui().set_billing_message(QStringLiteral("pendant"));
     submit_billing_details(*window, ctx);
     EXPECT_EQ(ui().billing_message(), "pendant") << "a second save while one runs does nothing";
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_busy(); }));
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().billing_saving(); }));
 
     EXPECT_EQ(requests_to("/account/billing"), 1u);
     EXPECT_EQ(server.requests().front().body,
@@ -178,8 +179,21 @@ TEST_F(AccountResults, BillingPrefixBeyondTheListIsSentEmpty) {
     ui().set_phone_code_values({QStringLiteral("FR|+33")});
     ui().set_phone_code_index(3);
     submit_billing_details(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_busy(); }));
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().billing_saving(); }));
     EXPECT_NE(server.requests().front().body.find(R"("clients_telephone_ind":"")"), std::string::npos);
+}
+
+// The billing details are saved while an e-mail or a password change is
+// still out, and neither change waits for the save.
+TEST_F(AccountResults, BillingSaveAndTheSecurityChangesRunSideBySide) {
+    server.on("POST", "/account/billing", slow(200, R"({"ok":true,"message":"Informations enregistrées."})"));
+    ui().set_account_busy(true);  // a change of the e-mail or the password is out
+    submit_billing_details(*window, ctx);
+    EXPECT_TRUE(ui().billing_saving());
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().billing_saving(); }));
+    EXPECT_EQ(requests_to("/account/billing"), 1u);
+    EXPECT_EQ(ui().billing_message(), "Informations enregistrées.");
+    EXPECT_TRUE(ui().account_busy()) << "the change still out keeps its flag";
 }
 
 TEST_F(AccountResults, AccountRecordFillsTheForms) {

@@ -133,18 +133,20 @@ TEST_F(Onboarding, AddressesStayAsSentInEveryLanguage) {
 }
 
 // The snippet names the site by the slug of its address; a site whose
-// address gives no slug gets the service's own script, as the service sent it.
+// address gives no slug gets the service's own script, trimmed of the
+// white space around it and nothing else.
 TEST_F(Onboarding, TheSnippetIsTheTagOrTheServicesScript) {
-    const std::string service_script = "  <script src=\"https://pivomark.fr/la.js\" data-site=\"a1\"></script>\n";
+    const std::string service_script = " \t<script src=\"https://pivomark.fr/la.js\" data-site=\"a1\">\n</script>\n";
+    const std::string trimmed = "<script src=\"https://pivomark.fr/la.js\" data-site=\"a1\">\n</script>";
     const struct {
         const char* name;
         const char* url;
         std::string snippet;
     } cases[] = {
         {"an address with a slug", "https://exemple.fr/", tracking_script_tag("https://exemple.fr/")},
-        {"no address", "", service_script},
-        {"an address without a slug", "https://", service_script},
-        {"an address of signs only", "https://-/", service_script},
+        {"no address", "", trimmed},
+        {"an address without a slug", "https://", trimmed},
+        {"an address of signs only", "https://-/", trimmed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "analytics/live_map.h"
 #include "ui/analytics/analytics_exports.h"
 #include "ui/analytics/analytics_handlers.h"
 #include "ui/analytics/analytics_results.h"
@@ -339,14 +340,16 @@ TEST_F(AnalyticsExports, OnlyTheNewestFetchsLiveMapIsKept) {
     reply.carte.actifs = 1;
     reply.carte.points = {{"Paris", "FR", 182.3f, 36.1f, 3, 1, 0}};
     const std::uint64_t started = analytics_state().generation;
+    const std::uint64_t first = analytics_state().live_map_shown + 1;
     ++analytics_state().generation;  // a statistics fetch started meanwhile
-    apply_live_map_result(*window, started, reply, true);
+    apply_live_map_result(*window, {started, first}, reply, true);
     EXPECT_FALSE(ui().analytics_map_shown());
-    apply_live_map_result(*window, analytics_state().generation, reply, false);  // another session's
+    const std::uint64_t now = analytics_state().generation;
+    apply_live_map_result(*window, {now, first}, reply, false);  // another session's
     EXPECT_FALSE(ui().analytics_map_shown());
-    apply_live_map_result(*window, analytics_state().generation, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
+    apply_live_map_result(*window, {now, first}, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
     EXPECT_FALSE(ui().analytics_map_shown());
-    apply_live_map_result(*window, analytics_state().generation, reply, true);
+    apply_live_map_result(*window, {now, first}, reply, true);
     EXPECT_TRUE(ui().analytics_map_shown());
     ASSERT_EQ(ui().analytics_map_markers().size(), 1);
     const QVariantMap paris = ui().analytics_map_markers().front().toMap();
@@ -356,6 +359,27 @@ TEST_F(AnalyticsExports, OnlyTheNewestFetchsLiveMapIsKept) {
     EXPECT_NEAR(ui().analytics_map_aspect(), 0.5, 1e-4);
     EXPECT_EQ(ui().analytics_map_summary(), "3 visiteurs dans les 30 dernières minutes, dont 1 en ce moment.");
     EXPECT_EQ(ui().analytics_map_places().size(), 1);
+}
+
+// Two refreshes out at once: whichever answer comes last, the map shows the
+// later refresh's.
+TEST_F(AnalyticsExports, AnEarlierRefreshsLateAnswerLeavesTheLaterOne) {
+    const auto reply_of = [](std::int64_t visitors) {
+        LaCarteResp reply;
+        reply.carte.visiteurs = visitors;
+        reply.carte.points = {{"Paris", "FR", 182.3f, 36.1f, 3, 1, 0}};
+        return reply;
+    };
+    const std::uint64_t now = analytics_state().generation;
+    const std::uint64_t earlier = analytics_state().live_map_shown + 1, later = earlier + 1;
+    const auto summary_of = [&](std::int64_t visitors) {
+        return QString::fromStdString(live_map_view(reply_of(visitors).carte).summary);
+    };
+    apply_live_map_result(*window, {now, later}, reply_of(7), true);
+    apply_live_map_result(*window, {now, earlier}, reply_of(2), true);
+    EXPECT_EQ(ui().analytics_map_summary(), summary_of(7));
+    apply_live_map_result(*window, {now, later + 1}, reply_of(4), true);
+    EXPECT_EQ(ui().analytics_map_summary(), summary_of(4));
 }
 
 }  // namespace

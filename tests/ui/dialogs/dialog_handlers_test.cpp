@@ -188,12 +188,15 @@ TEST_F(DialogFixture, SiteDeletionRequestRecordsTheSite) {
 }
 
 TEST_F(DialogFixture, SiteDeletionRefusedWhileASiteJobRuns) {
+    // What counts is the running flag and the kind alone.
     const struct { bool running, finished; const char* kind; bool refused; } cases[] = {
         {true, false, "new", true},
         {true, false, "update", true},
-        {true, true, "new", false},
+        {true, true, "new", true},
+        {false, true, "update", false},
         {false, false, "update", false},
         {true, false, "ping", false},
+        {true, false, "New", false},
     };
     for (const auto& c : cases) {
         ui.set_job_running(c.running);

@@ -304,8 +304,8 @@ PageCard {
                 // The check icon sits half a pixel off the grid, 11.5 px down.
                 snap_to_pixels: false
                 icon: Icons.check
-                busy: UiState.account_busy
-                enabled: !UiState.account_busy
+                busy: UiState.billing_saving
+                enabled: !UiState.billing_saving
                 hand_while_disabled: true
                 text: tab.save_button_label
                 onClicked: UiState.save_billing()

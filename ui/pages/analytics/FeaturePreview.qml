@@ -208,6 +208,9 @@ Column {
         Item {
             id: bars
             readonly property real bar_width: Math.max(0, (width - 29 * 5) / 30)
+            // The bars may shrink to nothing, never their 29 gaps.
+            readonly property real minimum_width: 29 * 5
+            readonly property real preferred_width: minimum_width
             height: 190
             Repeater {
                 model: panel.bar_series
@@ -258,6 +261,7 @@ Column {
             readonly property real spare: Math.max(0, width - panel.journal_cells_width)
             // The rows' fixed cells never shrink.
             readonly property real minimum_width: panel.journal_cells_width
+            readonly property real preferred_width: minimum_width
             spacing: 10
             Rectangle {
                 objectName: "preview_journal_band"

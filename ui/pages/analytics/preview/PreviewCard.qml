@@ -17,20 +17,24 @@ PageCard {
     readonly property real header_height: Math.max(16, title_text.implicitHeight)
     // The narrowest the card can be: its header with the title down to "…"
     // (or the whole title when that is shorter) and the narrowest its body
-    // asks for, each inside the 16 px on both sides.
-    readonly property real minimum_width: Math.max(16 + 8 + Math.min(title_text.implicitWidth, Math.ceil(ellipsis.advanceWidth)) + 8 + 14,
-                                                   body_loader.item && body_loader.item.minimum_width !== undefined
-                                                   ? body_loader.item.minimum_width : 0) + 32
+    // asks for, each inside the 16 px on both sides; and the width it would
+    // take, its header with the whole title and the width its body asks for.
+    readonly property real minimum_width: Math.max(header_width(Math.min(title_text.implicitWidth, Math.ceil(ellipsis.advanceWidth))),
+                                                   body_width("minimum_width")) + 32
+    readonly property real preferred_width: Math.max(header_width(title_text.implicitWidth),
+                                                     body_width("preferred_width")) + 32
     TextMetrics { id: ellipsis; font: title_text.font; text: "…" }
+    function header_width(title) { return 16 + 8 + title + 8 + 14 }
+    function body_width(name) {
+        return body_loader.item && body_loader.item[name] !== undefined ? body_loader.item[name] : 0
+    }
 
+    implicitWidth: preferred_width
     implicitHeight: card_height
 
     // Everything inside the card's border; a journal row too long for a
-    // narrow card is cut at its edge.
-    Item {
-        anchors.fill: parent
-        clip: true
-
+    // narrow card is cut before the border.
+    PreviewFrameClip {
         Item {
             id: header
             objectName: "preview_card_header"

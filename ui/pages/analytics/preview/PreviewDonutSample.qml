@@ -4,9 +4,13 @@ import Pivomark
 // The sample body of a share breakdown: a faint indigo ring, 104 px across,
 // and 14 px beside it a legend of four coloured squares, each followed by a
 // grey bar to the right end, centred in the body's height. No text, no
-// number.
+// number. It asks for the ring, the gap and a legend square with its gap
+// (136 px) at least, and is 104 px high.
 Item {
     id: sample
+    readonly property real minimum_width: 104 + 14 + 10 + 8
+    readonly property real preferred_width: minimum_width
+    implicitWidth: preferred_width
     implicitHeight: 104
 
     Rectangle {

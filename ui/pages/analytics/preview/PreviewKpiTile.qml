@@ -5,25 +5,21 @@ import Pivomark
 // icon in a tinted 40 px box, its label (one line, cut with "…") over two
 // grey bars where the number and its trend will stand, and a small padlock
 // badge 12 px below the top and 14 px from the right edge. It never shows a
-// number. Of its row it asks for its label's width plus 112 px (the
-// paddings, the icon box and the badge's room) and shrinks down to "…" plus
-// 112 px.
+// number. Of its row it asks for its label's width plus 84 px (the paddings
+// and the icon box with its gap) and shrinks down to "…" plus 84 px.
 PageCard {
     id: tile
     property string label: ""
     property string icon: ""
     property color accent: Theme.primary
     readonly property real column_width: Math.max(0, width - 84)
-    readonly property real preferred_width: label_text.implicitWidth + 112
-    readonly property real minimum_width: Math.min(label_text.implicitWidth, ellipsis.implicitWidth) + 112
+    readonly property real preferred_width: label_text.implicitWidth + 84
+    readonly property real minimum_width: Math.min(label_text.implicitWidth, ellipsis.implicitWidth) + 84
 
     implicitWidth: preferred_width
     implicitHeight: 104
 
-    Item {
-        anchors.fill: parent
-        clip: true
-
+    PreviewFrameClip {
         Rectangle {
             objectName: "kpi_icon_box"
             x: 16
@@ -48,12 +44,13 @@ PageCard {
             y: 16 + (72 - implicitHeight) / 2
             width: tile.column_width
             spacing: 8
-            // The label stops 4 px short of the padlock badge, so that a
-            // right-aligned or long label is never drawn under it.
+            // The label takes the column's width; right-aligned, it would
+            // end under the padlock badge, which comes 24 px before the
+            // column's end, so in right-to-left it stops before the badge.
             TextLabel {
                 id: label_text
                 objectName: "kpi_label"
-                width: Math.max(0, parent.width - 28)
+                width: Math.max(0, parent.width - (Theme.rtl ? 24 : 0))
                 text: tile.label
                 px: Theme.type_sm
                 color: Theme.text_secondary
@@ -95,5 +92,5 @@ PageCard {
             }
         }
     }
-    TextLabel { id: ellipsis; visible: false; text: "…"; px: Theme.type_sm }
+    TextLabel { id: ellipsis; objectName: "kpi_ellipsis"; visible: false; text: "…"; px: Theme.type_sm }
 }

@@ -3,10 +3,13 @@ import Pivomark
 
 // The sample body of a ranked list: the five sample rows, each a grey label
 // place, a track whose `accent` fill shrinks from row to row and a grey
-// value place; 14 px rows 12 px apart. No text, no number.
+// value place; 14 px rows 12 px apart. No text, no number. It asks for the
+// two grey places and their gaps (116 px) at least.
 SampleBarList {
     id: sample
     property color accent: Theme.primary
+    readonly property real minimum_width: 70 + 10 + 10 + 26
+    readonly property real preferred_width: minimum_width
     row_height: 14
     row: Item {
         id: line
