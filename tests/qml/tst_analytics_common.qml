@@ -489,6 +489,25 @@ Item {
             verify(same(count.color, "#0F172A"))
         }
 
+        // The count is the slice's total written as a number, in plain digits
+        // with no grouping and nothing cut off.
+        function test_legend_count_text_data() {
+            return [
+                { tag: "zero", value: 0, text: "0" },
+                { tag: "no grouping", value: 12345, text: "12345" },
+                { tag: "negative", value: -3, text: "-3" },
+                { tag: "fraction kept", value: 12.5, text: "12.5" },
+                { tag: "sent as text", value: "42", text: "42" },
+                { tag: "no total", value: undefined, text: "0" },
+            ]
+        }
+        function test_legend_count_text(row) {
+            var s = slices(1)
+            s[0].value = row.value
+            var list = make(legend_component, { rows: s, width: 260 })
+            compare(findChild(all(list, "legend_row")[0], "legend_count").text, row.text)
+        }
+
         // --- Site picker
 
         function test_picker_label_data() {

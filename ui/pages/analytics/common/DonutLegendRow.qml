@@ -73,7 +73,9 @@ Rectangle {
         x: row.shortens_label ? row.width - width : label.x + label.width + 8
         width: Math.ceil(implicitWidth)
         height: row.height
-        text: row.slice && row.slice.value !== undefined ? String(Math.trunc(Number(row.slice.value))) : "0"
+        // The slice's total as a number in plain digits; a slice without one
+        // counts 0.
+        text: row.slice && row.slice.value !== undefined ? String(Number(row.slice.value)) : "0"
         px: row.text_px
         font.weight: Font.Bold
         color: Theme.text_primary
