@@ -566,23 +566,36 @@ Item {
             tryVerify(function() { return !p.list_open })
         }
 
-        // The list makes its rows as it opens and lets them go as it
-        // closes; names that change while it is open change its rows.
+        // Each opening makes a new list, its rows made as it opens and
+        // scrolled to its top however the last one was left; a closed list
+        // is gone with its rows. Names that change while it is open change
+        // its rows.
         function test_picker_rows_exist_while_the_list_shows() {
+            var sites = []
+            for (var i = 0; i < 12; ++i) sites.push("site" + i + ".fr")
             var p = make(picker_component, { sites: ["primeur.fr", "caviste.fr", "fromager.fr"] })
-            var list = findChild(p, "picker_list")
-            function names() {
+            function names(list) {
                 return all(list.contentItem, "picker_entry").map(function(e) { return findChild(e, "picker_entry_text").text })
             }
-            compare(names(), [])
+            compare(findChild(p, "picker_list"), null)
             mouseClick(findChild(p, "picker_touch"))
             tryVerify(function() { return p.list_open })
-            compare(names(), ["primeur.fr", "caviste.fr", "fromager.fr"])
-            p.sites = ["boulangerie.fr", "fleuriste.fr"]
-            compare(names(), ["boulangerie.fr", "fleuriste.fr"])
+            var first = findChild(p, "picker_list")
+            compare(names(first), ["primeur.fr", "caviste.fr", "fromager.fr"])
+            p.sites = sites
+            compare(names(first).length, 12)
+            first.contentItem.contentY = 80
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return !p.list_open })
-            tryVerify(function() { return names().length === 0 })
+            tryVerify(function() { return findChild(p, "picker_list") === null })
+            mouseClick(findChild(p, "picker_touch"))
+            tryVerify(function() { return p.list_open })
+            var second = findChild(p, "picker_list")
+            verify(second !== null)
+            compare(second.contentItem.contentY, 0)
+            compare(names(second).length, 12)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !p.list_open })
         }
 
         function test_picker_choice_and_current_row() {
