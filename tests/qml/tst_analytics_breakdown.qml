@@ -825,24 +825,41 @@ Item {
             verify(trend.x + trend.width <= value.x)
         }
 
-        // The word on what a measure measures is never shortened: at the
-        // line's least width every text is whole and the value ends inside.
-        function test_metric_least_line_keeps_every_text_whole() {
+        // A short line takes its room from the word on what the measure
+        // measures alone: a little short, the word goes on to a second line
+        // and stays whole; at the line's least width it is down to "…". The
+        // name, the value, the help mark and the badge keep their widths, and
+        // the value ends inside the line.
+        function test_metric_short_line_gives_way_in_its_description_data() {
+            return [ { tag: "a little short", short_by: 40, cut: false }, { tag: "least width", least: true, cut: true } ]
+        }
+        function test_metric_short_line_gives_way_in_its_description(row) {
             var metric = make(metric_component, { metric_name: "TTFB", description: "temps de réponse du serveur",
                                                   value_text: "1801 ms", rating: 2,
                                                   help_text: "TTFB : temps de réponse de votre serveur." })
             metric.trend = { kind: "mauvais", text: "+20 %", up: true }
-            layouts.settle(metric)
-            metric.width = metric.minimum_width
-            layouts.settle(metric)
+            settle(metric)
             var description = findChild(metric, "metric_description")
-            var value = findChild(metric, "metric_value")
-            for (var name of ["metric_name", "metric_description", "metric_value"]) {
+            // The line's width with the word whole.
+            var natural = metric.minimum_width - description.Layout.minimumWidth + description.Layout.preferredWidth
+            metric.width = row.least ? metric.minimum_width : natural - row.short_by
+            settle(metric)
+            for (var name of ["metric_name", "metric_value"]) {
                 var text = findChild(metric, name)
                 verify(text.width >= text.implicitWidth - 0.5, name + " whole")
                 verify(!text.truncated, name + " not cut")
             }
+            compare(findChild(metric, "metric_help").width, 16)
+            compare(description.truncated, row.cut)
+            if (row.least) {
+                compare(description.width, description.Layout.minimumWidth)
+                verify(description.Layout.minimumWidth < 20, "down to its \"…\"")
+            } else {
+                compare(description.lineCount, 2)
+                verify(metric.implicitHeight > findChild(metric, "metric_name").implicitHeight + 12, "the line grows by a line")
+            }
             verify(description.x + description.width <= findChild(metric, "metric_help").x + 0.5)
+            var value = findChild(metric, "metric_value")
             verify(value.x + value.width <= metric.width + 0.5, "value inside the line")
         }
 
