@@ -33,6 +33,12 @@ Rectangle {
         return 10 + 8 + Math.min(label_width, Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count_width)))
                + 8 + count_width
     }
+    // The least width of a row whose label is `label_width` px long and
+    // whose count `count_width` px: the label down to its "…", the rest
+    // whole.
+    function least_for(label_width, count_width) {
+        return 10 + 8 + Math.min(label_width, Math.ceil(ellipsis.advanceWidth)) + 8 + count_width
+    }
     // The label's and the count's fonts, for a list that measures rows not
     // made.
     readonly property font label_font: label.font
@@ -81,6 +87,7 @@ Rectangle {
         color: Theme.text_primary
         horizontalAlignment: Theme.align_start
     }
+    TextMetrics { id: ellipsis; text: "…"; font: label.font }
     MouseArea {
         id: touch
         anchors.fill: parent
