@@ -563,28 +563,40 @@ Item {
             verify(!isPolishScheduled(card))
         }
 
-        // A ring's legend names its slices whole, its block taking what it
-        // needs from its row's neighbours, at the width the card has in a
-        // 1024 px window as at a wider one; the blocks still fit the card.
-        function test_ring_legend_names_its_slices_data() {
+        // Short of room a ring's block gives way in its legend's labels: its
+        // least width is the ring, its gap and the widest row with its label
+        // down to "…" and its count whole. At the width the card has in a
+        // 1024 px window as at a wider one the blocks fit the card, each at
+        // least its least width, and a cut label shows whole in its tooltip.
+        function test_ring_legend_gives_way_in_its_labels_data() {
             return [ { tag: "1024 px window", width: 728 }, { tag: "1280 px window", width: 984 } ]
         }
-        function test_ring_legend_names_its_slices(row) {
+        function test_ring_legend_gives_way_in_its_labels(row) {
             var labels = ["Suchmaschinen", "Direktzugriff", "Künstliche Intelligenzen", "Soziale Netzwerke", "Verweisende Websites"]
             var slices = labels.map(function(label, i) {
                 return { key: "k" + i, label: label, path: "", color: Theme.primary, value: 400 - 70 * i }
             })
             var card = make(sources_component, { width: row.width, origines_rows: slices })
             settle(card)
-            var legend_rows = findChildren_named(findChild(card, "origines_panel").body_item, "legend_row")
+            var origins = findChild(card, "origines_panel")
+            var legend_rows = findChildren_named(origins.body_item, "legend_row")
             compare(legend_rows.length, labels.length)
+            var least = 0
             for (var r of legend_rows) {
                 var label = findChild(r, "legend_label")
-                verify(!label.truncated, "\"" + label.text + "\" is cut to " + label.width + " px")
+                var count = findChild(r, "legend_count")
+                least = Math.max(least, 10 + 8 + Math.min(Math.ceil(label.implicitWidth), 12) + 8 + count.width)
+                verify(count.x + count.width <= r.width + 0.5, "the count stays whole inside its row")
+                var tip = findChild(r, "legend_label_tooltip")
+                compare(tip.active, label.truncated)
+                if (label.truncated) compare(tip.item.text, label.text)
             }
+            verify(origins.body_item.least_width <= 132 + least, "the labels give way down to their \"…\"")
+            verify(origins.body_item.least_width < origins.body_item.whole_width, "less than every label whole")
+            compare(origins.minimum_width, 32 + Math.max(part(origins, "panel_header").minimum_width, origins.body_item.least_width))
             var panels = ["origines_panel", "ia_panel", "moteurs_panel"].map(function(name) { return findChild(card, name) })
             verify(panels[2].x + panels[2].width <= row.width + 0.5, "the blocks fit the card")
-            for (var p of panels) verify(p.width >= p.minimum_width - 0.5, p.objectName + " keeps its header")
+            for (var p of panels) verify(p.width >= p.minimum_width - 0.5, p.objectName + " keeps its least width")
         }
 
         // A label from the service gives way only where it would widen the
@@ -621,8 +633,8 @@ Item {
             var count = findChild(legend_rows[0], "legend_count")
             var label = findChild(legend_rows[0], "legend_label")
             verify(label.implicitWidth > 300, "the label is longer than 240 px: " + label.implicitWidth)
-            if (row.page === 0)
-                compare(origins.minimum_width, 32 + 132 + 10 + 8 + 240 + 8 + count.width)
+            // The block's least width counts the label down to its "…".
+            verify(origins.minimum_width < 32 + 132 + 10 + 8 + 40 + 8 + count.width, "least " + origins.minimum_width)
             verify(card.minimum_width <= row.width, "the card fits the page " + card.minimum_width)
             tryCompare(label, "truncated", row.cut)
             if (row.cities) {
@@ -825,24 +837,41 @@ Item {
             verify(trend.x + trend.width <= value.x)
         }
 
-        // The word on what a measure measures is never shortened: at the
-        // line's least width every text is whole and the value ends inside.
-        function test_metric_least_line_keeps_every_text_whole() {
+        // A short line takes its room from the word on what the measure
+        // measures alone: a little short, the word goes on to a second line
+        // and stays whole; at the line's least width it is down to "…". The
+        // name, the value, the help mark and the badge keep their widths, and
+        // the value ends inside the line.
+        function test_metric_short_line_gives_way_in_its_description_data() {
+            return [ { tag: "a little short", short_by: 40, cut: false }, { tag: "least width", least: true, cut: true } ]
+        }
+        function test_metric_short_line_gives_way_in_its_description(row) {
             var metric = make(metric_component, { metric_name: "TTFB", description: "temps de réponse du serveur",
                                                   value_text: "1801 ms", rating: 2,
                                                   help_text: "TTFB : temps de réponse de votre serveur." })
             metric.trend = { kind: "mauvais", text: "+20 %", up: true }
-            layouts.settle(metric)
-            metric.width = metric.minimum_width
-            layouts.settle(metric)
+            settle(metric)
             var description = findChild(metric, "metric_description")
-            var value = findChild(metric, "metric_value")
-            for (var name of ["metric_name", "metric_description", "metric_value"]) {
+            // The line's width with the word whole.
+            var natural = metric.minimum_width - description.Layout.minimumWidth + description.Layout.preferredWidth
+            metric.width = row.least ? metric.minimum_width : natural - row.short_by
+            settle(metric)
+            for (var name of ["metric_name", "metric_value"]) {
                 var text = findChild(metric, name)
                 verify(text.width >= text.implicitWidth - 0.5, name + " whole")
                 verify(!text.truncated, name + " not cut")
             }
+            compare(findChild(metric, "metric_help").width, 16)
+            compare(description.truncated, row.cut)
+            if (row.least) {
+                compare(description.width, description.Layout.minimumWidth)
+                verify(description.Layout.minimumWidth < 20, "down to its \"…\"")
+            } else {
+                compare(description.lineCount, 2)
+                verify(metric.implicitHeight > findChild(metric, "metric_name").implicitHeight + 12, "the line grows by a line")
+            }
             verify(description.x + description.width <= findChild(metric, "metric_help").x + 0.5)
+            var value = findChild(metric, "metric_value")
             verify(value.x + value.width <= metric.width + 0.5, "value inside the line")
         }
 

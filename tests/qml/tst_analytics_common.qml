@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -17,6 +18,37 @@ Item {
     Component { id: search_component; BlockSearchField { x: 20; y: 20; width: 240 } }
     Component { id: legend_component; DonutLegendList { x: 20; y: 20; width: 400; height: 200 } }
     Component { id: picker_component; SitePicker { x: 20; y: 20; width: 300; height: 38 } }
+    // A block's search text linked both ways to its field, as the blocks do.
+    Component {
+        id: linked_search_component
+        Item {
+            property string search_text: ""
+            readonly property Item field: linked_field
+            x: 20; y: 20; width: 240; height: 30
+            BlockSearchField {
+                id: linked_field
+                width: 240
+                block_key: "pays"
+                text: parent.search_text
+                onTextChanged: parent.search_text = text
+            }
+        }
+    }
+    // The sizes the shared pieces ask of a layout.
+    Component {
+        id: sized_component
+        RowLayout {
+            x: 20; y: 20
+            property alias picker: sized_picker
+            property alias pair: sized_pair
+            property alias search: sized_search
+            property alias export_row: sized_row
+            SitePicker { id: sized_picker; sites: ["une-boulangerie-au-nom-long.fr"] }
+            BlockExportButton { id: sized_pair }
+            BlockSearchField { id: sized_search }
+            ExportMenuRow { id: sized_row; label: "Excel (.xlsx)" }
+        }
+    }
 
     ListModel { id: live_rows }
 
@@ -370,6 +402,69 @@ Item {
             compare(search_spy.count, 1)
         }
 
+        // The field edits its text for the clear button and for an outside
+        // text without cutting the block's link to it: the block's text
+        // follows the field, and a text the block takes later reaches it.
+        function test_search_field_keeps_its_block_link_data() {
+            return [ { tag: "cleared", outside: false, after: "" }, { tag: "outside text", outside: true, after: "belgique" } ]
+        }
+        function test_search_field_keeps_its_block_link(row) {
+            var block = make(linked_search_component)
+            var field = block.field
+            if (row.outside) {
+                UiState.search_block_text = "belgique"
+                UiState.search_block_key = "pays"
+            } else {
+                mouseClick(field, 100, 15)
+                keyClick(Qt.Key_F)
+                mouseClick(findChild(field, "search_clear").item)
+            }
+            compare(block.search_text, row.after)
+            compare(args(search_spy, search_spy.count - 1), ["pays", row.after])
+            var reports = search_spy.count
+            block.search_text = "lyon"
+            compare(field.text, "lyon")
+            compare(search_spy.count, reports)
+            UiState.search_block_key = ""
+        }
+
+        // What each piece asks of its layout: the picker at least its icons
+        // and the name down to "…", the pair 54 x 26 exactly, the search
+        // field 30 high and at least its glyph and paddings (and clear
+        // button), an export row at least its label whole.
+        function test_sizes_asked_of_a_layout() {
+            var row = make(sized_component)
+            var ellipsis = Math.ceil(advance_of(findChild(row.picker, "picker_text"), "…"))
+            var name = Math.ceil(findChild(row.picker, "picker_text").implicitWidth)
+            var cases = [
+                { tag: "picker least", got: row.picker.Layout.minimumWidth, want: 70 + Math.min(name, ellipsis) },
+                { tag: "picker stretches", got: row.picker.Layout.fillWidth, want: true },
+                { tag: "pair least width", got: row.pair.Layout.minimumWidth, want: 54 },
+                { tag: "pair largest width", got: row.pair.Layout.maximumWidth, want: 54 },
+                { tag: "pair width", got: row.pair.width, want: 54 },
+                { tag: "pair least height", got: row.pair.Layout.minimumHeight, want: 26 },
+                { tag: "pair largest height", got: row.pair.Layout.maximumHeight, want: 26 },
+                { tag: "search least, empty", got: row.search.Layout.minimumWidth, want: 33 },
+                { tag: "search least height", got: row.search.Layout.minimumHeight, want: 30 },
+                { tag: "search largest height", got: row.search.Layout.maximumHeight, want: 30 },
+                { tag: "search stretches", got: row.search.Layout.fillWidth, want: true },
+                { tag: "export row least", got: row.export_row.Layout.minimumWidth,
+                  want: findChild(row.export_row, "export_row_label").implicitWidth + 45 },
+            ]
+            for (var c of cases) compare(c.got, c.want, c.tag)
+            row.search.text = "f"
+            compare(row.search.Layout.minimumWidth, 62, "search least, with its clear button")
+        }
+
+        // A pair given more height than its buttons keeps them in its middle.
+        function test_pair_buttons_sit_in_its_middle() {
+            var pair = make(export_component, { height: 40 })
+            compare(findChild(pair, "block_copy").y, 7)
+            compare(findChild(pair, "block_download").y, 7)
+            compare(findChild(pair, "block_copy").x, 0)
+            compare(findChild(pair, "block_download").x, 28)
+        }
+
         function test_search_field_colours_data() {
             return [
                 { tag: "empty light", dark: false, text: "", border: "#E7EAF1", glyph: "#94A3B8", face: "#F8FAFC" },
@@ -489,6 +584,34 @@ Item {
             verify(same(count.color, "#0F172A"))
         }
 
+        // The count is the slice's total written as a number, in plain digits
+        // with no grouping and nothing cut off.
+        function advance_of(label, text) {
+            var m = Qt.createQmlObject('import QtQuick; TextMetrics {}', label)
+            m.font = label.font
+            m.text = text
+            var w = m.advanceWidth
+            m.destroy()
+            return w
+        }
+
+        function test_legend_count_text_data() {
+            return [
+                { tag: "zero", value: 0, text: "0" },
+                { tag: "no grouping", value: 12345, text: "12345" },
+                { tag: "negative", value: -3, text: "-3" },
+                { tag: "fraction kept", value: 12.5, text: "12.5" },
+                { tag: "sent as text", value: "42", text: "42" },
+                { tag: "no total", value: undefined, text: "0" },
+            ]
+        }
+        function test_legend_count_text(row) {
+            var s = slices(1)
+            s[0].value = row.value
+            var list = make(legend_component, { rows: s, width: 260 })
+            compare(findChild(all(list, "legend_row")[0], "legend_count").text, row.text)
+        }
+
         // --- Site picker
 
         function test_picker_label_data() {
@@ -547,23 +670,36 @@ Item {
             tryVerify(function() { return !p.list_open })
         }
 
-        // The list makes its rows as it opens and lets them go as it
-        // closes; names that change while it is open change its rows.
+        // Each opening makes a new list, its rows made as it opens and
+        // scrolled to its top however the last one was left; a closed list
+        // is gone with its rows. Names that change while it is open change
+        // its rows.
         function test_picker_rows_exist_while_the_list_shows() {
+            var sites = []
+            for (var i = 0; i < 12; ++i) sites.push("site" + i + ".fr")
             var p = make(picker_component, { sites: ["primeur.fr", "caviste.fr", "fromager.fr"] })
-            var list = findChild(p, "picker_list")
-            function names() {
+            function names(list) {
                 return all(list.contentItem, "picker_entry").map(function(e) { return findChild(e, "picker_entry_text").text })
             }
-            compare(names(), [])
+            compare(findChild(p, "picker_list"), null)
             mouseClick(findChild(p, "picker_touch"))
             tryVerify(function() { return p.list_open })
-            compare(names(), ["primeur.fr", "caviste.fr", "fromager.fr"])
-            p.sites = ["boulangerie.fr", "fleuriste.fr"]
-            compare(names(), ["boulangerie.fr", "fleuriste.fr"])
+            var first = findChild(p, "picker_list")
+            compare(names(first), ["primeur.fr", "caviste.fr", "fromager.fr"])
+            p.sites = sites
+            compare(names(first).length, 12)
+            first.contentItem.contentY = 80
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return !p.list_open })
-            tryVerify(function() { return names().length === 0 })
+            tryVerify(function() { return findChild(p, "picker_list") === null })
+            mouseClick(findChild(p, "picker_touch"))
+            tryVerify(function() { return p.list_open })
+            var second = findChild(p, "picker_list")
+            verify(second !== null)
+            compare(second.contentItem.contentY, 0)
+            compare(names(second).length, 12)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !p.list_open })
         }
 
         function test_picker_choice_and_current_row() {

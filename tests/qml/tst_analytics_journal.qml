@@ -133,10 +133,12 @@ Item {
             var mark = findChild(header, "sort_header_mark")
             compare(title.width, Math.ceil(title.implicitWidth))
             verify(title.width > 30)
-            // The title keeps the font's own letter spacing.
-            compare(title.font.letterSpacing, 0)
+            // The title is spaced out by 0.3 px a letter.
+            fuzzyCompare(title.font.letterSpacing, 0.3, 0.01)
             compare(mark.x, title.width + 4)
             compare(header.implicitWidth, title.width + 4 + mark.width)
+            // The journal's row gives it no less than that width.
+            compare(header.Layout.minimumWidth, header.implicitWidth)
         }
 
         function head_cells(j) {

@@ -36,9 +36,9 @@ Item {
             return loader && loader.active ? loader.item : null
         }
 
-        // Alone a chip is as wide as its text; in a path row it takes its
-        // 22 or 48 px cell, or its text's width where that is longer, the
-        // text at the cell's start (its right end in Hebrew).
+        // A chip is 22 or 48 px wide, or its text's width where that is
+        // longer, alone as in a path row, its text in the middle in every
+        // reading direction.
         function test_chip_data() {
             return [
                 { tag: "AI, French", contact: false, lang: "fr", cell: 22, colour: "#7c3aed", text: "IA" },
@@ -65,8 +65,9 @@ Item {
                 compare(text.text, row.text)
                 compare(text.px, 10)
                 var text_width = Math.ceil(text.implicitWidth)
-                compare(chip.implicitWidth, text_width)
+                compare(chip.implicitWidth, Math.max(row.cell, text_width))
                 compare(chip.implicitHeight, 15)
+                compare(text.x, (chip.width - text.width) / 2)
                 if (row.longer) verify(text_width > row.cell, "a text longer than its cell")
 
                 var path = createTemporaryObject(row_component, root,
@@ -77,8 +78,7 @@ Item {
                 compare(cell.height, 15)
                 var cell_text = findChild(cell, "chip_text")
                 compare(cell_text.width, text.implicitWidth)
-                if (row.lang === "he") compare(cell_text.x + cell_text.width, cell.width)
-                else compare(cell_text.x, 0)
+                compare(cell_text.x, (cell.width - cell_text.width) / 2)
             }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The drop-down box of the account's sites: a globe, the current site's
@@ -6,7 +7,8 @@ import Pivomark
 // rounded field; a click opens the list of `sites` (a model of texts, or
 // an array) 4 px under the box, the current one tinted, and choosing one
 // raises `site_selected` with its index. The box changes nothing itself:
-// the screen answers `site_selected` and moves `current_index`.
+// the screen answers `site_selected` and moves `current_index`. Each
+// opening makes a new list, scrolled to its top; a closed list is gone.
 Item {
     id: picker
     property var sites: []
@@ -21,11 +23,35 @@ Item {
     }
     readonly property bool has_current: current_index >= 0 && current_index < entry_count
     readonly property string current_text: has_current ? entry(current_index) : Tr.t("Choisir un site")
-    readonly property bool list_open: list.opened
+    // True from an opening until its list closes.
+    property bool list_open: false
+    // The list shown, or null.
+    property var list: null
 
-    // The two icons, the paddings and the gaps around the name's width.
-    implicitWidth: label.implicitWidth + 70
+    // The two icons, the paddings and the gaps around the name's width; at
+    // the least the name down to its "…". The name takes what is left.
+    implicitWidth: Math.ceil(label.implicitWidth) + 70
     implicitHeight: 38
+    Layout.minimumWidth: 70 + Math.min(Math.ceil(label.implicitWidth), Math.ceil(ellipsis.advanceWidth))
+    Layout.fillWidth: true
+
+    function open_list() {
+        list_open = true
+        var next = list_component.createObject(picker, { picker: picker })
+        if (list) {
+            var old = list
+            list = null
+            old.close()
+        }
+        next.open()
+        list = next
+    }
+    // The list closed by a choice, a press outside it or Escape.
+    function list_closed(closed) {
+        if (list !== closed) return
+        list = null
+        list_open = false
+    }
 
     Rectangle {
         objectName: "picker_box"
@@ -73,7 +99,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: list.open()
+        onClicked: picker.open_list()
     }
     // A name cut with "…" shows whole under the pointer; the box keeps its
     // click.
@@ -83,9 +109,9 @@ Item {
         active: label.truncated
         sourceComponent: TooltipArea { text: picker.current_text }
     }
-    SitePickerList {
-        id: list
-        objectName: "picker_list"
-        picker: picker
+    TextMetrics { id: ellipsis; text: "…"; font: label.font }
+    Component {
+        id: list_component
+        SitePickerList { objectName: "picker_list" }
     }
 }

@@ -6,6 +6,7 @@ import Pivomark
 // rounded panel of one 34 px row per site, the current one tinted. Choosing
 // a row raises the picker's `site_selected` and closes the list; a press outside
 // it or Escape closes it without a choice. Past 320 px the rows scroll.
+// Made by its picker at each opening, it goes when it closes.
 Popup {
     id: list
     property Item picker: null
@@ -19,6 +20,10 @@ Popup {
     // Escape reaches a popup only while it holds the focus.
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    onClosed: {
+        if (picker) picker.list_closed(list)
+        destroy()
+    }
     background: Item {
         Shadow {
             target: list_face

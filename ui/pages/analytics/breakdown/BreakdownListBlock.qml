@@ -85,7 +85,10 @@ DashboardCard {
             active: panel.searchable && !panel.unavailable
             visible: active
             Layout.fillWidth: true
+            Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
             Layout.preferredHeight: 30
+            Layout.minimumHeight: 30
+            Layout.maximumHeight: 30
             sourceComponent: BlockSearchField {
                 block_key: panel.list_key
                 text: panel.search_text

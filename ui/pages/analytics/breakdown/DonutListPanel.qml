@@ -3,15 +3,15 @@ import Pivomark
 
 // A breakdown block whose body is a ring with its legend: `rows` (the ring's
 // slices), the block's total in the ring's hole over "visites". The block
-// is never so narrow that its legend cuts a label: the legend names its
-// slices, and a cut label has no other place to be read.
+// asks for its labels whole; short of room its legend's labels end in "…"
+// (each shows whole in its tooltip), its counts and the ring whole.
 BreakdownListBlock {
     id: donut
     property var rows: []
     property string center_value: ""
     // The width the block may take without widening the page (0: unknown).
     property real room_width: 0
-    body_minimum_width: body_item ? body_item.whole_width : 0
+    body_minimum_width: body_item ? body_item.least_width : 0
 
     body: DonutLegendList {
         rows: donut.rows

@@ -7,7 +7,9 @@ import Pivomark
 // mark, then at the far end the change against the previous period and the
 // value with its rating ("bon", "moyen" or "lent") in the rating's colour.
 // The gauge fills `fill_ratio` of the width in that colour, never less than
-// 3 % of it. Every text of the line keeps its whole width on one line.
+// 3 % of it. Where the line is short, only the word on what it measures
+// gives way: it goes on to a second line, down to its "…"; the other texts
+// keep their whole width.
 Item {
     id: row
     property string metric_name: ""
@@ -52,13 +54,20 @@ Item {
         TextLabel {
             id: description_text
             objectName: "metric_description"
-            Layout.fillHeight: true
-            Layout.minimumWidth: Math.ceil(implicitWidth)
-            Layout.maximumWidth: Math.ceil(implicitWidth)
+            Layout.alignment: Qt.AlignVCenter
+            // It may give way, never grow past its whole width; given less,
+            // it takes a second line.
+            Layout.fillWidth: true
+            Layout.preferredHeight: (width + 0.5 < Layout.preferredWidth ? 2 : 1) * Math.ceil(name_text.implicitHeight)
+            Layout.minimumWidth: Math.min(Math.ceil(description_metrics.advanceWidth), Math.ceil(ellipsis.advanceWidth))
+            Layout.preferredWidth: Math.ceil(description_metrics.advanceWidth)
+            Layout.maximumWidth: Math.ceil(description_metrics.advanceWidth)
             text: row.description
             px: 12.5
             color: Theme.text_secondary
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }
@@ -67,6 +76,8 @@ Item {
             objectName: "metric_help"
             active: row.help_text !== ""
             visible: active
+            Layout.minimumWidth: 16
+            Layout.maximumWidth: 16
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
             Layout.alignment: Qt.AlignVCenter
@@ -76,6 +87,8 @@ Item {
                 open_leftward: false
             }
         }
+        TextMetrics { id: description_metrics; text: row.description; font: description_text.font }
+        TextMetrics { id: ellipsis; text: "…"; font: description_text.font }
         Item {
             Layout.fillWidth: true
         }

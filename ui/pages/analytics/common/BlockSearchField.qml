@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The search box above a statistics list: a search glyph, a one-line input
@@ -24,6 +25,10 @@ Rectangle {
     implicitWidth: has_text ? 62 : 33
     implicitHeight: 30
     height: 30
+    Layout.minimumWidth: implicitWidth
+    Layout.fillWidth: true
+    Layout.minimumHeight: 30
+    Layout.maximumHeight: 30
     radius: 8
     color: focused ? Theme.surface_raised : Theme.surface_subtle
     border.width: 1
@@ -32,10 +37,17 @@ Rectangle {
         : Theme.border
 
     function report(value) { UiState.block_search_changed(block_key, value) }
+    // The field changes its text through the input's own editing, so that
+    // the block's link to `text` holds; `taking` keeps that editing from
+    // counting as the user's.
+    property bool taking: false
     onIs_activeChanged: {
         if (!is_active) return
         var taken = UiState.search_block_text
-        input.text = taken
+        taking = true
+        input.clear()
+        input.insert(0, taken)
+        taking = false
         report(taken)
     }
 
@@ -63,7 +75,7 @@ Rectangle {
             font.pointSize: 12.5 * 72 / 96
             color: Theme.text_primary
             selectByMouse: true
-            onTextEdited: field.report(text)
+            onTextEdited: if (!field.taking) field.report(text)
         }
         Loader {
             objectName: "search_placeholder"
@@ -92,7 +104,7 @@ Rectangle {
         sourceComponent: BlockIconButton {
             icon: Icons.x
             onClicked: {
-                input.text = ""
+                input.clear()
                 field.report("")
             }
         }

@@ -5,9 +5,10 @@ import Pivomark
 // its hole on the left and, beside it, centred in the list's height, one
 // legend row per slice (made while the page shows it), or a grey line while
 // there is none. `whole_width` is the width at which every legend row made
-// shows its label whole (up to the width a row asks for its label);
-// `room_width`, where known, is the width the list may take without
-// widening the page.
+// shows its label whole (up to the width a row asks for its label), the
+// width the list asks for; `least_width` the narrowest it may be, the
+// labels down to their "…" and the counts whole; `room_width`, where known,
+// is the width the list may take without widening the page.
 Item {
     id: list
     // A list model of {key, label, path, color, value} slices, or an array.
@@ -27,6 +28,12 @@ Item {
         [{ field: "label", font: row_face.label_font, measure: "line" },
          { field: "value", font: row_face.count_font, measure: "line" }],
         widths => row_face.asked_for(Math.ceil(widths[0]), Math.ceil(widths[1])))
+    readonly property real natural_width: whole_width
+    readonly property real least_width: legend_x + RowWidths.widest(
+        list.rows,
+        [{ field: "label", font: row_face.label_font, measure: "line" },
+         { field: "value", font: row_face.count_font, measure: "line" }],
+        widths => row_face.least_for(Math.ceil(widths[0]), Math.ceil(widths[1])))
     // Never shown: the rows' face, for their widths.
     DonutLegendRow { id: row_face; visible: false; room_width: Math.max(0, list.room_width - list.legend_x) }
 

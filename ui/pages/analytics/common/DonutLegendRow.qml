@@ -33,6 +33,12 @@ Rectangle {
         return 10 + 8 + Math.min(label_width, Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count_width)))
                + 8 + count_width
     }
+    // The least width of a row whose label is `label_width` px long and
+    // whose count `count_width` px: the label down to its "…", the rest
+    // whole.
+    function least_for(label_width, count_width) {
+        return 10 + 8 + Math.min(label_width, Math.ceil(ellipsis.advanceWidth)) + 8 + count_width
+    }
     // The label's and the count's fonts, for a list that measures rows not
     // made.
     readonly property font label_font: label.font
@@ -73,12 +79,15 @@ Rectangle {
         x: row.shortens_label ? row.width - width : label.x + label.width + 8
         width: Math.ceil(implicitWidth)
         height: row.height
-        text: row.slice && row.slice.value !== undefined ? String(Math.trunc(Number(row.slice.value))) : "0"
+        // The slice's total as a number in plain digits; a slice without one
+        // counts 0.
+        text: row.slice && row.slice.value !== undefined ? String(Number(row.slice.value)) : "0"
         px: row.text_px
         font.weight: Font.Bold
         color: Theme.text_primary
         horizontalAlignment: Theme.align_start
     }
+    TextMetrics { id: ellipsis; text: "…"; font: label.font }
     MouseArea {
         id: touch
         anchors.fill: parent

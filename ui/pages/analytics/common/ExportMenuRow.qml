@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One line of a block's export menu: an indigo icon and its label on a
@@ -11,7 +12,9 @@ Rectangle {
     readonly property bool hovered: touch.containsMouse
     signal clicked()
 
+    // The icon, the paddings and the gap around the label, never less.
     implicitWidth: label_text.implicitWidth + 45
+    Layout.minimumWidth: implicitWidth
     implicitHeight: 32
     radius: 7
     color: hovered ? Theme.primary_soft : "transparent"

@@ -15,9 +15,11 @@ Item {
     readonly property bool selected: UiState.visits_sort_column === key
     signal sort_requested(string key)
     // The title and the mark at their whole widths, never elided: a title
-    // wider than the column pushes the mark past its edge.
+    // wider than the column pushes the mark past its edge. The journal's
+    // row never gives it less.
     implicitWidth: Math.ceil(title.implicitWidth) + 4 + Math.ceil(mark.implicitWidth)
     implicitHeight: row.implicitHeight
+    Layout.minimumWidth: implicitWidth
 
     RowLayout {
         id: row
@@ -32,6 +34,7 @@ Item {
             text: header.label
             px: 11.5
             font.weight: Font.Bold
+            font.letterSpacing: 0.3
             color: header.selected ? Theme.primary_text : Theme.text_secondary
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
@@ -39,6 +42,7 @@ Item {
         }
         TextLabel {
             id: mark
+            Layout.minimumWidth: Math.ceil(implicitWidth)
             Layout.preferredWidth: Math.ceil(implicitWidth)
             objectName: "sort_header_mark"
             text: !header.selected ? "↕" : UiState.visits_sort_ascending ? "▲" : "▼"
