@@ -763,23 +763,31 @@ Item {
             compare(button.height, 32)
         }
 
-        // Both proposal buttons, the filled one too, wear the 1 px outline
-        // of the theme's strong border.
+        // The copy button wears the 1 px outline of the theme's strong
+        // border; the filled apply button has none, its indigo reaching its
+        // edge.
         function test_prefill_button_border_data() {
             return [
-                { tag: "copy, light", primary: false, dark: false, border: "#d5dae5" },
-                { tag: "copy, dark", primary: false, dark: true, border: "#314061" },
-                { tag: "apply, light", primary: true, dark: false, border: "#d5dae5" },
-                { tag: "apply, dark", primary: true, dark: true, border: "#314061" },
+                { tag: "copy, light", primary: false, dark: false, width: 1, border: "#d5dae5" },
+                { tag: "copy, dark", primary: false, dark: true, width: 1, border: "#314061" },
+                { tag: "apply, light", primary: true, dark: false, width: 0, edge: "#4f46e5" },
+                { tag: "apply, dark", primary: true, dark: true, width: 0, edge: "#4f46e5" },
             ]
         }
         function test_prefill_button_border(data) {
             UiState.dark = data.dark
             var button = createTemporaryObject(prefill_button_component, root, { label_text: "Appliquer", primary: data.primary })
             var frame = findChild(button, "prefill_button_frame")
-            compare(frame.border.width, 1)
-            compare(String(frame.border.color), data.border)
+            compare(frame.border.width, data.width)
+            if (data.border) compare(String(frame.border.color), data.border)
             compare(frame.radius, 9)
+            if (data.edge) {
+                // The left edge, halfway down, clear of the rounded corners.
+                waitForRendering(button)
+                var shot = grabImage(button)
+                var c = shot.pixel(0, 16)
+                verify(Qt.colorEqual(Qt.rgba(c.r, c.g, c.b, 1), data.edge), "edge: " + c)
+            }
         }
 
         // The buttons and links of an answer are the assistant's (they can
