@@ -827,9 +827,9 @@ Item {
             if (data.label !== "") verify(!findChild(card, "button_label").item.truncated, "the label is whole")
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
-            // The arrow sits 8 px down, 12 px from the end.
+            // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
             var arrow = findChild(card, "button_icon")
-            compare(arrow.mapToItem(card, 0, 0).y, 8)
+            compare(arrow.mapToItem(card, 0, 0).y, 8.5)
             fuzzyCompare(arrow.mapToItem(card, 0, 0).x + arrow.width, card.width - 12, 0.01)
             if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
             mouseClick(card)
