@@ -1169,6 +1169,22 @@ Item {
             UiState.current_page = "dashboard"
         }
 
+        // A question asks the list for the width of the buttons under it, or
+        // for its bubble's padding when it has none; its text wraps.
+        function test_a_question_asks_for_its_buttons_width_data() {
+            return [
+                { tag: "known, with its time", id: 4, time: "10:02", text: "Une question assez longue pour passer à la ligne" },
+                { tag: "no id, no time, no text", id: 0, time: "", text: "" },
+            ]
+        }
+        function test_a_question_asks_for_its_buttons_width(data) {
+            var message = createTemporaryObject(assistant_component, root,
+                { from_user: true, id: data.id, text: data.text, time: data.time, blocks: [] })
+            var actions = findChild(message, "assistant_actions")
+            compare(message.least_width, Math.max(24, actions.width))
+            if (data.id > 0) verify(actions.width > 24, "the buttons and the time: " + actions.width)
+        }
+
         // A question is one paragraph as wide as the bubble's inside: under
         // buttons wider than it, it keeps to the reading side.
         function test_question_keeps_to_the_reading_side_data() {
