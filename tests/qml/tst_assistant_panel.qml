@@ -410,16 +410,18 @@ Item {
             var card = findChild(p, "assistant_panel")
             var avatar = findChild(p, "assistant_header_avatar")
             compare(avatar.mapToItem(card, 0, 0), Qt.point(16, 13))
-            // The same white disc with its light indigo outline as beside
-            // the answers, in both themes.
+            // A plain white 40 px disc with the 28 px sparkles 6 px in and
+            // the online dot, in both themes.
             for (var dark of [false, true]) {
                 UiState.dark = dark
-                compare(avatar.width, 40)
+                compare(Qt.rect(0, 0, avatar.width, avatar.height), Qt.rect(0, 0, 40, 40))
                 compare(avatar.radius, 20)
                 verify(Qt.colorEqual(avatar.color, "#FFFFFF"), "disc, dark " + dark)
-                compare(avatar.border.width, 1)
-                verify(Qt.colorEqual(avatar.border.color, "#E0E7FF"), "outline, dark " + dark)
-                verify(findChild(avatar, "assistant_avatar_picture") !== null)
+                compare(avatar.border.width, 0, "no outline, dark " + dark)
+                var picture = findChild(avatar, "assistant_header_picture")
+                verify(picture !== null, "the picture")
+                compare(Qt.rect(picture.x, picture.y, picture.width, picture.height), Qt.rect(6, 6, 28, 28))
+                compare(findChild(avatar, "assistant_online_dot").mapToItem(avatar, 0, 0), Qt.point(29, 29))
             }
             UiState.dark = false
             compare(status.mapToItem(card, 0, 0).x, 59)

@@ -763,23 +763,31 @@ Item {
             compare(button.height, 32)
         }
 
-        // Both proposal buttons, the filled one too, wear the 1 px outline
-        // of the theme's strong border.
+        // The copy button wears the 1 px outline of the theme's strong
+        // border; the filled apply button has none, its indigo reaching its
+        // edge.
         function test_prefill_button_border_data() {
             return [
-                { tag: "copy, light", primary: false, dark: false, border: "#d5dae5" },
-                { tag: "copy, dark", primary: false, dark: true, border: "#314061" },
-                { tag: "apply, light", primary: true, dark: false, border: "#d5dae5" },
-                { tag: "apply, dark", primary: true, dark: true, border: "#314061" },
+                { tag: "copy, light", primary: false, dark: false, width: 1, border: "#d5dae5" },
+                { tag: "copy, dark", primary: false, dark: true, width: 1, border: "#314061" },
+                { tag: "apply, light", primary: true, dark: false, width: 0, edge: "#4f46e5" },
+                { tag: "apply, dark", primary: true, dark: true, width: 0, edge: "#4f46e5" },
             ]
         }
         function test_prefill_button_border(data) {
             UiState.dark = data.dark
             var button = createTemporaryObject(prefill_button_component, root, { label_text: "Appliquer", primary: data.primary })
             var frame = findChild(button, "prefill_button_frame")
-            compare(frame.border.width, 1)
-            compare(String(frame.border.color), data.border)
+            compare(frame.border.width, data.width)
+            if (data.border) compare(String(frame.border.color), data.border)
             compare(frame.radius, 9)
+            if (data.edge) {
+                // The left edge, halfway down, clear of the rounded corners.
+                waitForRendering(button)
+                var shot = grabImage(button)
+                var c = shot.pixel(0, 16)
+                verify(Qt.colorEqual(Qt.rgba(c.r, c.g, c.b, 1), data.edge), "edge: " + c)
+            }
         }
 
         // The buttons and links of an answer are the assistant's (they can
@@ -819,9 +827,9 @@ Item {
             if (data.label !== "") verify(!findChild(card, "button_label").item.truncated, "the label is whole")
             compare(findChild(card, "button_face").color, Theme.primary_soft)
             compare(card.icon, Icons.arrow_up_right)
-            // The arrow sits 8 px down, 12 px from the end.
+            // The arrow keeps its half-pixel place: 8.5 px down, 12 px from the end.
             var arrow = findChild(card, "button_icon")
-            compare(arrow.mapToItem(card, 0, 0).y, 8)
+            compare(arrow.mapToItem(card, 0, 0).y, 8.5)
             fuzzyCompare(arrow.mapToItem(card, 0, 0).x + arrow.width, card.width - 12, 0.01)
             if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
             mouseClick(card)
@@ -1159,6 +1167,22 @@ Item {
             compare(message.least_width, Math.ceil(least) + 24 + 36)
             compare(bubble.width, message.least_width - 36, "the bubble holds it")
             UiState.current_page = "dashboard"
+        }
+
+        // A question asks the list for the width of the buttons under it, or
+        // for its bubble's padding when it has none; its text wraps.
+        function test_a_question_asks_for_its_buttons_width_data() {
+            return [
+                { tag: "known, with its time", id: 4, time: "10:02", text: "Une question assez longue pour passer à la ligne" },
+                { tag: "no id, no time, no text", id: 0, time: "", text: "" },
+            ]
+        }
+        function test_a_question_asks_for_its_buttons_width(data) {
+            var message = createTemporaryObject(assistant_component, root,
+                { from_user: true, id: data.id, text: data.text, time: data.time, blocks: [] })
+            var actions = findChild(message, "assistant_actions")
+            compare(message.least_width, Math.max(24, actions.width))
+            if (data.id > 0) verify(actions.width > 24, "the buttons and the time: " + actions.width)
         }
 
         // A question is one paragraph as wide as the bubble's inside: under

@@ -22,7 +22,8 @@ Item {
         kind: "soft"
         // The pointer's changes fade; a theme switch recolours the card at once.
         theme_fades: false
-        // The 15 px arrow sits on a whole pixel, 8 px down in the 32 px card.
+        // The 15 px arrow sits 8.5 px down, centred in the 32 px card.
+        snap_to_pixels: false
         icon: Icons.arrow_up_right
         icon_after: true
         text: action_block.block.label || ""

@@ -20,12 +20,12 @@ Item {
     // The bubble fits its content (the text, or the widest block) plus its
     // padding, at least as wide as the buttons under it, at most 300 and
     // never past the room beside the picture.
-    // An answer's bubble is never narrower than the least width of its
-    // widest block (a button's or a bar's whole label, a proposal's
-    // buttons) plus its padding, nor than the buttons under it: the list
+    // A bubble is never narrower than its padding and the least width of
+    // its widest block (a button's or a bar's whole label, a proposal's
+    // buttons; a question wraps), nor than the buttons under it: the list
     // widens (scrolls sideways) to it.
     readonly property real content_width: from_user ? Math.ceil(body.implicitWidth) : answer.widest_block
-    readonly property real least_column_width: from_user ? 0 : Math.max(answer.least_block + 24, actions.width)
+    readonly property real least_column_width: Math.max((from_user ? 0 : answer.least_block) + 24, actions.width)
     readonly property real preferred_column_width: Math.max(least_column_width,
                                                             Math.min(300, Math.max(content_width + 24, actions.width)))
     readonly property real column_width: Math.max(least_column_width,
@@ -33,7 +33,7 @@ Item {
 
     // The column, and the picture with its gap beside an answer.
     implicitWidth: preferred_column_width + (from_user ? 0 : 36)
-    readonly property real least_width: least_column_width > 0 ? least_column_width + 36 : 0
+    readonly property real least_width: least_column_width + (from_user ? 0 : 36)
     implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
 
     // The copy handler confirms, or says the clipboard refused the text.

@@ -61,13 +61,28 @@ Item {
                 top_right_radius: panel.radius
                 gradient: Theme.brand_gradient
             }
-            // The assistant's own picture, as beside its answers, at 40 px.
-            AssistantAvatarBadge {
+            Rectangle {
                 objectName: "assistant_header_avatar"
                 x: 16
                 y: 13
                 width: 40
                 height: 40
+                radius: 20
+                color: Theme.white
+                // The header's own disc: no outline, the sparkles larger
+                // than beside the answers.
+                border.width: 0
+                Image {
+                    objectName: "assistant_header_picture"
+                    x: 6
+                    y: 6
+                    width: 28
+                    height: 28
+                    sourceSize: Qt.size(56, 56)
+                    source: Icons.ai_sparkle
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
                 Rectangle {
                     objectName: "assistant_online_dot"
                     x: 29

@@ -1,9 +1,8 @@
 import QtQuick
 import Pivomark
 
-// A 32 px button of a proposal card, both with the same 1 px outline: the
-// one on the surface copies, the filled one (`primary`) puts the value into
-// the form.
+// A 32 px button of a proposal card: the outlined one on the surface
+// copies, the filled one (`primary`, no border) puts the value into the form.
 // Hover and press change the background over 120 ms, a theme switch at
 // once; the filled one's glow grows on hover.
 Item {
@@ -42,7 +41,7 @@ Item {
         // Only the filled one has a pressed colour; the other is lit only
         // while the pointer is over it, held down or not.
         color: button.primary ? Theme.mix(lit_color, Theme.primary_deeper, press_level) : lit_color
-        border.width: 1
+        border.width: button.primary ? 0 : 1
         border.color: Theme.border_strong
         Icon {
             x: button.label_text === "" ? (button.width - 15) / 2 : 12
