@@ -169,7 +169,7 @@ struct LaXBloc {
     std::string id;
     std::string titre;
     std::string aide;
-    Reserved<bool> array_position_4;  // the array form's fourth element
+    Reserved<bool> verrou;  // the lock flag: checked by kind, not kept
     std::vector<std::string> colonnes;
     std::vector<LaXLigne> lignes;
     std::vector<std::string> phrases;
@@ -471,7 +471,7 @@ struct RecordDecl<LaXBloc> {
         Field{"id", &LaXBloc::id},
         Field{"titre", &LaXBloc::titre},
         Field{"aide", &LaXBloc::aide},
-        Field{"", &LaXBloc::array_position_4},
+        Field{"verrou", &LaXBloc::verrou},
         Field{"colonnes", &LaXBloc::colonnes},
         Field{"lignes", &LaXBloc::lignes},
         Field{"phrases", &LaXBloc::phrases},

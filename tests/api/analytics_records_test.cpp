@@ -43,7 +43,8 @@ TEST(CrossBlockRecord, ShortArraysAndBadValues) {
         {R"({})", true},
         {R"(["a", "b", "c", false, [], [], [], "de trop"])", false},
         {R"(["a", "b", "c", ["Page"]])", false},  // a list where the lock flag stands
-        {R"({"verrou": 1})", true},  // the lock flag has no key: skipped whatever it holds
+        {R"({"verrou": 1})", false},  // the lock flag is true or false, though nothing keeps it
+        {R"({"Verrou": 1})", true},   // keys are compared case-sensitively: another key, skipped
         {R"({"titre": null})", false},
         {R"({"colonnes": ["Page", 2]})", false},
         {R"("x_ia")", false},
