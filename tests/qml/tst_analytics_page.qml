@@ -664,6 +664,10 @@ Item {
             mouseClick(button)
             compare(export_spy.count, 1)
             UiState.analytics_csv_busy = true
+            // Started under the pointer, the export fades the face to rest
+            // over the hover's 120 ms, never at once.
+            verify(!same(face.color, "#FFFFFF"))
+            tryVerify(function() { return same(face.color, "#FFFFFF") })
             verify(findChild(button, "button_busy").active)
             verify(!findChild(button, "button_icon").active)
             verify(findChild(button, "button_label").active)
@@ -679,6 +683,9 @@ Item {
             compare(export_spy.count, 1)
             UiState.analytics_csv_busy = false
             verify(findChild(button, "button_icon").active)
+            // Over, it lights up again under the pointer, fading as well.
+            verify(same(face.color, "#FFFFFF"))
+            tryVerify(function() { return same(face.color, "#F1F4F9") })
         }
 
         function test_refresh_and_site_choice() {

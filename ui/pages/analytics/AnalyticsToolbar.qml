@@ -115,7 +115,8 @@ Item {
             face_color: Theme.surface_raised
             // While an export runs the button keeps its pointer but neither
             // lights up under it nor takes the click.
-            hover_color: busy ? face_color : Theme.surface_muted
+            hover_color: Theme.surface_muted
+            lights_up: !busy
             border_width: 1
             onClicked: if (!busy) UiState.export_analytics_csv()
         }
