@@ -821,6 +821,31 @@ Item {
             UiState.no_site = false
         }
 
+        // The labelled buttons ask for their label's width rounded up to a
+        // whole pixel, in every language, so the row never places them on
+        // fractions.
+        function test_buttons_ask_for_whole_pixel_labels_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "he", lang: "he" },
+                    { tag: "ja", lang: "ja" }, { tag: "pt", lang: "pt" }]
+        }
+        function test_buttons_ask_for_whole_pixel_labels(row) {
+            UiState.ui_lang = row.lang
+            UiState.analytics_error = "Impossible de charger vos statistiques : délai dépassé"
+            var page = make(page_component)
+            var bar = findChild(page, "analytics_section_toolbar").item
+            var names = ["analytics_script_toggle", "analytics_csv_export"]
+            for (var i = 0; i < names.length; ++i) {
+                var button = findChild(bar, names[i])
+                var label = findChild(button, "button_label").item
+                compare(button.implicitWidth, 32 + 17 + 8 + Math.ceil(label.implicitWidth), names[i])
+            }
+            var section = findChild(page, "analytics_section_error")
+            tryVerify(function() { return section.item !== null })
+            var retry = findChild(section.item, "error_retry")
+            compare(retry.implicitWidth, 24 + Math.ceil(findChild(retry, "button_label").item.implicitWidth))
+            compare(retry.width, retry.implicitWidth)
+        }
+
         function test_error_strip_wraps_a_long_message() {
             UiState.analytics_error = "Impossible de charger vos statistiques : " + "le service a mis trop de temps à répondre, ".repeat(8)
             var page = make(page_component, { width: 700 })

@@ -97,6 +97,7 @@ Item {
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: implicitWidth
             icon: Icons.file_code
+            whole_pixel_label: true
             text: toolbar.script_label
             face_color: Theme.surface_raised
             hover_color: Theme.surface_muted
@@ -111,6 +112,7 @@ Item {
             Layout.minimumWidth: implicitWidth
             icon: Icons.download
             busy: UiState.analytics_csv_busy
+            whole_pixel_label: true
             text: toolbar.export_label
             face_color: Theme.surface_raised
             // While an export runs the button keeps its pointer but neither
