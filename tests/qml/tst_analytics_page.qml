@@ -720,9 +720,15 @@ Item {
             // Held, the screenshot has the frame to itself, even before (or
             // without) its picture loading: never the logo beside it.
             verify(!logo.active)
+            var shot = findChild(preview, "thumbnail_screenshot")
+            verify(shot.active)
             UiState.analytics_capture = ""
             verify(!logo.active)
+            // An empty screenshot still has its picture, which draws nothing.
+            verify(shot.active)
+            compare(String(shot.item.source), "")
             UiState.analytics_capture_ready = false
+            verify(!shot.active)
             verify(findChild(preview, "thumbnail_logo").active)
         }
 

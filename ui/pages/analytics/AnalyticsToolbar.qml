@@ -63,7 +63,9 @@ Item {
             logo_announced: true
             address: UiState.analytics_capture_ready ? UiState.analytics_capture : ""
             // A held screenshot takes the logo's place even while it is
-            // empty: the frame then shows its gradient alone.
+            // empty: its picture is made and draws nothing, over the
+            // gradient alone.
+            shot_shown: UiState.analytics_capture_ready
             logo_shown: !UiState.analytics_capture_ready
         }
         SitePicker {
