@@ -576,10 +576,12 @@ Item {
             fuzzyCompare(logo.width, logo_size, 0.001)
             fuzzyCompare(logo.x, (row.preview - logo_size) / 2, 0.001)
             fuzzyCompare(logo.y, (52 - logo_size) / 2, 0.001)
-            // The window dots: a fraction of the bar height each, none without a bar.
+            // The window dots: a fraction of the bar height each; without a
+            // bar there is neither bar nor dots.
+            compare(findChild(preview, "thumbnail_bar").active, row.bar > 0)
             var dots = all(preview, "browser_dot")
-            compare(dots.length, 3)
-            for (var i = 0; i < 3; ++i) {
+            compare(dots.length, row.bar > 0 ? 3 : 0)
+            for (var i = 0; i < dots.length; ++i) {
                 fuzzyCompare(dots[i].x, row.bar * (0.45 + 0.52 * i), 0.001)
                 fuzzyCompare(dots[i].width, row.bar * 0.3, 0.001)
             }

@@ -103,12 +103,17 @@ Item {
                 }
             }
         }
-        SiteBrowserBar {
-            visible: thumb.bar_height > 0
+        // Made only while the frame has a bar.
+        Loader {
+            objectName: "thumbnail_bar"
+            active: thumb.bar_height > 0
+            visible: active
             width: parent.width
             height: thumb.bar_height
-            address: thumb.bar_address
-            chip_min_width: thumb.bar_pill_min_width
+            sourceComponent: SiteBrowserBar {
+                address: thumb.bar_address
+                chip_min_width: thumb.bar_pill_min_width
+            }
         }
         FrameCorners { radius: thumb.corner_radius; color: thumb.corner_color }
         Rectangle {
