@@ -734,6 +734,24 @@ Item {
             verify(findChild(preview, "thumbnail_logo").active)
         }
 
+        // The preview's soft shadow goes on round its curved corners, where
+        // the white card would otherwise show flat; with the window bar and
+        // without, with and without its blur.
+        function test_preview_shadow_shows_at_its_corners_data() {
+            return [{ tag: "wide", width: 1000, frame: 64, preview: 104 },
+                    { tag: "narrow", width: 800, frame: 52, preview: 84 }]
+        }
+        function test_preview_shadow_shows_at_its_corners(row) {
+            var bar = make(toolbar_component, { width: row.width, content_width: row.width })
+            var image = grabImage(bar)
+            // Just outside the frame's lower corners, inside its box.
+            var corners = [[16 + 3, 12 + row.frame - 3], [16 + row.preview - 4, 12 + row.frame - 3]]
+            for (var i = 0; i < corners.length; ++i) {
+                var c = image.pixel(corners[i][0], corners[i][1])
+                verify(c.r < 1 && c.g < 1 && c.b < 1, "corner " + i + " " + c)
+            }
+        }
+
         function test_toolbar_colours_data() {
             return [{ tag: "light", dark: false, card: "#FFFFFF", border: "#F1F4F9", button_border: "#D5DAE5",
                       content: "#0F172A", refresh: "#475569" },
