@@ -587,10 +587,12 @@ Item {
             fuzzyCompare(logo.width, logo_size, 0.001)
             fuzzyCompare(logo.x, (row.preview - logo_size) / 2, 0.001)
             fuzzyCompare(logo.y, (52 - logo_size) / 2, 0.001)
-            // The window dots: a fraction of the bar height each, none without a bar.
+            // The window dots: a fraction of the bar height each; without a
+            // bar there is neither bar nor dots.
+            compare(findChild(preview, "thumbnail_bar").active, row.bar > 0)
             var dots = all(preview, "browser_dot")
-            compare(dots.length, 3)
-            for (var i = 0; i < 3; ++i) {
+            compare(dots.length, row.bar > 0 ? 3 : 0)
+            for (var i = 0; i < dots.length; ++i) {
                 fuzzyCompare(dots[i].x, row.bar * (0.45 + 0.52 * i), 0.001)
                 fuzzyCompare(dots[i].width, row.bar * 0.3, 0.001)
             }
@@ -675,6 +677,10 @@ Item {
             mouseClick(button)
             compare(export_spy.count, 1)
             UiState.analytics_csv_busy = true
+            // Started under the pointer, the export fades the face to rest
+            // over the hover's 120 ms, never at once.
+            verify(!same(face.color, "#FFFFFF"))
+            tryVerify(function() { return same(face.color, "#FFFFFF") })
             verify(findChild(button, "button_busy").active)
             verify(!findChild(button, "button_icon").active)
             verify(findChild(button, "button_label").active)
@@ -690,6 +696,9 @@ Item {
             compare(export_spy.count, 1)
             UiState.analytics_csv_busy = false
             verify(findChild(button, "button_icon").active)
+            // Over, it lights up again under the pointer, fading as well.
+            verify(same(face.color, "#FFFFFF"))
+            tryVerify(function() { return same(face.color, "#F1F4F9") })
         }
 
         function test_refresh_and_site_choice() {
@@ -724,10 +733,34 @@ Item {
             // Held, the screenshot has the frame to itself, even before (or
             // without) its picture loading: never the logo beside it.
             verify(!logo.active)
+            var shot = findChild(preview, "thumbnail_screenshot")
+            verify(shot.active)
             UiState.analytics_capture = ""
             verify(!logo.active)
+            // An empty screenshot still has its picture, which draws nothing.
+            verify(shot.active)
+            compare(String(shot.item.source), "")
             UiState.analytics_capture_ready = false
+            verify(!shot.active)
             verify(findChild(preview, "thumbnail_logo").active)
+        }
+
+        // The preview's soft shadow goes on round its curved corners, where
+        // the white card would otherwise show flat; with the window bar and
+        // without, with and without its blur.
+        function test_preview_shadow_shows_at_its_corners_data() {
+            return [{ tag: "wide", width: 1000, frame: 64, preview: 104 },
+                    { tag: "narrow", width: 800, frame: 52, preview: 84 }]
+        }
+        function test_preview_shadow_shows_at_its_corners(row) {
+            var bar = make(toolbar_component, { width: row.width, content_width: row.width })
+            var image = grabImage(bar)
+            // Just outside the frame's lower corners, inside its box.
+            var corners = [[16 + 3, 12 + row.frame - 3], [16 + row.preview - 4, 12 + row.frame - 3]]
+            for (var i = 0; i < corners.length; ++i) {
+                var c = image.pixel(corners[i][0], corners[i][1])
+                verify(c.r < 1 && c.g < 1 && c.b < 1, "corner " + i + " " + c)
+            }
         }
 
         function test_toolbar_colours_data() {
@@ -823,6 +856,31 @@ Item {
             verify(section.width >= strip.minimum_width)
             tryVerify(function() { return message.width >= message.contentWidth - 0.5 }, 5000, "the longest word is not cut")
             UiState.no_site = false
+        }
+
+        // The labelled buttons ask for their label's width rounded up to a
+        // whole pixel, in every language, so the row never places them on
+        // fractions.
+        function test_buttons_ask_for_whole_pixel_labels_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "he", lang: "he" },
+                    { tag: "ja", lang: "ja" }, { tag: "pt", lang: "pt" }]
+        }
+        function test_buttons_ask_for_whole_pixel_labels(row) {
+            UiState.ui_lang = row.lang
+            UiState.analytics_error = "Impossible de charger vos statistiques : délai dépassé"
+            var page = make(page_component)
+            var bar = findChild(page, "analytics_section_toolbar").item
+            var names = ["analytics_script_toggle", "analytics_csv_export"]
+            for (var i = 0; i < names.length; ++i) {
+                var button = findChild(bar, names[i])
+                var label = findChild(button, "button_label").item
+                compare(button.implicitWidth, 32 + 17 + 8 + Math.ceil(label.implicitWidth), names[i])
+            }
+            var section = findChild(page, "analytics_section_error")
+            tryVerify(function() { return section.item !== null })
+            var retry = findChild(section.item, "error_retry")
+            compare(retry.implicitWidth, 24 + Math.ceil(findChild(retry, "button_label").item.implicitWidth))
+            compare(retry.width, retry.implicitWidth)
         }
 
         function test_error_strip_wraps_a_long_message() {

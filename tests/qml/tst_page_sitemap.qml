@@ -273,7 +273,7 @@ Item {
             // bar above it, the placeholder centred in the 92 x 56 box.
             var area = findChild(c[1], "thumbnail_picture_area")
             compare(Qt.rect(area.x, area.y, area.width, area.height), Qt.rect(0, 0, 92, 56))
-            verify(!findChild(c[1], "browser_dot").visible)
+            compare(findChild(c[1], "browser_dot"), null)
             var logo = findChild(c[1], "thumbnail_logo")
             compare(String(logo.item.source), Icons.screenshot_placeholder)
             // A screen reader meets the placeholder as a picture.

@@ -64,6 +64,11 @@ Item {
     property bool fades_as_one: false
     readonly property real glow_reach: shadow_slot.item ? shadow_slot.item.reach : 0
     readonly property bool hovered: touch.containsMouse && enabled
+    // False holds the face at rest under the pointer (a button that takes
+    // no click for now); the face fades to it as it does when the pointer
+    // leaves.
+    property bool lights_up: true
+    readonly property bool lit: hovered && lights_up
     readonly property bool pressed: touch.pressed && enabled
     // The room the icon or busy indicator takes before the label.
     readonly property real icon_room: !(icon !== "" || busy) ? 0
@@ -112,12 +117,12 @@ Item {
                 radius: button.radius
                 // How far the face has gone towards its hover and pressed colours,
                 // faded in their place while a theme switch must not fade.
-                property real hover_level: button.hovered ? 1 : 0
+                property real hover_level: button.lit ? 1 : 0
                 property real press_level: button.pressed ? 1 : 0
                 Behavior on hover_level { enabled: button.face_fades && !button.theme_fades; NumberAnimation { duration: 120 } }
                 Behavior on press_level { enabled: button.face_fades && !button.theme_fades; NumberAnimation { duration: 120 } }
                 color: button.theme_fades
-                       ? (button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color)
+                       ? (button.pressed ? button.pressed_color : button.lit ? button.hover_color : button.face_color)
                        : Theme.mix(Theme.mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
                 border.width: button.border_width
                 border.color: button.border_color

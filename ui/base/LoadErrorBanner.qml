@@ -20,6 +20,8 @@ Rectangle {
     // False gives the button the new theme's face at once on a theme
     // switch; the pointer's changes fade either way.
     property bool theme_fades: true
+    // The button asks for its label's width rounded up to a whole pixel.
+    property bool whole_pixel_button: false
     signal retry_clicked()
     implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
     // The least width of the bar: the one-line bar's icon, "…" for the
@@ -82,6 +84,7 @@ Rectangle {
             label_px: Theme.type_sm
             radius: 9
             theme_fades: banner.theme_fades
+            whole_pixel_label: banner.whole_pixel_button
             face_color: Theme.surface_raised
             hover_color: Theme.surface_muted
             border_width: 1

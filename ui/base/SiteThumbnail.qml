@@ -7,7 +7,7 @@ import Pivomark
 // `fallback` picture centred while no screenshot is held, on the soft brand
 // gradient; a soft shadow under the rounded frame (`corner_radius`, 12 px
 // unless told); `bar_height` 0 leaves the picture the whole frame, with no
-// bar. `corner_color` is what lies around it;
+// bar. `corner_color` is what lies around a screenshot's corners;
 // the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
 // leaves a plain 2 px offset shadow; `frame_border_color` draws the frame's
 // 1 px edge; a `bar_height` of 0 leaves the bar out, the picture taking the
@@ -57,9 +57,14 @@ Item {
             width: parent.width
             height: parent.height - thumb.bar_height
             clip: true
+            // Rounded with the frame's lower corners, and its upper ones
+            // without a bar.
             RoundedBox {
                 anchors.fill: parent
                 gradient: Theme.brand_gradient_soft
+                radius: thumb.corner_radius
+                top_left_radius: thumb.bar_height > 0 ? 0 : -1
+                top_right_radius: thumb.bar_height > 0 ? 0 : -1
             }
             // The screenshot asks for its natural size: its own pixel width,
             // and its height at the frame's width; nothing while none is held.
@@ -103,14 +108,30 @@ Item {
                 }
             }
         }
-        SiteBrowserBar {
-            visible: thumb.bar_height > 0
+        // Made only while the frame has a bar.
+        Loader {
+            objectName: "thumbnail_bar"
+            active: thumb.bar_height > 0
+            visible: active
             width: parent.width
             height: thumb.bar_height
-            address: thumb.bar_address
-            chip_min_width: thumb.bar_pill_min_width
+            sourceComponent: SiteBrowserBar {
+                radius: thumb.corner_radius
+                bottom_left_radius: 0
+                bottom_right_radius: 0
+                address: thumb.bar_address
+                chip_min_width: thumb.bar_pill_min_width
+            }
         }
-        FrameCorners { radius: thumb.corner_radius; color: thumb.corner_color }
+        // The bar and the gradient round their own corners; only a
+        // screenshot needs its corners painted over, so that elsewhere the
+        // frame's shadow shows around its curve.
+        FrameCorners {
+            objectName: "thumbnail_corners"
+            visible: shot.active
+            radius: thumb.corner_radius
+            color: thumb.corner_color
+        }
         Rectangle {
             anchors.fill: parent
             radius: thumb.corner_radius

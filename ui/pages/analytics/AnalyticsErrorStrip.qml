@@ -9,6 +9,7 @@ LoadErrorBanner {
     wraps: true
     wrapped_icon: true
     theme_fades: false
+    whole_pixel_button: true
     message: UiState.analytics_error
     onRetry_clicked: UiState.refresh_analytics()
 }

@@ -63,7 +63,9 @@ Item {
             logo_announced: true
             address: UiState.analytics_capture_ready ? UiState.analytics_capture : ""
             // A held screenshot takes the logo's place even while it is
-            // empty: the frame then shows its gradient alone.
+            // empty: its picture is made and draws nothing, over the
+            // gradient alone.
+            shot_shown: UiState.analytics_capture_ready
             logo_shown: !UiState.analytics_capture_ready
         }
         SitePicker {
@@ -97,6 +99,7 @@ Item {
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: implicitWidth
             icon: Icons.file_code
+            whole_pixel_label: true
             text: toolbar.script_label
             face_color: Theme.surface_raised
             hover_color: Theme.surface_muted
@@ -111,11 +114,13 @@ Item {
             Layout.minimumWidth: implicitWidth
             icon: Icons.download
             busy: UiState.analytics_csv_busy
+            whole_pixel_label: true
             text: toolbar.export_label
             face_color: Theme.surface_raised
             // While an export runs the button keeps its pointer but neither
             // lights up under it nor takes the click.
-            hover_color: busy ? face_color : Theme.surface_muted
+            hover_color: Theme.surface_muted
+            lights_up: !busy
             border_width: 1
             onClicked: if (!busy) UiState.export_analytics_csv()
         }
