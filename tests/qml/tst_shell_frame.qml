@@ -113,7 +113,10 @@ Item {
             compare(admin.item !== null, row.admin && !row.banner)
             if (admin.item) {
                 var faq = faq_entry()
-                tryCompare(admin, "y", faq.y + faq.height + 2, 2000)
+                // The entries above it settle in the same update as the
+                // compact rows: both sides are read again while waiting.
+                tryVerify(function() { return admin.y === faq.y + faq.height + 2 }, 3000,
+                          "the administrator's entry 2 px below faq")
                 compare(admin.item.height, row.compact ? 30 : 36)
                 compare(admin.width, row.collapsed ? 48 : 224)
             }
@@ -122,7 +125,10 @@ Item {
             compare(tips.item !== null, !row.collapsed && row.height > 640)
             if (tips.item) {
                 var scroll = findChild(shell, "menu_scroll")
-                compare(tips.y, scroll.y + scroll.height + 2)
+                // The menu's column settles after the administrator's entry
+                // comes or goes: wait for it rather than read it mid-way.
+                tryVerify(function() { return tips.y === scroll.y + scroll.height + 2 }, 3000,
+                          "the tips panel 2 px below the entries")
                 compare(tips.height, 118)
                 verify(tips.y + 118 <= row.height - 14, "inside the 14 px bottom padding")
             }
