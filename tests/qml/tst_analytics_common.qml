@@ -522,6 +522,8 @@ Item {
             compare(area.y, Math.max(0, (200 - area.height) / 2))
             var rows = all(list, "legend_row")
             compare(rows.length, row.rows)
+            // What it asks of its parent, whatever width it is given.
+            compare(list.implicitWidth, list.natural_width)
             if (row.rows > 0) {
                 compare(findChild(rows[0], "legend_count").text, "12345")
                 compare(rows[1].y, rows[0].y + rows[0].height + 6)

@@ -36,7 +36,7 @@ Item {
     // Never shown: the rows' face, for their widths.
     DonutLegendRow { id: row_face; visible: false }
 
-    implicitWidth: legend_x + legend.implicitWidth
+    implicitWidth: natural_width
     implicitHeight: Math.max(120, legend.implicitHeight)
 
     DonutChart {
