@@ -596,8 +596,7 @@ Item {
             verify(same(count.color, "#0F172A"))
         }
 
-        // The count is the slice's total written as a number, in plain digits
-        // with no grouping and nothing cut off.
+        // The width of `text` in the font of `label`.
         function advance_of(label, text) {
             var m = Qt.createQmlObject('import QtQuick; TextMetrics {}', label)
             m.font = label.font
@@ -607,6 +606,8 @@ Item {
             return w
         }
 
+        // The count is the slice's total written as a number, in plain digits
+        // with no grouping and nothing cut off.
         function test_legend_count_text_data() {
             return [
                 { tag: "zero", value: 0, text: "0" },
