@@ -599,12 +599,12 @@ Item {
             for (var p of panels) verify(p.width >= p.minimum_width - 0.5, p.objectName + " keeps its least width")
         }
 
-        // A label from the service gives way only where it would widen the
-        // page: the ring's block asks for the label whole up to its third of
-        // the page's visible width (240 px at least, also where that width
-        // is not known), and a longer label ends in "…" and shows whole in a
-        // tooltip under the pointer. A long label with room stays whole, also
-        // where the ring's block has only its least width.
+        // The ring's block asks for its labels whole however long, and gives
+        // way down to its least width: a label that does not fit the width
+        // its card can give ends in "…" and shows whole in a tooltip under
+        // the pointer; a long label stays whole where the card has room, in
+        // the technology card by taking it from its neighbours, also where
+        // the ring's block has only its least width.
         function test_ring_legend_huge_label_gives_way_data() {
             var huge = "Source très longue ".repeat(55000)
             var fitting = "Source longue venue d'un annuaire régional des artisans du bâtiment"
@@ -612,23 +612,24 @@ Item {
             // width in the technology card.
             var wide_city = [{ key: "c", label: "Lyon", value: "123 456 789 012 345 ".repeat(9), ratio: 1 }]
             return [
-                { tag: "huge, page width unknown", label: huge, width: 1032, page: 0, cut: true },
-                { tag: "huge, 1032 px page", label: huge, width: 1032, page: 1032, cut: true },
-                { tag: "huge, 2200 px page", label: huge, width: 2200, page: 2200, cut: true },
-                { tag: "long, 2200 px page", label: fitting, width: 2200, page: 2200, cut: false },
-                { tag: "long, 1032 px page", label: fitting, width: 1032, page: 1032, cut: true },
-                { tag: "long, 2200 px page, crowded technology card", label: fitting, width: 2200, page: 2200, cut: false, cities: wide_city },
-                { tag: "huge, 2200 px page, crowded technology card", label: huge, width: 2200, page: 2200, cut: true, cities: wide_city },
+                { tag: "huge, 1032 px page", label: huge, width: 1032, cut: true },
+                { tag: "huge, 2200 px page", label: huge, width: 2200, cut: true },
+                { tag: "long, 2200 px page", label: fitting, width: 2200, cut: false },
+                { tag: "long, 1032 px page", label: fitting, width: 1032, cut: true },
+                { tag: "long, 1100 px page, technology card", label: fitting, width: 1100, cut: false, tech: true },
+                { tag: "huge, 1032 px page, technology card", label: huge, width: 1032, cut: true, tech: true },
+                { tag: "long, 2200 px page, crowded technology card", label: fitting, width: 2200, cut: false, tech: true, cities: wide_city },
+                { tag: "huge, 2200 px page, crowded technology card", label: huge, width: 2200, cut: true, tech: true, cities: wide_city },
             ]
         }
         function test_ring_legend_huge_label_gives_way(row) {
             var slices = [{ key: "a", label: row.label, path: "", color: Theme.primary, value: 12 },
                           { key: "b", label: "Accès direct", path: "", color: Theme.primary, value: 3 }]
-            var card = row.cities
-                ? make(tech_component, { width: row.width, content_width: row.page, navigateurs_rows: slices, villes_rows: row.cities })
-                : make(sources_component, { width: row.width, content_width: row.page, origines_rows: slices })
+            var card = row.tech
+                ? make(tech_component, { width: row.width, navigateurs_rows: slices, villes_rows: row.cities || [] })
+                : make(sources_component, { width: row.width, origines_rows: slices })
             settle(card)
-            var origins = findChild(card, row.cities ? "navigateurs_panel" : "origines_panel")
+            var origins = findChild(card, row.tech ? "navigateurs_panel" : "origines_panel")
             var legend_rows = findChildren_named(origins.body_item, "legend_row")
             var count = findChild(legend_rows[0], "legend_count")
             var label = findChild(legend_rows[0], "legend_label")

@@ -506,7 +506,13 @@ Item {
         function test_legend_states(row) {
             var list = make(legend_component, { rows: slices(row.rows), searching: row.searching, center_value: "42", center_caption: "visites" })
             compare(present(list, "legend_empty"), row.empty !== "")
-            if (row.empty !== "") compare(findChild(list, "legend_empty").item.text, row.empty)
+            if (row.empty !== "") {
+                var empty = findChild(list, "legend_empty").item
+                compare(empty.text, row.empty)
+                // With no slice the list asks for its grey line on one line.
+                compare(list.natural_width, 132 + Math.ceil(empty.implicitWidth))
+                verify(empty.implicitWidth > 100, "the line has a width of its own")
+            }
             var ring = findChild(list, "legend_ring")
             compare(ring.width, 120)
             compare(ring.center_value, "42")
@@ -516,6 +522,8 @@ Item {
             compare(area.y, Math.max(0, (200 - area.height) / 2))
             var rows = all(list, "legend_row")
             compare(rows.length, row.rows)
+            // What it asks of its parent, whatever width it is given.
+            compare(list.implicitWidth, list.natural_width)
             if (row.rows > 0) {
                 compare(findChild(rows[0], "legend_count").text, "12345")
                 compare(rows[1].y, rows[0].y + rows[0].height + 6)
@@ -529,7 +537,7 @@ Item {
             return [
                 { tag: "label", far: { label: "Une origine au libellé nettement plus long", value: 3 } },
                 { tag: "count", far: { label: "Autre", value: 1234567890 } },
-                { tag: "label cut at its room", far: { label: "Une origine au libellé bien trop long pour la place qu'une légende lui donne", value: 3 } },
+                { tag: "label longer than 240 px", far: { label: "Une origine au libellé bien trop long pour la place qu'une légende lui donne", value: 3 } },
             ]
         }
         function test_legend_width_counts_the_rows_out_of_view(data) {
@@ -541,7 +549,11 @@ Item {
             verify(all(list, "legend_row").length < 300, "the fixture leaves rows out of view")
             verify(alone.whole_width > ordinary.whole_width + 20, "the far row is wider")
             compare(list.whole_width, alone.whole_width)
-            compare(alone.whole_width, 132 + all(alone, "legend_row")[0].asked_width)
+            var far_row = all(alone, "legend_row")[0]
+            compare(alone.whole_width, 132 + far_row.whole_width)
+            // Every label whole, however long, with its count.
+            compare(alone.natural_width, 132 + 10 + 8 + Math.ceil(findChild(far_row, "legend_label").implicitWidth) + 8
+                                         + findChild(far_row, "legend_count").width)
         }
 
         function test_legend_row_click_data() {
@@ -584,8 +596,7 @@ Item {
             verify(same(count.color, "#0F172A"))
         }
 
-        // The count is the slice's total written as a number, in plain digits
-        // with no grouping and nothing cut off.
+        // The width of `text` in the font of `label`.
         function advance_of(label, text) {
             var m = Qt.createQmlObject('import QtQuick; TextMetrics {}', label)
             m.font = label.font
@@ -595,6 +606,8 @@ Item {
             return w
         }
 
+        // The count is the slice's total written as a number, in plain digits
+        // with no grouping and nothing cut off.
         function test_legend_count_text_data() {
             return [
                 { tag: "zero", value: 0, text: "0" },

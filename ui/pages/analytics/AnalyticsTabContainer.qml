@@ -94,7 +94,7 @@ Item {
         Slot {
             objectName: "slot_breakdowns"
             shown: container.stats && !container.preview_all_tabs
-            sourceComponent: BreakdownCardsPanel { shown_tab: container.shown_tab; content_width: container.content_width }
+            sourceComponent: BreakdownCardsPanel { shown_tab: container.shown_tab }
         }
         Slot {
             objectName: "slot_live_map"

@@ -11,9 +11,6 @@ import Pivomark
 StackedBlocks {
     id: stack
     property string shown_tab: UiState.analytics_active_tab
-    // The page's visible width less its paddings, by which the cards with a
-    // ring keep its labels from widening the page.
-    property real content_width: 0
     spacing: 12
 
     function shows(tab) { return shown_tab === tab }
@@ -32,7 +29,7 @@ StackedBlocks {
         active: stack.shows("sources")
         visible: active
         Layout.fillWidth: true
-        sourceComponent: SourcesCard { content_width: stack.content_width }
+        sourceComponent: SourcesCard { }
     }
     Loader {
         id: referrers_slot
@@ -56,7 +53,7 @@ StackedBlocks {
         active: stack.shows("visiteurs")
         visible: active
         Layout.fillWidth: true
-        sourceComponent: TechCard { content_width: stack.content_width }
+        sourceComponent: TechCard { }
     }
     Loader {
         id: screens_slot

@@ -9,8 +9,6 @@ BreakdownListBlock {
     id: donut
     property var rows: []
     property string center_value: ""
-    // The width the block may take without widening the page (0: unknown).
-    property real room_width: 0
     body_minimum_width: body_item ? body_item.least_width : 0
 
     body: DonutLegendList {
@@ -19,6 +17,5 @@ BreakdownListBlock {
         block_key: donut.list_key
         center_value: donut.center_value
         center_caption: Tr.t("visites")
-        room_width: Math.max(0, donut.room_width - 32)
     }
 }

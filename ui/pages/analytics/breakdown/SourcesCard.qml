@@ -15,16 +15,11 @@ SharedWidthRow {
     property var origines_rows: UiState.origines_segments
     property var ia_rows: UiState.ia_items
     property var moteurs_rows: UiState.moteurs_items
-    // The page's visible width less its paddings; a block's third of it,
-    // gaps taken out, is what its ring may ask for without widening the page.
-    property real content_width: 0
-    readonly property real block_room: Math.max(0, (content_width - 2 * spacing) / 3)
     cards: [origines_panel, ia_panel, moteurs_panel]
 
     DonutListPanel {
         id: origines_panel
         objectName: "origines_panel"
-        room_width: card.block_room
         Layout.preferredWidth: card.equal_width
         list_key: "origines"
         title: Tr.t("Provenance")

@@ -11,16 +11,11 @@ SharedWidthRow {
     property var navigateurs_rows: UiState.navigateurs_segments
     property var systemes_rows: UiState.systemes_items
     property var villes_rows: UiState.villes_items
-    // The page's visible width less its paddings; a block's third of it,
-    // gaps taken out, is what its ring may ask for without widening the page.
-    property real content_width: 0
-    readonly property real block_room: Math.max(0, (content_width - 2 * spacing) / 3)
     cards: [navigateurs_panel, systemes_panel, villes_panel]
 
     DonutListPanel {
         id: navigateurs_panel
         objectName: "navigateurs_panel"
-        room_width: card.block_room
         share: card.share
         list_key: "navigateurs"
         title: Tr.t("Navigateurs")

@@ -4,11 +4,11 @@ import Pivomark
 // A breakdown drawn as a ring: the 120 px ring with the block's total in
 // its hole on the left and, beside it, centred in the list's height, one
 // legend row per slice (made while the page shows it), or a grey line while
-// there is none. `whole_width` is the width at which every legend row made
-// shows its label whole (up to the width a row asks for its label), the
-// width the list asks for; `least_width` the narrowest it may be, the
-// labels down to their "…" and the counts whole; `room_width`, where known,
-// is the width the list may take without widening the page.
+// there is none. `whole_width` is the width at which every legend row
+// shows its label whole; `natural_width` the width the list asks for, every
+// label whole, or the grey line on one line while there is no slice;
+// `least_width` the narrowest it may be, the labels down to their "…" and
+// the counts whole.
 Item {
     id: list
     // A list model of {key, label, path, color, value} slices, or an array.
@@ -17,7 +17,6 @@ Item {
     property string block_key: ""
     property string center_value: ""
     property string center_caption: ""
-    property real room_width: 0
     readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
     readonly property real legend_x: 132
     readonly property real legend_width: Math.max(0, width - legend_x)
@@ -27,17 +26,17 @@ Item {
         list.rows,
         [{ field: "label", font: row_face.label_font, measure: "line" },
          { field: "value", font: row_face.count_font, measure: "line" }],
-        widths => row_face.asked_for(Math.ceil(widths[0]), Math.ceil(widths[1])))
-    readonly property real natural_width: whole_width
+        widths => row_face.whole_for(Math.ceil(widths[0]), Math.ceil(widths[1])))
+    readonly property real natural_width: empty_line.item ? legend_x + Math.ceil(empty_line.item.implicitWidth) : whole_width
     readonly property real least_width: legend_x + RowWidths.widest(
         list.rows,
         [{ field: "label", font: row_face.label_font, measure: "line" },
          { field: "value", font: row_face.count_font, measure: "line" }],
         widths => row_face.least_for(Math.ceil(widths[0]), Math.ceil(widths[1])))
     // Never shown: the rows' face, for their widths.
-    DonutLegendRow { id: row_face; visible: false; room_width: Math.max(0, list.room_width - list.legend_x) }
+    DonutLegendRow { id: row_face; visible: false }
 
-    implicitWidth: legend_x + legend.implicitWidth
+    implicitWidth: natural_width
     implicitHeight: Math.max(120, legend.implicitHeight)
 
     DonutChart {
@@ -56,6 +55,7 @@ Item {
         width: list.legend_width
         spacing: 6
         Loader {
+            id: empty_line
             objectName: "legend_empty"
             active: list.row_count === 0
             visible: active
@@ -73,7 +73,6 @@ Item {
                 width: legend.width
                 slice: model.modelData !== undefined ? model.modelData : model
                 block_key: list.block_key
-                room_width: Math.max(0, list.room_width - list.legend_x)
             }
         }
     }

@@ -5,11 +5,8 @@ import Pivomark
 // and its count in bold at the end. With `shortens_label` a label too long
 // for the row is cut with "…" and shows whole in a tooltip under the
 // pointer; without it the label keeps its whole width and the count follows
-// 8 px after it, past the row's end if need be. `asked_width` is the width
-// at which the label shows whole, a label from the service asking for no
-// more than the row's `room_width` (the width it may take without widening
-// the page), or 240 px where that is less: a longer one gives way rather
-// than pushing the page's controls out of reach.
+// 8 px after it, past the row's end if need be. `whole_width` is the width
+// at which the label shows whole.
 // With a block key and a slice key the row lights up under the pointer and
 // a click filters the statistics by the slice.
 Rectangle {
@@ -19,19 +16,16 @@ Rectangle {
     property string block_key: ""
     property real text_px: 12
     property bool shortens_label: true
-    property real room_width: 0
     readonly property string slice_key: slice && slice.key ? String(slice.key) : ""
     readonly property bool clickable: block_key !== "" && slice_key !== ""
 
     implicitHeight: Math.max(10, label.implicitHeight, count.implicitHeight)
     implicitWidth: 10 + 8 + label.implicitWidth + 8 + count.implicitWidth
-    readonly property real label_room: Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count.width))
-    readonly property real asked_width: asked_for(Math.ceil(label.implicitWidth), count.width)
+    readonly property real whole_width: whole_for(Math.ceil(label.implicitWidth), count.width)
     // The width a row asks for whose label is `label_width` px long and
-    // whose count `count_width` px, in whole pixels.
-    function asked_for(label_width, count_width) {
-        return 10 + 8 + Math.min(label_width, Math.max(240, Math.floor(room_width - 10 - 8 - 8 - count_width)))
-               + 8 + count_width
+    // whose count `count_width` px, in whole pixels: both whole.
+    function whole_for(label_width, count_width) {
+        return 10 + 8 + label_width + 8 + count_width
     }
     // The least width of a row whose label is `label_width` px long and
     // whose count `count_width` px: the label down to its "…", the rest
