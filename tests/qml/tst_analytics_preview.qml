@@ -15,6 +15,7 @@ Item {
     Component { id: ranking_component; PreviewRankingSample { width: 300 } }
     Component { id: donut_component; PreviewDonutSample { width: 300 } }
     Component { id: badge_component; LockedBlock { width: 300; height: 178 } }
+    Component { id: unsized_badge_component; LockedBlock { width: 300 } }
 
     LayoutSettle { id: layouts }
 
@@ -304,6 +305,15 @@ Item {
             fuzzyCompare(part(badge, "locked_circle").x, Math.max(row.width - 34, 0) / 2, 0.01)
             compare(part(badge, "locked_circle").y, (178 - 64) / 2)
             compare(message.truncated, message.implicitWidth > pill.width - 16)
+        }
+
+        // Given no height, the badge stands at its own 64 px: the circle at
+        // its top and the pill 40 px below, never above its place.
+        function test_lock_badge_stands_at_its_own_height() {
+            var badge = make(unsized_badge_component)
+            compare(badge.height, 64)
+            compare(part(badge, "locked_circle").y, 0)
+            compare(part(badge, "locked_pill").y, 40)
         }
 
         function test_theme_recolours_the_cards() {
