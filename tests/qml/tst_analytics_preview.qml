@@ -14,6 +14,8 @@ Item {
     Component { id: preview_component; FeaturePreview { width: 1000 } }
     Component { id: ranking_component; PreviewRankingSample { width: 300 } }
     Component { id: donut_component; PreviewDonutSample { width: 300 } }
+    Component { id: unsized_ranking_component; PreviewRankingSample {} }
+    Component { id: unsized_donut_component; PreviewDonutSample {} }
     Component { id: badge_component; LockedBlock { width: 300; height: 178 } }
     Component { id: unsized_badge_component; LockedBlock { width: 300 } }
 
@@ -278,6 +280,20 @@ Item {
             verify(row1[0].minimum_width >= 136 + 32, "the ring card")
             verify(row1[1].minimum_width >= 116 + 32, "the ranked card")
             verify(row1[1].preferred_width >= 116 + 32, "the ranked card")
+        }
+
+        // Given no size, the ring and the ranked bars stand at their own:
+        // 136 x 104 and 116 x 118 px.
+        function test_bodies_stand_at_their_own_size_data() {
+            return [
+                { tag: "ring", component: unsized_donut_component, width: 136, height: 104 },
+                { tag: "ranked bars", component: unsized_ranking_component, width: 116, height: 118 },
+            ]
+        }
+        function test_bodies_stand_at_their_own_size(row) {
+            var sample = make(row.component)
+            compare(sample.width, row.width)
+            compare(sample.height, row.height)
         }
 
         function test_ring_sample_centres_its_legend() {
