@@ -14,7 +14,10 @@ Item {
     Component { id: preview_component; FeaturePreview { width: 1000 } }
     Component { id: ranking_component; PreviewRankingSample { width: 300 } }
     Component { id: donut_component; PreviewDonutSample { width: 300 } }
+    Component { id: unsized_ranking_component; PreviewRankingSample {} }
+    Component { id: unsized_donut_component; PreviewDonutSample {} }
     Component { id: badge_component; LockedBlock { width: 300; height: 178 } }
+    Component { id: unsized_badge_component; LockedBlock { width: 300 } }
 
     LayoutSettle { id: layouts }
 
@@ -288,6 +291,20 @@ Item {
             verify(row1[1].preferred_width >= 116 + 32, "the ranked card")
         }
 
+        // Given no size, the ring and the ranked bars stand at their own:
+        // 136 x 104 and 116 x 118 px.
+        function test_bodies_stand_at_their_own_size_data() {
+            return [
+                { tag: "ring", component: unsized_donut_component, width: 136, height: 104 },
+                { tag: "ranked bars", component: unsized_ranking_component, width: 116, height: 118 },
+            ]
+        }
+        function test_bodies_stand_at_their_own_size(row) {
+            var sample = make(row.component)
+            compare(sample.width, row.width)
+            compare(sample.height, row.height)
+        }
+
         function test_ring_sample_centres_its_legend() {
             var sample = make(donut_component)
             var rows = all(sample, "donut_legend_row")
@@ -313,6 +330,15 @@ Item {
             fuzzyCompare(part(badge, "locked_circle").x, Math.max(row.width - 34, 0) / 2, 0.01)
             compare(part(badge, "locked_circle").y, (178 - 64) / 2)
             compare(message.truncated, message.implicitWidth > pill.width - 16)
+        }
+
+        // Given no height, the badge stands at its own 64 px: the circle at
+        // its top and the pill 40 px below, never above its place.
+        function test_lock_badge_stands_at_its_own_height() {
+            var badge = make(unsized_badge_component)
+            compare(badge.height, 64)
+            compare(part(badge, "locked_circle").y, 0)
+            compare(part(badge, "locked_pill").y, 40)
         }
 
         function test_theme_recolours_the_cards() {

@@ -3,12 +3,14 @@ import Pivomark
 
 // The lock badge laid over the dimmed body of every sample card: a round
 // padlock badge and, 6 px under it, a pill saying what unlocks the card,
-// both centred in the rectangle the card gives. The pill is as wide as its
-// message plus 20 px, at most the badge's width less 16 px; a message that
-// no longer fits ends with "…". Purely decorative: it takes no input.
+// both centred in the rectangle the card gives, 64 px high of its own. The
+// pill is as wide as its message plus 20 px, at most the badge's width less
+// 16 px; a message that no longer fits ends with "…". Purely decorative: it
+// takes no input.
 Item {
     id: badge
     objectName: "locked_block"
+    implicitHeight: 64
     readonly property real circle_y: (height - 64) / 2
 
     Shadow {

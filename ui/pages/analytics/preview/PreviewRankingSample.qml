@@ -10,6 +10,7 @@ SampleBarList {
     property color accent: Theme.primary
     readonly property real minimum_width: 70 + 10 + 10 + 26
     readonly property real preferred_width: minimum_width
+    implicitWidth: preferred_width
     row_height: 14
     row: Item {
         id: line
