@@ -242,6 +242,9 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"&#233;t&#xE9; &#xe9;", {"text|été é"}},
         {"a&#xD800;b&#1114112;c&#99999999999;d&#x;e", {"text|abcd&#x;e"}},
         {"&#XE9; &#+65; &#1a; &#x1F600;", {"text|&#XE9; &#+65;  \U0001F600"}},
+        // Only "&#" starts a number: other letters and digits after an "&"
+        // are no reference and stay.
+        {"R&ab; Q&x41; A&12;", {"text|R&ab; Q&x41; A&12;"}},
         // Every number is read before the names, which are read once: a
         // number written for "&" joins the name that follows it.
         {"&#38;lt;b&#x26;gt; &#38;amp;lt; &amp;#233;", {"text|<b> &lt; &#233;"}},
