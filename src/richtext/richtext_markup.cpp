@@ -506,10 +506,11 @@ private:
 };
 
 // Every address on the brand's site in a text: "https://", an optional
-// "www.", the host, "/" and what follows up to a blank, "<" or a double
+// "www.", the host, "/" and what follows up to any white space, "<" or a double
 // quote, without the ".", ",", "!" and ")" that end its sentence.
 std::vector<std::string> site_links_in(std::string_view text) {
-    static const RE2 link("(https://(?:www\\.)?" + RE2::QuoteMeta(brand_site_host()) + "/[^\\s<\"]*)");
+    static const RE2 link("(https://(?:www\\.)?" + RE2::QuoteMeta(brand_site_host()) +
+                          "/[^" PM_UNICODE_SPACE_CHARS "<\"]*)");
     std::vector<std::string> out;
     re2::StringPiece rest(text.data(), text.size());
     std::string found;

@@ -395,6 +395,11 @@ TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
          {"action|/aide|https://www.pivomark.fr/aide", "action|/aide|https://www.pivomark.fr/aide"}},
         {"<ul><li>Avis : https://www.pivomark.fr/avis-utilisateurs)</li></ul>",
          {"item|Avis : )", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+        // Any white space ends an address: the no-break space before a
+        // French "!" and a wide space stay out of it.
+        {"<p>Voir https://www.pivomark.fr/tarifs\u00A0! ou https://www.pivomark.fr/aide\u2003ici</p>",
+         {"text|Voir \u00A0! ou \u2003ici", "action|/tarifs|https://www.pivomark.fr/tarifs",
+          "action|/aide|https://www.pivomark.fr/aide"}},
         {"<p>Un autre site : https://www.exemple.fr/tarifs</p>", {"text|Un autre site : https://www.exemple.fr/tarifs"}},
         {"<p>Sans chemin : https://www.pivomark.fr</p>", {"text|Sans chemin : https://www.pivomark.fr"}},
         {"<h3>https://www.pivomark.fr/tarifs</h3><pre>https://www.pivomark.fr/x</pre>",
