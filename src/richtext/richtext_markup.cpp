@@ -431,12 +431,11 @@ private:
             return;
         }
         const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
+        // "Apply all" only where the answer proposes form values; its button
+        // then leads where its target says, like any other.
         const bool apply_all = kind == "applyall" || target == "#applyall";
-        if (apply_all) {
-            if (prefill_flag_) action(std::move(label), "#applyall");
-            return;
-        }
-        if (kind == "maj" || is_software_page(target)) return;
+        if (apply_all && !prefill_flag_) return;
+        if (!apply_all && (kind == "maj" || is_software_page(target))) return;
         const std::string lower = ascii_lowercase_copy(target);
         // An answer that proposes form values shows no button to the
         // software's update pages.

@@ -146,6 +146,11 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"[ACTION:applyall:Tout appliquer:#applyall]", {}},
         {"[PREFILL:titre:Mon titre]\n[ACTION:applyall:Tout appliquer:#applyall]",
          {"prefill|titre|Titre SEO|Mon titre", "action|Tout appliquer|#applyall"}},
+        // An "applyall" button leads where its target says, under the same
+        // rules as any other.
+        {"[PREFILL:titre:T]\n[ACTION:applyall:Voir:/tarifs][ACTION:APPLYALL:Avis:/avis-utilisateurs]"
+         "[ACTION:applyall:Tout:https://www.pivomark.fr/logiciel.html?action=majmanuel]",
+         {"prefill|titre|Titre SEO|T", "action|Voir|/tarifs", "action|\u2B50 Voir les avis clients|/avis-utilisateurs"}},
         {"[ACTION:link:Mise à jour:https://www.pivomark.fr/logiciel.html?action=majmanuel]",
          {"action|Mise à jour|https://www.pivomark.fr/logiciel.html?action=majmanuel"}},
         {"[PREFILL:titre:T]\n[ACTION:link:Mise à jour:https://www.pivomark.fr/Logiciel.html?action=majmanuel]",
