@@ -404,17 +404,20 @@ private:
         }
     }
 
-    // The brand's software page, which the program itself stands for.
+    // The brand's software page, which the program itself stands for: the
+    // file name, after the brand's whole address (scheme, an optional "www."
+    // and host) or after nothing.
     static bool is_software_page(std::string_view target) {
         std::string t = ascii_lowercase_copy(target);
         std::string_view rest(t);
         for (std::string_view scheme : {"https://", "http://"})
             if (rest.starts_with(scheme)) {
-                rest.remove_prefix(scheme.size());
+                std::string_view site = rest.substr(scheme.size());
+                if (site.starts_with("www.")) site.remove_prefix(4);
+                if (!site.starts_with(brand_site_host())) return false;
+                rest = site.substr(brand_site_host().size());
                 break;
             }
-        if (rest.starts_with("www.")) rest.remove_prefix(4);
-        if (const std::string_view host = brand_site_host(); rest.starts_with(host)) rest.remove_prefix(host.size());
         if (rest.starts_with('/')) rest.remove_prefix(1);
         if (!rest.starts_with("logiciel.html")) return false;
         rest.remove_prefix(13);

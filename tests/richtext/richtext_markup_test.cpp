@@ -141,6 +141,13 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"[ACTION:link:Piège:javascript:alert(1)]", {"action|Piège|javascript:alert(1)"}},
         {"[ACTION:maj:Mettre à jour:https://exemple.fr]", {}},
         {"[ACTION:link:Logiciel:https://www.pivomark.fr/logiciel.html/]", {}},
+        // The software page is the bare file name, or the brand's whole
+        // address, scheme and host included, before it.
+        {"[ACTION:link:L:/logiciel.html/][ACTION:link:L:HTTP://WWW.PIVOMARK.FR/LOGICIEL.HTML]", {}},
+        {"[ACTION:link:L:www.pivomark.fr/logiciel.html][ACTION:link:M:pivomark.fr/logiciel.html]"
+         "[ACTION:link:N:https://logiciel.html]",
+         {"action|L|www.pivomark.fr/logiciel.html", "action|M|pivomark.fr/logiciel.html",
+          "action|N|https://logiciel.html"}},
         {"[ACTION:link:Avis:https://www.pivomark.fr/avis-utilisateurs]",
          {"action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
         {"[ACTION:applyall:Tout appliquer:#applyall]", {}},
