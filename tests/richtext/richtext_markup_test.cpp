@@ -229,6 +229,9 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
          {"text|p { color: red }x = 1;Logo"}},
         {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
         {"<ul><li> </li></ul>", {}},
+        // A tag written with references shows as written, and a "<" that
+        // opens no tag keeps the words after it.
+        {"&lt;b&gt;gras&lt;/b&gt; si a < b et c > d", {"text|<b>gras</b> si a < b et c > d"}},
         // A code element is a block of its own wherever it stands, its
         // text as written: blanks, blank lines and tags kept.
         {"<li>attribut <code>alt</code> manquant</li>", {"item|attribut", "code|alt", "text|manquant"}},
