@@ -209,32 +209,31 @@ std::string new_conversation_id() {
 }
 
 std::string chat_plain_text(std::string_view markup) {
-    // Breaks become new lines first; each line then loses its other tags.
-    std::string lines;
-    // The first ">" after a "<" is the same for every "<" before it: it is
-    // looked for again only once passed, so the text is read once.
-    size_t next_close = 0;
-    for (size_t i = 0; i < markup.size(); ++i) {
-        if (markup[i] == '<' && next_close != std::string_view::npos && next_close <= i)
-            next_close = markup.find('>', i + 1);
-        const size_t close = markup[i] == '<' ? next_close : std::string_view::npos;
-        if (close != std::string_view::npos && is_break_tag(markup.substr(i + 1, close - i - 1))) {
-            lines.push_back('\n');
-            i = close;
-        } else {
-            lines.push_back(markup[i]);
-        }
-    }
+    // The words on one line. Each stretch between two breaks loses its
+    // tags on its own (a "<" left open takes no more than its stretch), and
+    // the stretches are joined by one blank.
     std::string out;
     size_t start = 0;
-    while (start <= lines.size()) {
-        size_t end = lines.find('\n', start);
-        if (end == std::string::npos) end = lines.size();
-        if (!out.empty() || start > 0) out.push_back('\n');
-        out += strip_html(std::string_view(lines).substr(start, end - start));
-        start = end + 1;
+    const auto take = [&](size_t end) {
+        const std::string words = strip_html(markup.substr(start, end - start));
+        if (words.empty()) return;
+        if (!out.empty()) out.push_back(' ');
+        out += words;
+    };
+    // The first ">" after a "<" is the same for every "<" before it: it is
+    // looked for again only once passed, so the text is read once.
+    size_t close = 0;
+    for (size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] != '<') continue;
+        if (close <= i) close = markup.find('>', i + 1);
+        if (close == std::string_view::npos) break;
+        if (!is_break_tag(markup.substr(i + 1, close - i - 1))) continue;
+        take(i);
+        start = close + 1;
+        i = close;
     }
-    return std::string(trim_white_space(out));
+    take(markup.size());
+    return out;
 }
 
 }  // namespace pm

@@ -76,8 +76,10 @@ std::string_view failed_load_welcome_text();
 // A new conversation id: 32 lower-case hexadecimal digits from 128 random bits.
 std::string new_conversation_id();
 
-// The plain text of an answer's markup: line breaks and paragraph ends as
-// new lines, every other tag dropped, the common entities decoded.
+// The plain text of an answer's markup, on one line: its tags dropped,
+// the common entities decoded, runs of white space as one blank; a line
+// break and the end of a paragraph, an item or a block keep the words on
+// either side apart.
 std::string chat_plain_text(std::string_view markup);
 
 }  // namespace pm

@@ -135,7 +135,7 @@ std::string decode_answer_references(std::string_view text) {
     numbers.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const std::optional<StrictReference> r =
-            text[i] == '&' ? strict_numeric_reference(text, i) : std::nullopt;
+            text.substr(i, 2) == "&#" ? strict_numeric_reference(text, i) : std::nullopt;
         if (!r) {
             numbers.push_back(text[i]);
             continue;

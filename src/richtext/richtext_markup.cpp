@@ -404,17 +404,20 @@ private:
         }
     }
 
-    // The brand's software page, which the program itself stands for.
+    // The brand's software page, which the program itself stands for: the
+    // file name, after the brand's whole address (scheme, an optional "www."
+    // and host) or after nothing.
     static bool is_software_page(std::string_view target) {
         std::string t = ascii_lowercase_copy(target);
         std::string_view rest(t);
         for (std::string_view scheme : {"https://", "http://"})
             if (rest.starts_with(scheme)) {
-                rest.remove_prefix(scheme.size());
+                std::string_view site = rest.substr(scheme.size());
+                if (site.starts_with("www.")) site.remove_prefix(4);
+                if (!site.starts_with(brand_site_host())) return false;
+                rest = site.substr(brand_site_host().size());
                 break;
             }
-        if (rest.starts_with("www.")) rest.remove_prefix(4);
-        if (const std::string_view host = brand_site_host(); rest.starts_with(host)) rest.remove_prefix(host.size());
         if (rest.starts_with('/')) rest.remove_prefix(1);
         if (!rest.starts_with("logiciel.html")) return false;
         rest.remove_prefix(13);
@@ -431,12 +434,11 @@ private:
             return;
         }
         const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
+        // "Apply all" only where the answer proposes form values; its button
+        // then leads where its target says, like any other.
         const bool apply_all = kind == "applyall" || target == "#applyall";
-        if (apply_all) {
-            if (prefill_flag_) action(std::move(label), "#applyall");
-            return;
-        }
-        if (kind == "maj" || is_software_page(target)) return;
+        if (apply_all && !prefill_flag_) return;
+        if (!apply_all && (kind == "maj" || is_software_page(target))) return;
         const std::string lower = ascii_lowercase_copy(target);
         // An answer that proposes form values shows no button to the
         // software's update pages.
@@ -506,10 +508,11 @@ private:
 };
 
 // Every address on the brand's site in a text: "https://", an optional
-// "www.", the host, "/" and what follows up to a blank, "<" or a double
+// "www.", the host, "/" and what follows up to any white space, "<" or a double
 // quote, without the ".", ",", "!" and ")" that end its sentence.
 std::vector<std::string> site_links_in(std::string_view text) {
-    static const RE2 link("(https://(?:www\\.)?" + RE2::QuoteMeta(brand_site_host()) + "/[^\\s<\"]*)");
+    static const RE2 link("(https://(?:www\\.)?" + RE2::QuoteMeta(brand_site_host()) +
+                          "/[^" PM_UNICODE_SPACE_CHARS "<\"]*)");
     std::vector<std::string> out;
     re2::StringPiece rest(text.data(), text.size());
     std::string found;

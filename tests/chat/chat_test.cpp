@@ -142,16 +142,23 @@ TEST(ChatQuestion, TrimmedAndCutToTwoThousandCharacters) {
     EXPECT_EQ(chat_question(std::string(2000, 'a')), std::string(2000, 'a'));
 }
 
-TEST(ChatMarkup, PlainTextKeepsLineBreaks) {
+// The copy of an answer is its words on one line: its breaks, paragraphs,
+// items and blocks end in one blank, its tags go, and a tag written over
+// two lines goes whole.
+TEST(ChatMarkup, PlainTextIsTheWordsOnOneLine) {
     const struct { const char* markup; const char* text; } cases[] = {
-        {"👋 Bonjour ! Je suis <strong>Tavrin</strong>.<br><br>Comment ?", "👋 Bonjour ! Je suis Tavrin.\n\nComment ?"},
-        {"<p>Un</p><p>Deux</p>", "Un\nDeux"},
-        {"A<BR/>B<br />C", "A\nB\nC"},
-        {"<ul><li>x</li><li>y &amp; z</li></ul>", "x\ny & z"},
+        {"👋 Bonjour ! Je suis <strong>Tavrin</strong>.<br><br>Comment ?", "👋 Bonjour ! Je suis Tavrin. Comment ?"},
+        {"Un<br>deux<br />trois</p>", "Un deux trois"},
+        {"<p>Un</p><p>Deux</p>", "Un Deux"},
+        {"A<BR/>B<br />C", "A B C"},
+        {"<ul><li>x</li><li>y &amp; z</li></ul>", "x y & z"},
+        {"<div>a</div>b\n\n  c", "a b c"},
+        {"<span\nclass=\"x\">Un</span>\ndeux", "Un deux"},
         {"<script>alert(1)</script>ok", "alert(1)ok"},
         {"a < b", "a"},
-        {"a<<br>b", "a\nb"},
-        {"<<br>>x<br>y", ">x\ny"},
+        {"a<<br>b", "a b"},
+        {"<<br>>x<br>y", ">x y"},
+        {" <br> ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(chat_plain_text(c.markup), c.text) << c.markup;
 }
@@ -159,7 +166,7 @@ TEST(ChatMarkup, PlainTextKeepsLineBreaks) {
 TEST(ChatMarkup, OpenBracketsWithoutEndReadOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(chat_plain_text(std::string(1000000, '<')), "");
-    EXPECT_EQ(chat_plain_text("x<br>y" + std::string(1000000, '<')), "x\ny");
+    EXPECT_EQ(chat_plain_text("x<br>y" + std::string(1000000, '<')), "x y");
     EXPECT_EQ(chat_plain_text(std::string(500000, '<') + "<br>z"), "z");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1) * test::TIME_BOUND_FACTOR);
 }

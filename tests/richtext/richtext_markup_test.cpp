@@ -141,11 +141,23 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"[ACTION:link:Piège:javascript:alert(1)]", {"action|Piège|javascript:alert(1)"}},
         {"[ACTION:maj:Mettre à jour:https://exemple.fr]", {}},
         {"[ACTION:link:Logiciel:https://www.pivomark.fr/logiciel.html/]", {}},
+        // The software page is the bare file name, or the brand's whole
+        // address, scheme and host included, before it.
+        {"[ACTION:link:L:/logiciel.html/][ACTION:link:L:HTTP://WWW.PIVOMARK.FR/LOGICIEL.HTML]", {}},
+        {"[ACTION:link:L:www.pivomark.fr/logiciel.html][ACTION:link:M:pivomark.fr/logiciel.html]"
+         "[ACTION:link:N:https://logiciel.html]",
+         {"action|L|www.pivomark.fr/logiciel.html", "action|M|pivomark.fr/logiciel.html",
+          "action|N|https://logiciel.html"}},
         {"[ACTION:link:Avis:https://www.pivomark.fr/avis-utilisateurs]",
          {"action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
         {"[ACTION:applyall:Tout appliquer:#applyall]", {}},
         {"[PREFILL:titre:Mon titre]\n[ACTION:applyall:Tout appliquer:#applyall]",
          {"prefill|titre|Titre SEO|Mon titre", "action|Tout appliquer|#applyall"}},
+        // An "applyall" button leads where its target says, under the same
+        // rules as any other.
+        {"[PREFILL:titre:T]\n[ACTION:applyall:Voir:/tarifs][ACTION:APPLYALL:Avis:/avis-utilisateurs]"
+         "[ACTION:applyall:Tout:https://www.pivomark.fr/logiciel.html?action=majmanuel]",
+         {"prefill|titre|Titre SEO|T", "action|Voir|/tarifs", "action|\u2B50 Voir les avis clients|/avis-utilisateurs"}},
         {"[ACTION:link:Mise à jour:https://www.pivomark.fr/logiciel.html?action=majmanuel]",
          {"action|Mise à jour|https://www.pivomark.fr/logiciel.html?action=majmanuel"}},
         {"[PREFILL:titre:T]\n[ACTION:link:Mise à jour:https://www.pivomark.fr/Logiciel.html?action=majmanuel]",
@@ -217,6 +229,9 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
          {"text|p { color: red }x = 1;Logo"}},
         {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
         {"<ul><li> </li></ul>", {}},
+        // A tag written with references shows as written, and a "<" that
+        // opens no tag keeps the words after it.
+        {"&lt;b&gt;gras&lt;/b&gt; si a < b et c > d", {"text|<b>gras</b> si a < b et c > d"}},
         // A code element is a block of its own wherever it stands, its
         // text as written: blanks, blank lines and tags kept.
         {"<li>attribut <code>alt</code> manquant</li>", {"item|attribut", "code|alt", "text|manquant"}},
@@ -242,6 +257,9 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"&#233;t&#xE9; &#xe9;", {"text|été é"}},
         {"a&#xD800;b&#1114112;c&#99999999999;d&#x;e", {"text|abcd&#x;e"}},
         {"&#XE9; &#+65; &#1a; &#x1F600;", {"text|&#XE9; &#+65;  \U0001F600"}},
+        // Only "&#" starts a number: other letters and digits after an "&"
+        // are no reference and stay.
+        {"R&ab; Q&x41; A&12;", {"text|R&ab; Q&x41; A&12;"}},
         // Every number is read before the names, which are read once: a
         // number written for "&" joins the name that follows it.
         {"&#38;lt;b&#x26;gt; &#38;amp;lt; &amp;#233;", {"text|<b> &lt; &#233;"}},
@@ -392,6 +410,11 @@ TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
          {"action|/aide|https://www.pivomark.fr/aide", "action|/aide|https://www.pivomark.fr/aide"}},
         {"<ul><li>Avis : https://www.pivomark.fr/avis-utilisateurs)</li></ul>",
          {"item|Avis : )", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+        // Any white space ends an address: the no-break space before a
+        // French "!" and a wide space stay out of it.
+        {"<p>Voir https://www.pivomark.fr/tarifs\u00A0! ou https://www.pivomark.fr/aide\u2003ici</p>",
+         {"text|Voir \u00A0! ou \u2003ici", "action|/tarifs|https://www.pivomark.fr/tarifs",
+          "action|/aide|https://www.pivomark.fr/aide"}},
         {"<p>Un autre site : https://www.exemple.fr/tarifs</p>", {"text|Un autre site : https://www.exemple.fr/tarifs"}},
         {"<p>Sans chemin : https://www.pivomark.fr</p>", {"text|Sans chemin : https://www.pivomark.fr"}},
         {"<h3>https://www.pivomark.fr/tarifs</h3><pre>https://www.pivomark.fr/x</pre>",

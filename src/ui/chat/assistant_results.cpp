@@ -166,7 +166,7 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
-        // The user's own words are shown as typed.
+        // The user's own words are shown and copied as typed.
         const std::optional<std::string> whole = user ? std::nullopt : whole_answer_in_ui_language(m.content);
         const std::string& content = whole ? *whole : m.content;
         MarkupMessage blocks = user ? own_words_block(content)

@@ -734,7 +734,7 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_FALSE(rows[0].text.contains("<strong>")) << rows[0].text.toStdString();
     EXPECT_TRUE(rows[1].from_user);
     EXPECT_EQ(rows[1].text, "<b>moi</b>") << "the user's words exactly as typed";
-    EXPECT_EQ(rows[2].text, "Oui\nNon");
+    EXPECT_EQ(rows[2].text, "Oui Non") << "an answer's copy is its words on one line";
     EXPECT_EQ(rows[2].feedback, 1);
     EXPECT_EQ(rows[2].index, 2);
     // A user's message is one text block of its words as typed: no marker
