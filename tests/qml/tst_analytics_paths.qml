@@ -152,16 +152,20 @@ Item {
 
         // A list asks for the widths of its widest row among all its rows,
         // one far below the window included, so that its card keeps its
-        // width while the page scrolls: on one line, and at its least.
+        // width while the page scrolls: on one line, and at its least; a
+        // chip counts as wide as the row draws it, the Japanese "contact"
+        // past its 48 px cell too.
         function test_list_widths_count_the_rows_out_of_view_data() {
+            var chips = { title: "/a", subtitle: "dimanche 23:59 · Google · Saint-Rémy-de-Provence", ia: true, contact: true }
             return [
                 { tag: "path", far: { title: "/a › /unepagedontlenomestvraimenttreslong", figure: "3" } },
                 { tag: "figure", far: { title: "/a", figure: "123 456 789 visites · 99 %" } },
-                { tag: "caption and chips", far: { title: "/a", subtitle: "dimanche 23:59 · Google · Saint-Rémy-de-Provence",
-                                                    ia: true, contact: true } },
+                { tag: "caption and chips", far: chips },
+                { tag: "caption and chips, Japanese", lang: "ja", far: chips },
             ]
         }
         function test_list_widths_count_the_rows_out_of_view(data) {
+            UiState.ui_lang = data.lang || "fr"
             var path_row = i => ({ title: "/p" + (i % 3), subtitle: "lun.", figure: "1", ia: false, contact: false })
             var rows = Array.from({ length: 300 }, (_, i) => path_row(i))
             var far = Object.assign(path_row(0), data.far)

@@ -25,8 +25,11 @@ Column {
     // `caption` px long, with the chips it shows, whose path is `path` px
     // (its longest word for its least width) and whose figure `figure` px
     // (0: no figure).
+    // The chips take their cells as the row gives them: 22 and 48 px, or
+    // their text's width where it is longer (the Japanese "contact").
     function asked_width(caption, ia, contact, path, figure) {
-        const caption_line = caption > 0 || ia || contact ? caption + (ia ? 6 + 22 : 0) + (contact ? 6 + 48 : 0) : 0
+        const chips = (ia ? 6 + Math.max(22, ai_face.implicitWidth) : 0) + (contact ? 6 + Math.max(48, contact_face.implicitWidth) : 0)
+        const caption_line = caption > 0 || ia || contact ? caption + chips : 0
         return Math.max(caption_line, path + (figure > 0 ? 8 + figure : 0))
     }
     function widest(least) {
@@ -37,10 +40,12 @@ Column {
     }
     readonly property real natural_width: Math.max(empty.item ? empty.item.implicitWidth : 0, widest(false))
     readonly property real least_width: widest(true)
-    // Never shown: the faces of a row's caption, path and figure.
+    // Never shown: the faces of a row's caption, path, figure and chips.
     TextLabel { id: caption_face; visible: false; px: 11 }
     TextLabel { id: path_face; visible: false; px: 12 }
     TextLabel { id: figure_face; visible: false; px: 12; font.weight: Font.Bold }
+    VisitMarkerChip { id: ai_face; visible: false }
+    VisitMarkerChip { id: contact_face; visible: false; contact: true }
     spacing: 8
 
     InViewList {
