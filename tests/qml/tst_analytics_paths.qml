@@ -400,8 +400,9 @@ Item {
         }
 
         // Too narrow for its texts: the tab title keeps its whole width
-        // (the tab grows instead), an empty text stays on one cut line.
-        function test_narrow_tab_cuts_only_the_empty_text() {
+        // (the tab grows instead), an empty text goes on to a second line
+        // within its card.
+        function test_narrow_tab_wraps_the_empty_text_in_its_card() {
             var panel = createTemporaryObject(panel_component, root, { width: 150, top_rows: [], contact_rows: [], recent_rows: [] })
             waitForRendering(panel)
             var title = findChild(panel, "paths_tab_title")
@@ -412,8 +413,10 @@ Item {
             var card = findChild(panel, "recent_paths_card")
             var empty = loaded(card, "path_list_empty")
             verify(empty.implicitWidth > card.inner_width, "the message is wider than its card")
-            compare(empty.lineCount, 1)
-            verify(empty.clip)
+            verify(empty.lineCount >= 2)
+            verify(empty.width <= card.inner_width)
+            verify(empty.contentWidth <= card.inner_width)
+            verify(empty.height >= empty.contentHeight)
         }
 
         function test_panel_follows_the_language() {

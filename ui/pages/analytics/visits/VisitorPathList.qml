@@ -2,7 +2,7 @@ import QtQuick
 import Pivomark
 
 // The rows of one visitor-path card, one under another, made while the
-// page shows them, or its one-line empty text while it has none (no text at
+// page shows them, or its empty text while it has none (no text at
 // all when `empty_text` is empty). `rows` is the state's list model or, in tests, a plain array.
 // Each row takes the list's width.
 Column {
@@ -70,8 +70,9 @@ Column {
             px: 12.5
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
-            // One line: a translation wider than the card is cut at its edge.
-            clip: true
+            // One line while the card is wide enough; a translation wider
+            // than the card goes on to further lines within it.
+            wrapMode: Text.Wrap
         }
     }
 }
