@@ -60,6 +60,8 @@ Item {
             UiState.analytics_site_names = ["boulangerie-martin.fr", "fleuriste-lyon.fr"]
             UiState.analytics_site_index = 0
             UiState.page_scroll_y = 0
+            UiState.analytics_scroll_y = 0
+            UiState.restoring_page_scroll = false
             UiState.total_text = ""
             UiState.summary_sentences = []
             UiState.period_label = ""
@@ -539,6 +541,35 @@ Item {
                 fuzzyCompare(page.contentWidth, page.content_min_width, 1)
                 verify(page.content_min_width >= toolbar.item.minimum_width + 64)
             }
+        }
+
+        // The page keeps its own place: scrolling writes it, a write
+        // scrolls the page, and the page made again (the page switch has put
+        // the shared offset back at the top) opens there; a history step's
+        // offset wins and leaves the kept place alone.
+        function test_page_comes_back_where_it_was_left() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var first = make(page_component, { height: 200 })
+            verify(first.contentHeight > 400)
+            first.scroll_by(0, -120)
+            compare(first.contentY, 120)
+            compare(UiState.analytics_scroll_y, -120)
+            UiState.analytics_scroll_y = -150
+            compare(first.contentY, 150)
+            first.destroy()
+            UiState.page_scroll_y = 0
+            var second = make(page_component, { height: 200 })
+            tryCompare(second, "contentY", 150)
+            compare(UiState.page_scroll_y, -150)
+            compare(UiState.analytics_scroll_y, -150)
+            second.destroy()
+
+            UiState.restoring_page_scroll = true
+            UiState.page_scroll_y = -40
+            var third = make(page_component, { height: 200 })
+            tryCompare(third, "contentY", 40)
+            compare(UiState.analytics_scroll_y, -150, "a history step leaves the page's own place")
         }
 
         function test_page_scroll_is_shared() {

@@ -17,6 +17,8 @@ import Pivomark
 PageScrollView {
     id: page
     objectName: "analytics_page"
+    // Chosen again, the page opens where it was left.
+    place_key: "analytics_scroll_y"
     readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     readonly property real column_width: contentWidth - 2 * side
