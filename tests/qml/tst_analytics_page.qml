@@ -572,6 +572,22 @@ Item {
             compare(UiState.analytics_scroll_y, -150, "a history step leaves the page's own place")
         }
 
+        // Wider than the window, the page opens at its left edge in either
+        // reading direction: its sections are not mirrored.
+        function test_a_wide_page_opens_at_its_left_edge_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_a_wide_page_opens_at_its_left_edge(row) {
+            UiState.right_to_left = row.rtl
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component, { width: 500 })
+            verify(page.contentWidth > page.width)
+            compare(page.contentX, 0)
+            page.width = 450
+            compare(page.contentX, 0)
+        }
+
         function test_page_scroll_is_shared() {
             UiState.stats_loaded = true
             UiState.analytics_script_mode = "nouveau"

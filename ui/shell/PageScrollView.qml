@@ -12,8 +12,10 @@ import Pivomark
 // that keeps its own place besides names it in `place_key` (below). The
 // horizontal offset is always the page's own, counted from the content's
 // reading start: a page wider than the view opens at its left edge, or at
-// its right edge in right to left, and keeps that distance from its start
-// while the content or the view changes width. An offset beyond the content
+// its right edge in right to left (unless the page, whose layout is not
+// mirrored, sets `mirrored_sideways` false: then from its left edge in every
+// language), and keeps that distance from its start while the content or
+// the view changes width. An offset beyond the content
 // shows its end (the content's bottom at the view's bottom), and the offset
 // is taken again once the content or the view changes size.
 // Below its content the view keeps the assistant launcher's lane free, so
@@ -98,12 +100,14 @@ Flickable {
 
     // How far the content is scrolled sideways from its reading start.
     readonly property real max_x: Math.max(0, contentWidth - width)
+    property bool mirrored_sideways: true
+    readonly property bool starts_at_right: Theme.rtl && mirrored_sideways
     property real start_offset: 0
     property bool placing_x: false
     function place_x() {
         placing_x = true
         var offset = Math.min(start_offset, max_x)
-        contentX = Theme.rtl ? max_x - offset : offset
+        contentX = starts_at_right ? max_x - offset : offset
         placing_x = false
     }
     onMax_xChanged: place_x()
@@ -111,7 +115,7 @@ Flickable {
     // max_x follows) is no move of the user's: the distance stays.
     onContentXChanged: {
         if (!placing_x && max_x === Math.max(0, contentWidth - width))
-            start_offset = Theme.rtl ? max_x - contentX : contentX
+            start_offset = starts_at_right ? max_x - contentX : contentX
     }
     Connections {
         target: Theme
