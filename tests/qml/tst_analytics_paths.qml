@@ -114,6 +114,12 @@ Item {
             compare(separator.height, 1)
             compare(separator.width, 400)
             compare(separator.y + 1, row.height)
+            // Given less height than it asks for, or more, the row keeps its
+            // separator exactly 1 px high.
+            for (var given of [4, row.implicitHeight + 40]) {
+                row.height = given
+                compare(separator.height, 1, "in a row " + given + " px high")
+            }
         }
 
         // The row reports the least width at which nothing covers anything:
