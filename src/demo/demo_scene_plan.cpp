@@ -126,7 +126,7 @@ void add_ping_scene(Plan& plan, bool run) {
 void add_analytics_tools_scene(Plan& plan, std::string_view scene) {
     const AnalyticsToolsScene tools = read_analytics_tools_scene(scene);
     plan.open("analytics").at(2500);
-    if (tools.scroll_y) plan.set_number("page_scroll_y", *tools.scroll_y);
+    if (tools.scroll_y) plan.set_number("analytics_scroll_y", *tools.scroll_y);
     if (tools.views) plan.set("search_block_text", tools.views->second, true).set("search_block_key", tools.views->first, true);
     if (tools.search) plan.set("analytics_visit_search", *tools.search, true).call("analytics_search_edited", *tools.search);
     plan.at(3400).set("export_menu_block_key", tools.view_3, true);

@@ -141,7 +141,7 @@ TEST(DemoScenePlan, StatisticsToolsStepsNeedTheirParts) {
          {"0 call open_page analytics", "2500 set search_block_text b (t)", "2500 set search_block_key a (t)",
           "3400 set export_menu_block_key  (t)"}},
         {"analytics-outils::x:y:400",
-         {"0 call open_page analytics", "2500 set page_scroll_y -400", "3400 set export_menu_block_key y (t)"}},
+         {"0 call open_page analytics", "2500 set analytics_scroll_y -400", "3400 set export_menu_block_key y (t)"}},
         {"analytics-outils:a:b:c:12px:mobile",
          {"0 call open_page analytics", "2500 set search_block_text b (t)", "2500 set search_block_key a (t)",
           "2500 set analytics_visit_search mobile (t)", "2500 call analytics_search_edited mobile",

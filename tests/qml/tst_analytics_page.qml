@@ -60,6 +60,8 @@ Item {
             UiState.analytics_site_names = ["boulangerie-martin.fr", "fleuriste-lyon.fr"]
             UiState.analytics_site_index = 0
             UiState.page_scroll_y = 0
+            UiState.analytics_scroll_y = 0
+            UiState.restoring_page_scroll = false
             UiState.total_text = ""
             UiState.summary_sentences = []
             UiState.period_label = ""
@@ -550,6 +552,51 @@ Item {
                 fuzzyCompare(page.contentWidth, page.content_min_width, 1)
                 verify(page.content_min_width >= toolbar.item.minimum_width + 64)
             }
+        }
+
+        // The page keeps its own place: scrolling writes it, a write
+        // scrolls the page, and the page made again (the page switch has put
+        // the shared offset back at the top) opens there; a history step's
+        // offset wins and leaves the kept place alone.
+        function test_page_comes_back_where_it_was_left() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var first = make(page_component, { height: 200 })
+            verify(first.contentHeight > 400)
+            first.scroll_by(0, -120)
+            compare(first.contentY, 120)
+            compare(UiState.analytics_scroll_y, -120)
+            UiState.analytics_scroll_y = -150
+            compare(first.contentY, 150)
+            first.destroy()
+            UiState.page_scroll_y = 0
+            var second = make(page_component, { height: 200 })
+            tryCompare(second, "contentY", 150)
+            compare(UiState.page_scroll_y, -150)
+            compare(UiState.analytics_scroll_y, -150)
+            second.destroy()
+
+            UiState.restoring_page_scroll = true
+            UiState.page_scroll_y = -40
+            var third = make(page_component, { height: 200 })
+            tryCompare(third, "contentY", 40)
+            compare(UiState.analytics_scroll_y, -150, "a history step leaves the page's own place")
+        }
+
+        // Wider than the window, the page opens at its left edge in either
+        // reading direction: its sections are not mirrored.
+        function test_a_wide_page_opens_at_its_left_edge_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_a_wide_page_opens_at_its_left_edge(row) {
+            UiState.right_to_left = row.rtl
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component, { width: 500 })
+            verify(page.contentWidth > page.width)
+            compare(page.contentX, 0)
+            page.width = 450
+            compare(page.contentX, 0)
         }
 
         function test_page_scroll_is_shared() {

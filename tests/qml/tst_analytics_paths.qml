@@ -114,6 +114,12 @@ Item {
             compare(separator.height, 1)
             compare(separator.width, 400)
             compare(separator.y + 1, row.height)
+            // Given less height than it asks for, or more, the row keeps its
+            // separator exactly 1 px high.
+            for (var given of [4, row.implicitHeight + 40]) {
+                row.height = given
+                compare(separator.height, 1, "in a row " + given + " px high")
+            }
         }
 
         // The row reports the least width at which nothing covers anything:
@@ -152,16 +158,20 @@ Item {
 
         // A list asks for the widths of its widest row among all its rows,
         // one far below the window included, so that its card keeps its
-        // width while the page scrolls: on one line, and at its least.
+        // width while the page scrolls: on one line, and at its least; a
+        // chip counts as wide as the row draws it, the Japanese "contact"
+        // past its 48 px cell too.
         function test_list_widths_count_the_rows_out_of_view_data() {
+            var chips = { title: "/a", subtitle: "dimanche 23:59 · Google · Saint-Rémy-de-Provence", ia: true, contact: true }
             return [
                 { tag: "path", far: { title: "/a › /unepagedontlenomestvraimenttreslong", figure: "3" } },
                 { tag: "figure", far: { title: "/a", figure: "123 456 789 visites · 99 %" } },
-                { tag: "caption and chips", far: { title: "/a", subtitle: "dimanche 23:59 · Google · Saint-Rémy-de-Provence",
-                                                    ia: true, contact: true } },
+                { tag: "caption and chips", far: chips },
+                { tag: "caption and chips, Japanese", lang: "ja", far: chips },
             ]
         }
         function test_list_widths_count_the_rows_out_of_view(data) {
+            UiState.ui_lang = data.lang || "fr"
             var path_row = i => ({ title: "/p" + (i % 3), subtitle: "lun.", figure: "1", ia: false, contact: false })
             var rows = Array.from({ length: 300 }, (_, i) => path_row(i))
             var far = Object.assign(path_row(0), data.far)
@@ -396,8 +406,9 @@ Item {
         }
 
         // Too narrow for its texts: the tab title keeps its whole width
-        // (the tab grows instead), an empty text stays on one cut line.
-        function test_narrow_tab_cuts_only_the_empty_text() {
+        // (the tab grows instead), an empty text goes on to a second line
+        // within its card.
+        function test_narrow_tab_wraps_the_empty_text_in_its_card() {
             var panel = createTemporaryObject(panel_component, root, { width: 150, top_rows: [], contact_rows: [], recent_rows: [] })
             waitForRendering(panel)
             var title = findChild(panel, "paths_tab_title")
@@ -408,8 +419,10 @@ Item {
             var card = findChild(panel, "recent_paths_card")
             var empty = loaded(card, "path_list_empty")
             verify(empty.implicitWidth > card.inner_width, "the message is wider than its card")
-            compare(empty.lineCount, 1)
-            verify(empty.clip)
+            verify(empty.lineCount >= 2)
+            verify(empty.width <= card.inner_width)
+            verify(empty.contentWidth <= card.inner_width)
+            verify(empty.height >= empty.contentHeight)
         }
 
         function test_panel_follows_the_language() {

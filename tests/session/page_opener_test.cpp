@@ -315,8 +315,10 @@ TEST_F(PageOpener, ClearingEmptiesTheHistory) {
     open_page(*window, ctx, "sites");
     nav_record_current(*window);
     ui().set_dashboard_scroll_y(-400);
+    ui().set_analytics_scroll_y(-300);
     nav_clear(*window);
     EXPECT_EQ(ui().dashboard_scroll_y(), 0) << "the next session's dashboard opens at its top";
+    EXPECT_EQ(ui().analytics_scroll_y(), 0) << "and so do its statistics";
     EXPECT_TRUE(ui_nav_history().entries.empty());
     EXPECT_FALSE(ui().nav_can_back());
     EXPECT_FALSE(ui().restoring_page_scroll());

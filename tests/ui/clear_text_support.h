@@ -252,8 +252,9 @@ inline ClearTexts unclear_texts(const QQuickItem* root) {
 
 // The side menu and the page views of the window not at their start: the
 // menu scrolled or its first entry cut at the top, a page scrolled down or
-// away from its reading start (its right edge in right to left). Where the
-// page is scrolled on purpose, only the menu is held at its start.
+// away from its reading start (its right edge in right to left, but for a
+// page that is not mirrored). Where the page is scrolled on purpose, only
+// the menu is held at its start.
 inline std::vector<std::string> not_at_start(QQuickItem* root, bool right_to_left, bool page_scrolled) {
     std::vector<std::string> out;
     if (!root) return out;
@@ -286,8 +287,11 @@ inline std::vector<std::string> not_at_start(QQuickItem* root, bool right_to_lef
     for (const QQuickItem* view : views) {
         const qreal y = view->property("contentY").toReal() - view->property("originY").toReal();
         const qreal wider = std::max(0.0, view->property("contentWidth").toReal() - view->width());
+        // In right to left a view opens at its right edge, unless its page is
+        // not mirrored.
+        const bool from_right = right_to_left && view->property("mirrored_sideways").toBool();
         const qreal x = view->property("contentX").toReal() - view->property("originX").toReal() -
-                        (right_to_left ? wider : 0.0);
+                        (from_right ? wider : 0.0);
         const std::string where = cut_text_detail::place_of(view);
         if (std::abs(y) > 0.5) out.push_back(where + " opens scrolled down by " + std::to_string(int(std::round(y))) + " px");
         if (std::abs(x) > 0.5)

@@ -64,28 +64,9 @@ PageScrollView {
                                 error_notice.item ? error_notice.item.Layout.minimumWidth : 0,
                                 figures_minimum) + 2 * side_padding
 
-    // The dashboard also keeps its own position, UiState.dashboard_scroll_y,
-    // the y of its content (0 at the top, −d once scrolled down by d): the
-    // user's scrolling writes it (on a dashboard reached by a history step
-    // too), a write scrolls the page, and a dashboard opened afresh (the
-    // page switch leaves the shared offset at the top, no history step is
-    // putting an offset back) starts there. Offsets the view takes from the
-    // shared one (a history step, the page switch) leave it alone.
-    onContentYChanged: {
-        if (!taking_shared_offset) UiState.dashboard_scroll_y = -contentY
-    }
-    function take_dashboard_offset() {
-        if (!UiState.restoring_page_scroll && UiState.page_scroll_y === 0 && UiState.dashboard_scroll_y < 0)
-            UiState.page_scroll_y = UiState.dashboard_scroll_y
-    }
-    Component.onCompleted: Qt.callLater(take_dashboard_offset)
-    Connections {
-        target: UiState
-        function onDashboard_scroll_yChanged() {
-            if (Math.abs(page.contentY + UiState.dashboard_scroll_y) > 0.5)
-                UiState.page_scroll_y = UiState.dashboard_scroll_y
-        }
-    }
+    // The dashboard also keeps its own place: chosen again from the menu it
+    // opens where it was left.
+    place_key: "dashboard_scroll_y"
 
     Column {
         id: blocks

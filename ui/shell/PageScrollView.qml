@@ -8,11 +8,14 @@ import Pivomark
 // page's box, with the standard scroll bars. By default the vertical offset
 // is the one the scrolling pages share, UiState.page_scroll_y (0 at the top,
 // −d once scrolled down by d): scrolling writes it and a write moves the
-// content. A page that keeps its own offset sets `shares_offset` false. The
+// content. A page that keeps its own offset sets `shares_offset` false; one
+// that keeps its own place besides names it in `place_key` (below). The
 // horizontal offset is always the page's own, counted from the content's
 // reading start: a page wider than the view opens at its left edge, or at
-// its right edge in right to left, and keeps that distance from its start
-// while the content or the view changes width. An offset beyond the content
+// its right edge in right to left (unless the page, whose layout is not
+// mirrored, sets `mirrored_sideways` false: then from its left edge in every
+// language), and keeps that distance from its start while the content or
+// the view changes width. An offset beyond the content
 // shows its end (the content's bottom at the view's bottom), and the offset
 // is taken again once the content or the view changes size.
 // Below its content the view keeps the assistant launcher's lane free, so
@@ -97,12 +100,14 @@ Flickable {
 
     // How far the content is scrolled sideways from its reading start.
     readonly property real max_x: Math.max(0, contentWidth - width)
+    property bool mirrored_sideways: true
+    readonly property bool starts_at_right: Theme.rtl && mirrored_sideways
     property real start_offset: 0
     property bool placing_x: false
     function place_x() {
         placing_x = true
         var offset = Math.min(start_offset, max_x)
-        contentX = Theme.rtl ? max_x - offset : offset
+        contentX = starts_at_right ? max_x - offset : offset
         placing_x = false
     }
     onMax_xChanged: place_x()
@@ -110,7 +115,7 @@ Flickable {
     // max_x follows) is no move of the user's: the distance stays.
     onContentXChanged: {
         if (!placing_x && max_x === Math.max(0, contentWidth - width))
-            start_offset = Theme.rtl ? max_x - contentX : contentX
+            start_offset = starts_at_right ? max_x - contentX : contentX
     }
     Connections {
         target: Theme
@@ -130,6 +135,7 @@ Flickable {
     }
     onHeightChanged: take_shared_offset()
     onContentYChanged: {
+        if (place_key !== "" && !taking_shared_offset) UiState[place_key] = -contentY
         if (!shares_offset || taking_shared_offset) return
         // Held back at the end of a content that is still shorter than the
         // shared offset (a page filling in, a width change): not a move of
@@ -144,7 +150,32 @@ Flickable {
             if (view.contentY !== -UiState.page_scroll_y) view.take_shared_offset()
         }
     }
-    Component.onCompleted: { take_shared_offset(); place_x() }
+    Component.onCompleted: {
+        take_shared_offset()
+        place_x()
+        following_place = place_key !== ""
+        if (following_place) Qt.callLater(take_kept_place)
+    }
+
+    // A page that also keeps its own place, where it was left, names the
+    // UiState property that holds it in `place_key` (the y of its content:
+    // 0 at the top, −d once scrolled down by d): the user's scrolling writes
+    // it (on a page reached by a history step too), a write scrolls the
+    // page, and the page opened afresh (the page switch leaves the shared
+    // offset at the top, no history step is putting an offset back) starts
+    // there. Offsets the view takes from the shared one (a history step, the
+    // page switch) leave it alone.
+    property string place_key: ""
+    readonly property real kept_place: place_key !== "" ? UiState[place_key] : 0
+    // Writes are followed once the view is made (not the key's first read).
+    property bool following_place: false
+    function take_kept_place() {
+        if (!UiState.restoring_page_scroll && UiState.page_scroll_y === 0 && kept_place < 0)
+            UiState.page_scroll_y = kept_place
+    }
+    onKept_placeChanged: {
+        if (following_place && Math.abs(contentY + kept_place) > 0.5) UiState.page_scroll_y = kept_place
+    }
 
     Item {
         id: holder

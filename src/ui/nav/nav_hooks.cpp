@@ -376,8 +376,10 @@ void nav_clear(AppWindow& window) {
     UiState& ui = window.ui();
     ui.set_restoring_page_scroll(false);
     ui.set_page_scroll_y(0);
-    // A new session's dashboard opens at its top, not where the last one left it.
+    // A new session's dashboard and statistics open at their top, not where
+    // the last one left them.
     ui.set_dashboard_scroll_y(0);
+    ui.set_analytics_scroll_y(0);
     nav_refresh_controls(window);
 }
 

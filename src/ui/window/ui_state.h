@@ -503,6 +503,9 @@ public:
     // once scrolled down by d): a dashboard opened afresh starts there, and a
     // write scrolls it
     PM_PROPERTY(double, dashboard_scroll_y, 0)
+    // Where the statistics page was left, in the same form: it opens there
+    // again, and a write scrolls it
+    PM_PROPERTY(double, analytics_scroll_y, 0)
     // The end of the dashboard banner's date line, shown after the date when
     // it is not empty
     PM_PROPERTY(QString, banner_detail, "")

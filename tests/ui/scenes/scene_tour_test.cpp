@@ -556,7 +556,7 @@ const SceneCase SCENES[] = {
     {"analytics-outils:a:b", page("analytics", {is("search_block_key", "a"), is("search_block_text", "b"),
                                                is("export_menu_block_key", "")}),
      "the three selections"},
-    {"analytics-outils::x:y:400", page("analytics", {is("page_scroll_y", -400.0), is("export_menu_block_key", "y")}),
+    {"analytics-outils::x:y:400", page("analytics", {is("analytics_scroll_y", -400.0), is("export_menu_block_key", "y")}),
      "the statistics scrolled down"},
 };
 

@@ -17,6 +17,11 @@ import Pivomark
 PageScrollView {
     id: page
     objectName: "analytics_page"
+    // Chosen again, the page opens where it was left.
+    place_key: "analytics_scroll_y"
+    // Its sections keep their left-to-right layout in every language, so a
+    // page wider than the window opens at its left edge in Hebrew too.
+    mirrored_sideways: false
     readonly property real side: Theme.page_margin
     readonly property real content_width: width - 2 * side
     readonly property real column_width: contentWidth - 2 * side

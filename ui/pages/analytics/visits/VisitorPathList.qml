@@ -2,7 +2,7 @@ import QtQuick
 import Pivomark
 
 // The rows of one visitor-path card, one under another, made while the
-// page shows them, or its one-line empty text while it has none (no text at
+// page shows them, or its empty text while it has none (no text at
 // all when `empty_text` is empty). `rows` is the state's list model or, in tests, a plain array.
 // Each row takes the list's width.
 Column {
@@ -25,8 +25,11 @@ Column {
     // `caption` px long, with the chips it shows, whose path is `path` px
     // (its longest word for its least width) and whose figure `figure` px
     // (0: no figure).
+    // The chips take their cells as the row gives them: 22 and 48 px, or
+    // their text's width where it is longer (the Japanese "contact").
     function asked_width(caption, ia, contact, path, figure) {
-        const caption_line = caption > 0 || ia || contact ? caption + (ia ? 6 + 22 : 0) + (contact ? 6 + 48 : 0) : 0
+        const chips = (ia ? 6 + Math.max(22, ai_face.implicitWidth) : 0) + (contact ? 6 + Math.max(48, contact_face.implicitWidth) : 0)
+        const caption_line = caption > 0 || ia || contact ? caption + chips : 0
         return Math.max(caption_line, path + (figure > 0 ? 8 + figure : 0))
     }
     function widest(least) {
@@ -37,10 +40,12 @@ Column {
     }
     readonly property real natural_width: Math.max(empty.item ? empty.item.implicitWidth : 0, widest(false))
     readonly property real least_width: widest(true)
-    // Never shown: the faces of a row's caption, path and figure.
+    // Never shown: the faces of a row's caption, path, figure and chips.
     TextLabel { id: caption_face; visible: false; px: 11 }
     TextLabel { id: path_face; visible: false; px: 12 }
     TextLabel { id: figure_face; visible: false; px: 12; font.weight: Font.Bold }
+    VisitMarkerChip { id: ai_face; visible: false }
+    VisitMarkerChip { id: contact_face; visible: false; contact: true }
     spacing: 8
 
     InViewList {
@@ -65,8 +70,9 @@ Column {
             px: 12.5
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
-            // One line: a translation wider than the card is cut at its edge.
-            clip: true
+            // One line while the card is wide enough; a translation wider
+            // than the card goes on to further lines within it.
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -101,6 +101,9 @@ ColumnLayout {
         objectName: "path_separator"
         color: Theme.border
         Layout.fillWidth: true
+        // Exactly 1 px high, whatever height the row is given.
+        Layout.minimumHeight: 1
+        Layout.maximumHeight: 1
         Layout.preferredHeight: 1
     }
 }
