@@ -117,12 +117,6 @@ nlohmann::json short_reply(const DemoAnalyticsSite& choice) {
                     {"rows", nlohmann::json::array()}});
 }
 
-// The former counter tag: a hidden one-pixel picture on the French site.
-std::string legacy_counter_tag(std::string_view site) {
-    return "<img src=\"" + std::string(PIVOMARK_SITE) + "/?referencement=" + site_slug(site) +
-           "\" alt=\"Pivomark\" height=\"1\" width=\"1\" style=\"display:none\">";
-}
-
 }  // namespace
 
 DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted, std::string_view lang) {
@@ -302,7 +296,7 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
                     {"rows", std::move(rows)},
                     {"la", std::move(stats)},
                     {"la_resume", std::move(summary)},
-                    {"script_ancien", legacy_counter_tag(choice.url)},
+                    {"script_ancien", tracking_pixel_tag(choice.url)},
                     {"la_options", {{"filtres", true}, {"croisements", true}, {"comparaison", true}}}});
 }
 
