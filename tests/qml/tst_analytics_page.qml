@@ -583,6 +583,27 @@ Item {
             compare(UiState.analytics_scroll_y, -150, "a history step leaves the page's own place")
         }
 
+        // A banner's "Voir" brings the page back to its top, and the place
+        // it keeps with it, so that chosen again it opens at the top too.
+        function test_view_button_takes_the_kept_place_to_the_top_data() {
+            return [
+                { tag: "old pixel", mode: "ancien", section: "migration", button: "migration_view_button" },
+                { tag: "both scripts", mode: "mixte", section: "double_tracking", button: "double_tracking_view" },
+            ]
+        }
+        function test_view_button_takes_the_kept_place_to_the_top(row) {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = row.mode
+            var page = make(page_component, { height: 200 })
+            var banner = findChild(findChild(page, "analytics_section_" + row.section).item, row.button)
+            verify(banner !== null)
+            page.scroll_by(0, -120)
+            compare(UiState.analytics_scroll_y, -120)
+            mouseClick(banner)
+            compare(page.contentY, 0)
+            compare(UiState.analytics_scroll_y, 0)
+        }
+
         // Wider than the window, the page opens at its left edge in either
         // reading direction: its sections are not mirrored.
         function test_a_wide_page_opens_at_its_left_edge_data() {

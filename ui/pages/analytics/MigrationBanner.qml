@@ -105,7 +105,9 @@ Item {
             label: banner.view_label
             onClicked: {
                 UiState.analytics_script_open = true
+                // The page back at its top, and the place it keeps with it.
                 UiState.page_scroll_y = 0
+                UiState.analytics_scroll_y = 0
             }
         }
         WordpressExtensionButton {
