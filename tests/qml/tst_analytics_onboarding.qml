@@ -235,10 +235,17 @@ Item {
             fuzzyCompare(icon.y + icon.height / 2, text.y + text.height / 2, 0.01)
         }
 
-        // The snippet is asked for in Consolas; where that is missing the face
-        // standing in for it is a monospace one too.
-        function test_the_snippet_is_set_in_consolas() {
-            var code = part(make(install_component), "script_code")
+        // The snippet and the old pixel's code are asked for in Consolas;
+        // where that is missing the face standing in for it is a monospace
+        // one too.
+        function test_code_is_set_in_consolas_data() {
+            return [{ tag: "install card snippet", panel: false, mode: "aucun", name: "script_code" },
+                    { tag: "panel snippet", panel: true, mode: "aucun", name: "script_code" },
+                    { tag: "old pixel", panel: true, mode: "ancien", name: "old_pixel_code" }]
+        }
+        function test_code_is_set_in_consolas(row) {
+            UiState.analytics_script_mode = row.mode
+            var code = part(make(row.panel ? panel_component : install_component), row.name)
             compare(code.font.family, "Consolas")
             narrow_letters.font = code.font
             wide_letters.font = code.font
