@@ -153,26 +153,26 @@ Item {
             verify(boxes[2].x + boxes[2].width <= steps.width + 0.5)
         }
 
-        // The steps row is as tall as its tallest box, each box its text's
-        // height (at least the disc) and 10 px above and below, never lower
-        // than 56 px: a one-line step stays inside its row, 12 px above the
-        // code box.
-        function test_the_steps_row_holds_its_boxes_data() {
+        // The steps row is as tall as its tallest step asks: the text's
+        // height (at least the disc) and 10 px above and below. Each box is
+        // drawn at least 56 px high, so a one-line step reaches into the
+        // 12 px under its row, down to the code box's edge and no further.
+        function test_the_steps_row_takes_what_its_steps_ask_data() {
             return [{ tag: "one line", width: 1500, lines: 1 }, { tag: "wrapped", width: 640, lines: 2 }]
         }
-        function test_the_steps_row_holds_its_boxes(row) {
+        function test_the_steps_row_takes_what_its_steps_ask(row) {
             var card = make(install_component, { width: row.width })
             var texts = all(card, "step_text")
             var tallest = Math.max.apply(null, texts.map(function(t) { return t.implicitHeight }))
             var most = Math.max.apply(null, texts.map(function(t) { return t.lineCount }))
             if (row.lines === 1) compare(most, 1); else verify(most > 1)
             var steps = part(card, "install_steps"), code_box = part(card, "script_code").parent
-            fuzzyCompare(steps.height, Math.max(56, Math.max(24, tallest) + 20), 0.5)
+            fuzzyCompare(steps.height, Math.max(24, tallest) + 20, 0.5)
             fuzzyCompare(code_box.y - steps.y, steps.height + 12, 0.5)
             texts.forEach(function(t) {
                 var box = t.parent
                 fuzzyCompare(box.height, Math.max(56, Math.max(24, t.implicitHeight) + 20), 0.5)
-                verify(box.y + box.height <= steps.height + 0.5, "a box runs below its row")
+                verify(box.y + box.height <= code_box.y - steps.y + 0.5, "a box runs into the code box")
             })
         }
 

@@ -103,11 +103,12 @@ PageCard {
         }
         // Each step starts from the width its instruction asks for on one
         // line; the width left over is shared equally, and short of room the
-        // steps give way down to their longest words.
+        // steps give way down to their longest words. The row is as tall as
+        // the tallest height its steps ask for, not their 56 px boxes.
         Row {
             id: step_row
             objectName: "install_steps"
-            height: Math.max(step_1.implicitHeight, step_2.implicitHeight, step_3.implicitHeight)
+            height: Math.max(step_1.reported_height, step_2.reported_height, step_3.reported_height)
             spacing: 10
             readonly property var widths: RowWidths.shared([step_1.preferred_width, step_2.preferred_width, step_3.preferred_width],
                                                            [step_1.minimum_width, step_2.minimum_width, step_3.minimum_width],
