@@ -221,18 +221,23 @@ Item {
             compare(present(card, "install_cookieless_note"), row.note)
         }
 
-        // The note is as high as its line of text, level with the buttons'
-        // middle, its shield centred on the line.
-        function test_the_no_cookie_note_is_one_line_high() {
+        // The note spans the buttons' row from its top: its text box takes
+        // the row's whole height with the line centred in it, and its
+        // shield sits in the row's middle.
+        function test_the_no_cookie_note_spans_the_buttons_row() {
             var card = make(install_component)
             var note = part(card, "install_cookieless_note")
             var text = part(card, "install_cookieless_text")
             var icon = part(card, "install_cookieless_icon")
-            compare(note.height, Math.max(14, text.implicitHeight))
-            verify(note.height < 40)
+            var actions = part(card, "install_actions")
+            compare(note.y, 0)
+            compare(note.height, actions.height)
+            compare(actions.height, part(card, "script_copy_button").height)
+            compare(text.y, 0)
+            compare(text.height, actions.height)
+            compare(text.verticalAlignment, Text.AlignVCenter)
             compare(text.lineCount, 1)
-            fuzzyCompare(note.y + note.height / 2, part(card, "script_copy_button").height / 2, 0.01)
-            fuzzyCompare(icon.y + icon.height / 2, text.y + text.height / 2, 0.01)
+            fuzzyCompare(icon.y, (actions.height - 14) / 2, 0.01)
         }
 
         // The snippet and the old pixel's code are asked for in Consolas;
