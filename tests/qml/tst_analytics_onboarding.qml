@@ -153,26 +153,26 @@ Item {
             verify(boxes[2].x + boxes[2].width <= steps.width + 0.5)
         }
 
-        // The steps row is as tall as its tallest box, each box its text's
-        // height (at least the disc) and 10 px above and below, never lower
-        // than 56 px: a one-line step stays inside its row, 12 px above the
-        // code box.
-        function test_the_steps_row_holds_its_boxes_data() {
+        // The steps row is as tall as its tallest step asks: the text's
+        // height (at least the disc) and 10 px above and below. Each box is
+        // drawn at least 56 px high, so a one-line step reaches into the
+        // 12 px under its row, down to the code box's edge and no further.
+        function test_the_steps_row_takes_what_its_steps_ask_data() {
             return [{ tag: "one line", width: 1500, lines: 1 }, { tag: "wrapped", width: 640, lines: 2 }]
         }
-        function test_the_steps_row_holds_its_boxes(row) {
+        function test_the_steps_row_takes_what_its_steps_ask(row) {
             var card = make(install_component, { width: row.width })
             var texts = all(card, "step_text")
             var tallest = Math.max.apply(null, texts.map(function(t) { return t.implicitHeight }))
             var most = Math.max.apply(null, texts.map(function(t) { return t.lineCount }))
             if (row.lines === 1) compare(most, 1); else verify(most > 1)
             var steps = part(card, "install_steps"), code_box = part(card, "script_code").parent
-            fuzzyCompare(steps.height, Math.max(56, Math.max(24, tallest) + 20), 0.5)
+            fuzzyCompare(steps.height, Math.max(24, tallest) + 20, 0.5)
             fuzzyCompare(code_box.y - steps.y, steps.height + 12, 0.5)
             texts.forEach(function(t) {
                 var box = t.parent
                 fuzzyCompare(box.height, Math.max(56, Math.max(24, t.implicitHeight) + 20), 0.5)
-                verify(box.y + box.height <= steps.height + 0.5, "a box runs below its row")
+                verify(box.y + box.height <= code_box.y - steps.y + 0.5, "a box runs into the code box")
             })
         }
 
@@ -221,24 +221,36 @@ Item {
             compare(present(card, "install_cookieless_note"), row.note)
         }
 
-        // The note is as high as its line of text, level with the buttons'
-        // middle, its shield centred on the line.
-        function test_the_no_cookie_note_is_one_line_high() {
+        // The note spans the buttons' row from its top: its text box takes
+        // the row's whole height with the line centred in it, and its
+        // shield sits in the row's middle.
+        function test_the_no_cookie_note_spans_the_buttons_row() {
             var card = make(install_component)
             var note = part(card, "install_cookieless_note")
             var text = part(card, "install_cookieless_text")
             var icon = part(card, "install_cookieless_icon")
-            compare(note.height, Math.max(14, text.implicitHeight))
-            verify(note.height < 40)
+            var actions = part(card, "install_actions")
+            compare(note.y, 0)
+            compare(note.height, actions.height)
+            compare(actions.height, part(card, "script_copy_button").height)
+            compare(text.y, 0)
+            compare(text.height, actions.height)
+            compare(text.verticalAlignment, Text.AlignVCenter)
             compare(text.lineCount, 1)
-            fuzzyCompare(note.y + note.height / 2, part(card, "script_copy_button").height / 2, 0.01)
-            fuzzyCompare(icon.y + icon.height / 2, text.y + text.height / 2, 0.01)
+            fuzzyCompare(icon.y, (actions.height - 14) / 2, 0.01)
         }
 
-        // The snippet is asked for in Consolas; where that is missing the face
-        // standing in for it is a monospace one too.
-        function test_the_snippet_is_set_in_consolas() {
-            var code = part(make(install_component), "script_code")
+        // The snippet and the old pixel's code are asked for in Consolas;
+        // where that is missing the face standing in for it is a monospace
+        // one too.
+        function test_code_is_set_in_consolas_data() {
+            return [{ tag: "install card snippet", panel: false, mode: "aucun", name: "script_code" },
+                    { tag: "panel snippet", panel: true, mode: "aucun", name: "script_code" },
+                    { tag: "old pixel", panel: true, mode: "ancien", name: "old_pixel_code" }]
+        }
+        function test_code_is_set_in_consolas(row) {
+            UiState.analytics_script_mode = row.mode
+            var code = part(make(row.panel ? panel_component : install_component), row.name)
             compare(code.font.family, "Consolas")
             narrow_letters.font = code.font
             wide_letters.font = code.font

@@ -103,11 +103,12 @@ PageCard {
         }
         // Each step starts from the width its instruction asks for on one
         // line; the width left over is shared equally, and short of room the
-        // steps give way down to their longest words.
+        // steps give way down to their longest words. The row is as tall as
+        // the tallest height its steps ask for, not their 56 px boxes.
         Row {
             id: step_row
             objectName: "install_steps"
-            height: Math.max(step_1.implicitHeight, step_2.implicitHeight, step_3.implicitHeight)
+            height: Math.max(step_1.reported_height, step_2.reported_height, step_3.reported_height)
             spacing: 10
             readonly property var widths: RowWidths.shared([step_1.preferred_width, step_2.preferred_width, step_3.preferred_width],
                                                            [step_1.minimum_width, step_2.minimum_width, step_3.minimum_width],
@@ -133,21 +134,21 @@ PageCard {
                 onClicked: code_box.field.deselect()
             }
             WordpressExtensionButton { text: card.wordpress_label }
-            // As high as its line of text (at least its 14 px icon), level
-            // with the buttons' middle.
+            // As high as the buttons' row (taller only for a line of text
+            // that needs more), the shield centred in it and the text
+            // centred across the row's whole height.
             Loader {
                 objectName: "install_cookieless_note"
                 active: card.content_width > 900
                 visible: active
-                y: (40 - height) / 2
                 sourceComponent: Row {
                     id: note
-                    readonly property real line_height: Math.max(14, note_text.implicitHeight)
-                    height: line_height
+                    readonly property real row_height: Math.max(40, note_text.implicitHeight)
+                    height: row_height
                     spacing: 6
                     Icon {
                         objectName: "install_cookieless_icon"
-                        y: (note.line_height - 14) / 2
+                        y: (note.row_height - 14) / 2
                         width: 14
                         height: 14
                         source: Icons.shield_check
@@ -156,7 +157,7 @@ PageCard {
                     TextLabel {
                         id: note_text
                         objectName: "install_cookieless_text"
-                        height: note.line_height
+                        height: note.row_height
                         text: Tr.t("Sans cookie : pas de bandeau RGPD à ajouter.")
                         px: Theme.type_sm
                         color: Theme.text_tertiary

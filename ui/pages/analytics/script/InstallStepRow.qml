@@ -13,9 +13,11 @@ Rectangle {
     readonly property real minimum_width: Math.ceil(longest_word.advanceWidth) + 54
     TextMetrics { id: one_line; font: instruction.font; text: step.text }
     TextMetrics { id: longest_word; font: instruction.font; text: Graphemes.longest_unbreakable(step.text) }
-    // Its instruction (at least the disc) and 10 px above and below, never
-    // lower than 56 px: the steps row is as tall as its tallest box.
-    implicitHeight: Math.max(56, Math.max(24, instruction.implicitHeight) + 20)
+    // The height the row asks of the card: its instruction (at least the
+    // disc) and 10 px above and below. The box itself is never drawn lower
+    // than 56 px, so a one-line step reaches into the space under its row.
+    readonly property real reported_height: Math.max(24, instruction.implicitHeight) + 20
+    implicitHeight: Math.max(56, reported_height)
     radius: 10
     color: Theme.surface_subtle
     border.width: 1

@@ -2,7 +2,7 @@ import QtQuick
 import Pivomark
 
 // The old one-pixel image the site may still carry: an amber line telling
-// the user to remove it and, 6 px under it, its exact code in monospace,
+// the user to remove it and, 6 px under it, its exact code in Consolas,
 // wrapped at any character. The code is only shown as text, never drawn.
 Column {
     id: note
@@ -29,7 +29,9 @@ Column {
         width: note.width
         text: UiState.pixel_tag
         px: 11.5
-        font.family: "monospace"
+        // Where Consolas is missing, the system puts its monospace face in
+        // its place.
+        font.family: "Consolas"
         color: Theme.text_tertiary
         wrapMode: Text.WrapAnywhere
         horizontalAlignment: Theme.align_start
