@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QResource>
 #include <stdexcept>
 
 #include "ui/pictures/flag_provider.h"
@@ -46,7 +47,14 @@ QList<int> register_embedded_faces(const QString& folder) {
     // regular expression to compile before the first frame).
     QList<int> ids;
     for (const QString& file : fonts.entryList(QDir::Files)) {
-        const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+        // A face compiled in uncompressed is read where it lies: registering
+        // it by its name would copy the whole file onto the heap and touch
+        // every page of it before the first frame.
+        const QResource compiled(fonts.filePath(file));
+        const int id = compiled.isValid() && compiled.compressionAlgorithm() == QResource::NoCompression
+                           ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                 reinterpret_cast<const char*>(compiled.data()), compiled.size()))
+                           : QFontDatabase::addApplicationFont(fonts.filePath(file));
         if (id < 0) throw std::runtime_error("police intégrée impossible à enregistrer : " + fonts.filePath(file).toStdString());
         ids << id;
     }
