@@ -113,6 +113,28 @@ Item {
             compare(label.px, 13.5)
             compare(button.width, 16 + 17 + 8 + label.implicitWidth + 16)
         }
+        // The narrowest the card asks the page for keeps the whole title
+        // (never shortened), the message's longest word and the button
+        // inside the 36 px on each side, in a language whose title is the
+        // widest part as well as one whose button is.
+        function test_no_site_card_asks_room_for_its_whole_title_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" }]
+        }
+        function test_no_site_card_asks_room_for_its_whole_title(row) {
+            UiState.ui_lang = row.lang
+            var card = make(no_site_component)
+            var title = part(card, "empty_title")
+            var button = part(card, "no_site_add")
+            verify(card.minimum_width >= Math.ceil(title.implicitWidth) + 72,
+                   "title " + title.implicitWidth + " in " + card.minimum_width)
+            verify(card.minimum_width >= button.implicitWidth + 72)
+            card.width = card.minimum_width
+            layouts.settle(card)
+            var left = title.mapToItem(card, 0, 0).x
+            verify(left >= 36 - 0.5 && left + title.width <= card.width - 36 + 0.5)
+            verify(title.contentWidth <= title.width + 0.5, "the title fits its line: " + title.contentWidth + " > " + title.width)
+            UiState.ui_lang = "fr"
+        }
 
 
         function test_install_card_names_the_site_between_its_two_sentences_data() {

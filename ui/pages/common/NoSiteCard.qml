@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // What a screen that works on one of the user's sites shows to an account
@@ -11,15 +12,11 @@ PageCard {
     id: card
     property string icon: ""
     property string message: ""
-    // The narrowest the card can be: its button, the sentence's longest
-    // word and the icon's badge, with the 36 px on each side.
-    readonly property real minimum_width: Math.max(button.implicitWidth, Math.ceil(longest_word.advanceWidth), 76) + 72
+    // The narrowest the card can be: its button and the narrowest the
+    // head can be (the whole title, the sentence's longest word, the icon's
+    // badge), with the 36 px on each side.
+    readonly property real minimum_width: Math.max(button.implicitWidth, empty.Layout.minimumWidth - 64) + 72
     implicitHeight: empty.implicitHeight + 12 + 40 + 36 + 36 - 64
-    TextMetrics {
-        id: longest_word
-        font.pointSize: Theme.type_base * 72 / 96
-        text: Graphemes.longest_unbreakable(card.message)
-    }
 
     // The block keeps its content 32 px inside itself: 4 px in from the
     // card's edges, that content starts at 36 px and wraps at the card's
