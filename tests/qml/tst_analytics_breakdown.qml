@@ -691,6 +691,43 @@ Item {
             compare(card.implicitHeight, ia.height)
         }
 
+        // The pages and technology cards are exactly as tall as their
+        // tallest block, whichever it is, and tell their slot in the stack
+        // of cards so: least and largest that height.
+        function test_a_card_tells_its_fixed_height_data() {
+            return [
+                { tag: "pages, no rows", card: pages_component, rows: {}, tallest: "sorties_panel" },
+                { tag: "pages, entry pages tallest", card: pages_component, rows: { entrees_rows: ranked_rows(12) }, tallest: "entrees_panel" },
+                { tag: "pages, conversions tallest", card: pages_component, rows: { entrees_rows: ranked_rows(3), conversions_rows: ranked_rows(9) }, tallest: "conversions_panel" },
+                { tag: "technology, cities tallest", card: tech_component, rows: { villes_rows: ranked_rows(10) }, tallest: "villes_panel" }
+            ]
+        }
+        function test_a_card_tells_its_fixed_height(row) {
+            var card = make(row.card, row.rows)
+            settle(card)
+            var tallest = findChild(card, row.tallest).height
+            verify(tallest >= 230)
+            for (var i = 0; i < card.cards.length; ++i)
+                verify(card.cards[i].height <= tallest)
+            compare(card.Layout.minimumHeight, tallest)
+            compare(card.Layout.maximumHeight, tallest)
+        }
+        function test_card_slots_tell_the_stack_their_height_data() {
+            return [
+                { tag: "pages", tab: "pages", slot: "pages_slot" },
+                { tag: "technology", tab: "visiteurs", slot: "tech_slot" }
+            ]
+        }
+        function test_card_slots_tell_the_stack_their_height(row) {
+            var stack = make(stack_component, { shown_tab: row.tab })
+            settle(stack)
+            var slot = findChild(stack, row.slot)
+            verify(slot.item.height >= 230)
+            compare(slot.Layout.minimumHeight, slot.item.height)
+            compare(slot.Layout.maximumHeight, slot.item.height)
+            verify(stack.Layout.minimumHeight >= slot.item.height)
+        }
+
         function test_rtl_aligns_titles_right() {
             var card = make(screens_component)
             var title = part(findChild(card, "ecrans_panel"), "panel_title")

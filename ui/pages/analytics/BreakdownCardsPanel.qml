@@ -45,6 +45,9 @@ StackedBlocks {
         active: stack.shows("pages")
         visible: active
         Layout.fillWidth: true
+        // The card's fixed height, told on to the stack.
+        Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+        Layout.maximumHeight: item ? item.Layout.maximumHeight : Infinity
         sourceComponent: PagesCard { }
     }
     Loader {
@@ -53,6 +56,9 @@ StackedBlocks {
         active: stack.shows("visiteurs")
         visible: active
         Layout.fillWidth: true
+        // The card's fixed height, told on to the stack.
+        Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+        Layout.maximumHeight: item ? item.Layout.maximumHeight : Infinity
         sourceComponent: TechCard { }
     }
     Loader {
