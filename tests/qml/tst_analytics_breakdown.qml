@@ -189,6 +189,36 @@ Item {
             compare(stack.Layout.minimumHeight, 230)
         }
 
+        // Every card is as tall as its content (230 px at least) and the
+        // stack tells its parent so: its least and largest heights are the
+        // height it takes, 0 without a card.
+        function test_the_stack_reports_its_cards_fixed_heights_data() {
+            return [
+                { tag: "sources, two cards", tab: "sources" },
+                { tag: "pages", tab: "pages" },
+                { tag: "visitors, two cards", tab: "visiteurs" },
+                { tag: "speed at its floor", tab: "ensemble", measures: false },
+                { tag: "speed taller than its floor", tab: "ensemble", measures: true },
+                { tag: "no card", tab: "carte", empty: true },
+            ]
+        }
+        function test_the_stack_reports_its_cards_fixed_heights(row) {
+            UiState.speed_card_shown = row.measures === true
+            UiState.speed_summary = row.measures ? "82 % des pages s'affichent vite · 412 mesures" : ""
+            UiState.speed_verdict = row.measures ? "Votre site s'affiche vite." : ""
+            var stack = make(stack_component, { shown_tab: row.tab })
+            settle(stack)
+            if (row.empty) compare(stack.implicitHeight, 0)
+            else verify(stack.implicitHeight >= 230)
+            if (row.measures) {
+                var speed = findChild(stack, "speed_slot")
+                verify(speed.item.content_height > 230, speed.item.content_height)
+                compare(speed.height, speed.item.content_height)
+            }
+            compare(stack.Layout.minimumHeight, stack.implicitHeight)
+            compare(stack.Layout.maximumHeight, stack.implicitHeight)
+        }
+
         // --- Each block: normal and locked states
 
         function test_block_states_data() {

@@ -14,6 +14,10 @@ StackedBlocks {
     spacing: 12
 
     function shows(tab) { return shown_tab === tab }
+    readonly property bool holds_a_card: [sources_slot, referrers_slot, pages_slot, tech_slot, screens_slot, speed_slot]
+                                         .some(slot => slot.item !== null)
+    // Without a card the stack asks for no height at all.
+    Layout.maximumHeight: holds_a_card ? heights.largest : 0
     // The widest of the present cards' minimum widths: the stack is never
     // narrower than its widest card can be.
     readonly property real minimum_width: {
@@ -23,61 +27,56 @@ StackedBlocks {
         return least
     }
 
-    Loader {
+    // A card made while its tab is shown; the slot tells the stack the
+    // card's own least and largest heights.
+    component CardSlot: Loader {
+        property string tab: ""
+        active: stack.shows(tab)
+        visible: active
+        Layout.fillWidth: true
+        Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+        Layout.maximumHeight: item ? item.Layout.maximumHeight : 0
+    }
+
+    CardSlot {
         id: sources_slot
         objectName: "sources_slot"
-        active: stack.shows("sources")
-        visible: active
-        Layout.fillWidth: true
+        tab: "sources"
         sourceComponent: SourcesCard { }
     }
-    Loader {
+    CardSlot {
         id: referrers_slot
         objectName: "referrers_slot"
-        active: stack.shows("sources")
-        visible: active
-        Layout.fillWidth: true
+        tab: "sources"
         sourceComponent: ReferrersCard { }
     }
-    Loader {
+    CardSlot {
         id: pages_slot
         objectName: "pages_slot"
-        active: stack.shows("pages")
-        visible: active
-        Layout.fillWidth: true
-        // The card's fixed height, told on to the stack.
-        Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
-        Layout.maximumHeight: item ? item.Layout.maximumHeight : Infinity
+        tab: "pages"
         sourceComponent: PagesCard { }
     }
-    Loader {
+    CardSlot {
         id: tech_slot
         objectName: "tech_slot"
-        active: stack.shows("visiteurs")
-        visible: active
-        Layout.fillWidth: true
-        // The card's fixed height, told on to the stack.
-        Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
-        Layout.maximumHeight: item ? item.Layout.maximumHeight : Infinity
+        tab: "visiteurs"
         sourceComponent: TechCard { }
     }
-    Loader {
+    CardSlot {
         id: screens_slot
         objectName: "screens_slot"
-        active: stack.shows("visiteurs")
-        visible: active
-        Layout.fillWidth: true
+        tab: "visiteurs"
         sourceComponent: ScreensCard { }
     }
-    Loader {
+    CardSlot {
         id: speed_slot
         objectName: "speed_slot"
-        active: stack.shows("ensemble")
-        visible: active
-        Layout.fillWidth: true
-        // The page-speed card's least and largest heights are at least 230.
-        Layout.minimumHeight: item ? Math.max(item.Layout.minimumHeight, 230) : 0
-        Layout.maximumHeight: item ? Math.max(item.Layout.maximumHeight, 230) : Infinity
+        tab: "ensemble"
+        // The page-speed card is as tall as its content, 230 px at least,
+        // never more nor less.
+        readonly property real fixed_height: item ? Math.max(item.content_height, 230) : 0
+        Layout.minimumHeight: fixed_height
+        Layout.maximumHeight: fixed_height
         sourceComponent: SpeedCard { }
     }
 }
