@@ -411,13 +411,12 @@ Item {
             var repeater = findChild(bar, "filter_chips")
             var short_chip = repeater.itemAt(0)
             var text = findChild(short_chip, "filter_chip_text")
-            compare(text.text, "Pays : France")
-            // Each language writes its own colon: the label comes as the
-            // handlers translated it.
-            UiState.ui_lang = "de"
-            compare(text.text, "Pays: France")
-            UiState.ui_lang = "ja"
-            compare(text.text, "Pays：France")
+            // The same " : " between the dimension and the value in every
+            // language: both come as the handlers translated them.
+            for (const lang of ["fr", "de", "en", "ja", "he"]) {
+                UiState.ui_lang = lang
+                compare(text.text, "Pays : France", lang)
+            }
             UiState.ui_lang = "fr"
             compare(short_chip.width, Math.ceil(text.implicitWidth) + 36)
             compare(short_chip.height, 26)
