@@ -83,8 +83,8 @@ Item {
                 compare(list[i].border.width, i === row.selected ? 0 : 1)
                 compare(list[i].height, 32)
                 verify(list[i].width >= 32)
-                // The bar's labels in the default weight, the buttons' as the chips'.
-                compare(findChild(list[i], "period_chip_label").font.weight, Font.Normal)
+                // The chips' labels semi-bold, as the buttons' labels.
+                compare(findChild(list[i], "period_chip_label").font.weight, Font.DemiBold)
             }
         }
 
@@ -152,12 +152,12 @@ Item {
             compare(findChild(bar, "period_excel").text, row.excel)
             compare(findChild(bar, "period_copy").text, row.copy)
             compare(bar.height, 56)
-            // The three labels in the default weight, as the chips' labels.
+            // The three labels semi-bold, as the chips' labels.
             var names = ["period_pdf", "period_excel", "period_copy"]
             for (var i = 0; i < names.length; ++i) {
                 var button = findChild(bar, names[i])
                 var label = findChild(button, "button_label").item
-                compare(label.font.weight, Font.Normal, names[i])
+                compare(label.font.weight, Font.DemiBold, names[i])
                 // The icon, 8 px, the label as wide as its text rounded up,
                 // 12 px on each side.
                 compare(label.width, Math.ceil(label.implicitWidth), names[i])
