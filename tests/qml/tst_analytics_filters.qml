@@ -165,6 +165,30 @@ Item {
             }
         }
 
+        // Given less than its row, the bar lets the row run past its edge:
+        // the free space goes first, and the caption, each chip and each
+        // button keep their own widths, so no label is squeezed or cut.
+        function test_a_narrow_bar_keeps_every_cell_at_its_width() {
+            var bar = make(bar_component, { width: 1200, content_width: 1200 })
+            var natural = bar.implicitWidth
+            bar.width = 500
+            var row = findChild(bar, "period_caption").parent
+            tryVerify(function() { return !isPolishScheduled(row) })
+            verify(natural > 700, "the row is wider than the bar: " + natural)
+            var caption = findChild(bar, "period_caption")
+            compare(caption.width, Math.ceil(caption.implicitWidth))
+            for (const chip of chips(bar)) {
+                compare(chip.width, Math.max(Math.ceil(findChild(chip, "period_chip_label").implicitWidth) + 16, 32), chip.label)
+                compare(chip.height, 32, chip.label)
+            }
+            for (const name of ["period_pdf", "period_excel", "period_copy"]) {
+                var button = findChild(bar, name)
+                var label = findChild(button, "button_label").item
+                compare(button.width, 12 + 15 + 8 + Math.ceil(label.implicitWidth) + 12, name)
+                verify(!label.truncated, name)
+            }
+        }
+
         function test_the_pdf_report_runs_once_with_a_spinner() {
             var bar = make(bar_component)
             var pdf = findChild(bar, "period_pdf")
