@@ -83,8 +83,8 @@ Item {
                 compare(list[i].border.width, i === row.selected ? 0 : 1)
                 compare(list[i].height, 32)
                 verify(list[i].width >= 32)
-                // The bar's labels in the default weight, the buttons' as the chips'.
-                compare(findChild(list[i], "period_chip_label").font.weight, Font.Normal)
+                // The chips' labels semi-bold, as the buttons' labels.
+                compare(findChild(list[i], "period_chip_label").font.weight, Font.DemiBold)
             }
         }
 
@@ -152,16 +152,40 @@ Item {
             compare(findChild(bar, "period_excel").text, row.excel)
             compare(findChild(bar, "period_copy").text, row.copy)
             compare(bar.height, 56)
-            // The three labels in the default weight, as the chips' labels.
+            // The three labels semi-bold, as the chips' labels.
             var names = ["period_pdf", "period_excel", "period_copy"]
             for (var i = 0; i < names.length; ++i) {
                 var button = findChild(bar, names[i])
                 var label = findChild(button, "button_label").item
-                compare(label.font.weight, Font.Normal, names[i])
+                compare(label.font.weight, Font.DemiBold, names[i])
                 // The icon, 8 px, the label as wide as its text rounded up,
                 // 12 px on each side.
                 compare(label.width, Math.ceil(label.implicitWidth), names[i])
                 compare(button.width, 12 + 15 + 8 + Math.ceil(label.implicitWidth) + 12, names[i])
+            }
+        }
+
+        // Given less than its row, the bar lets the row run past its edge:
+        // the free space goes first, and the caption, each chip and each
+        // button keep their own widths, so no label is squeezed or cut.
+        function test_a_narrow_bar_keeps_every_cell_at_its_width() {
+            var bar = make(bar_component, { width: 1200, content_width: 1200 })
+            var natural = bar.implicitWidth
+            bar.width = 500
+            var row = findChild(bar, "period_caption").parent
+            tryVerify(function() { return !isPolishScheduled(row) })
+            verify(natural > 700, "the row is wider than the bar: " + natural)
+            var caption = findChild(bar, "period_caption")
+            compare(caption.width, Math.ceil(caption.implicitWidth))
+            for (const chip of chips(bar)) {
+                compare(chip.width, Math.max(Math.ceil(findChild(chip, "period_chip_label").implicitWidth) + 16, 32), chip.label)
+                compare(chip.height, 32, chip.label)
+            }
+            for (const name of ["period_pdf", "period_excel", "period_copy"]) {
+                var button = findChild(bar, name)
+                var label = findChild(button, "button_label").item
+                compare(button.width, 12 + 15 + 8 + Math.ceil(label.implicitWidth) + 12, name)
+                verify(!label.truncated, name)
             }
         }
 
@@ -411,13 +435,12 @@ Item {
             var repeater = findChild(bar, "filter_chips")
             var short_chip = repeater.itemAt(0)
             var text = findChild(short_chip, "filter_chip_text")
-            compare(text.text, "Pays : France")
-            // Each language writes its own colon: the label comes as the
-            // handlers translated it.
-            UiState.ui_lang = "de"
-            compare(text.text, "Pays: France")
-            UiState.ui_lang = "ja"
-            compare(text.text, "Pays：France")
+            // The same " : " between the dimension and the value in every
+            // language: both come as the handlers translated them.
+            for (const lang of ["fr", "de", "en", "ja", "he"]) {
+                UiState.ui_lang = lang
+                compare(text.text, "Pays : France", lang)
+            }
             UiState.ui_lang = "fr"
             compare(short_chip.width, Math.ceil(text.implicitWidth) + 36)
             compare(short_chip.height, 26)

@@ -6,8 +6,7 @@ import Pivomark
 // PDF report (a spinner while it is built, no second start meanwhile), the
 // Excel workbook and the copy of the summary; the hand stays over the PDF
 // button while its report is built. At 900 px or less the buttons
-// take their short labels. The chips' and buttons' labels are of the
-// regular weight. The bar is as wide as the page's content.
+// take their short labels. The bar is as wide as the page's content.
 DashboardCard {
     id: bar
     // The page's content width (the page hands it over); without a page the
@@ -70,7 +69,6 @@ DashboardCard {
             label: bar.pdf_label
             icon: Icons.file_text
             icon_size: 15
-            label_weight: Font.Normal
             busy: UiState.analytics_pdf_busy
             busy_size: 14
             enabled: !UiState.analytics_pdf_busy
@@ -84,7 +82,6 @@ DashboardCard {
             label: bar.excel_label
             icon: Icons.table_2
             icon_size: 15
-            label_weight: Font.Normal
             onClicked: bar.export_excel_clicked()
         }
         OutlineButton {
@@ -92,7 +89,6 @@ DashboardCard {
             label: bar.copy_label
             icon: Icons.copy
             icon_size: 15
-            label_weight: Font.Normal
             onClicked: bar.copy_summary_clicked()
         }
     }

@@ -21,8 +21,8 @@ Rectangle {
     TextLabel {
         id: measure
         visible: false
-        // The dimension, its language's colon and the value.
-        text: Tr.t("{} : {}", chip.label, chip.value)
+        // The dimension, " : " and the value, in every language.
+        text: chip.label + " : " + chip.value
         px: 12
     }
     TextLabel {

@@ -1,9 +1,9 @@
 import QtQuick
 import Pivomark
 
-// One preset period of the period bar: filled indigo while it is the period
-// in force, tinted under the pointer otherwise; a click asks for that period,
-// the one in force included.
+// One preset period of the period bar: filled with the accent while it is
+// the period in force, tinted under the pointer otherwise; a click asks for
+// that period, the one in force included.
 Rectangle {
     id: chip
     property real days: 0
@@ -27,6 +27,7 @@ Rectangle {
         y: (chip.height - height) / 2
         text: chip.label
         px: Theme.type_sm
+        font.weight: Font.DemiBold
         color: chip.selected ? Theme.white : Theme.text_primary
         horizontalAlignment: Theme.align_start
     }
