@@ -141,6 +141,42 @@ Item {
             verify(container.Layout.minimumHeight >= 3 * 230 + 2 * 12, container.Layout.minimumHeight)
         }
 
+        // The blocks of a fixed height tell the container that height as
+        // their least and largest too: the key figures' 138 px, and the map,
+        // guardian and alerts at their own height, 230 px at least; the
+        // container adds them up with its gaps.
+        function test_blocks_of_a_fixed_height_report_it_data() {
+            return [
+                { tag: "key figures", slot: "slot_key_figures", height: 138 },
+                { tag: "live map", slot: "slot_live_map" },
+                { tag: "guardian", slot: "slot_guardian" },
+                { tag: "alerts", slot: "slot_email_alerts" },
+            ]
+        }
+        function test_blocks_of_a_fixed_height_report_it(row) {
+            UiState.analytics_script_mode = "aucun"
+            UiState.analytics_map_shown = true
+            UiState.guardian_loaded = true
+            UiState.alerts_present = true
+            var container = make(container_component, { shown_tab: "ensemble" })
+            var slot = findChild(container, row.slot)
+            verify(slot.item !== null)
+            if (row.height !== undefined) compare(slot.height, row.height)
+            else verify(slot.height >= 230, slot.height)
+            compare([slot.Layout.minimumHeight, slot.Layout.maximumHeight], [slot.height, slot.height])
+            var least = 0, largest = 0, shown = 0
+            for (const name of slot_names) {
+                var block = findChild(container, name)
+                if (!block.item) continue
+                least += block.Layout.minimumHeight
+                largest += block.Layout.maximumHeight
+                ++shown
+            }
+            verify(least >= 138 + 3 * 230)
+            compare(container.Layout.minimumHeight, least + 12 * (shown - 1))
+            compare(container.Layout.maximumHeight, largest + 12 * (shown - 1))
+        }
+
         function test_a_tab_switch_makes_the_overview_afresh() {
             var container = make(container_component, { shown_tab: "ensemble" })
             var first = findChild(container, "slot_key_figures").item
