@@ -265,6 +265,33 @@ Item {
                                                                                line.natural_width)))
         }
 
+        // A title on one line takes the head's whole second cell, the help
+        // tip's corner included (it passes under the tip), and the card asks
+        // for no more than the icon box, the gap and the title; a title the
+        // card's width breaks on two lines keeps 6 px clear of the tip.
+        function test_the_title_keeps_clear_of_the_help_tip_on_two_lines_data() {
+            return [
+                { tag: "short title at the card's width", title: "Visiteurs", width: "natural", lines: 1 },
+                { tag: "long title at the card's width", title: "Temps moyen passé par page lue", width: "natural", lines: 1 },
+                { tag: "long title at the least width", title: "Temps moyen passé par page lue", width: "least", lines: 2 },
+                { tag: "long title, no tip, least width", title: "Temps moyen passé par page lue", width: "least",
+                  lines: 2, help: "" },
+            ]
+        }
+        function test_the_title_keeps_clear_of_the_help_tip_on_two_lines(row) {
+            var tile = make(tile_component, { title_text: row.title, lead_text: "12", badge_text: "",
+                                              help_text: row.help !== undefined ? row.help : "Une aide." })
+            var title = findChild(tile, "stat_label")
+            var head = title.parent
+            compare(tile.natural_width, 36 + Math.max(118, 46 + Math.max(72, head.title_width)))
+            tile.width = row.width === "natural" ? tile.natural_width : tile.least_width
+            // The head's margin follows the new width at the next layout.
+            var room = row.lines > 1 && tile.help_text !== "" ? 6 : 0
+            tryVerify(function() { return Math.abs(title.mapToItem(tile, title.width, 0).x - (tile.width - 18 - room)) < 0.5 })
+            compare(title.lineCount, row.lines)
+            verify(!title.truncated)
+        }
+
         // The page's content width decides, not the row's own width; a row
         // the page hands nothing shows four cards.
         function test_the_conversions_card_needs_more_than_900_px_data() {
@@ -351,9 +378,16 @@ Item {
                     verify(top >= 0 && top + text.contentHeight <= card.height, "inside the card's height: " + text.text)
                 }
                 compare(findChild(card, "tile_lead").item.lineCount, 1)
-                // The title ends before the help tip's corner.
+                // The title keeps clear of the help tip: on two lines it ends
+                // before the tip's corner, on one it passes under the tip.
+                // (The head's margin follows the card's width at the next
+                // layout.)
                 var help = findChild(card, "tile_help")
-                verify(title.mapToItem(card, title.width, 0).x <= help.x + 0.5, title.text)
+                tryVerify(function() {
+                    return title.lineCount > 1 ? title.mapToItem(card, title.width, 0).x <= help.x + 0.5
+                                               : title.mapToItem(card, 0, (title.height - title.contentHeight) / 2).y
+                                                 >= help.y + help.height
+                }, 5000, title.text)
             }
         }
 
