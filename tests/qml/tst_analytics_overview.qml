@@ -507,6 +507,14 @@ Item {
             }
             fuzzyCompare(tiles.minimum_width, minimum, 0.01)
             compare(container.minimum_width, Math.max(minimum, widest_other_minimum(container, "slot_key_figures")))
+            // While the loading bar shows, a card would like no more than
+            // its least width (the time's title then on two lines), and
+            // neither would the row.
+            if (row.loading) {
+                var time = findChild(tiles, "tile_time")
+                verify(time.title_least < findChild(time, "stat_label").parent.title_width)
+                fuzzyCompare(tiles.preferred_width, minimum, 0.01)
+            }
             if (!row.loading) tryVerify(function() { return tiles.preferred_width < tiles.width - 12 })
             // Off the overview the row is gone, and its minimum with it.
             container.shown_tab = "ip"

@@ -49,9 +49,11 @@ DashboardCard {
         lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
         badge.item ? badge.item.least_width : 0, trend.item ? trend.item.least_width : 0)
     readonly property real most_width: skeleton.active ? least_width : Number.POSITIVE_INFINITY
-    readonly property real natural_width: Math.max(least_width, 36 + Math.max(
+    // The width it would like, within those limits (so, while the loading
+    // bar shows, its least width).
+    readonly property real natural_width: Math.min(most_width, Math.max(least_width, 36 + Math.max(
         118, 46 + Math.max(72, head.title_width), lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
-        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0))
+        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0)))
     // What the row adds to (or takes from) that width, the same for every
     // card of the row.
     property real share: 0
