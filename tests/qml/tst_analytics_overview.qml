@@ -141,6 +141,42 @@ Item {
             verify(container.Layout.minimumHeight >= 3 * 230 + 2 * 12, container.Layout.minimumHeight)
         }
 
+        // The blocks of a fixed height tell the container that height as
+        // their least and largest too: the key figures' 138 px, and the map,
+        // guardian and alerts at their own height, 230 px at least; the
+        // container adds them up with its gaps.
+        function test_blocks_of_a_fixed_height_report_it_data() {
+            return [
+                { tag: "key figures", slot: "slot_key_figures", height: 138 },
+                { tag: "live map", slot: "slot_live_map" },
+                { tag: "guardian", slot: "slot_guardian" },
+                { tag: "alerts", slot: "slot_email_alerts" },
+            ]
+        }
+        function test_blocks_of_a_fixed_height_report_it(row) {
+            UiState.analytics_script_mode = "aucun"
+            UiState.analytics_map_shown = true
+            UiState.guardian_loaded = true
+            UiState.alerts_present = true
+            var container = make(container_component, { shown_tab: "ensemble" })
+            var slot = findChild(container, row.slot)
+            verify(slot.item !== null)
+            if (row.height !== undefined) compare(slot.height, row.height)
+            else verify(slot.height >= 230, slot.height)
+            compare([slot.Layout.minimumHeight, slot.Layout.maximumHeight], [slot.height, slot.height])
+            var least = 0, largest = 0, shown = 0
+            for (const name of slot_names) {
+                var block = findChild(container, name)
+                if (!block.item) continue
+                least += block.Layout.minimumHeight
+                largest += block.Layout.maximumHeight
+                ++shown
+            }
+            verify(least >= 138 + 3 * 230)
+            compare(container.Layout.minimumHeight, least + 12 * (shown - 1))
+            compare(container.Layout.maximumHeight, largest + 12 * (shown - 1))
+        }
+
         function test_a_tab_switch_makes_the_overview_afresh() {
             var container = make(container_component, { shown_tab: "ensemble" })
             var first = findChild(container, "slot_key_figures").item
@@ -229,6 +265,33 @@ Item {
                                                                                line.natural_width)))
         }
 
+        // A title on one line takes the head's whole second cell, the help
+        // tip's corner included (it passes under the tip), and the card asks
+        // for no more than the icon box, the gap and the title; a title the
+        // card's width breaks on two lines keeps 6 px clear of the tip.
+        function test_the_title_keeps_clear_of_the_help_tip_on_two_lines_data() {
+            return [
+                { tag: "short title at the card's width", title: "Visiteurs", width: "natural", lines: 1 },
+                { tag: "long title at the card's width", title: "Temps moyen passé par page lue", width: "natural", lines: 1 },
+                { tag: "long title at the least width", title: "Temps moyen passé par page lue", width: "least", lines: 2 },
+                { tag: "long title, no tip, least width", title: "Temps moyen passé par page lue", width: "least",
+                  lines: 2, help: "" },
+            ]
+        }
+        function test_the_title_keeps_clear_of_the_help_tip_on_two_lines(row) {
+            var tile = make(tile_component, { title_text: row.title, lead_text: "12", badge_text: "",
+                                              help_text: row.help !== undefined ? row.help : "Une aide." })
+            var title = findChild(tile, "stat_label")
+            var head = title.parent
+            compare(tile.natural_width, 36 + Math.max(118, 46 + Math.max(72, head.title_width)))
+            tile.width = row.width === "natural" ? tile.natural_width : tile.least_width
+            // The head's margin follows the new width at the next layout.
+            var room = row.lines > 1 && tile.help_text !== "" ? 6 : 0
+            tryVerify(function() { return Math.abs(title.mapToItem(tile, title.width, 0).x - (tile.width - 18 - room)) < 0.5 })
+            compare(title.lineCount, row.lines)
+            verify(!title.truncated)
+        }
+
         // The page's content width decides, not the row's own width; a row
         // the page hands nothing shows four cards.
         function test_the_conversions_card_needs_more_than_900_px_data() {
@@ -315,9 +378,16 @@ Item {
                     verify(top >= 0 && top + text.contentHeight <= card.height, "inside the card's height: " + text.text)
                 }
                 compare(findChild(card, "tile_lead").item.lineCount, 1)
-                // The title ends before the help tip's corner.
+                // The title keeps clear of the help tip: on two lines it ends
+                // before the tip's corner, on one it passes under the tip.
+                // (The head's margin follows the card's width at the next
+                // layout.)
                 var help = findChild(card, "tile_help")
-                verify(title.mapToItem(card, title.width, 0).x <= help.x + 0.5, title.text)
+                tryVerify(function() {
+                    return title.lineCount > 1 ? title.mapToItem(card, title.width, 0).x <= help.x + 0.5
+                                               : title.mapToItem(card, 0, (title.height - title.contentHeight) / 2).y
+                                                 >= help.y + help.height
+                }, 5000, title.text)
             }
         }
 
@@ -437,6 +507,14 @@ Item {
             }
             fuzzyCompare(tiles.minimum_width, minimum, 0.01)
             compare(container.minimum_width, Math.max(minimum, widest_other_minimum(container, "slot_key_figures")))
+            // While the loading bar shows, a card would like no more than
+            // its least width (the time's title then on two lines), and
+            // neither would the row.
+            if (row.loading) {
+                var time = findChild(tiles, "tile_time")
+                verify(time.title_least < findChild(time, "stat_label").parent.title_width)
+                fuzzyCompare(tiles.preferred_width, minimum, 0.01)
+            }
             if (!row.loading) tryVerify(function() { return tiles.preferred_width < tiles.width - 12 })
             // Off the overview the row is gone, and its minimum with it.
             container.shown_tab = "ip"

@@ -40,19 +40,21 @@ Item {
     // A block made while `shown`, at once, before the next frame; it takes
     // room (and a 12 px gap) only once it exists, and reports the minimum
     // and preferred widths its block declares, and the least and largest
-    // heights. The live map, the guardian and the alerts are never laid out
-    // lower than 230 px, and their least and largest heights are at least 230.
+    // heights. The live map, the guardian and the alerts have a fixed
+    // height: their own preferred height, never lower than 230 px, which is
+    // also their least and largest.
     component Slot: Loader {
         property bool shown: false
         property real least_height: 0
+        readonly property bool fixed_height: least_height > 0
         active: shown
         visible: item !== null
         Layout.fillWidth: true
         Layout.minimumWidth: item && item.minimum_width !== undefined ? item.minimum_width : 0
         Layout.preferredWidth: item && item.preferred_width !== undefined ? item.preferred_width : -1
         Layout.preferredHeight: item ? Math.max(item.implicitHeight, least_height) : 0
-        Layout.minimumHeight: item ? Math.max(item.Layout.minimumHeight, least_height) : 0
-        Layout.maximumHeight: item ? Math.max(item.Layout.maximumHeight, least_height) : Infinity
+        Layout.minimumHeight: !item ? 0 : fixed_height ? Layout.preferredHeight : item.Layout.minimumHeight
+        Layout.maximumHeight: !item ? Infinity : fixed_height ? Layout.preferredHeight : item.Layout.maximumHeight
     }
 
     ColumnLayout {

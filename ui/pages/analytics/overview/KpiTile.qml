@@ -21,26 +21,39 @@ DashboardCard {
     property bool loading: UiState.analytics_loading
 
     // The card's width limits, 18 px inside each side. It would like its
-    // whole title (clear of the help tip's corner), its figure and its line
-    // under the figure (alone or after the change pill) each on one line;
-    // it needs at least the figure and the title and the line each on at
-    // most two lines, so that no text of the card is cut, and the line on
-    // one where two would run past the card's height (a tall figure's
-    // script); never narrower than 154 either. While the 90 px loading bar
-    // shows, no wider than its least, so the cards widen only once the
-    // figures are in.
+    // whole title, its figure and its line under the figure (alone or after
+    // the change pill) each on one line; it needs at least the figure and
+    // the title and the line each on at most two lines, so that no text of
+    // the card is cut, and the line on one where two would run past the
+    // card's height (a tall figure's script); never narrower than 154
+    // either. While the 90 px loading bar shows, no wider than its least, so
+    // the cards widen only once the figures are in.
+    //
+    // A title on one line, centred in the head, passes under the help tip;
+    // only a title on two lines would run into it, and keeps 6 px clear of
+    // its corner. The title takes a second line where the head's second
+    // cell is narrower than the whole title; so the least title cell is the
+    // title's two lines (72 px at least) and the tip's 6 px, or the whole
+    // title on one line where that is no wider.
     readonly property real tip_room: help.active ? 6 : 0
+    readonly property real title_room: width - 36 - 46 < head.title_width ? tip_room : 0
+    readonly property real title_least: {
+        const two_lines = Math.max(72, RowWidths.two_lines(head.title_width, head.title_word_width))
+        return two_lines >= head.title_width ? two_lines : Math.min(two_lines + tip_room, head.title_width)
+    }
     // The height the card leaves its line under the figure: the card less
     // the top padding, the head, the figure and the gaps between them.
     readonly property real line_room: implicitHeight - 16 - 36 - 8 - (lead.item ? lead.item.implicitHeight + 8 : 0)
     readonly property real least_width: 36 + Math.max(
-        118, 46 + Math.max(72, RowWidths.two_lines(head.title_width, head.title_word_width)) + tip_room,
+        118, 46 + title_least,
         lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
         badge.item ? badge.item.least_width : 0, trend.item ? trend.item.least_width : 0)
     readonly property real most_width: skeleton.active ? least_width : Number.POSITIVE_INFINITY
-    readonly property real natural_width: Math.max(least_width, 36 + Math.max(
-        118, 46 + Math.max(72, head.title_width) + tip_room, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
-        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0))
+    // The width it would like, within those limits (so, while the loading
+    // bar shows, its least width).
+    readonly property real natural_width: Math.min(most_width, Math.max(least_width, 36 + Math.max(
+        118, 46 + Math.max(72, head.title_width), lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
+        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0)))
     // What the row adds to (or takes from) that width, the same for every
     // card of the row.
     property real share: 0
@@ -91,8 +104,7 @@ DashboardCard {
             icon: tile.icon
             accent: tile.accent
             wraps: true
-            // A title on two lines keeps clear of the help tip's corner.
-            Layout.rightMargin: tile.tip_room
+            Layout.rightMargin: tile.title_room
         }
         Loader {
             id: skeleton
