@@ -21,25 +21,32 @@ DashboardCard {
     property bool loading: UiState.analytics_loading
 
     // The card's width limits, 18 px inside each side. It would like its
-    // whole title (clear of the help tip's corner), its figure and its line
-    // under the figure (alone or after the change pill) each on one line;
-    // it needs at least the figure and the title and the line each on at
-    // most two lines, so that no text of the card is cut, and the line on
-    // one where two would run past the card's height (a tall figure's
-    // script); never narrower than 154 either. While the 90 px loading bar
-    // shows, no wider than its least, so the cards widen only once the
-    // figures are in.
-    readonly property real tip_room: help.active ? 6 : 0
+    // whole title, its figure and its line under the figure (alone or after
+    // the change pill) each on one line; it needs at least the figure and
+    // the title and the line each on at most two lines, so that no text of
+    // the card is cut, and the line on one where two would run past the
+    // card's height (a tall figure's script); never narrower than 154
+    // either. While the 90 px loading bar shows, no wider than its least, so
+    // the cards widen only once the figures are in.
+    // A title on two lines keeps 6 px clear of the help tip's corner; on
+    // one line it runs below the tip and takes the head's whole width. Its
+    // least width (never below 72 px) is the narrower of the two.
+    readonly property bool title_wraps: head.title_width > width - 36 - 46
+    readonly property real tip_room: help.active && title_wraps ? 6 : 0
+    readonly property real title_least: {
+        const two_lines = Math.max(72, RowWidths.two_lines(head.title_width, head.title_word_width))
+        return help.active ? Math.min(Math.max(72, head.title_width), two_lines + 6) : two_lines
+    }
     // The height the card leaves its line under the figure: the card less
     // the top padding, the head, the figure and the gaps between them.
     readonly property real line_room: implicitHeight - 16 - 36 - 8 - (lead.item ? lead.item.implicitHeight + 8 : 0)
     readonly property real least_width: 36 + Math.max(
-        118, 46 + Math.max(72, RowWidths.two_lines(head.title_width, head.title_word_width)) + tip_room,
+        118, 46 + title_least,
         lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
         badge.item ? badge.item.least_width : 0, trend.item ? trend.item.least_width : 0)
     readonly property real most_width: skeleton.active ? least_width : Number.POSITIVE_INFINITY
     readonly property real natural_width: Math.max(least_width, 36 + Math.max(
-        118, 46 + Math.max(72, head.title_width) + tip_room, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
+        118, 46 + Math.max(72, head.title_width), lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
         badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0))
     // What the row adds to (or takes from) that width, the same for every
     // card of the row.
@@ -91,7 +98,6 @@ DashboardCard {
             icon: tile.icon
             accent: tile.accent
             wraps: true
-            // A title on two lines keeps clear of the help tip's corner.
             Layout.rightMargin: tile.tip_room
         }
         Loader {
