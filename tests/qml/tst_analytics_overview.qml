@@ -367,6 +367,10 @@ Item {
             for (const card of cards) {
                 fuzzyCompare(card.width, card.least_width, 0.5)
                 var title = findChild(card, "stat_label")
+                // The title is clear of the help tip: on two lines it ends
+                // before the tip's corner, on one it runs below the tip
+                // (once the head has taken the width its title asks for).
+                tryVerify(function() { return title_clear_of_tip(card) }, 1000, title.text)
                 var texts = [title, findChild(card, "tile_lead").item].concat(finder.all(card, "tile_caption"))
                 for (const text of texts) {
                     verify(!text.truncated, "cut: " + text.text)
@@ -378,17 +382,46 @@ Item {
                     verify(top >= 0 && top + text.contentHeight <= card.height, "inside the card's height: " + text.text)
                 }
                 compare(findChild(card, "tile_lead").item.lineCount, 1)
-                // The title keeps clear of the help tip: on two lines it ends
-                // before the tip's corner, on one it passes under the tip.
-                // (The head's margin follows the card's width at the next
-                // layout.)
-                var help = findChild(card, "tile_help")
-                tryVerify(function() {
-                    return title.lineCount > 1 ? title.mapToItem(card, title.width, 0).x <= help.x + 0.5
-                                               : title.mapToItem(card, 0, (title.height - title.contentHeight) / 2).y
-                                                 >= help.y + help.height
-                }, 5000, title.text)
             }
+        }
+
+        function title_clear_of_tip(card) {
+            var title = findChild(card, "stat_label")
+            var help = findChild(card, "tile_help")
+            if (title.lineCount > 1) return title.mapToItem(card, title.width, 0).x <= help.x + 0.5
+            return title.mapToItem(card, 0, (title.height - title.contentHeight) / 2).y >= help.y + help.height
+        }
+
+        // A card's title takes the head's whole width after the icon box
+        // while it sits on one line, under the help tip as well; only a
+        // title on two lines keeps 6 px clear of the tip's corner. The
+        // card's least and natural widths follow.
+        function test_a_title_keeps_clear_of_the_help_tip_only_on_two_lines_data() {
+            return [
+                { tag: "short title", title: "Visiteurs", help: "?", width: 154, least: 154, lines: 1 },
+                { tag: "short title in a wide card", title: "Visiteurs", help: "?", width: 240, least: 154, lines: 1 },
+                { tag: "long title, one line", title: "Temps moyen / page", help: "?", width: 0, lines: 1 },
+                { tag: "long title, two lines", title: "Temps moyen passé sur chaque page", help: "?", width: -1, lines: 2 },
+                { tag: "long title, no help tip", title: "Temps moyen passé sur chaque page", help: "", width: -1, lines: 2 },
+            ]
+        }
+        function test_a_title_keeps_clear_of_the_help_tip_only_on_two_lines(row) {
+            var tile = make(tile_component, { title_text: row.title, help_text: row.help, lead_text: "12", badge_text: "" })
+            var head = findChild(tile, "stat_label").parent
+            // 0: just wide enough for the whole title on one line; -1: the
+            // card's least width.
+            tile.width = row.width > 0 ? row.width : row.width === 0 ? 36 + 46 + head.title_width : tile.least_width
+            layouts.settle(tile)
+            var title = findChild(tile, "stat_label")
+            if (row.least !== undefined) compare(tile.least_width, row.least)
+            compare(tile.natural_width, Math.max(tile.least_width, 36 + 46 + Math.max(72, head.title_width)))
+            compare(title.lineCount, row.lines)
+            verify(!title.truncated)
+            var room = row.lines > 1 && row.help !== "" ? 6 : 0
+            fuzzyCompare(title.mapToItem(tile, title.width, 0).x, tile.width - 18 - room, 0.5)
+            if (row.help !== "") verify(title_clear_of_tip(tile))
+            if (row.width === -1 && row.help !== "")
+                compare(tile.least_width, 36 + 46 + Math.max(72, RowWidths.two_lines(head.title_width, head.title_word_width)) + 6)
         }
 
         // At any width the row may give a card, from its least width up, its
