@@ -349,25 +349,34 @@ Item {
 
         function test_the_filter_line_data() {
             return [
-                { tag: "no filter", chips: [], tip: true, height: -1 },
-                { tag: "one filter", chips: [{ key: "pays", label: "Pays", text: "France" }], tip: false, height: 32 },
-                { tag: "three filters", tip: false, height: 32,
+                { tag: "no filter", chips: [], tip: true, lang: "fr" },
+                { tag: "no filter, Japanese", chips: [], tip: true, lang: "ja" },
+                { tag: "no filter, Hebrew", chips: [], tip: true, lang: "he" },
+                { tag: "one filter", chips: [{ key: "pays", label: "Pays", text: "France" }], tip: false, lang: "fr" },
+                { tag: "one filter, Japanese", chips: [{ key: "pays", label: "国", text: "フランス" }], tip: false, lang: "ja" },
+                { tag: "three filters", tip: false, lang: "fr",
                   chips: [{ key: "pays", label: "Pays", text: "France" }, { key: "page", label: "Page", text: "/contact" },
                           { key: "source", label: "Source", text: "google" }] },
             ]
         }
         function test_the_filter_line(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
             UiState.analytics_filter_chips = row.chips
             var bar = make(filters_component)
             compare(findChild(bar, "filter_tip").active, row.tip)
             compare(findChild(bar, "filter_caption").active, !row.tip)
             compare(findChild(bar, "filter_clear_all").active, !row.tip)
             compare(findChild(bar, "filter_chips").count, row.chips.length)
-            if (row.height > 0) compare(bar.implicitHeight, row.height)
             // The caption is as wide as its text rounded up, so every cell
             // after it starts on a whole pixel.
             var caption = findChild(bar, row.tip ? "filter_tip" : "filter_caption").item
             compare(caption.width, Math.ceil(caption.implicitWidth))
+            // Filtered, the bar is the button's 32 px; else as tall as the
+            // tip's line in its own script (taller than the Latin one in
+            // Japanese or Hebrew), and never less than the 16 px info icon.
+            compare(bar.implicitHeight, row.tip ? Math.max(Math.ceil(caption.implicitHeight), 16) : 32)
+            verify(caption.height >= caption.implicitHeight)
             // The info icon ends the row: 16 px square, all of it taking the
             // click, its bubble opening towards the left.
             var help = findChild(bar, "filter_help")
