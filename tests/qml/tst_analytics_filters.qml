@@ -39,6 +39,7 @@ Item {
             UiState.dark = false
             UiState.app_state = "app"
             UiState.ui_lang = "fr"
+            UiState.right_to_left = false
             UiState.analytics_period_days = 30
             UiState.analytics_pdf_busy = false
             UiState.analytics_custom_range_active = false
@@ -372,25 +373,34 @@ Item {
 
         function test_the_filter_line_data() {
             return [
-                { tag: "no filter", chips: [], tip: true, height: -1 },
-                { tag: "one filter", chips: [{ key: "pays", label: "Pays", text: "France" }], tip: false, height: 32 },
-                { tag: "three filters", tip: false, height: 32,
+                { tag: "no filter", chips: [], tip: true, lang: "fr" },
+                { tag: "no filter, Japanese", chips: [], tip: true, lang: "ja" },
+                { tag: "no filter, Hebrew", chips: [], tip: true, lang: "he" },
+                { tag: "one filter", chips: [{ key: "pays", label: "Pays", text: "France" }], tip: false, lang: "fr" },
+                { tag: "one filter, Japanese", chips: [{ key: "pays", label: "国", text: "フランス" }], tip: false, lang: "ja" },
+                { tag: "three filters", tip: false, lang: "fr",
                   chips: [{ key: "pays", label: "Pays", text: "France" }, { key: "page", label: "Page", text: "/contact" },
                           { key: "source", label: "Source", text: "google" }] },
             ]
         }
         function test_the_filter_line(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
             UiState.analytics_filter_chips = row.chips
             var bar = make(filters_component)
             compare(findChild(bar, "filter_tip").active, row.tip)
             compare(findChild(bar, "filter_caption").active, !row.tip)
             compare(findChild(bar, "filter_clear_all").active, !row.tip)
             compare(findChild(bar, "filter_chips").count, row.chips.length)
-            if (row.height > 0) compare(bar.implicitHeight, row.height)
             // The caption is as wide as its text rounded up, so every cell
             // after it starts on a whole pixel.
             var caption = findChild(bar, row.tip ? "filter_tip" : "filter_caption").item
             compare(caption.width, Math.ceil(caption.implicitWidth))
+            // Filtered, the bar is the button's 32 px; else as tall as the
+            // tip's line in its own script (taller than the Latin one in
+            // Japanese or Hebrew), and never less than the 16 px info icon.
+            compare(bar.implicitHeight, row.tip ? Math.max(Math.ceil(caption.implicitHeight), 16) : 32)
+            verify(caption.height >= caption.implicitHeight)
             // The info icon ends the row: 16 px square, all of it taking the
             // click, its bubble opening towards the left.
             var help = findChild(bar, "filter_help")
@@ -403,6 +413,48 @@ Item {
             verify(findChild(help, "help_bubble_box").mapToItem(help, 0, 0).x <= -255)
             mouseClick(bar, 1, 1)
             tryVerify(function() { return !help.bubble_open })
+        }
+
+        // The tip or "Filtré sur :" keeps its one full line right after the
+        // icon, even in a bar narrower than the row; Hebrew right-aligns the
+        // text in its own cell and keeps the row's order; the bar reports the
+        // whole row as its width.
+        function test_the_caption_keeps_its_line_weight_colour_and_side_data() {
+            return [
+                { tag: "tip, light", chips: [], dark: false, rtl: false, weight: Font.Normal, colour: "#94a3b8" },
+                { tag: "tip, dark, Hebrew", chips: [], dark: true, rtl: true, weight: Font.Normal, colour: "#6f7a93" },
+                { tag: "filtered, light, Hebrew", chips: [{ key: "pays", label: "Pays", text: "France" }],
+                  dark: false, rtl: true, weight: Font.DemiBold, colour: "#475569" },
+                { tag: "filtered, dark", chips: [{ key: "pays", label: "Pays", text: "France" }],
+                  dark: true, rtl: false, weight: Font.DemiBold, colour: "#a3adc2" },
+            ]
+        }
+        function test_the_caption_keeps_its_line_weight_colour_and_side(row) {
+            UiState.dark = row.dark
+            UiState.right_to_left = row.rtl
+            UiState.analytics_filter_chips = row.chips
+            var bar = make(filters_component, { width: 200 })
+            var caption = findChild(bar, row.chips.length ? "filter_caption" : "filter_tip").item
+            compare(caption.font.weight, row.weight)
+            compare(String(caption.color), row.colour)
+            compare(caption.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(caption.wrapMode, Text.NoWrap)
+            compare(caption.elide, Text.ElideNone)
+            compare(caption.width, Math.ceil(caption.implicitWidth))
+            compare(caption.height, bar.height)
+            compare(findChild(bar, "filter_bar_icon").mapToItem(bar, 0, 0).x, 0)
+            compare(caption.mapToItem(bar, 0, 0).x, 14 + 6)
+            var help = findChild(bar, "filter_help")
+            var cells = [14, caption.width, 16]
+            if (row.chips.length) {
+                cells.push(findChild(bar, "filter_chips").itemAt(0).width)
+                cells.push(findChild(bar, "filter_clear_all").item.width)
+            }
+            var row_width = cells.reduce(function(sum, w) { return sum + w }, 0) + 6 * (cells.length - 1)
+            tryCompare(bar, "minimum_width", row_width)
+            compare(bar.implicitWidth, row_width)
+            verify(row_width > bar.width)
+            compare(help.mapToItem(bar, 0, 0).x, row_width - 16)
         }
 
         // Each reply brings a new list: the chips already shown take their

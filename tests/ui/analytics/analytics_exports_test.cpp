@@ -161,6 +161,40 @@ TEST_F(AnalyticsExports, ATableRowClickFiltersByTheRowsItemKey) {
     EXPECT_EQ(screen.query.filters.size(), 1u);
 }
 
+// A chip's click and "Tout effacer" change the filters asked for and fetch
+// again from the first page; the chips stay as the last reply gave them
+// until the next one comes.
+TEST_F(AnalyticsExports, AChipOrClearAllDropsFiltersAndTheChipsWaitForTheReply) {
+    install_analytics_handlers(*window, ctx);
+    AnalyticsState& screen = analytics_state();
+    using Filters = std::vector<std::pair<std::string, std::string>>;
+    const QVariantList shown{QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}},
+                             QVariantMap{{"key", "source"}, {"label", "Source"}, {"text", "Google"}}};
+    const struct {
+        const char* what;
+        void (*click)(UiState&);
+        Filters left;
+    } cases[] = {
+        {"the country chip", [](UiState& ui) { emit ui.remove_analytics_filter("pays"); }, {{"source", "google"}}},
+        {"a chip of no filter", [](UiState& ui) { emit ui.remove_analytics_filter("ville"); },
+         {{"pays", "FR"}, {"source", "google"}}},
+        {"clear all", [](UiState& ui) { emit ui.clear_analytics_filters(); }, {}},
+    };
+    for (const auto& c : cases) {
+        screen.query.filters = {{"pays", "FR"}, {"source", "google"}};
+        screen.query.page = 3;
+        ui().set_analytics_filter_chips(shown);
+        ui().set_analytics_loading(false);
+        const std::uint64_t before = screen.generation;
+        c.click(ui());
+        EXPECT_EQ(screen.query.filters, c.left) << c.what;
+        EXPECT_EQ(screen.query.page, 1) << c.what;
+        EXPECT_EQ(screen.generation, before + 1) << c.what;
+        EXPECT_TRUE(ui().analytics_loading()) << c.what;
+        EXPECT_EQ(ui().analytics_filter_chips(), shown) << c.what;
+    }
+}
+
 TEST_F(AnalyticsExports, ABlocksSearchFiltersOnlyThatBlocksCopyAndFetchesNothing) {
     install_analytics_handlers(*window, ctx);
     AnalyticsData& data = analytics_state().data;

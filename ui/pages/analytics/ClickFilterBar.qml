@@ -13,7 +13,9 @@ Item {
     // The whole row, which never wraps: a narrower page scrolls sideways.
     readonly property real minimum_width: row.width
     implicitWidth: minimum_width
-    implicitHeight: filtered ? 32 : Math.max(Math.ceil(tip_line.height), 16)
+    // Filtered, the 32 px button sets the height; else the tip's own line
+    // (taller in a script its font lacks) or the 16 px info icon.
+    implicitHeight: filtered ? 32 : Math.max(tip.item ? Math.ceil(tip.item.implicitHeight) : 0, 16)
 
     // One line as wide as its text, rounded up to a whole pixel.
     component ClickFilterCaption: TextLabel {
@@ -41,11 +43,6 @@ Item {
         target: UiState
         function onAnalytics_filter_chipsChanged() { bar.show_filters() }
     }
-    FontMetrics {
-        id: tip_line
-        font.pointSize: Theme.type_sm * 72 / 96
-    }
-
     Row {
         id: row
         height: bar.height
@@ -60,6 +57,7 @@ Item {
             color: Theme.primary
         }
         Loader {
+            id: tip
             objectName: "filter_tip"
             active: !bar.filtered
             visible: active
