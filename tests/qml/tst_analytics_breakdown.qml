@@ -514,20 +514,29 @@ Item {
             }
         }
 
-        // The three source blocks share their row equally, whatever their
-        // lines ask for, as long as the row holds their least widths.
+        // The three blocks of the sources and of the referrers card share
+        // their row equally, whatever their lines ask for, as long as the
+        // row holds their least widths.
         function test_source_blocks_share_the_row_equally_data() {
             var wide_figure = [{ key: "g", label: "Google", value: "123 456 789 012 345 678 901", ratio: 1 }]
+            var sources = ["origines_panel", "ia_panel", "moteurs_panel"]
+            var referrers = ["reseaux_panel", "referents_panel", "campagnes_panel"]
             return [
-                { tag: "alike", width: 1032, props: {} },
-                { tag: "one wider figure", width: 1032, props: { moteurs_rows: wide_figure } },
+                { tag: "sources alike", card: sources_component, panels: sources, width: 1032, props: {} },
+                { tag: "sources, one wider figure", card: sources_component, panels: sources, width: 1032,
+                  props: { moteurs_rows: wide_figure } },
+                { tag: "referrers alike", card: referrers_component, panels: referrers, width: 1032, props: {} },
+                { tag: "referrers, one wider figure", card: referrers_component, panels: referrers, width: 1032,
+                  props: { campagnes_rows: wide_figure } },
+                { tag: "referrers, rows in one block only", card: referrers_component, panels: referrers, width: 1032,
+                  props: { reseaux_rows: ranked_rows(3) } },
             ]
         }
         function test_source_blocks_share_the_row_equally(row) {
             var props = row.props
             props.width = row.width
-            var card = make(sources_component, props)
-            var panels = ["origines_panel", "ia_panel", "moteurs_panel"].map(function(name) { return findChild(card, name) })
+            var card = make(row.card, props)
+            var panels = row.panels.map(function(name) { return findChild(card, name) })
             var least = Math.max(panels[0].minimum_width, panels[1].minimum_width, panels[2].minimum_width)
             var equal = (row.width - 24) / 3
             verify(least < equal)

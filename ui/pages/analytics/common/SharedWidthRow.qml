@@ -6,7 +6,10 @@ import QtQuick.Layouts
 // over (or missing) is shared out equally, each card held within its own
 // limits. RowLayout alone would share it in proportion to those widths, so
 // the row works the equal share out itself and hands it to each card
-// (`share`), which asks for natural_width + share.
+// (`share`), which asks for natural_width + share. A card whose blocks
+// share the row equally whatever their contents asks for `widest_minimum`
+// in each block instead: the row then splits evenly, no block below its
+// least width.
 RowLayout {
     id: row
     // The cards that are shown, in order (a missing one as null).
@@ -21,6 +24,12 @@ RowLayout {
             least += card.minimum_width !== undefined ? card.minimum_width : Math.max(0, card.Layout.minimumWidth)
         }
         return count ? least + spacing * (count - 1) : 0
+    }
+    readonly property real widest_minimum: {
+        let widest = 0
+        for (const card of cards)
+            if (card) widest = Math.max(widest, card.minimum_width)
+        return widest
     }
     readonly property real wanted_share: {
         let count = 0, wanted = 0
