@@ -189,6 +189,30 @@ Item {
             compare(stack.Layout.minimumHeight, 230)
         }
 
+        // The stack tells its parent the height its cards take, no less and
+        // no more: each card as high as its tallest block, the page-speed
+        // card as its content asks and never lower than 230, 12 px between
+        // cards.
+        function test_stack_reports_the_height_of_its_cards_data() {
+            return [
+                { tag: "sources", tab: "sources" },
+                { tag: "sources, one longer list", tab: "sources", ia_rows: 14 },
+                { tag: "pages", tab: "pages" },
+                { tag: "visitors", tab: "visiteurs" },
+                { tag: "overview", tab: "ensemble" },
+            ]
+        }
+        function test_stack_reports_the_height_of_its_cards(row) {
+            var stack = make(stack_component, { shown_tab: row.tab })
+            if (row.ia_rows) findChild(stack, "sources_slot").item.ia_rows = ranked_rows(row.ia_rows)
+            settle(stack)
+            var height = stack.implicitHeight
+            verify(height >= 230)
+            if (row.ia_rows) verify(height > 230 + 12 + 230, "the longer list makes its card taller")
+            compare(stack.Layout.minimumHeight, height)
+            compare(stack.Layout.maximumHeight, height)
+        }
+
         // --- Each block: normal and locked states
 
         function test_block_states_data() {

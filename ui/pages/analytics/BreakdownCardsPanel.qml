@@ -23,55 +23,54 @@ StackedBlocks {
         return least
     }
 
-    Loader {
+    // A card's slot: made while its tab is shown; it tells the stack the
+    // card's least and largest heights, which the stack adds up for its
+    // own parent.
+    component CardSlot: Loader {
+        visible: active
+        Layout.fillWidth: true
+        Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
+        Layout.maximumHeight: item ? item.Layout.maximumHeight : Infinity
+    }
+
+    CardSlot {
         id: sources_slot
         objectName: "sources_slot"
         active: stack.shows("sources")
-        visible: active
-        Layout.fillWidth: true
         sourceComponent: SourcesCard { }
     }
-    Loader {
+    CardSlot {
         id: referrers_slot
         objectName: "referrers_slot"
         active: stack.shows("sources")
-        visible: active
-        Layout.fillWidth: true
         sourceComponent: ReferrersCard { }
     }
-    Loader {
+    CardSlot {
         id: pages_slot
         objectName: "pages_slot"
         active: stack.shows("pages")
-        visible: active
-        Layout.fillWidth: true
         sourceComponent: PagesCard { }
     }
-    Loader {
+    CardSlot {
         id: tech_slot
         objectName: "tech_slot"
         active: stack.shows("visiteurs")
-        visible: active
-        Layout.fillWidth: true
         sourceComponent: TechCard { }
     }
-    Loader {
+    CardSlot {
         id: screens_slot
         objectName: "screens_slot"
         active: stack.shows("visiteurs")
-        visible: active
-        Layout.fillWidth: true
         sourceComponent: ScreensCard { }
     }
-    Loader {
+    CardSlot {
         id: speed_slot
         objectName: "speed_slot"
         active: stack.shows("ensemble")
-        visible: active
-        Layout.fillWidth: true
-        // The page-speed card's least and largest heights are at least 230.
-        Layout.minimumHeight: item ? Math.max(item.Layout.minimumHeight, 230) : 0
-        Layout.maximumHeight: item ? Math.max(item.Layout.maximumHeight, 230) : Infinity
+        // The page-speed card is as high as its content asks, never lower
+        // than 230, and no more and no less.
+        Layout.minimumHeight: item ? Math.max(item.content_height, 230) : 0
+        Layout.maximumHeight: item ? Math.max(item.content_height, 230) : Infinity
         sourceComponent: SpeedCard { }
     }
 }
