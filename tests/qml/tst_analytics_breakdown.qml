@@ -94,6 +94,21 @@ Item {
             for (var name of row.slots) least = Math.max(least, findChild(stack, name).item.minimum_width)
             compare(stack.minimum_width, least)
             if (row.slots.length > 0) verify(least > 0)
+            // It would like its widest card's natural width: a card's blocks
+            // at their natural widths, 12 px apart.
+            var wanted = 0
+            for (var name of row.slots) {
+                var card = findChild(stack, name).item
+                var natural = card.natural_width
+                if (card.cards !== undefined) {
+                    var blocks = card.cards.filter(function(c) { return c })
+                    natural = 12 * (blocks.length - 1)
+                    for (var block of blocks) natural += block.natural_width
+                }
+                wanted = Math.max(wanted, natural)
+            }
+            compare(stack.preferred_width, Math.max(least, wanted))
+            if (row.tab === "sources") verify(wanted > least, "the sources cards would like more than their least")
         }
 
         // A card of blocks side by side is as narrow as its blocks' minimums

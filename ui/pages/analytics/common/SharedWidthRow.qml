@@ -31,14 +31,22 @@ RowLayout {
             if (card) widest = Math.max(widest, card.minimum_width)
         return widest
     }
-    readonly property real wanted_share: {
+    // The width the row would like: its cards at their natural widths,
+    // 12 px apart.
+    readonly property real natural_width: {
         let count = 0, wanted = 0
         for (const card of cards) {
             if (!card) continue
             ++count
             wanted += card.natural_width
         }
-        return count ? (width - spacing * (count - 1) - wanted) / count : 0
+        return count ? wanted + spacing * (count - 1) : 0
+    }
+    readonly property real wanted_share: {
+        let count = 0
+        for (const card of cards)
+            if (card) ++count
+        return count ? (width - natural_width) / count : 0
     }
     // Handed to the cards after the layout pass that changed it, never
     // inside one: a new share resizes the cards, and their new sizes must
