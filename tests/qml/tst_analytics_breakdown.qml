@@ -6,8 +6,10 @@ import Pivomark
 // The breakdown cards of the statistics screen: which cards each tab shows
 // and how they stack, each block's normal, locked (old tracking pixel) and
 // searching states, the widths (each block from its content's width, the
-// rest shared) and own heights of the blocks of a card, the new-script notice's bars and note, the speed measure rows and
-// the page-speed card's states.
+// rest shared; the sources' and referrers' blocks equally) and own heights
+// of the blocks of a card, the heights and widths the stack reports, the
+// new-script notice's bars and note, the speed measure rows and the
+// page-speed card's states.
 Item {
     id: root
     width: 1100
