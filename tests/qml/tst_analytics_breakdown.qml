@@ -6,8 +6,10 @@ import Pivomark
 // The breakdown cards of the statistics screen: which cards each tab shows
 // and how they stack, each block's normal, locked (old tracking pixel) and
 // searching states, the widths (each block from its content's width, the
-// rest shared) and own heights of the blocks of a card, the new-script notice's bars and note, the speed measure rows and
-// the page-speed card's states.
+// rest shared; the sources' and referrers' blocks equally) and own heights
+// of the blocks of a card, the heights and widths the stack reports, the
+// new-script notice's bars and note, the speed measure rows and the
+// page-speed card's states.
 Item {
     id: root
     width: 1100
@@ -94,6 +96,21 @@ Item {
             for (var name of row.slots) least = Math.max(least, findChild(stack, name).item.minimum_width)
             compare(stack.minimum_width, least)
             if (row.slots.length > 0) verify(least > 0)
+            // It would like its widest card's natural width: a card's blocks
+            // at their natural widths, 12 px apart.
+            var wanted = 0
+            for (var name of row.slots) {
+                var card = findChild(stack, name).item
+                var natural = card.natural_width
+                if (card.cards !== undefined) {
+                    var blocks = card.cards.filter(function(c) { return c })
+                    natural = 12 * (blocks.length - 1)
+                    for (var block of blocks) natural += block.natural_width
+                }
+                wanted = Math.max(wanted, natural)
+            }
+            compare(stack.preferred_width, Math.max(least, wanted))
+            if (row.tab === "sources") verify(wanted > least, "the sources cards would like more than their least")
         }
 
         // A card of blocks side by side is as narrow as its blocks' minimums
@@ -217,6 +234,30 @@ Item {
             }
             compare(stack.Layout.minimumHeight, stack.implicitHeight)
             compare(stack.Layout.maximumHeight, stack.implicitHeight)
+        }
+
+        // The stack tells its parent the height its cards take, no less and
+        // no more: each card as high as its tallest block, the page-speed
+        // card as its content asks and never lower than 230, 12 px between
+        // cards.
+        function test_stack_reports_the_height_of_its_cards_data() {
+            return [
+                { tag: "sources", tab: "sources" },
+                { tag: "sources, one longer list", tab: "sources", ia_rows: 14 },
+                { tag: "pages", tab: "pages" },
+                { tag: "visitors", tab: "visiteurs" },
+                { tag: "overview", tab: "ensemble" },
+            ]
+        }
+        function test_stack_reports_the_height_of_its_cards(row) {
+            var stack = make(stack_component, { shown_tab: row.tab })
+            if (row.ia_rows) findChild(stack, "sources_slot").item.ia_rows = ranked_rows(row.ia_rows)
+            settle(stack)
+            var height = stack.implicitHeight
+            verify(height >= 230)
+            if (row.ia_rows) verify(height > 230 + 12 + 230, "the longer list makes its card taller")
+            compare(stack.Layout.minimumHeight, height)
+            compare(stack.Layout.maximumHeight, height)
         }
 
         // --- Each block: normal and locked states
@@ -544,20 +585,29 @@ Item {
             }
         }
 
-        // The three source blocks share their row equally, whatever their
-        // lines ask for, as long as the row holds their least widths.
+        // The three blocks of the sources and of the referrers card share
+        // their row equally, whatever their lines ask for, as long as the
+        // row holds their least widths.
         function test_source_blocks_share_the_row_equally_data() {
             var wide_figure = [{ key: "g", label: "Google", value: "123 456 789 012 345 678 901", ratio: 1 }]
+            var sources = ["origines_panel", "ia_panel", "moteurs_panel"]
+            var referrers = ["reseaux_panel", "referents_panel", "campagnes_panel"]
             return [
-                { tag: "alike", width: 1032, props: {} },
-                { tag: "one wider figure", width: 1032, props: { moteurs_rows: wide_figure } },
+                { tag: "sources alike", card: sources_component, panels: sources, width: 1032, props: {} },
+                { tag: "sources, one wider figure", card: sources_component, panels: sources, width: 1032,
+                  props: { moteurs_rows: wide_figure } },
+                { tag: "referrers alike", card: referrers_component, panels: referrers, width: 1032, props: {} },
+                { tag: "referrers, one wider figure", card: referrers_component, panels: referrers, width: 1032,
+                  props: { campagnes_rows: wide_figure } },
+                { tag: "referrers, rows in one block only", card: referrers_component, panels: referrers, width: 1032,
+                  props: { reseaux_rows: ranked_rows(3) } },
             ]
         }
         function test_source_blocks_share_the_row_equally(row) {
             var props = row.props
             props.width = row.width
-            var card = make(sources_component, props)
-            var panels = ["origines_panel", "ia_panel", "moteurs_panel"].map(function(name) { return findChild(card, name) })
+            var card = make(row.card, props)
+            var panels = row.panels.map(function(name) { return findChild(card, name) })
             var least = Math.max(panels[0].minimum_width, panels[1].minimum_width, panels[2].minimum_width)
             var equal = (row.width - 24) / 3
             verify(least < equal)

@@ -19,12 +19,15 @@ StackedBlocks {
     // Without a card the stack asks for no height at all.
     Layout.maximumHeight: holds_a_card ? heights.largest : 0
     // The widest of the present cards' minimum widths: the stack is never
-    // narrower than its widest card can be.
-    readonly property real minimum_width: {
-        let least = 0
+    // narrower than its widest card can be. It would like the widest of
+    // their natural widths.
+    readonly property real minimum_width: widest("minimum_width")
+    readonly property real preferred_width: Math.max(minimum_width, widest("natural_width"))
+    function widest(size) {
+        let widest = 0
         for (const slot of [sources_slot, referrers_slot, pages_slot, tech_slot, screens_slot, speed_slot])
-            if (slot.item && slot.item.minimum_width !== undefined) least = Math.max(least, slot.item.minimum_width)
-        return least
+            if (slot.item && slot.item[size] !== undefined) widest = Math.max(widest, slot.item[size])
+        return widest
     }
 
     // A card made while its tab is shown; the slot tells the stack the

@@ -36,13 +36,15 @@ DashboardCard {
     property real body_minimum_width: 0
 
     // Never narrower than its header (its fixed parts, the title down to
-    // "…") nor than its body asks.
-    readonly property real minimum_width: 32 + Math.max(header.minimum_width, body_minimum_width)
+    // "…"), its search field nor than its body asks.
+    readonly property real minimum_width: 32 + Math.max(header.minimum_width, body_minimum_width,
+                                                        search_slot.item ? search_slot.item.Layout.minimumWidth : 0)
 
-    // The width its content would like: the whole header, and the body's
-    // widest line when the body says (`natural_width`).
+    // The width its content would like: the whole header, the search field,
+    // and the body's widest line when the body says (`natural_width`).
     readonly property real natural_width: Math.max(minimum_width, 32 + Math.ceil(Math.max(
-        header.implicitWidth, body_item && body_item.natural_width !== undefined ? body_item.natural_width : 0)))
+        header.implicitWidth, search_slot.item ? search_slot.item.implicitWidth : 0,
+        body_item && body_item.natural_width !== undefined ? body_item.natural_width : 0)))
     // What the row adds to (or takes from) that width.
     property real share: 0
 
@@ -81,6 +83,7 @@ DashboardCard {
             tool_fills_height: true
         }
         Loader {
+            id: search_slot
             objectName: "panel_search"
             active: panel.searchable && !panel.unavailable
             visible: active

@@ -4,6 +4,8 @@ import Pivomark
 
 // The social networks, referring sites and campaigns that brought visits,
 // side by side; none of them exists in the old tracking pixel's statistics.
+// The three share the row equally whatever their contents, as long as each
+// keeps its least width.
 SharedWidthRow {
     id: card
     property bool old_pixel: UiState.old_script_stats
@@ -15,7 +17,7 @@ SharedWidthRow {
     RankedListPanel {
         id: reseaux_panel
         objectName: "reseaux_panel"
-        share: card.share
+        Layout.preferredWidth: card.widest_minimum
         list_key: "reseaux"
         title: Tr.t("Réseaux sociaux")
         list_icon: Icons.users
@@ -27,7 +29,7 @@ SharedWidthRow {
     RankedListPanel {
         id: referents_panel
         objectName: "referents_panel"
-        share: card.share
+        Layout.preferredWidth: card.widest_minimum
         list_key: "referents"
         title: Tr.t("Sites référents")
         list_icon: Icons.link
@@ -39,7 +41,7 @@ SharedWidthRow {
     RankedListPanel {
         id: campagnes_panel
         objectName: "campagnes_panel"
-        share: card.share
+        Layout.preferredWidth: card.widest_minimum
         list_key: "campagnes"
         title: Tr.t("Campagnes (utm)")
         list_icon: Icons.radio_tower

@@ -6,11 +6,9 @@ import Pivomark
 // origins, the AI assistants and the search engines. None of them exists
 // in the old tracking pixel's statistics. Unlike the other cards' blocks,
 // these three share the row equally whatever their contents, as long as
-// each keeps its least width: they all ask for the widest least width.
+// each keeps its least width.
 SharedWidthRow {
     id: card
-    readonly property real equal_width: Math.max(origines_panel.minimum_width, ia_panel.minimum_width,
-                                                  moteurs_panel.minimum_width)
     property bool old_pixel: UiState.old_script_stats
     property var origines_rows: UiState.origines_segments
     property var ia_rows: UiState.ia_items
@@ -20,7 +18,7 @@ SharedWidthRow {
     DonutListPanel {
         id: origines_panel
         objectName: "origines_panel"
-        Layout.preferredWidth: card.equal_width
+        Layout.preferredWidth: card.widest_minimum
         list_key: "origines"
         title: Tr.t("Provenance")
         list_icon: Icons.network
@@ -32,7 +30,7 @@ SharedWidthRow {
     RankedListPanel {
         id: ia_panel
         objectName: "ia_panel"
-        Layout.preferredWidth: card.equal_width
+        Layout.preferredWidth: card.widest_minimum
         list_key: "ia"
         title: Tr.t("Intelligences artificielles")
         list_icon: Icons.brain
@@ -44,7 +42,7 @@ SharedWidthRow {
     RankedListPanel {
         id: moteurs_panel
         objectName: "moteurs_panel"
-        Layout.preferredWidth: card.equal_width
+        Layout.preferredWidth: card.widest_minimum
         list_key: "moteurs"
         title: Tr.t("Moteurs de recherche")
         list_icon: Icons.search

@@ -6,7 +6,10 @@ import QtQuick.Layouts
 // over (or missing) is shared out equally, each card held within its own
 // limits. RowLayout alone would share it in proportion to those widths, so
 // the row works the equal share out itself and hands it to each card
-// (`share`), which asks for natural_width + share.
+// (`share`), which asks for natural_width + share. A card whose blocks
+// share the row equally whatever their contents asks for `widest_minimum`
+// in each block instead: the row then splits evenly, no block below its
+// least width.
 RowLayout {
     id: row
     // The cards that are shown, in order (a missing one as null).
@@ -22,14 +25,28 @@ RowLayout {
         }
         return count ? least + spacing * (count - 1) : 0
     }
-    readonly property real wanted_share: {
+    readonly property real widest_minimum: {
+        let widest = 0
+        for (const card of cards)
+            if (card) widest = Math.max(widest, card.minimum_width)
+        return widest
+    }
+    // The width the row would like: its cards at their natural widths,
+    // 12 px apart.
+    readonly property real natural_width: {
         let count = 0, wanted = 0
         for (const card of cards) {
             if (!card) continue
             ++count
             wanted += card.natural_width
         }
-        return count ? (width - spacing * (count - 1) - wanted) / count : 0
+        return count ? wanted + spacing * (count - 1) : 0
+    }
+    readonly property real wanted_share: {
+        let count = 0
+        for (const card of cards)
+            if (card) ++count
+        return count ? (width - natural_width) / count : 0
     }
     // Handed to the cards after the layout pass that changed it, never
     // inside one: a new share resizes the cards, and their new sizes must
