@@ -195,6 +195,31 @@ Item {
             compare(stack.Layout.minimumHeight, 230)
         }
 
+        // The page-speed card's height is fixed, whatever its content: its
+        // slot is told that height as its least and its largest, 230 with
+        // the empty state alone, the card's own height once its measure
+        // rows, summary and verdict make it taller.
+        function test_speed_slot_is_fixed_at_its_card_height_data() {
+            return [
+                { tag: "no measure", measures: false, taller: false },
+                { tag: "measures", measures: true, taller: true },
+            ]
+        }
+        function test_speed_slot_is_fixed_at_its_card_height(row) {
+            UiState.speed_card_shown = row.measures
+            UiState.speed_summary = row.measures ? "82 % des pages s'affichent vite · 412 mesures" : ""
+            UiState.speed_verdict = row.measures ? "Votre site s'affiche vite : 82 % des pages en moins de 2,5 secondes." : ""
+            var stack = make(stack_component, { shown_tab: "ensemble" })
+            settle(stack)
+            var slot = findChild(stack, "speed_slot")
+            compare(slot.item.height > 230, row.taller)
+            compare(slot.height, slot.item.height)
+            compare(slot.Layout.minimumHeight, slot.item.height)
+            compare(slot.Layout.maximumHeight, slot.item.height)
+            compare(stack.Layout.minimumHeight, slot.item.height)
+            compare(stack.Layout.maximumHeight, slot.item.height)
+        }
+
         // --- Each block: normal and locked states
 
         function test_block_states_data() {
