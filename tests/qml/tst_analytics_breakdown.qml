@@ -35,6 +35,7 @@ Item {
         return ""
     }
     TextMetrics { id: longest_word; text: "s'affichent" }
+    TextMetrics { id: compound_word; text: "Seitenladegeschwindigkeitsmessungsergebnisübersicht" }
 
     function ranked_rows(n) {
         var rows = []
@@ -57,6 +58,11 @@ Item {
             UiState.speed_card_shown = false
             UiState.speed_summary = ""
             UiState.speed_verdict = ""
+            var no_trend = UiState.fast_pages_trend
+            no_trend.kind = ""
+            no_trend.text = ""
+            no_trend.up = false
+            UiState.fast_pages_trend = no_trend
             UiState.search_block_key = ""
             UiState.search_block_text = ""
         }
@@ -258,6 +264,31 @@ Item {
             if (row.ia_rows) verify(height > 230 + 12 + 230, "the longer list makes its card taller")
             compare(stack.Layout.minimumHeight, height)
             compare(stack.Layout.maximumHeight, height)
+        }
+
+        // The page-speed card's height is fixed, whatever its content: its
+        // slot is told that height as its least and its largest, 230 with
+        // the empty state alone, the card's own height once its measure
+        // rows, summary and verdict make it taller.
+        function test_speed_slot_is_fixed_at_its_card_height_data() {
+            return [
+                { tag: "no measure", measures: false, taller: false },
+                { tag: "measures", measures: true, taller: true },
+            ]
+        }
+        function test_speed_slot_is_fixed_at_its_card_height(row) {
+            UiState.speed_card_shown = row.measures
+            UiState.speed_summary = row.measures ? "82 % des pages s'affichent vite · 412 mesures" : ""
+            UiState.speed_verdict = row.measures ? "Votre site s'affiche vite : 82 % des pages en moins de 2,5 secondes." : ""
+            var stack = make(stack_component, { shown_tab: "ensemble" })
+            settle(stack)
+            var slot = findChild(stack, "speed_slot")
+            compare(slot.item.height > 230, row.taller)
+            compare(slot.height, slot.item.height)
+            compare(slot.Layout.minimumHeight, slot.item.height)
+            compare(slot.Layout.maximumHeight, slot.item.height)
+            compare(stack.Layout.minimumHeight, slot.item.height)
+            compare(stack.Layout.maximumHeight, slot.item.height)
         }
 
         // --- Each block: normal and locked states
@@ -1053,6 +1084,40 @@ Item {
             fuzzyCompare(findChild(rows[0], "metric_fill").width, (600 - 32) * 0.4, 0.01)
             compare(findChild(rows[3], "metric_value").text, "1801 ms · lent")
             verify(rows[0].help_text.indexOf("LCP : ") === 0)
+        }
+
+        // A card at the least width it reports, where the summary's longest
+        // word is what holds it (wider than any measure row can shrink to),
+        // still gives the summary line its text down to that word, the badge
+        // at its own width and both gaps, the filler included: nothing runs
+        // past the line's end and the text is not clipped inside the word.
+        function test_speed_summary_line_holds_its_least_width_data() {
+            return [
+                { tag: "text alone", trend: "" },
+                { tag: "text and badge", trend: "+3 %" },
+            ]
+        }
+        function test_speed_summary_line_holds_its_least_width(row) {
+            UiState.speed_card_shown = true
+            UiState.speed_summary = "82 % " + compound_word.text + " · 412"
+            var trend = UiState.fast_pages_trend
+            trend.kind = row.trend !== "" ? "bon" : ""
+            trend.text = row.trend
+            trend.up = true
+            UiState.fast_pages_trend = trend
+            var card = make(speed_component)
+            settle(card)
+            var line = findChild(card, "speed_summary").item
+            compare(findChild(card, "speed_summary_trend").active, row.trend !== "")
+            var rows = ["lcp", "inp", "cls", "ttfb"].map(function(k) { return findChild(card, "speed_row_" + k) })
+            for (var i = 0; i < rows.length; ++i) verify(line.minimum_width > rows[i].minimum_width)
+            card.width = card.minimum_width
+            settle(card)
+            var text = findChild(card, "speed_summary_text")
+            compound_word.font = text.font
+            verify(text.width >= Math.ceil(compound_word.advanceWidth) - 0.5, String(text.width))
+            var last = line.children[line.children.length - 1]
+            verify(last.x + last.width <= line.width + 0.5, String(last.x + last.width) + " > " + line.width)
         }
 
         // The summary keeps its one-line width while the line has room; in a

@@ -48,7 +48,11 @@ DashboardCard {
     // What the row adds to (or takes from) that width.
     property real share: 0
 
+    // Its height is fixed at that: it tells its parent so, as its least and
+    // largest height alike.
     implicitHeight: Math.max(230, content_height)
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
     Component.onDestruction: if (searching) UiState.block_search_changed(list_key, "")
     Layout.fillWidth: true
     Layout.minimumWidth: minimum_width

@@ -103,9 +103,10 @@ BreakdownListBlock {
             visible: active
             Layout.fillWidth: true
             sourceComponent: RowLayout {
-                // The text down to its longest word, then the badge 6 px on.
-                readonly property real minimum_width: summary_text.Layout.minimumWidth
-                                                      + (summary_trend.active ? 6 + summary_trend.implicitWidth : 0)
+                // The text down to its longest word, then the badge 6 px on,
+                // and the gap before the filler (which itself needs nothing).
+                readonly property real minimum_width: summary_text.Layout.minimumWidth + 6
+                                                      + (summary_trend.active ? summary_trend.implicitWidth + 6 : 0)
                 spacing: 6
                 TextLabel {
                     id: summary_text
