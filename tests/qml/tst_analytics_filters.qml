@@ -190,6 +190,35 @@ Item {
             }
         }
 
+        // Right to left, each card keeps its cells in the same left-to-right
+        // order: the caption first at the left padding, the chips in their
+        // order, the buttons last; the dates, the comparison, then the
+        // buttons.
+        function test_right_to_left_keeps_the_order_of_the_cells_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_right_to_left_keeps_the_order_of_the_cells(row) {
+            UiState.right_to_left = row.rtl
+            UiState.ui_lang = row.rtl ? "he" : "fr"
+            var bar = make(bar_component, { width: 1000, content_width: 1000 })
+            var caption = findChild(bar, "period_caption")
+            tryVerify(function() { return !isPolishScheduled(caption.parent) })
+            var cells = [caption].concat(chips(bar), ["period_pdf", "period_excel", "period_copy"].map(function(n) { return findChild(bar, n) }))
+            compare(caption.mapToItem(bar, 0, 0).x, 14)
+            for (var i = 1; i < cells.length; ++i)
+                verify(cells[i].mapToItem(bar, 0, 0).x > cells[i - 1].mapToItem(bar, 0, 0).x, "period cell " + i)
+            var panel = make(range_component, { width: 1200 })
+            var line = findChild(panel, "range_line")
+            tryVerify(function() { return !isPolishScheduled(line) })
+            var names = ["range_from", "range_to", "compare_from", "compare_to", "range_help", "range_apply"]
+            var previous = -1
+            for (const name of names) {
+                var x = findChild(panel, name).mapToItem(panel, 0, 0).x
+                verify(x > previous, name + " at " + x)
+                previous = x
+            }
+        }
+
         function test_the_pdf_report_runs_once_with_a_spinner() {
             var bar = make(bar_component)
             var pdf = findChild(bar, "period_pdf")
