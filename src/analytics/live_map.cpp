@@ -62,8 +62,9 @@ LiveMapView live_map_view(const LaCarte& map) {
     frame(view, map.points);
     std::int32_t largest = 1;
     for (const LaCartePoint& p : map.points) largest = std::max(largest, p.visiteurs);
-    // In the reply's order: a later place is drawn above an earlier one.
-    for (const LaCartePoint& p : map.points) {
+    // From the last place to the first: the first places are drawn last, on top.
+    for (auto it = map.points.rbegin(); it != map.points.rend(); ++it) {
+        const LaCartePoint& p = *it;
         if (!drawn(p)) continue;
         // A negative count gets the smallest dot, as nobody does.
         const float share = static_cast<float>(std::max(p.visiteurs, 0)) / static_cast<float>(largest);

@@ -33,7 +33,7 @@ struct LiveMapView {
     float view_y = 0;
     float view_width = 360;
     float view_height = 143;
-    std::vector<LiveMapMarker> markers;  // in the reply's order: a later place is drawn on top
+    std::vector<LiveMapMarker> markers;  // the last place first, so the first ones are drawn on top
     std::vector<LiveMapPlace> places;
     std::string summary;
     bool ia = false;  // some visitors came from an AI assistant

@@ -55,22 +55,21 @@ TEST(LiveMap, DotsAndPlaces) {
     const LiveMapView view = live_map_view(LaCarte{true, false, 30, 12, 2, 0, points, ""});
     ASSERT_EQ(view.markers.size(), 9u);
     ASSERT_EQ(view.places.size(), 8u);
-    // The dots in the reply's order, so a later place is drawn above an
-    // earlier one.
-    const LiveMapMarker& lyon = view.markers.front();
+    const LiveMapMarker& lyon = view.markers.back();  // the first place is drawn last
     EXPECT_EQ(lyon.tooltip, "Lyon (FR) : 4 visiteurs, 2 en ce moment");
     EXPECT_EQ(lyon.colour, "#16a34a");
     EXPECT_TRUE(lyon.active);
     EXPECT_FLOAT_EQ(lyon.radius, 12);
-    const LiveMapMarker& one_ai = view.markers[1];
+    const LiveMapMarker& one_ai = view.markers[7];
     EXPECT_EQ(one_ai.tooltip, "Paris (FR) : 1 visiteur, 1 venu d'une IA");
     EXPECT_EQ(one_ai.colour, "#7c3aed");
     EXPECT_FLOAT_EQ(one_ai.radius, 8.5f);
-    EXPECT_EQ(view.markers[2].tooltip, "Paris (FR) : 1 visiteur, 2 venus d'une IA");
-    EXPECT_FLOAT_EQ(view.markers[3].radius, 5);  // nobody: the smallest dot
-    EXPECT_EQ(view.markers[3].colour, "#4b47c2");
+    EXPECT_EQ(view.markers[6].tooltip, "Paris (FR) : 1 visiteur, 2 venus d'une IA");
+    EXPECT_FLOAT_EQ(view.markers[5].radius, 5);  // nobody: the smallest dot
+    EXPECT_EQ(view.markers[5].colour, "#4b47c2");
+    // Every dot from the last place to the first, so the first places lie on top.
     for (std::size_t i = 0; i < points.size(); ++i)
-        EXPECT_FLOAT_EQ(view.markers[i].x, (points[i].x - view.view_x) / view.view_width) << i;
+        EXPECT_FLOAT_EQ(view.markers[points.size() - 1 - i].x, (points[i].x - view.view_x) / view.view_width) << i;
     EXPECT_EQ(view.places[0], (LiveMapPlace{"Lyon (FR)", "4 · 2 en ce moment", 1.0f}));
     EXPECT_EQ(view.places[1], (LiveMapPlace{"Paris (FR)", "1", 0.25f}));
 }
@@ -91,10 +90,10 @@ TEST(LiveMap, PlacesKeepWhatTheServiceSent) {
         EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y) && std::isfinite(m.radius)) << m.tooltip;
     EXPECT_FLOAT_EQ(view.view_width, 360);
     EXPECT_FLOAT_EQ(view.view_height, 143);
-    EXPECT_FLOAT_EQ(view.markers.back().x, -20.0f / 360);
-    EXPECT_GT(view.markers.back().y, 1);
-    EXPECT_EQ(view.markers.front().tooltip, "Paris (FR) : -5 visiteur");
-    EXPECT_FLOAT_EQ(view.markers.front().radius, 5);
+    EXPECT_FLOAT_EQ(view.markers[0].x, -20.0f / 360);
+    EXPECT_GT(view.markers[0].y, 1);
+    EXPECT_EQ(view.markers.back().tooltip, "Paris (FR) : -5 visiteur");
+    EXPECT_FLOAT_EQ(view.markers.back().radius, 5);
     ASSERT_EQ(view.places.size(), 4u);
     EXPECT_EQ(view.places[0].value, "-5");
     for (const LiveMapPlace& p : view.places) EXPECT_TRUE(p.ratio >= 0 && p.ratio <= 1) << p.label;
@@ -104,8 +103,7 @@ TEST(LiveMap, PlacesKeepWhatTheServiceSent) {
     const LiveMapView east = live_map_view(LaCarte{true, false, 30, 1, 0, 0, {place(370, 40), place(380, 44)}, ""});
     EXPECT_FLOAT_EQ(east.view_x, 320);
     EXPECT_FLOAT_EQ(east.view_y, 32);
-    EXPECT_FLOAT_EQ(east.markers[0].x, 1.25f);
-    EXPECT_FLOAT_EQ(east.markers[1].x, 1.5f);
+    EXPECT_FLOAT_EQ(east.markers[0].x, 1.5f);
 }
 
 TEST(LiveMap, Summary) {
@@ -151,8 +149,8 @@ TEST(LiveMap, SentencesInTheUiLanguage) {
         const LiveMapView view = live_map_view(map);
         EXPECT_EQ(view.summary, c.summary) << c.lang;
         ASSERT_EQ(view.markers.size(), 2u);
-        EXPECT_EQ(view.markers[0].tooltip, c.busy_dot) << c.lang;
-        EXPECT_EQ(view.markers[1].tooltip, c.ai_dot) << c.lang;
+        EXPECT_EQ(view.markers[1].tooltip, c.busy_dot) << c.lang;
+        EXPECT_EQ(view.markers[0].tooltip, c.ai_dot) << c.lang;
         EXPECT_EQ(view.places.at(0).value, c.busy_count) << c.lang;
         EXPECT_EQ(view.places.at(0).label, "Lyon (FR)") << c.lang;
         // A country named in words reads in the language; the town keeps its name.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -213,6 +214,29 @@ Item {
                                     row_minimum("crossings_first_row"), row_minimum("crossings_second_row"))
             if (data.first.length === 2) verify(expected > 24 + Math.ceil(title.implicitWidth), "the blocks set it")
             tryCompare(tab, "minimum_width", expected)
+        }
+
+        // The tab tells the statistics stack its whole height as its least
+        // (every block keeps its own height), and as its largest too once
+        // the second row holds a block; an empty second row leaves it
+        // unbounded.
+        function test_tab_reports_its_heights_data() {
+            var b = root.block
+            return [
+                { tag: "one block", first: [b("x_ia", root.lines, [])], rest: [], bounded: false },
+                { tag: "two blocks", first: [b("x_ia", root.lines, []), b("x_sources", [], ["Une phrase."])], rest: [],
+                  bounded: false },
+                { tag: "three blocks", first: [b("x_ia", root.lines, []), b("x_sources", [], [])],
+                  rest: [b("x_villes", root.lines, ["Une phrase."])], bounded: true },
+            ]
+        }
+        function test_tab_reports_its_heights(data) {
+            var tab = createTemporaryObject(tab_component, root, { first_blocks: data.first, other_blocks: data.rest })
+            waitForRendering(tab)
+            verify(tab.implicitHeight > 230 + 24, tab.implicitHeight)
+            compare(tab.Layout.minimumHeight, tab.implicitHeight)
+            if (data.bounded) compare(tab.Layout.maximumHeight, tab.implicitHeight)
+            else verify(tab.Layout.maximumHeight > 1e38, tab.Layout.maximumHeight)
         }
 
         // A new list that repeats a block's record leaves that block as it

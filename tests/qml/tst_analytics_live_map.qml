@@ -184,6 +184,32 @@ Item {
             tryCompare(tip, "active", false)
         }
 
+        // A hovered dot, raised over the other dots, still ends on the map's
+        // rounded corner: a dot on the top-left corner shows the card's face
+        // outside the curve, not its own colour.
+        function test_hovered_dot_keeps_the_rounded_corner() {
+            UiState.analytics_map_aspect = 0.25
+            UiState.analytics_map_markers = [{ tooltip: "Brest (FR) : 1 visiteur", colour: "#16a34a", radius: 12,
+                                               x: 0, y: 0, active: false }]
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var frame = findChild(card, "live_map_frame")
+            var dot = dots_of(card)[0]
+            var tip = findChild(dot, "map_dot_tooltip")
+            mouseMove(frame, 9, 9)
+            tryCompare(tip, "active", true)
+            waitForRendering(card)
+            var image = grabImage(card)
+            var inside = frame.mapToItem(card, 6, 6)
+            var corner = frame.mapToItem(card, 1, 1)
+            var disc = image.pixel(inside.x, inside.y)
+            verify(disc.g > disc.r + 0.2, "the dot inside the curve: " + disc)
+            verify(Qt.colorEqual(image.pixel(corner.x, corner.y), Theme.surface_raised),
+                   "the card's face outside the curve: " + image.pixel(corner.x, corner.y))
+            mouseMove(card, 2, 300)
+            tryCompare(tip, "active", false)
+        }
+
         // The bubble stays inside the map area: to the right of the dot
         // while it fits there, else to its left, else from the area's left
         // edge (a 300 px card leaves less than the label on either side).

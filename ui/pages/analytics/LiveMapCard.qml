@@ -97,7 +97,8 @@ AnalyticsCard {
                 blink_phase: card.blink_phase
             }
         }
-        FrameCorners { radius: 8; color: Theme.surface_raised }
+        // Over every dot, the hovered one raised above the others too.
+        FrameCorners { radius: 8; color: Theme.surface_raised; z: 2 }
     }
 
     TextLabel {
