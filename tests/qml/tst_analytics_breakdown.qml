@@ -1160,6 +1160,43 @@ Item {
             verify(text.lineCount > 1, "2 px narrower, the widest text wraps")
         }
 
+        // The summary's text box spans its line, the text at its top; the
+        // badge stands 6 px after the text, 22 px high at the top of the line,
+        // so a short summary beside it makes a 22 px line.
+        function test_speed_summary_text_spans_its_line_data() {
+            return [
+                { tag: "text alone", trend: "" },
+                { tag: "text and badge", trend: "+3 %" },
+            ]
+        }
+        function test_speed_summary_text_spans_its_line(row) {
+            UiState.speed_card_shown = true
+            UiState.speed_summary = "82 % · 412 mesures"
+            var trend = UiState.fast_pages_trend
+            trend.kind = row.trend !== "" ? "bon" : ""
+            trend.text = row.trend
+            trend.up = true
+            UiState.fast_pages_trend = trend
+            var card = make(speed_component)
+            settle(card)
+            var line = findChild(card, "speed_summary").item
+            var text = findChild(card, "speed_summary_text")
+            compare(text.lineCount, 1)
+            compare(text.verticalAlignment, Text.AlignTop)
+            compare(text.y, 0)
+            compare(text.height, line.height)
+            if (row.trend === "") {
+                compare(line.height, Math.ceil(text.contentHeight))
+                return
+            }
+            verify(text.contentHeight < 22)
+            compare(line.height, 22)
+            var badge = findChild(card, "speed_summary_trend")
+            compare(badge.y, 0)
+            compare(badge.height, 22)
+            compare(badge.x, text.x + text.width + 6)
+        }
+
         // The summary keeps its one-line width while the line has room; in a
         // narrower card it wraps, the line growing with it, and even a card
         // narrower than a word leaves its longest word whole (the measure rows

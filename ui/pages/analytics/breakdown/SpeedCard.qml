@@ -115,7 +115,8 @@ BreakdownListBlock {
                 TextLabel {
                     id: summary_text
                     objectName: "speed_summary_text"
-                    Layout.alignment: Qt.AlignTop
+                    // As high as the line, its text at the top.
+                    Layout.fillHeight: true
                     Layout.fillWidth: true
                     Layout.minimumWidth: Math.ceil(summary_word.advanceWidth)
                     Layout.maximumWidth: Math.ceil(implicitWidth)
