@@ -1120,6 +1120,83 @@ Item {
             verify(last.x + last.width <= line.width + 0.5, String(last.x + last.width) + " > " + line.width)
         }
 
+        // The card would like the width its widest part takes on one line:
+        // given that width, the empty state, the summary with its badge or
+        // the verdict, whichever is widest, keeps to one line; 2 px less and
+        // that text wraps.
+        function test_speed_card_would_like_its_widest_part_on_one_line_data() {
+            var long_verdict = "Votre site s'affiche correctement mais pourrait être plus rapide : 82 % des pages en moins de 2,5 secondes. Il est plus rapide que la semaine d'avant."
+            var long_summary = "82 % des pages s'affichent vite sur l'ensemble des visites mesurées de la période · 41 200 mesures"
+            return [
+                { tag: "empty state", measures: false, widest: "speed_empty" },
+                { tag: "verdict", measures: true, summary: "82 % · 412 mesures", verdict: long_verdict, widest: "speed_verdict" },
+                { tag: "summary and its badge", measures: true, summary: long_summary, trend: "+3 %",
+                  verdict: "Votre site s'affiche vite.", widest: "speed_summary_text" },
+            ]
+        }
+        function test_speed_card_would_like_its_widest_part_on_one_line(row) {
+            UiState.speed_card_shown = row.measures
+            UiState.speed_summary = row.summary || ""
+            UiState.speed_verdict = row.verdict || ""
+            var trend = UiState.fast_pages_trend
+            trend.kind = row.trend ? "bon" : ""
+            trend.text = row.trend || ""
+            trend.up = true
+            UiState.fast_pages_trend = trend
+            var card = make(speed_component)
+            settle(card)
+            var widest = findChild(card, row.widest)
+            var text = widest.item !== undefined ? widest.item : widest
+            card.width = card.natural_width
+            settle(card)
+            compare(text.lineCount, 1)
+            if (row.trend) {
+                var line = findChild(card, "speed_summary").item
+                var last = line.children[line.children.length - 1]
+                verify(last.x + last.width <= line.width + 0.5)
+            }
+            card.width = card.natural_width - 2
+            settle(card)
+            verify(text.lineCount > 1, "2 px narrower, the widest text wraps")
+        }
+
+        // The summary's text box spans its line, the text at its top; the
+        // badge stands 6 px after the text, 22 px high at the top of the line,
+        // so a short summary beside it makes a 22 px line.
+        function test_speed_summary_text_spans_its_line_data() {
+            return [
+                { tag: "text alone", trend: "" },
+                { tag: "text and badge", trend: "+3 %" },
+            ]
+        }
+        function test_speed_summary_text_spans_its_line(row) {
+            UiState.speed_card_shown = true
+            UiState.speed_summary = "82 % · 412 mesures"
+            var trend = UiState.fast_pages_trend
+            trend.kind = row.trend !== "" ? "bon" : ""
+            trend.text = row.trend
+            trend.up = true
+            UiState.fast_pages_trend = trend
+            var card = make(speed_component)
+            settle(card)
+            var line = findChild(card, "speed_summary").item
+            var text = findChild(card, "speed_summary_text")
+            compare(text.lineCount, 1)
+            compare(text.verticalAlignment, Text.AlignTop)
+            compare(text.y, 0)
+            compare(text.height, line.height)
+            if (row.trend === "") {
+                compare(line.height, Math.ceil(text.contentHeight))
+                return
+            }
+            verify(text.contentHeight < 22)
+            compare(line.height, 22)
+            var badge = findChild(card, "speed_summary_trend")
+            compare(badge.y, 0)
+            compare(badge.height, 22)
+            compare(badge.x, text.x + text.width + 6)
+        }
+
         // The summary keeps its one-line width while the line has room; in a
         // narrower card it wraps, the line growing with it, and even a card
         // narrower than a word leaves its longest word whole (the measure rows

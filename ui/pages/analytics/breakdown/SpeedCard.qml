@@ -51,15 +51,19 @@ BreakdownListBlock {
 
     body: StackedBlocks {
         spacing: 12
-        readonly property real minimum_width: {
-            let least = 0
+        // What its widest present part asks: the least width that part can
+        // take, and its width on one line (its text unwrapped).
+        readonly property real minimum_width: widest(part => part.minimum_width)
+        readonly property real natural_width: Math.ceil(widest(part => part.implicitWidth))
+        function widest(size) {
+            let widest = 0
             for (let i = 0; i < measure_rows.count; ++i) {
                 const row = measure_rows.itemAt(i)
-                if (row) least = Math.max(least, row.minimum_width)
+                if (row) widest = Math.max(widest, size(row))
             }
             for (const part of [empty_part, summary_part, verdict_part])
-                if (part.item) least = Math.max(least, part.item.minimum_width)
-            return least
+                if (part.item) widest = Math.max(widest, size(part.item))
+            return widest
         }
 
         Loader {
@@ -111,7 +115,8 @@ BreakdownListBlock {
                 TextLabel {
                     id: summary_text
                     objectName: "speed_summary_text"
-                    Layout.alignment: Qt.AlignTop
+                    // As high as the line, its text at the top.
+                    Layout.fillHeight: true
                     Layout.fillWidth: true
                     Layout.minimumWidth: Math.ceil(summary_word.advanceWidth)
                     Layout.maximumWidth: Math.ceil(implicitWidth)
