@@ -100,6 +100,21 @@ Item {
             fuzzyCompare(card.minimum_width, 32 + legend_end, 0.01)
         }
 
+        // A place whose figure is longer than the legend's row makes the
+        // card ask for that figure whole, the rank beside it, and its sides.
+        function test_minimum_width_keeps_the_places_whole() {
+            UiState.analytics_map_places = [
+                { key: "", label: "Lyon (FR)", value: "1 234 567 · 1 234 567 en ce moment, 1 234 567 en ce moment", ratio: 1 },
+            ]
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var places = findChild(card, "live_map_places")
+            var legend = findChild(card, "live_map_legend")
+            var second = legend.children[1]
+            verify(places.least_width > second.x + second.width)
+            fuzzyCompare(card.minimum_width, 32 + places.least_width, 0.01)
+        }
+
         function dots_of(card) {
             var frame = findChild(card, "live_map_frame")
             var dots = []
