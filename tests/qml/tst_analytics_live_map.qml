@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -61,6 +62,28 @@ Item {
             UiState.analytics_map_aspect = 0
             var card = createTemporaryObject(card_component, root, { width: 400 })
             compare(card.implicitHeight, 230)
+        }
+
+        // The card asks for exactly its height, least and largest alike:
+        // 230 while its content is shorter, its content's height above that.
+        function test_reports_its_height_as_least_and_largest_data() {
+            return [
+                { tag: "short content", aspect: 0, places: 0 },
+                { tag: "tall content", aspect: 0.5, places: 8 },
+            ]
+        }
+        function test_reports_its_height_as_least_and_largest(data) {
+            UiState.analytics_map_aspect = data.aspect
+            var rows = []
+            for (var i = 0; i < data.places; ++i)
+                rows.push({ key: "", label: "Ville " + i + " (FR)", value: "" + (i + 1), ratio: (i + 1) / data.places })
+            UiState.analytics_map_places = rows
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            if (data.places === 0) compare(card.implicitHeight, 230)
+            else verify(card.implicitHeight > 230)
+            compare(card.Layout.minimumHeight, card.implicitHeight)
+            compare(card.Layout.maximumHeight, card.implicitHeight)
         }
 
         function test_ai_legend_entry() {

@@ -23,6 +23,11 @@ AnalyticsCard {
     readonly property real map_width: inner_width
     readonly property real map_height: Math.max(Math.min(map_width * aspect, 420), 0)
 
+    // Exactly as high as its content, never below 230: its least and largest
+    // heights are that height, so a layout gives it no more and no less.
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
+
     title: Tr.t("Carte en direct")
     help_text: Tr.t("D'où sont vos visiteurs des 30 dernières minutes. Point vert : la personne est sur votre site en ce moment. Point bleu : elle est passée il y a moins de 30 minutes. Point violet : elle vient d'une IA (ChatGPT, Perplexity...). Un gros point = plusieurs visiteurs dans la même ville. La position est celle de la ville, jamais l'adresse exacte. La carte se met à jour toute seule toutes les 30 secondes.")
     icon: Icons.map_pin
