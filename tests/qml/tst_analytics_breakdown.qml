@@ -48,6 +48,7 @@ Item {
         function init() {
             UiState.dark = false
             UiState.app_state = "app"
+            UiState.ui_lang = "fr"
             UiState.right_to_left = false
             UiState.old_script_stats = false
             UiState.conversions_unavailable = false
@@ -913,6 +914,27 @@ Item {
             compare(part(card, "panel_body").opacity, row.locked ? 0 : 1)
             verify(card.height >= 230)
             compare(card.height, Math.max(230, card.content_height))
+        }
+
+        // At its narrowest the page-speed card still shows its whole title,
+        // beside the export button or the padlock, in a long language too.
+        function test_speed_card_at_its_least_width_keeps_its_title_data() {
+            return [
+                { tag: "French", lang: "fr", locked: false },
+                { tag: "German, old pixel", lang: "de", locked: true },
+            ]
+        }
+        function test_speed_card_at_its_least_width_keeps_its_title(row) {
+            UiState.ui_lang = row.lang
+            UiState.speed_card_shown = false
+            UiState.old_script_stats = row.locked
+            var card = make(speed_component)
+            card.width = card.minimum_width
+            settle(card)
+            var title = part(card, "panel_title")
+            verify(!title.truncated, "title whole at " + card.width)
+            verify(title.width >= Math.ceil(title.implicitWidth) - 0.5)
+            compare(card.minimum_width, 32 + Math.ceil(part(card, "panel_header").implicitWidth))
         }
 
         function test_speed_rows_in_order_with_their_values() {

@@ -35,9 +35,14 @@ DashboardCard {
     // The narrowest the body may be, when its kind asks for one.
     property real body_minimum_width: 0
 
+    // Whether the block's title is read whole wherever the block stands: the
+    // block then asks for its whole header as its narrowest width.
+    property bool title_whole: false
+
     // Never narrower than its header (its fixed parts, the title down to
-    // "…") nor than its body asks.
-    readonly property real minimum_width: 32 + Math.max(header.minimum_width, body_minimum_width)
+    // "…", or whole for a title read whole) nor than its body asks.
+    readonly property real minimum_width: 32 + Math.max(title_whole ? Math.ceil(header.implicitWidth) : header.minimum_width,
+                                                        body_minimum_width)
 
     // The width its content would like: the whole header, and the body's
     // widest line when the body says (`natural_width`).

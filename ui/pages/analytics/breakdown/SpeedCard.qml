@@ -44,6 +44,8 @@ BreakdownListBlock {
 
     list_key: "vitesse"
     title: Tr.t("Vitesse du site")
+    // Its narrowest width keeps the title whole.
+    title_whole: true
     list_icon: Icons.zap
     accent_color: Theme.success
     searchable: false
