@@ -190,6 +190,34 @@ Item {
             compare(stack.Layout.minimumHeight, 230)
         }
 
+        // The screens and languages blocks tell the stack their whole height
+        // as their least: 230 while short, the taller block's content height
+        // once its rows need more.
+        function test_screens_row_reports_its_least_height_data() {
+            return [
+                { tag: "no rows", screens: 0, languages: 0 },
+                { tag: "many screens", screens: 10, languages: 2 },
+                { tag: "many languages", screens: 1, languages: 10 },
+            ]
+        }
+        function test_screens_row_reports_its_least_height(row) {
+            var stack = make(stack_component, { shown_tab: "visiteurs" })
+            var card = findChild(stack, "screens_slot").item
+            card.ecrans_rows = ranked_rows(row.screens)
+            card.langues_rows = ranked_rows(row.languages)
+            settle(stack)
+            var screens = findChild(stack, "ecrans_panel")
+            var languages = findChild(stack, "langues_panel")
+            var tallest = Math.max(screens.implicitHeight, languages.implicitHeight)
+            if (row.screens + row.languages === 0) compare(tallest, 230)
+            else verify(tallest > 230)
+            compare(screens.Layout.minimumHeight, screens.implicitHeight)
+            compare(languages.Layout.minimumHeight, languages.implicitHeight)
+            compare(findChild(stack, "screens_slot").Layout.minimumHeight, tallest)
+            var tech = findChild(stack, "tech_slot")
+            compare(stack.Layout.minimumHeight, tech.Layout.minimumHeight + 12 + tallest)
+        }
+
         // --- Each block: normal and locked states
 
         function test_block_states_data() {

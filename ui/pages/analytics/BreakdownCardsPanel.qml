@@ -61,6 +61,7 @@ StackedBlocks {
         active: stack.shows("visiteurs")
         visible: active
         Layout.fillWidth: true
+        Layout.minimumHeight: item ? item.Layout.minimumHeight : 0
         sourceComponent: ScreensCard { }
     }
     Loader {
