@@ -180,14 +180,29 @@ Item {
             compare(search_spy.signalArguments[0][1], "")
         }
 
-        function test_speed_slot_is_never_lower_than_230() {
+        // The page-speed card is 230 high while its content is shorter, and
+        // its content's whole height once the measures need more; its parent
+        // is told that height as the least, and a largest of at least 230.
+        function test_speed_slot_is_never_lower_than_230_data() {
+            return [
+                { tag: "no measure", measures: false },
+                { tag: "measures, summary and verdict", measures: true },
+            ]
+        }
+        function test_speed_slot_is_never_lower_than_230(row) {
+            UiState.speed_card_shown = row.measures
+            UiState.speed_summary = row.measures ? "82 % des pages s'affichent vite · 412 mesures" : ""
+            UiState.speed_verdict = row.measures ? "Votre site s'affiche vite : 82 % des pages en moins de 2,5 secondes." : ""
             var stack = make(stack_component, { shown_tab: "ensemble" })
             settle(stack)
-            compare(findChild(stack, "speed_slot").height, 230)
-            // Its parent is told so: least and largest at least 230.
-            compare(findChild(stack, "speed_slot").Layout.minimumHeight, 230)
-            verify(findChild(stack, "speed_slot").Layout.maximumHeight >= 230)
-            compare(stack.Layout.minimumHeight, 230)
+            var slot = findChild(stack, "speed_slot")
+            var height = row.measures ? slot.item.implicitHeight : 230
+            if (row.measures) verify(height > 230, height)
+            compare(slot.height, height)
+            compare(slot.item.Layout.minimumHeight, height)
+            compare(slot.Layout.minimumHeight, height)
+            verify(slot.Layout.maximumHeight >= height)
+            compare(stack.Layout.minimumHeight, height)
         }
 
         // The screens and languages blocks tell the stack their whole height
