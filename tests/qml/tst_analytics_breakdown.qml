@@ -51,6 +51,7 @@ Item {
         function init() {
             UiState.dark = false
             UiState.app_state = "app"
+            UiState.ui_lang = "fr"
             UiState.right_to_left = false
             UiState.old_script_stats = false
             UiState.conversions_unavailable = false
@@ -202,14 +203,57 @@ Item {
             compare(search_spy.signalArguments[0][1], "")
         }
 
-        function test_speed_slot_is_never_lower_than_230() {
+        // The page-speed card is 230 high while its content is shorter, and
+        // its content's whole height once the measures need more; its parent
+        // is told that height as the least, and a largest of at least 230.
+        function test_speed_slot_is_never_lower_than_230_data() {
+            return [
+                { tag: "no measure", measures: false },
+                { tag: "measures, summary and verdict", measures: true },
+            ]
+        }
+        function test_speed_slot_is_never_lower_than_230(row) {
+            UiState.speed_card_shown = row.measures
+            UiState.speed_summary = row.measures ? "82 % des pages s'affichent vite · 412 mesures" : ""
+            UiState.speed_verdict = row.measures ? "Votre site s'affiche vite : 82 % des pages en moins de 2,5 secondes." : ""
             var stack = make(stack_component, { shown_tab: "ensemble" })
             settle(stack)
-            compare(findChild(stack, "speed_slot").height, 230)
-            // Its parent is told so: least and largest at least 230.
-            compare(findChild(stack, "speed_slot").Layout.minimumHeight, 230)
-            verify(findChild(stack, "speed_slot").Layout.maximumHeight >= 230)
-            compare(stack.Layout.minimumHeight, 230)
+            var slot = findChild(stack, "speed_slot")
+            var height = row.measures ? slot.item.implicitHeight : 230
+            if (row.measures) verify(height > 230, height)
+            compare(slot.height, height)
+            compare(slot.item.Layout.minimumHeight, height)
+            compare(slot.Layout.minimumHeight, height)
+            verify(slot.Layout.maximumHeight >= height)
+            compare(stack.Layout.minimumHeight, height)
+        }
+
+        // The screens and languages blocks tell the stack their whole height
+        // as their least: 230 while short, the taller block's content height
+        // once its rows need more.
+        function test_screens_row_reports_its_least_height_data() {
+            return [
+                { tag: "no rows", screens: 0, languages: 0 },
+                { tag: "many screens", screens: 10, languages: 2 },
+                { tag: "many languages", screens: 1, languages: 10 },
+            ]
+        }
+        function test_screens_row_reports_its_least_height(row) {
+            var stack = make(stack_component, { shown_tab: "visiteurs" })
+            var card = findChild(stack, "screens_slot").item
+            card.ecrans_rows = ranked_rows(row.screens)
+            card.langues_rows = ranked_rows(row.languages)
+            settle(stack)
+            var screens = findChild(stack, "ecrans_panel")
+            var languages = findChild(stack, "langues_panel")
+            var tallest = Math.max(screens.implicitHeight, languages.implicitHeight)
+            if (row.screens + row.languages === 0) compare(tallest, 230)
+            else verify(tallest > 230)
+            compare(screens.Layout.minimumHeight, screens.implicitHeight)
+            compare(languages.Layout.minimumHeight, languages.implicitHeight)
+            compare(findChild(stack, "screens_slot").Layout.minimumHeight, tallest)
+            var tech = findChild(stack, "tech_slot")
+            compare(stack.Layout.minimumHeight, tech.Layout.minimumHeight + 12 + tallest)
         }
 
         // Every card is as tall as its content (230 px at least) and the
@@ -1061,6 +1105,27 @@ Item {
             compare(part(card, "panel_body").opacity, row.locked ? 0 : 1)
             verify(card.height >= 230)
             compare(card.height, Math.max(230, card.content_height))
+        }
+
+        // At its narrowest the page-speed card still shows its whole title,
+        // beside the export button or the padlock, in a long language too.
+        function test_speed_card_at_its_least_width_keeps_its_title_data() {
+            return [
+                { tag: "French", lang: "fr", locked: false },
+                { tag: "German, old pixel", lang: "de", locked: true },
+            ]
+        }
+        function test_speed_card_at_its_least_width_keeps_its_title(row) {
+            UiState.ui_lang = row.lang
+            UiState.speed_card_shown = false
+            UiState.old_script_stats = row.locked
+            var card = make(speed_component)
+            card.width = card.minimum_width
+            settle(card)
+            var title = part(card, "panel_title")
+            verify(!title.truncated, "title whole at " + card.width)
+            verify(title.width >= Math.ceil(title.implicitWidth) - 0.5)
+            compare(card.minimum_width, 32 + Math.ceil(part(card, "panel_header").implicitWidth))
         }
 
         function test_speed_rows_in_order_with_their_values() {

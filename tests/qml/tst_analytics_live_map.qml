@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -63,6 +64,28 @@ Item {
             compare(card.implicitHeight, 230)
         }
 
+        // The card asks for exactly its height, least and largest alike:
+        // 230 while its content is shorter, its content's height above that.
+        function test_reports_its_height_as_least_and_largest_data() {
+            return [
+                { tag: "short content", aspect: 0, places: 0 },
+                { tag: "tall content", aspect: 0.5, places: 8 },
+            ]
+        }
+        function test_reports_its_height_as_least_and_largest(data) {
+            UiState.analytics_map_aspect = data.aspect
+            var rows = []
+            for (var i = 0; i < data.places; ++i)
+                rows.push({ key: "", label: "Ville " + i + " (FR)", value: "" + (i + 1), ratio: (i + 1) / data.places })
+            UiState.analytics_map_places = rows
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            if (data.places === 0) compare(card.implicitHeight, 230)
+            else verify(card.implicitHeight > 230)
+            compare(card.Layout.minimumHeight, card.implicitHeight)
+            compare(card.Layout.maximumHeight, card.implicitHeight)
+        }
+
         function test_ai_legend_entry() {
             var card = createTemporaryObject(card_component, root)
             var entry = findChild(card, "live_map_ai_legend")
@@ -98,6 +121,21 @@ Item {
             var header = findChild(card, "card_header")
             verify(legend_end > header.minimum_width)
             fuzzyCompare(card.minimum_width, 32 + legend_end, 0.01)
+        }
+
+        // A place whose figure is longer than the legend's row makes the
+        // card ask for that figure whole, the rank beside it, and its sides.
+        function test_minimum_width_keeps_the_places_whole() {
+            UiState.analytics_map_places = [
+                { key: "", label: "Lyon (FR)", value: "1 234 567 · 1 234 567 en ce moment, 1 234 567 en ce moment", ratio: 1 },
+            ]
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var places = findChild(card, "live_map_places")
+            var legend = findChild(card, "live_map_legend")
+            var second = legend.children[1]
+            verify(places.least_width > second.x + second.width)
+            fuzzyCompare(card.minimum_width, 32 + places.least_width, 0.01)
         }
 
         function dots_of(card) {

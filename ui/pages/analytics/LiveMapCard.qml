@@ -23,13 +23,20 @@ AnalyticsCard {
     readonly property real map_width: inner_width
     readonly property real map_height: Math.max(Math.min(map_width * aspect, 420), 0)
 
+    // Exactly as high as its content, never below 230: its least and largest
+    // heights are that height, so a layout gives it no more and no less.
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
+
     title: Tr.t("Carte en direct")
     help_text: Tr.t("D'où sont vos visiteurs des 30 dernières minutes. Point vert : la personne est sur votre site en ce moment. Point bleu : elle est passée il y a moins de 30 minutes. Point violet : elle vient d'une IA (ChatGPT, Perplexity...). Un gros point = plusieurs visiteurs dans la même ville. La position est celle de la ville, jamais l'adresse exacte. La carte se met à jour toute seule toutes les 30 secondes.")
     icon: Icons.map_pin
     icon_tint: "#16A34A"
-    // The legend keeps one line of whole labels: the card is never narrower.
-    content_minimum_width: now_entry.implicitWidth + 12 + recent_entry.implicitWidth
-                           + (ai_entry.active ? 12 + ai_entry.implicitWidth : 0)
+    // The legend keeps one line of whole labels and the places keep their
+    // figures whole: the card is never narrower than the wider of the two.
+    content_minimum_width: Math.max(now_entry.implicitWidth + 12 + recent_entry.implicitWidth
+                                    + (ai_entry.active ? 12 + ai_entry.implicitWidth : 0),
+                                    places_list.least_width)
 
     Timer {
         objectName: "live_map_refresh"
@@ -112,6 +119,7 @@ AnalyticsCard {
     }
 
     CardRowsList {
+        id: places_list
         objectName: "live_map_places"
         rows: card.places
         loading: UiState.analytics_loading

@@ -35,9 +35,15 @@ DashboardCard {
     // The narrowest the body may be, when its kind asks for one.
     property real body_minimum_width: 0
 
+    // Whether the block's title is read whole wherever the block stands: the
+    // block then asks for its whole header as its narrowest width.
+    property bool title_whole: false
+
     // Never narrower than its header (its fixed parts, the title down to
-    // "…"), its search field nor than its body asks.
-    readonly property real minimum_width: 32 + Math.max(header.minimum_width, body_minimum_width,
+    // "…", or whole for a title read whole), its search field nor than its
+    // body asks.
+    readonly property real minimum_width: 32 + Math.max(title_whole ? Math.ceil(header.implicitWidth) : header.minimum_width,
+                                                        body_minimum_width,
                                                         search_slot.item ? search_slot.item.Layout.minimumWidth : 0)
 
     // The width its content would like: the whole header, the search field,

@@ -44,10 +44,14 @@ BreakdownListBlock {
 
     list_key: "vitesse"
     title: Tr.t("Vitesse du site")
+    // Its narrowest width keeps the title whole.
+    title_whole: true
     list_icon: Icons.zap
     accent_color: Theme.success
     searchable: false
     unavailable: UiState.old_script_stats
+    // Never lower than its whole content (230 at least), and it says so.
+    Layout.minimumHeight: implicitHeight
 
     body: StackedBlocks {
         spacing: 12
