@@ -367,6 +367,36 @@ Item {
             verify(panel.minimum_width >= findChild(panel, "contact_paths_card").minimum_width + 12 + 32 + text.implicitWidth + 6 + 22 + 6 + 48)
         }
 
+        // Every card counts its rows in its least width: on the narrowest tab
+        // a path's longest word still stands whole beside its figure, in
+        // the card that shows it, and the tab's minimum holds that card.
+        function test_cards_keep_a_path_word_beside_its_figure_data() {
+            var path = { title: "/a › /unepagedontlenomestvraimenttreslongpourunecarte", figure: "1 234 (56,7 %)" }
+            return [
+                { tag: "most followed paths", card: "top_paths_card", top: [path], contact: [], recent: [] },
+                { tag: "paths to contact", card: "contact_paths_card", top: [], contact: [path], recent: [] },
+                { tag: "latest visits", card: "recent_paths_card", top: [], contact: [], recent: [path] },
+            ]
+        }
+        function test_cards_keep_a_path_word_beside_its_figure(data) {
+            var panel = createTemporaryObject(panel_component, root, {
+                width: 120, top_rows: data.top, contact_rows: data.contact, recent_rows: data.recent,
+                summary: "", contact_summary: "" })
+            waitForRendering(panel)
+            var card = findChild(panel, data.card)
+            var label = findChild(card, "path_label")
+            var word = createTemporaryObject(word_metrics, root, {
+                font: label.font, text: "unepagedontlenomestvraimenttreslongpourunecarte" })
+            var figure = loaded(card, "path_figure")
+            var least = Math.ceil(word.advanceWidth) + 8 + Math.ceil(figure.implicitWidth)
+            verify(card.minimum_width >= 32 + least, "the card's minimum " + card.minimum_width + " holds " + least)
+            verify(panel.minimum_width >= card.minimum_width, "the tab's minimum holds the card's")
+            panel.width = panel.minimum_width
+            tryVerify(function() { return label.width >= Math.ceil(word.advanceWidth) - 0.5 }, 3000,
+                      "the path's cell " + label.width + " for a word " + word.advanceWidth + " wide")
+            verify(figure.parent.x >= label.x + Math.ceil(word.advanceWidth), "the figure stands after the word")
+        }
+
         // An empty sentence keeps its place: one line high, 8 px from what
         // is above or below it.
         function test_empty_sentences_keep_their_place() {

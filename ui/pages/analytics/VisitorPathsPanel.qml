@@ -22,10 +22,11 @@ ColumnLayout {
     readonly property string recent_paths_help: Tr.t("Les dernières visites, une par une, sans aucune donnée personnelle (pas d'adresse IP) : heure, provenance, appareil, ville et pages vues dans l'ordre. Mis à jour toutes les 2 minutes.")
     // The narrowest the tab can be, which the page keeps by scrolling
     // sideways: the icon and the whole title, the first card's minimum, or
-    // the two lower cards at their minimums side by side (the latest visits
-    // keep their caption lines whole).
+    // the two lower cards at their minimums side by side. Each card's
+    // minimum holds its rows at their least (a visit's caption line whole,
+    // a path's longest word beside its figure).
     readonly property real minimum_width: Math.max(24 + Math.ceil(tab_title_text.implicitWidth), top_card.minimum_width,
-                                                   contact_card.Layout.minimumWidth + pair.spacing + recent_card.Layout.minimumWidth)
+                                                   contact_card.minimum_width + pair.spacing + recent_card.minimum_width)
     spacing: 12
 
     RowLayout {
@@ -59,9 +60,11 @@ ColumnLayout {
         icon: Icons.network
         icon_tint: "#4B47C2"
         body_spacing: 8
+        content_minimum_width: Math.ceil(top_list.least_width)
         Layout.fillWidth: true
 
         VisitorPathList {
+            id: top_list
             rows: panel.top_rows
             empty_text: Tr.t("Pas encore de visite de 2 pages ou plus.")
             width: parent.width
@@ -89,6 +92,7 @@ ColumnLayout {
             body_spacing: 8
             natural_width: 32 + Math.ceil(Math.max(header_natural_width, contact_sentence.implicitWidth,
                                                    contact_list.natural_width))
+            content_minimum_width: Math.ceil(contact_list.least_width)
             share: pair.share
             Layout.fillWidth: true
             Layout.minimumWidth: minimum_width
@@ -115,10 +119,10 @@ ColumnLayout {
             icon_tint: "#0EA5E9"
             body_spacing: 8
             natural_width: 32 + Math.ceil(Math.max(header_natural_width, recent_list.natural_width))
+            content_minimum_width: Math.ceil(recent_list.least_width)
             share: pair.share
             Layout.fillWidth: true
-            // Its header's minimum, or a visit's caption line whole.
-            Layout.minimumWidth: Math.max(minimum_width, 32 + Math.ceil(recent_list.least_width))
+            Layout.minimumWidth: minimum_width
             Layout.preferredWidth: natural_width + share
             Layout.alignment: Qt.AlignTop
 
