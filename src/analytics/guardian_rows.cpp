@@ -64,11 +64,9 @@ std::optional<GuardianLine> curve_line(const std::vector<GdPoint>& points) {
 GuardianLine heading_line(const std::string& name) { return {"groupe", translate(name), "", "", ""}; }
 
 void append_site(std::vector<GuardianLine>& lines, const GdSite& site) {
-    // The time as the service words it, adapted to the language (its " à ")
-    // before it is put in the sentence.
+    // The time goes into the sentence as the service words it.
     lines.push_back({"site", translate(site.site),
-                     site.verifie_le.empty() ? "" : translate("Dernière vérification : " + translate(site.verifie_le)),
-                     "", ""});
+                     site.verifie_le.empty() ? "" : translate("Dernière vérification : " + site.verifie_le), "", ""});
     const GdStats& stats = site.stats;
     if (auto figures = figures_line(stats)) lines.push_back(std::move(*figures));
     if (auto curve = curve_line(stats.courbe)) lines.push_back(std::move(*curve));

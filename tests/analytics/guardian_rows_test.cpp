@@ -176,9 +176,8 @@ TEST(GuardianRows, TextsFollowTheUiLanguage) {
     site.verifie_le = "19/12/2026 à 09:00";
     const std::vector<GuardianLine> lines = guardian_status_lines({site});
     ASSERT_EQ(lines.size(), 4u);
-    // The service's time is adapted too, not only the sentence around it.
-    EXPECT_TRUE(lines[0].texte.starts_with("Last check: 19/12/2026")) << lines[0].texte;
-    EXPECT_EQ(lines[0].texte.find(" à "), std::string::npos) << lines[0].texte;
+    // The sentence follows the language; the service's time stays as sent.
+    EXPECT_EQ(lines[0].texte, "Last check: 19/12/2026 à 09:00");
     EXPECT_EQ(lines[1].libelle, "Uptime: 99.5 % (30 days)   ·   Response: 320 ms");
     EXPECT_EQ(lines[2].libelle, "Outages in the last 30 days");
     EXPECT_EQ(lines[3].libelle, "No outage");
