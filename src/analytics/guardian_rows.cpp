@@ -104,13 +104,12 @@ std::string response_time_text(std::int64_t ms) {
 
 std::string guardian_curve_path(const std::vector<std::int64_t>& ms) {
     if (ms.size() < 2) return {};
-    // A negative time is unreadable data: drawn on the zero line.
     const double scale = static_cast<double>(std::max<std::int64_t>(*std::max_element(ms.begin(), ms.end()), 500));
     const double last = static_cast<double>(ms.size() - 1);
     std::string path;
     for (std::size_t i = 0; i < ms.size(); ++i) {
         const double x = 100.0 * static_cast<double>(i) / last;
-        const double y = 29.0 - 27.0 * static_cast<double>(std::max<std::int64_t>(ms[i], 0)) / scale;
+        const double y = 29.0 - 27.0 * static_cast<double>(ms[i]) / scale;
         path.append(i == 0 ? "M " : " L ").append(coordinate_text(x)).append(" ").append(coordinate_text(y));
     }
     return path;

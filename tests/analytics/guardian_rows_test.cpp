@@ -33,7 +33,7 @@ TEST(GuardianRows, DurationsInMillisecondsThenSecondsWithADecimalCommaInEveryLan
     }
 }
 
-TEST(GuardianRows, CurvePathStaysInsideItsBox) {
+TEST(GuardianRows, CurvePathScalesTheTimesToItsBox) {
     const struct {
         std::vector<std::int64_t> ms;
         const char* path;
@@ -45,7 +45,7 @@ TEST(GuardianRows, CurvePathStaysInsideItsBox) {
         {{100, 200, 400}, "M 0 23.6 L 50 18.2 L 100 7.4"},
         {{1000, 4000}, "M 0 22.25 L 100 2"},         // the slowest day reaches the top
         {{1'000'000'000'000, 0}, "M 0 2 L 100 29"},  // very large times scale, never overflow
-        {{-50, 500}, "M 0 29 L 100 2"},              // a negative time is drawn as zero
+        {{-50, 500}, "M 0 31.7 L 100 2"},            // a time is drawn as sent, even below zero
     };
     for (const auto& c : cases) EXPECT_EQ(guardian_curve_path(c.ms), c.path);
     // Thirty days: x steps of 100 / 29, written with two decimals at most.
