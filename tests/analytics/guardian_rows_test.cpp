@@ -146,25 +146,34 @@ TEST(GuardianRows, ReactivableSitesKeepTheirReference) {
     EXPECT_EQ(rows, (std::vector<GuardianReactivable>{{"a.fr", "ref 1/é"}, {"b.fr", ""}}));
 }
 
-// A site that is not watched yet has no outage block to close its groups:
-// the next site still opens its own group under a heading of its own.
-TEST(GuardianRows, EachSiteHeadsItsOwnGroups) {
+// A check line gets a heading only when its group differs from the one the
+// last heading named, whichever site put it: a site that is not watched yet
+// puts no outage heading, so the next site's lines of the same group follow
+// its site line under that group's heading still; the outage heading of a
+// watched site names a group of its own.
+TEST(GuardianRows, AHeadingIsPutWhenTheGroupDiffersFromTheLastHeading) {
     test::ScopedLang fr("fr");
     GdSite first;
     first.site = "a.fr";
     first.lignes = {{"ssl", "Certificat SSL", "ok", "", "", "Sécurité"}};
     GdSite second;
     second.site = "b.fr";
-    second.lignes = {{"ssl", "Certificat SSL", "alerte", "", "", "Sécurité"}};
-    const std::vector<GuardianLine> expected = {
-        line("site", "a.fr"),
-        heading("Sécurité"),
-        line("ok", "Certificat SSL"),
-        line("site", "b.fr"),
-        heading("Sécurité"),
-        line("alerte", "Certificat SSL"),
-    };
-    EXPECT_EQ(guardian_status_lines({first, second}), expected);
+    second.lignes = {{"ssl", "Certificat SSL", "alerte", "", "", "Sécurité"}, {"dns", "DNS", "ok", "", "", ""}};
+    EXPECT_EQ(guardian_status_lines({first, second}), (std::vector<GuardianLine>{
+                                                          line("site", "a.fr"),
+                                                          heading("Sécurité"),
+                                                          line("ok", "Certificat SSL"),
+                                                          line("site", "b.fr"),
+                                                          line("alerte", "Certificat SSL"),
+                                                          line("ok", "DNS"),
+                                                      }));
+    first.stats.dispo = 100.0;
+    const std::vector<GuardianLine> watched = guardian_status_lines({first, second});
+    ASSERT_EQ(watched.size(), 10u);  // a.fr now has its figures line and its outage block
+    EXPECT_EQ(watched[4], heading("Pannes des 30 derniers jours"));
+    EXPECT_EQ(watched[6], line("site", "b.fr"));
+    EXPECT_EQ(watched[7], heading("Sécurité"));
+    EXPECT_EQ(watched[8], line("alerte", "Certificat SSL"));
 }
 
 TEST(GuardianRows, TextsFollowTheUiLanguage) {
