@@ -61,31 +61,34 @@ std::optional<GuardianLine> curve_line(const std::vector<GdPoint>& points) {
                         guardian_curve_path(ms)};
 }
 
-GuardianLine heading_line(const std::string& name) { return {"groupe", translate(name), "", "", ""}; }
+// The status list and the group its last heading names: a check line gets a
+// heading only when its group differs from that one, across the sites too.
+struct StatusList {
+    std::vector<GuardianLine> lines;
+    std::string last_heading;
 
-void append_site(std::vector<GuardianLine>& lines, const GdSite& site) {
-    // The time as the service words it, adapted to the language (its " à ")
-    // before it is put in the sentence.
+    void add_heading(const std::string& name) {
+        lines.push_back({"groupe", translate(name), "", "", ""});
+        last_heading = name;
+    }
+};
+
+void append_site(StatusList& list, const GdSite& site) {
+    std::vector<GuardianLine>& lines = list.lines;
+    // The time goes into the sentence as the service words it.
     lines.push_back({"site", translate(site.site),
-                     site.verifie_le.empty() ? "" : translate("Dernière vérification : " + translate(site.verifie_le)),
-                     "", ""});
+                     site.verifie_le.empty() ? "" : translate("Dernière vérification : " + site.verifie_le), "", ""});
     const GdStats& stats = site.stats;
     if (auto figures = figures_line(stats)) lines.push_back(std::move(*figures));
     if (auto curve = curve_line(stats.courbe)) lines.push_back(std::move(*curve));
-    // Each site starts its own headings: a group that ends one site and opens
-    // the next is named again.
-    std::string last_group;
     for (const GdLigne& line : site.lignes) {
-        if (!line.groupe.empty() && line.groupe != last_group) {
-            lines.push_back(heading_line(line.groupe));
-            last_group = line.groupe;
-        }
+        if (!line.groupe.empty() && line.groupe != list.last_heading) list.add_heading(line.groupe);
         lines.push_back({line.etat, translate(line.libelle), translate(line.texte), translate(line.aide), ""});
     }
     // Without an availability figure the site has not been watched yet:
     // "Aucune panne" would claim more than is known.
     if (!stats.dispo) return;
-    lines.push_back(heading_line("Pannes des 30 derniers jours"));
+    list.add_heading("Pannes des 30 derniers jours");
     for (const GdPanne& outage : stats.pannes) {
         if (outage.en_cours)
             lines.push_back({"alerte", translate(outage.debut), translate("en cours (" + outage.duree + ")"), "", ""});
@@ -106,22 +109,21 @@ std::string response_time_text(std::int64_t ms) {
 
 std::string guardian_curve_path(const std::vector<std::int64_t>& ms) {
     if (ms.size() < 2) return {};
-    // A negative time is unreadable data: drawn on the zero line.
     const double scale = static_cast<double>(std::max<std::int64_t>(*std::max_element(ms.begin(), ms.end()), 500));
     const double last = static_cast<double>(ms.size() - 1);
     std::string path;
     for (std::size_t i = 0; i < ms.size(); ++i) {
         const double x = 100.0 * static_cast<double>(i) / last;
-        const double y = 29.0 - 27.0 * static_cast<double>(std::max<std::int64_t>(ms[i], 0)) / scale;
+        const double y = 29.0 - 27.0 * static_cast<double>(ms[i]) / scale;
         path.append(i == 0 ? "M " : " L ").append(coordinate_text(x)).append(" ").append(coordinate_text(y));
     }
     return path;
 }
 
 std::vector<GuardianLine> guardian_status_lines(const std::vector<GdSite>& sites) {
-    std::vector<GuardianLine> lines;
-    for (const GdSite& site : sites) append_site(lines, site);
-    return lines;
+    StatusList list;
+    for (const GdSite& site : sites) append_site(list, site);
+    return list.lines;
 }
 
 std::vector<GuardianReactivable> guardian_reactivables(const std::vector<GdReac>& sites) {

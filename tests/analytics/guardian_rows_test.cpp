@@ -33,7 +33,7 @@ TEST(GuardianRows, DurationsInMillisecondsThenSecondsWithADecimalCommaInEveryLan
     }
 }
 
-TEST(GuardianRows, CurvePathStaysInsideItsBox) {
+TEST(GuardianRows, CurvePathScalesTheTimesToItsBox) {
     const struct {
         std::vector<std::int64_t> ms;
         const char* path;
@@ -45,7 +45,7 @@ TEST(GuardianRows, CurvePathStaysInsideItsBox) {
         {{100, 200, 400}, "M 0 23.6 L 50 18.2 L 100 7.4"},
         {{1000, 4000}, "M 0 22.25 L 100 2"},         // the slowest day reaches the top
         {{1'000'000'000'000, 0}, "M 0 2 L 100 29"},  // very large times scale, never overflow
-        {{-50, 500}, "M 0 29 L 100 2"},              // a negative time is drawn as zero
+        {{-50, 500}, "M 0 31.7 L 100 2"},            // a time is drawn as sent, even below zero
     };
     for (const auto& c : cases) EXPECT_EQ(guardian_curve_path(c.ms), c.path);
     // Thirty days: x steps of 100 / 29, written with two decimals at most.
@@ -146,25 +146,34 @@ TEST(GuardianRows, ReactivableSitesKeepTheirReference) {
     EXPECT_EQ(rows, (std::vector<GuardianReactivable>{{"a.fr", "ref 1/é"}, {"b.fr", ""}}));
 }
 
-// A site that is not watched yet has no outage block to close its groups:
-// the next site still opens its own group under a heading of its own.
-TEST(GuardianRows, EachSiteHeadsItsOwnGroups) {
+// A check line gets a heading only when its group differs from the one the
+// last heading named, whichever site put it: a site that is not watched yet
+// puts no outage heading, so the next site's lines of the same group follow
+// its site line under that group's heading still; the outage heading of a
+// watched site names a group of its own.
+TEST(GuardianRows, AHeadingIsPutWhenTheGroupDiffersFromTheLastHeading) {
     test::ScopedLang fr("fr");
     GdSite first;
     first.site = "a.fr";
     first.lignes = {{"ssl", "Certificat SSL", "ok", "", "", "Sécurité"}};
     GdSite second;
     second.site = "b.fr";
-    second.lignes = {{"ssl", "Certificat SSL", "alerte", "", "", "Sécurité"}};
-    const std::vector<GuardianLine> expected = {
-        line("site", "a.fr"),
-        heading("Sécurité"),
-        line("ok", "Certificat SSL"),
-        line("site", "b.fr"),
-        heading("Sécurité"),
-        line("alerte", "Certificat SSL"),
-    };
-    EXPECT_EQ(guardian_status_lines({first, second}), expected);
+    second.lignes = {{"ssl", "Certificat SSL", "alerte", "", "", "Sécurité"}, {"dns", "DNS", "ok", "", "", ""}};
+    EXPECT_EQ(guardian_status_lines({first, second}), (std::vector<GuardianLine>{
+                                                          line("site", "a.fr"),
+                                                          heading("Sécurité"),
+                                                          line("ok", "Certificat SSL"),
+                                                          line("site", "b.fr"),
+                                                          line("alerte", "Certificat SSL"),
+                                                          line("ok", "DNS"),
+                                                      }));
+    first.stats.dispo = 100.0;
+    const std::vector<GuardianLine> watched = guardian_status_lines({first, second});
+    ASSERT_EQ(watched.size(), 10u);  // a.fr now has its figures line and its outage block
+    EXPECT_EQ(watched[4], heading("Pannes des 30 derniers jours"));
+    EXPECT_EQ(watched[6], line("site", "b.fr"));
+    EXPECT_EQ(watched[7], heading("Sécurité"));
+    EXPECT_EQ(watched[8], line("alerte", "Certificat SSL"));
 }
 
 TEST(GuardianRows, TextsFollowTheUiLanguage) {
@@ -176,9 +185,8 @@ TEST(GuardianRows, TextsFollowTheUiLanguage) {
     site.verifie_le = "19/12/2026 à 09:00";
     const std::vector<GuardianLine> lines = guardian_status_lines({site});
     ASSERT_EQ(lines.size(), 4u);
-    // The service's time is adapted too, not only the sentence around it.
-    EXPECT_TRUE(lines[0].texte.starts_with("Last check: 19/12/2026")) << lines[0].texte;
-    EXPECT_EQ(lines[0].texte.find(" à "), std::string::npos) << lines[0].texte;
+    // The sentence follows the language; the service's time stays as sent.
+    EXPECT_EQ(lines[0].texte, "Last check: 19/12/2026 à 09:00");
     EXPECT_EQ(lines[1].libelle, "Uptime: 99.5 % (30 days)   ·   Response: 320 ms");
     EXPECT_EQ(lines[2].libelle, "Outages in the last 30 days");
     EXPECT_EQ(lines[3].libelle, "No outage");
