@@ -393,7 +393,10 @@ Item {
             var rows = all(panel, "guardian_reactivation_row")
             var button = findChild(rows[1], "reactivation_button")
             var idle_width = button.width
-            compare(findChild(rows[1], "reactivation_label").text, "Réactiver la surveillance")
+            var label = findChild(rows[1], "reactivation_label")
+            compare(label.text, "Réactiver la surveillance")
+            compare([label.px, label.font.weight], [12, Font.DemiBold])
+            compare(idle_width, 12 + Math.ceil(label.implicitWidth) + 12)
             mouseClick(findChild(rows[1], "reactivation_touch"))
             compare(reactivate_spy.count, 1)
             compare(reactivate_spy.signalArguments[0][0], "gd-2")
