@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -12,7 +13,12 @@ Item {
 
     Component {
         id: guardian_component
-        SiteGuardianPanel { width: 900 }
+        SiteGuardianPanel {
+            width: 900
+            // The heights it reports to the layout that holds it.
+            readonly property real least_height: Layout.minimumHeight
+            readonly property real largest_height: Layout.maximumHeight
+        }
     }
     Component {
         id: alerts_component
@@ -111,6 +117,29 @@ Item {
             panel.status_rows = []
             layouts.settle(panel)
             verify(findChild(panel, "guardian_first_check_note").active)
+        }
+
+        // The card tells the page one height, its own, whatever its rows:
+        // 230 until its contents need more, then every line and 8 px more.
+        function test_card_reports_its_height_as_fixed() {
+            var panel = guardian([], [])
+            compare([panel.height, panel.least_height, panel.largest_height], [230, 230, 230])
+            var many = []
+            for (var i = 0; i < 14; ++i) many.push(status("ok", "Contrôle " + i, "Bon"))
+            panel.status_rows = many
+            var body = findChild(panel, "guardian_body")
+            var header = findChild(panel, "guardian_header")
+            function settled() {
+                layouts.settle(panel)
+                return panel.height === 14 + header.height + 12 + body.height + 14
+            }
+            tryVerify(function() { return settled() && panel.height > 230 })
+            compare([panel.least_height, panel.largest_height], [panel.height, panel.height])
+            var line_height = all(panel, "guardian_status_row")[0].height
+            var before = panel.height
+            panel.status_rows = many.concat([status("ok", "Contrôle de plus", "Bon")])
+            tryVerify(function() { return settled() && panel.height === before + line_height + 8 })
+            compare([panel.least_height, panel.largest_height], [panel.height, panel.height])
         }
 
         function test_status_line_and_language_data() {
@@ -381,7 +410,7 @@ Item {
             var line = findChild(panel, "guardian_curve_line")
             compare(line.width, frame.width - 8)
             compare(line.height, 48)
-            verify(line.clip, "the curve is drawn within its box")
+            verify(!line.clip, "the stroke's ends reach into the frame's margin, uncut")
             compare(line.data[0].pathElements[0].path, "M 0 29 L 50 2 L 100 20")
             var heading = findChild(panel, "guardian_group_heading")
             compare(heading.text, "Sécurité")
@@ -393,7 +422,10 @@ Item {
             var rows = all(panel, "guardian_reactivation_row")
             var button = findChild(rows[1], "reactivation_button")
             var idle_width = button.width
-            compare(findChild(rows[1], "reactivation_label").text, "Réactiver la surveillance")
+            var label = findChild(rows[1], "reactivation_label")
+            compare(label.text, "Réactiver la surveillance")
+            compare([label.px, label.font.weight], [12, Font.DemiBold])
+            compare(idle_width, 12 + Math.ceil(label.implicitWidth) + 12)
             mouseClick(findChild(rows[1], "reactivation_touch"))
             compare(reactivate_spy.count, 1)
             compare(reactivate_spy.signalArguments[0][0], "gd-2")

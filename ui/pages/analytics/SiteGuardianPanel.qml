@@ -19,6 +19,9 @@ DashboardCard {
     readonly property int status_count: status_rows ? (status_rows.count !== undefined ? status_rows.count : status_rows.length) : 0
     readonly property int reactivable_count: reactivables ? (reactivables.count !== undefined ? reactivables.count : reactivables.length) : 0
     implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
+    // Its height is fixed: the page neither stretches nor squeezes it.
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
     // The least width the card keeps (the page scrolls sideways below it):
     // the header's fixed parts and the title down to "…", or the widest
     // least width of the body's parts (a wrapped text's longest word, a

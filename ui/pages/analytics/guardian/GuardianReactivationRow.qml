@@ -74,7 +74,7 @@ RowLayout {
                 sourceComponent: TextLabel {
                     objectName: "reactivation_label"
                     height: 32
-                    px: 12.5
+                    px: 12
                     font.weight: Font.DemiBold
                     color: Theme.primary_text
                     text: reac.label
