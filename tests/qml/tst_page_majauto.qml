@@ -448,14 +448,29 @@ Item {
         }
 
         // The message block 16 px in, the button 12 px under it, centred in
-        // its 40 px row, 14 px of room above and below.
-        function test_empty_state_geometry() {
+        // its 40 px row, 14 px of room above and below; a row narrower than
+        // the button holds it at the row's width, from the row's start.
+        function test_empty_state_geometry_data() {
+            return [
+                { tag: "room to spare" },
+                { tag: "row narrower than the button", width: 120 },
+            ]
+        }
+        function test_empty_state_geometry(scene) {
             UiState.majauto_loading = false
             var page = sized(1280, [])
             var empty = findChild(page, "majauto_empty").item
+            if (scene.width) empty.width = scene.width
             var message = findChild(empty, "majauto_empty_message")
             var row = findChild(empty, "majauto_add_site_row")
             var add = findChild(empty, "majauto_add_site")
+            if (scene.width) {
+                verify(add.implicitWidth > row.width, "the button asks for more than its row")
+                compare(add.width, row.width)
+                compare(add.mapToItem(empty, 0, 0).x, 16)
+            } else {
+                compare(add.width, add.implicitWidth)
+            }
             compare(message.x, 16)
             compare(message.y, 14)
             compare(message.width, empty.width - 32)

@@ -186,8 +186,8 @@ PageScrollView {
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     // The message 16 px in from both sides, then 12 px
-                    // lower the button centred in a 40 px row, 14 px
-                    // above and below.
+                    // lower the button centred in a 40 px row (never wider
+                    // than the row), 14 px above and below.
                     sourceComponent: Column {
                         topPadding: 14
                         bottomPadding: 14
@@ -206,8 +206,8 @@ PageScrollView {
                             height: 40
                             GradientButton {
                                 objectName: "majauto_add_site"
-                                x: Math.max(0, parent.width - width) / 2
-                                width: implicitWidth
+                                x: (parent.width - width) / 2
+                                width: Math.min(implicitWidth, parent.width)
                                 height: 40
                                 px: Theme.type_base
                                 side_padding: 16
