@@ -317,6 +317,23 @@ Item {
             verify(!banner.active)
         }
 
+        // An error holding a token too long for any line: the page widens
+        // to show it whole beside "Réessayer" and scrolls sideways.
+        function test_an_unbreakable_error_widens_the_page() {
+            var page = sized(700, root.sample_sites)
+            UiState.majauto_error = "Jeton refusé : eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9eyJzdWIiOiIxMjM0NTY3ODkwIiwibmFtZSI6"
+                                    + "IkpvaG5Eb2UiLCJpYXQiOjE1MTYyMzkwMjJ9"
+            var banner = findChild(page, "majauto_error")
+            layouts.settle(page)
+            var message = findChild(banner.item, "error_message")
+            var retry = findChild(banner.item, "error_retry")
+            tryVerify(() => banner.item.width >= banner.item.minimum_width, 5000, "the banner holds its least width")
+            verify(page.contentWidth >= banner.item.minimum_width + 2 * page.side, "the page scrolls sideways")
+            tryVerify(() => message.contentWidth <= message.width + 0.5, 5000, "the address stays in its cell")
+            verify(message.mapToItem(banner.item, message.contentWidth, 0).x <= retry.mapToItem(banner.item, 0, 0).x - 10 + 0.5,
+                   "the address ends before the button")
+        }
+
         function test_a_long_error_wraps_and_the_banner_grows() {
             var page = sized(700)
             var sentence = "Le service des mises à jour automatiques ne répond pas pour le moment. "

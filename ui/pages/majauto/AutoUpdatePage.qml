@@ -36,7 +36,9 @@ PageScrollView {
         32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
         32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 : 0))  // the heading beside its tabs
     readonly property real steps_minimum: Math.max(steps_row.minimum_width, 32 + steps_heading.Layout.minimumWidth)
-    readonly property real sections_minimum: Math.max(hero_minimum, subscriptions_minimum, steps_minimum)
+    // The error's longest unbreakable piece beside the whole "Réessayer".
+    readonly property real error_minimum: error_banner.item ? error_banner.item.minimum_width : 0
+    readonly property real sections_minimum: Math.max(hero_minimum, subscriptions_minimum, steps_minimum, error_minimum)
     // Each section is the content width; only one that cannot shrink to it
     // keeps its own least width, and the page scrolls sideways to show it.
     function section_width(least) {
@@ -84,11 +86,12 @@ PageScrollView {
             }
         }
         Loader {
+            id: error_banner
             objectName: "majauto_error"
             active: UiState.majauto_error !== ""
             visible: active
             Layout.fillWidth: true
-            Layout.maximumWidth: page.content_width
+            Layout.maximumWidth: page.section_width(page.error_minimum)
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: LoadErrorBanner {
                 wraps: true
