@@ -498,6 +498,21 @@ Item {
             fuzzyCompare(add.x, (row.width - add.width) / 2, 0.5)
         }
 
+        // An empty-state title longer than the card's other parts widens
+        // the page, which scrolls sideways, and stays inside its card.
+        function test_empty_state_title_widens_the_page() {
+            UiState.majauto_loading = false
+            var page = sized(700, [])
+            var card = findChild(page, "majauto_subscriptions_card")
+            var message = findChild(page, "majauto_empty_message")
+            var title = findChild(message, "empty_title")
+            message.title = "Aucun site n'est encore inscrit aux mises à jour automatiques de votre compte professionnel"
+            verify(title.implicitWidth + 64 + 64 > 700 - 2 * Theme.page_margin, "longer than its section")
+            tryVerify(() => title.mapToItem(card, title.implicitWidth, 0).x <= card.width - 16 - 32 + 0.5, 5000,
+                      "the title inside its card")
+            verify(page.contentWidth > 700, "the page scrolls sideways")
+        }
+
         function test_head_buttons_open_their_pages() {
             var page = sized(1280, [])
             mouseClick(findChild(findChild(page, "majauto_wide_manual"), "majauto_manual"))

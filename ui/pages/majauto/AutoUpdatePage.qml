@@ -34,7 +34,11 @@ PageScrollView {
     readonly property real subscriptions_minimum: Math.max(
         32 + 300 + 24 + manual_probe.implicitWidth,
         32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
-        32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 : 0))  // the heading beside its tabs
+        32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 : 0),  // the heading beside its tabs
+        32 + empty_state_minimum)
+    // The empty state: its message or its button, 16 px in on each side.
+    readonly property real empty_state_minimum: empty_state.item
+        ? Math.max(empty_state.item.message_minimum, empty_state.item.button_minimum) + 32 : 0
     readonly property real steps_minimum: Math.max(steps_row.minimum_width, 32 + steps_heading.Layout.minimumWidth)
     // The error's longest unbreakable piece beside the whole "Réessayer".
     readonly property real error_minimum: error_banner.item ? error_banner.item.minimum_width : 0
@@ -183,6 +187,7 @@ PageScrollView {
                     }
                 }
                 Loader {
+                    id: empty_state
                     objectName: "majauto_empty"
                     active: !UiState.majauto_loading && !page.has_sites
                     visible: active
@@ -192,11 +197,14 @@ PageScrollView {
                     // lower the button centred in a 40 px row (never wider
                     // than the row), 14 px above and below.
                     sourceComponent: Column {
+                        readonly property real message_minimum: empty_message.Layout.minimumWidth
+                        readonly property real button_minimum: add_site.implicitWidth
                         topPadding: 14
                         bottomPadding: 14
                         leftPadding: 16
                         spacing: 12
                         EmptyState {
+                            id: empty_message
                             objectName: "majauto_empty_message"
                             width: parent.width - 32
                             icon: Icons.bot
@@ -208,6 +216,7 @@ PageScrollView {
                             width: parent.width - 32
                             height: 40
                             GradientButton {
+                                id: add_site
                                 objectName: "majauto_add_site"
                                 x: (parent.width - width) / 2
                                 width: Math.min(implicitWidth, parent.width)
