@@ -317,6 +317,23 @@ Item {
             verify(!banner.active)
         }
 
+        // An error holding a token too long for any line: the page widens
+        // to show it whole beside "Réessayer" and scrolls sideways.
+        function test_an_unbreakable_error_widens_the_page() {
+            var page = sized(700, root.sample_sites)
+            UiState.majauto_error = "Jeton refusé : eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9eyJzdWIiOiIxMjM0NTY3ODkwIiwibmFtZSI6"
+                                    + "IkpvaG5Eb2UiLCJpYXQiOjE1MTYyMzkwMjJ9"
+            var banner = findChild(page, "majauto_error")
+            layouts.settle(page)
+            var message = findChild(banner.item, "error_message")
+            var retry = findChild(banner.item, "error_retry")
+            tryVerify(() => banner.item.width >= banner.item.minimum_width, 5000, "the banner holds its least width")
+            verify(page.contentWidth >= banner.item.minimum_width + 2 * page.side, "the page scrolls sideways")
+            tryVerify(() => message.contentWidth <= message.width + 0.5, 5000, "the address stays in its cell")
+            verify(message.mapToItem(banner.item, message.contentWidth, 0).x <= retry.mapToItem(banner.item, 0, 0).x - 10 + 0.5,
+                   "the address ends before the button")
+        }
+
         function test_a_long_error_wraps_and_the_banner_grows() {
             var page = sized(700)
             var sentence = "Le service des mises à jour automatiques ne répond pas pour le moment. "
@@ -448,14 +465,29 @@ Item {
         }
 
         // The message block 16 px in, the button 12 px under it, centred in
-        // its 40 px row, 14 px of room above and below.
-        function test_empty_state_geometry() {
+        // its 40 px row, 14 px of room above and below; a row narrower than
+        // the button holds it at the row's width, from the row's start.
+        function test_empty_state_geometry_data() {
+            return [
+                { tag: "room to spare" },
+                { tag: "row narrower than the button", width: 120 },
+            ]
+        }
+        function test_empty_state_geometry(scene) {
             UiState.majauto_loading = false
             var page = sized(1280, [])
             var empty = findChild(page, "majauto_empty").item
+            if (scene.width) empty.width = scene.width
             var message = findChild(empty, "majauto_empty_message")
             var row = findChild(empty, "majauto_add_site_row")
             var add = findChild(empty, "majauto_add_site")
+            if (scene.width) {
+                verify(add.implicitWidth > row.width, "the button asks for more than its row")
+                compare(add.width, row.width)
+                compare(add.mapToItem(empty, 0, 0).x, 16)
+            } else {
+                compare(add.width, add.implicitWidth)
+            }
             compare(message.x, 16)
             compare(message.y, 14)
             compare(message.width, empty.width - 32)
@@ -464,6 +496,21 @@ Item {
             compare(empty.height, 14 + message.height + 12 + 40 + 14)
             compare(add.height, 40)
             fuzzyCompare(add.x, (row.width - add.width) / 2, 0.5)
+        }
+
+        // An empty-state title longer than the card's other parts widens
+        // the page, which scrolls sideways, and stays inside its card.
+        function test_empty_state_title_widens_the_page() {
+            UiState.majauto_loading = false
+            var page = sized(700, [])
+            var card = findChild(page, "majauto_subscriptions_card")
+            var message = findChild(page, "majauto_empty_message")
+            var title = findChild(message, "empty_title")
+            message.title = "Aucun site n'est encore inscrit aux mises à jour automatiques de votre compte professionnel"
+            verify(title.implicitWidth + 64 + 64 > 700 - 2 * Theme.page_margin, "longer than its section")
+            tryVerify(() => title.mapToItem(card, title.implicitWidth, 0).x <= card.width - 16 - 32 + 0.5, 5000,
+                      "the title inside its card")
+            verify(page.contentWidth > 700, "the page scrolls sideways")
         }
 
         function test_head_buttons_open_their_pages() {

@@ -34,9 +34,15 @@ PageScrollView {
     readonly property real subscriptions_minimum: Math.max(
         32 + 300 + 24 + manual_probe.implicitWidth,
         32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
-        32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 : 0))  // the heading beside its tabs
+        32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 : 0),  // the heading beside its tabs
+        32 + empty_state_minimum)
+    // The empty state: its message or its button, 16 px in on each side.
+    readonly property real empty_state_minimum: empty_state.item
+        ? Math.max(empty_state.item.message_minimum, empty_state.item.button_minimum) + 32 : 0
     readonly property real steps_minimum: Math.max(steps_row.minimum_width, 32 + steps_heading.Layout.minimumWidth)
-    readonly property real sections_minimum: Math.max(hero_minimum, subscriptions_minimum, steps_minimum)
+    // The error's longest unbreakable piece beside the whole "Réessayer".
+    readonly property real error_minimum: error_banner.item ? error_banner.item.minimum_width : 0
+    readonly property real sections_minimum: Math.max(hero_minimum, subscriptions_minimum, steps_minimum, error_minimum)
     // Each section is the content width; only one that cannot shrink to it
     // keeps its own least width, and the page scrolls sideways to show it.
     function section_width(least) {
@@ -84,11 +90,12 @@ PageScrollView {
             }
         }
         Loader {
+            id: error_banner
             objectName: "majauto_error"
             active: UiState.majauto_error !== ""
             visible: active
             Layout.fillWidth: true
-            Layout.maximumWidth: page.content_width
+            Layout.maximumWidth: page.section_width(page.error_minimum)
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: LoadErrorBanner {
                 wraps: true
@@ -180,20 +187,24 @@ PageScrollView {
                     }
                 }
                 Loader {
+                    id: empty_state
                     objectName: "majauto_empty"
                     active: !UiState.majauto_loading && !page.has_sites
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     // The message 16 px in from both sides, then 12 px
-                    // lower the button centred in a 40 px row, 14 px
-                    // above and below.
+                    // lower the button centred in a 40 px row (never wider
+                    // than the row), 14 px above and below.
                     sourceComponent: Column {
+                        readonly property real message_minimum: empty_message.Layout.minimumWidth
+                        readonly property real button_minimum: add_site.implicitWidth
                         topPadding: 14
                         bottomPadding: 14
                         leftPadding: 16
                         spacing: 12
                         EmptyState {
+                            id: empty_message
                             objectName: "majauto_empty_message"
                             width: parent.width - 32
                             icon: Icons.bot
@@ -205,9 +216,10 @@ PageScrollView {
                             width: parent.width - 32
                             height: 40
                             GradientButton {
+                                id: add_site
                                 objectName: "majauto_add_site"
-                                x: Math.max(0, parent.width - width) / 2
-                                width: implicitWidth
+                                x: (parent.width - width) / 2
+                                width: Math.min(implicitWidth, parent.width)
                                 height: 40
                                 px: Theme.type_base
                                 side_padding: 16
