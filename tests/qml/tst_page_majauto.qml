@@ -117,11 +117,11 @@ Item {
         function test_texts_data() {
             return [
                 { tag: "french", lang: "fr", title: "Ne perdez plus votre temps !", heading: "Vos abonnements",
-                  chips: ["✓ Tous les 3 jours", "✓ Sans engagement", "✓ Paiement sécurisé Stripe"] },
+                  chips: ["✓ Tous les 3 jours"] },
                 { tag: "english", lang: "en", title: "Stop wasting time!", heading: "Your subscriptions",
-                  chips: ["✓ Every 3 days", "✓ No commitment", "✓ Secure Stripe payment"] },
+                  chips: ["✓ Every 3 days"] },
                 { tag: "japanese", lang: "ja", title: "もう時間を無駄にしません！", heading: "ご契約中のサブスクリプション",
-                  chips: ["✓ 3日ごとに自動実行", "✓ 契約の縛りなし", "✓ Stripeによる安全な決済"] },
+                  chips: ["✓ 3日ごとに自動実行"] },
             ]
         }
         function test_texts(row) {
@@ -262,11 +262,9 @@ Item {
                 }
             }
             walk(hero)
-            compare(chips.length, 3)
-            for (var i = 0; i < chips.length; ++i) {
-                compare(chips[i].height, 28)
-                if (i > 0) compare(chips[i].x, chips[i - 1].x + chips[i - 1].width + 10)
-            }
+            compare(chips.length, 1)
+            compare(chips[0].height, 28)
+            compare(chips[0].mapToItem(hero, 0, 0).x, 26)
             compare(chips[0].mapToItem(hero, 0, 0).y, last + 10)
             compare(hero.implicitHeight, 26 + Math.max(34, title.implicitHeight) + 10 + body.height + 10 + 28 + 26)
         }

@@ -3,11 +3,11 @@ import Pivomark
 
 // The card that sells the automatic updates on the brand gradient: the
 // lightning tile and the title, the pitch wrapped at the card's width and
-// the three promises as chips.
+// the promise of an update every three days as a chip.
 Item {
     id: hero
     objectName: "majauto_hero"
-    // The minimum: the title and the chips never wrap.
+    // The minimum: the title and the chip never wrap.
     readonly property real minimum_width: Math.ceil(Math.max(44 + hero_title.implicitWidth, chips.implicitWidth)) + 52
     implicitHeight: hero_column.implicitHeight + 2 * 26
 
@@ -85,12 +85,10 @@ Item {
             id: chips
             spacing: 10
             Chip { text: Tr.t("✓ Tous les 3 jours") }
-            Chip { text: Tr.t("✓ Sans engagement") }
-            Chip { text: Tr.t("✓ Paiement sécurisé Stripe") }
         }
     }
 
-    // The card's three chips, each a rounded frame round one line.
+    // The card's chip, a rounded frame round one line.
     component Chip: Rectangle {
         property alias text: chip_text.text
         objectName: "majauto_chip"
