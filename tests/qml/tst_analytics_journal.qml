@@ -193,18 +193,31 @@ Item {
             compare(head.Layout.maximumHeight, 34)
         }
 
-        // The card tells its parent the least height of its rows: the bar's
-        // 34, the gaps between its rows and 14 px above and below.
-        function test_card_reports_its_least_height() {
-            // Toolbar, bar, visits and footer, 12 px apart, 14 px above and
-            // below: the toolbar's and the footer's least heights, the bar's
-            // 34 and the visits' none.
+        // The card tells its parent one height, its rows', 12 px apart, and
+        // 14 px above and below, as its least and its largest: each visit
+        // adds 38 px, and the tab container gives it no other height.
+        function test_card_reports_its_one_height() {
             var j = journal({ rows: root.sample_rows })
-            var toolbar = findChild(j, "journal_toolbar").Layout.minimumHeight
-            var footer = findChild(j, "journal_footer").Layout.minimumHeight
-            verify(toolbar > 0 && footer > 0)
-            compare(j.Layout.minimumHeight, toolbar + 34 + footer + 3 * 12 + 28)
-            compare(j.Layout.maximumHeight, Infinity)
+            var toolbar = findChild(j, "journal_toolbar").height
+            var footer = findChild(j, "journal_footer").height
+            verify(toolbar >= 38 && footer >= 32)
+            var three = toolbar + 34 + 3 * 38 + footer + 3 * 12 + 28
+            compare(j.implicitHeight, three)
+            compare(j.Layout.minimumHeight, three)
+            compare(j.Layout.maximumHeight, three)
+            j.rows = root.sample_rows.concat(root.sample_rows)
+            tryVerify(function() { return j.implicitHeight === three + 3 * 38 })
+            compare(j.Layout.minimumHeight, three + 3 * 38)
+            compare(j.Layout.maximumHeight, three + 3 * 38)
+
+            var container = createTemporaryObject(container_component, root, { height: 3000 })
+            tryVerify(function() {
+                var slot = findChild(container, "slot_visit_journal")
+                return slot && slot.item && rest.made(slot.item)
+            })
+            var slot = findChild(container, "slot_visit_journal")
+            compare(slot.Layout.minimumHeight, slot.item.implicitHeight)
+            compare(slot.Layout.maximumHeight, slot.item.implicitHeight)
         }
 
         // Each title with its sort mark ends before the next column's title

@@ -51,12 +51,11 @@ Item {
     readonly property real minimum_width: Math.max(toolbar_minimum, columns_minimum, footer_minimum) + 32
     readonly property var page_sizes: [10, 25, 50, 100, 200, 500]
     readonly property bool has_next_page: UiState.visits_page < UiState.visit_journal_page_count
+    // Exactly as tall as its rows, 12 px apart, and 14 px above and below:
+    // a parent neither stretches nor squeezes it.
     implicitHeight: column.implicitHeight + 28
-    // Its least and largest heights: its rows', 12 px apart, and 14 px above
-    // and below.
-    readonly property var heights: StackSizes.vertical(column.children, column.spacing, 28)
-    Layout.minimumHeight: heights.least
-    Layout.maximumHeight: heights.largest
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
 
     function submit_search() {
         debounce.stop()
