@@ -536,31 +536,30 @@ Item {
             compare(icon.width, 15)
         }
 
-        // The box is 32 % of the screen up to 320 px in every language; the
-        // hint keeps its whole line from the input's start, past the end of
-        // a box too narrow for it, and the box keeps its width while a text
-        // is typed.
-        function test_the_hint_keeps_its_whole_line_data() {
+        // The hint shows whole inside the box in every language: a box too
+        // narrow for it takes the hint's width, and keeps it while a text is
+        // typed.
+        function test_the_hint_stays_inside_the_box_data() {
             var rows = []
             for (const lang of ["fr", "en", "de", "es", "it", "pt", "ja", "he"])
-                rows.push({ tag: lang + " at 700", lang: lang, screen: 700, width: 224 },
+                rows.push({ tag: lang + " at 700", lang: lang, screen: 700 },
                           { tag: lang + " at 1200", lang: lang, screen: 1200, width: 320 })
             return rows
         }
-        function test_the_hint_keeps_its_whole_line(data) {
+        function test_the_hint_stays_inside_the_box(data) {
             UiState.ui_lang = data.lang
             UiState.right_to_left = data.lang === "he"
             var j = journal({ rows: [], screen_width: data.screen, width: data.screen })
             var box = findChild(j, "journal_search")
-            compare(box.width, data.width)
+            if (data.width !== undefined) compare(box.width, data.width)
             var hint = loaded(j, "journal_search_placeholder")
-            compare(hint.mapToItem(box, 0, 0).x, 10 + 15 + 8)
-            compare(hint.width, hint.implicitWidth)
-            compare(hint.lineCount, 1)
-            verify(!hint.truncated)
+            var left = hint.mapToItem(box, 0, 0).x
+            verify(left >= 10 + 15 + 8 - 0.5 && left + hint.implicitWidth <= box.width - 6 + 0.5,
+                   "\"" + hint.text + "\" from " + left + " to " + (left + hint.implicitWidth) + " in " + box.width)
+            var width = box.width
             findChild(j, "journal_search_input").text = "lyon"
             layouts.settle(j)
-            compare(box.width, data.width)
+            compare(box.width, width)
         }
 
         function test_search_is_debounced() {

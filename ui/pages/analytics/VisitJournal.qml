@@ -16,9 +16,9 @@ Item {
     readonly property int row_count: rows ? (rows.count !== undefined ? rows.count : rows.length) : 0
     readonly property real inner_width: width - 32
     readonly property bool show_page: screen_width > 900
-    // The search box: 32 % of the screen up to 320 px; a hint wider than
-    // a narrow box still shows whole on its line.
-    readonly property real search_width: Math.min(screen_width * 0.32, 320)
+    // The search box: a third of the screen up to 320 px, or as wide as
+    // its hint needs.
+    readonly property real search_width: Math.max(Math.min(screen_width * 0.32, 320), search.least_width)
     // The country and device columns are 52 and 96 px, or as wide as their
     // titles with the sort mark where a language's title is wider (English
     // "COUNTRY"): a title never runs into the next one.

@@ -5,12 +5,13 @@ import Pivomark
 // The visit journal's search box, 38 px high: the magnifier, the input with
 // its hint while it is empty, and a button that empties it. `text` follows
 // the typing; `submitted` is raised on Enter and `cleared` by the button
-// (after the text was emptied). The hint keeps its whole line, even past
-// the end of a narrow box.
+// (after the text was emptied). `least_width` holds the hint whole on its
+// line beside the magnifier, typed text or not.
 Rectangle {
     id: box
     property alias text: input.text
     readonly property bool has_focus: input.activeFocus
+    readonly property real least_width: 10 + 15 + 8 + Math.ceil(hint.advanceWidth) + 6
     signal submitted()
     signal cleared()
     implicitHeight: 38
@@ -18,6 +19,12 @@ Rectangle {
     color: Theme.surface_subtle
     border.width: 1
     border.color: input.activeFocus ? Theme.primary : Theme.border
+
+    TextMetrics {
+        id: hint
+        font.pointSize: 13 * 72 / 96
+        text: Tr.t("IP, ville, pays, mobile, 12/05/2026…")
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -61,7 +68,7 @@ Rectangle {
                 visible: active
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: TextLabel {
-                    text: Tr.t("IP, ville, pays, mobile, 12/05/2026…")
+                    text: hint.text
                     px: 13
                     color: Theme.text_tertiary
                     horizontalAlignment: Theme.align_start
