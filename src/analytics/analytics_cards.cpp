@@ -519,7 +519,7 @@ AnalyticsReplyView analytics_reply_view(AnalyticsInfo info, const AnalyticsQuery
     view.visits_page = std::max(info.page, 1);
     view.visits_pages = std::max(info.pages, 1);
     if (info.limit != 0) view.visits_page_size = info.limit;
-    view.visits_caption = visits_caption(info.total, query.limit, view.visits_page, info.rows.size());
+    view.visits_caption = visits_caption(info.total, info.limit, view.visits_page, info.rows.size());
     view.server_summary = translate(info.la_resume);
     view.data.block_search = block_search;
     store_analytics_reply(view.data, info);

@@ -711,28 +711,34 @@ TEST(AnalyticsReply, CountsNearTheLargestNumberStayInProportion) {
     for (const auto& c : sums) EXPECT_EQ(add_count(c.total, c.count), c.sum) << c.total << " + " << c.count;
 }
 
+// The caption counts pages by the row limit the reply gives, whatever the
+// request asked for: a reply with no limit (0) or -1 shows every row.
 TEST(AnalyticsReply, TheVisitCaption) {
     test::ScopedLang fr("fr");
     const struct {
         std::int64_t total;
-        std::int32_t page, page_size;
+        std::int32_t page, reply_limit, asked_limit;
         std::size_t rows;
         std::string caption;
     } cases[] = {
-        {0, 1, 10, 0, "Aucune visite"},
-        {1, 1, -1, 1, "1 visite"},
-        {2, 1, -1, 2, "2 visites"},
-        {120, 3, 50, 20, "101 \u2013 120 sur 120 visites"},
-        {100, 3, 50, 0, "101 \u2013 101 sur 100 visites"},
+        {0, 1, 10, 10, 0, "Aucune visite"},
+        {1, 1, -1, -1, 1, "1 visite"},
+        {2, 1, -1, -1, 2, "2 visites"},
+        {120, 3, 50, 50, 20, "101 \u2013 120 sur 120 visites"},
+        {100, 3, 50, 50, 0, "101 \u2013 101 sur 100 visites"},
+        {120, 1, 0, 10, 10, "120 visites"},
+        {120, 2, 25, 10, 25, "26 \u2013 50 sur 120 visites"},
+        {40, 1, 50, -1, 40, "1 \u2013 40 sur 40 visites"},
     };
     for (const auto& c : cases) {
         AnalyticsInfo info = plain_reply();
         info.total = c.total;
         info.page = c.page;
+        info.limit = c.reply_limit;
         info.rows.resize(c.rows);
         AnalyticsQuery query;
-        query.limit = c.page_size;
-        EXPECT_EQ(analytics_reply_view(info, query, {}).visits_caption, c.caption) << c.total;
+        query.limit = c.asked_limit;
+        EXPECT_EQ(analytics_reply_view(info, query, {}).visits_caption, c.caption) << c.total << " by " << c.reply_limit;
     }
 }
 
