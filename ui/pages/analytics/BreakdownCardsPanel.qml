@@ -75,11 +75,6 @@ StackedBlocks {
         id: speed_slot
         objectName: "speed_slot"
         tab: "ensemble"
-        // The page-speed card is as tall as its content, 230 px at least,
-        // never more nor less.
-        readonly property real fixed_height: item ? Math.max(item.content_height, 230) : 0
-        Layout.minimumHeight: fixed_height
-        Layout.maximumHeight: fixed_height
         sourceComponent: SpeedCard { }
     }
 }

@@ -50,8 +50,6 @@ BreakdownListBlock {
     accent_color: Theme.success
     searchable: false
     unavailable: UiState.old_script_stats
-    // Never lower than its whole content (230 at least), and it says so.
-    Layout.minimumHeight: implicitHeight
 
     body: StackedBlocks {
         spacing: 12
