@@ -410,7 +410,7 @@ Item {
             var line = findChild(panel, "guardian_curve_line")
             compare(line.width, frame.width - 8)
             compare(line.height, 48)
-            verify(!line.clip, "the stroke's ends reach into the frame's margin, uncut")
+            verify(line.clip, "the curve is drawn within its box")
             compare(line.data[0].pathElements[0].path, "M 0 29 L 50 2 L 100 20")
             var heading = findChild(panel, "guardian_group_heading")
             compare(heading.text, "Sécurité")
