@@ -22,7 +22,11 @@ Item {
     }
     Component {
         id: alerts_component
-        EmailAlertsPanel { width: 900 }
+        EmailAlertsPanel {
+            width: 900
+            readonly property real least_height: Layout.minimumHeight
+            readonly property real largest_height: Layout.maximumHeight
+        }
     }
 
     LayoutSettle { id: layouts }
@@ -410,7 +414,7 @@ Item {
             var line = findChild(panel, "guardian_curve_line")
             compare(line.width, frame.width - 8)
             compare(line.height, 48)
-            verify(!line.clip, "the stroke's ends reach into the frame's margin, uncut")
+            verify(line.clip, "the curve is drawn within its box")
             compare(line.data[0].pathElements[0].path, "M 0 29 L 50 2 L 100 20")
             var heading = findChild(panel, "guardian_group_heading")
             compare(heading.text, "Sécurité")
@@ -530,9 +534,11 @@ Item {
             compare(note.mapToItem(bare, 0, 0).x + note.width, bare.width - 16 - 8)
         }
 
+        // Its height, 230 or its contents' if more, is also the least it
+        // tells the page; it sets no largest.
         function test_alerts_card_height() {
             var empty = alerts([])
-            compare(empty.height, 230)
+            compare([empty.height, empty.least_height, empty.largest_height], [230, 230, Infinity])
             compare(findChild(empty, "alerts_title").text, "Alertes par e-mail")
             var many = []
             for (var i = 0; i < 12; ++i) many.push({ cle: "k" + i, libelle: "Alerte " + i, aide: "", actif: false })
@@ -543,6 +549,7 @@ Item {
             verify(tall.height > 230)
             compare(tall.height, 14 + findChild(tall, "alerts_header").height + 12
                                  + findChild(tall, "alerts_rows").height + 14)
+            compare([tall.least_height, tall.largest_height], [tall.height, Infinity])
         }
 
         function test_alerts_header_in_hebrew() {

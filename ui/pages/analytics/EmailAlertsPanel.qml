@@ -13,6 +13,8 @@ DashboardCard {
     // UiState's list of {cle, libelle, aide, actif}; tests give their own.
     property var alerts: UiState.alert_rows
     implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
+    // The page never squeezes it below that height; it may stretch it.
+    Layout.minimumHeight: implicitHeight
     // The least width the card keeps (the page scrolls sideways below it):
     // its header (the title down to "…") or its widest row, inside the
     // 16 px insets.

@@ -5,8 +5,7 @@ import Pivomark
 
 // A site's response time over 30 days: the title, its tip and the range and
 // peak at the far end, above a small framed line drawn from the row's path
-// (a 100 × 30 box stretched over the frame; the stroke keeps its width and
-// its ends, which reach half a stroke past the box, into the frame's margin).
+// (a 100 × 30 box stretched over the frame; the stroke keeps its width).
 Item {
     id: curve
     property Item view
@@ -68,6 +67,7 @@ Item {
                 y: 4
                 width: Math.max(0, parent.width - 8)
                 height: 48
+                clip: true
                 ShapePath {
                     strokeColor: "#4B47C2"
                     strokeWidth: 1.6
