@@ -702,7 +702,8 @@ Item {
     
         // A section's heading is never shortened: one longer than the
         // section's other parts widens the page, which scrolls sideways, and
-        // the heading stays inside its card (beside the tabs on a wide page).
+        // the heading stays inside its card (on a wide page clear of the tabs,
+        // with "MAJ manuelle" after them still inside the card).
         function test_heading_widens_the_page_data() {
             return [
                 { tag: "subscriptions", width: 700, heading: "majauto_subscriptions_heading", card: "majauto_subscriptions_card" },
@@ -720,6 +721,14 @@ Item {
             verify(heading.implicitWidth + 32 + (row.tabs || 0) > row.width - 2 * Theme.page_margin, "longer than its section")
             tryVerify(() => heading.mapToItem(card, heading.implicitWidth, 0).x <= card.width - 16 + 0.5, 3000,
                       "the heading inside its card")
+            if (row.tabs) {
+                // The whole heading, then the tabs and the button, all in the card.
+                var tabs = findChild(page, "majauto_wide_tabs")
+                var button = findChild(page, "majauto_wide_manual")
+                tryVerify(() => heading.mapToItem(card, heading.implicitWidth, 0).x <= tabs.mapToItem(card, 0, 0).x - 12 + 0.5
+                                && button.mapToItem(card, button.width, 0).x <= card.width - 16 + 0.5, 3000,
+                          "the heading clear of the tabs, the button inside the card")
+            }
             verify(page.contentWidth > row.width, "the page scrolls sideways")
         }
 }

@@ -34,7 +34,8 @@ PageScrollView {
     readonly property real subscriptions_minimum: Math.max(
         32 + 300 + 24 + manual_probe.implicitWidth,
         32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
-        32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 : 0),  // the heading beside its tabs
+        // The heading beside its tabs and "MAJ manuelle" on a wide page.
+        32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 + 12 + manual_probe.implicitWidth : 0),
         32 + empty_state_minimum)
     // The empty state: its message or its button, 16 px in on each side.
     readonly property real empty_state_minimum: empty_state.item
