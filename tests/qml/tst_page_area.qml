@@ -236,7 +236,7 @@ Item {
                 { tag: "invoices", page: "invoices", texts: 5, inputs: 0 },
                 { tag: "history", page: "history", texts: 3, inputs: 1 },
                 { tag: "ping", page: "ping", texts: 4, inputs: 1 },
-                { tag: "majauto", page: "majauto", texts: 7, inputs: 0 },
+                { tag: "majauto", page: "majauto", texts: 5, inputs: 0 },
                 { tag: "admin", page: "admin", texts: 12, inputs: 1 },
                 { tag: "faq", page: "faq", texts: 6, inputs: 1 },
                 // The back button's label comes with its text.
