@@ -269,6 +269,21 @@ Item {
             compare(hero.implicitHeight, 26 + Math.max(34, title.implicitHeight) + 10 + body.height + 10 + 28 + 26)
         }
 
+        // The card asks for its pitch on one line (its widest row) inside
+        // the padding, and still takes the width the row gives it.
+        function test_hero_card_asks_for_its_widest_row() {
+            var page = sized(1280)
+            var hero = findChild(page, "majauto_hero")
+            var body = findChild(hero, "majauto_hero_body")
+            var line = createTemporaryQmlObject("import QtQuick; TextMetrics {}", root)
+            line.font = body.font
+            line.text = body.text
+            tryVerify(() => body.lineCount > 1)
+            fuzzyCompare(hero.implicitWidth, Math.ceil(line.advanceWidth) + 52, 1)
+            verify(hero.width < hero.implicitWidth)
+            compare(hero.width, findChild(page, "majauto_hero_row").width - 12 - 300)
+        }
+
         function test_list_states_data() {
             return [
                 { tag: "first load", loading: true, sites: [], rows: true, empty: false, list: false },

@@ -9,6 +9,9 @@ Item {
     objectName: "majauto_hero"
     // The minimum: the title and the chip never wrap.
     readonly property real minimum_width: Math.ceil(Math.max(44 + hero_title.implicitWidth, chips.implicitWidth)) + 52
+    // What it would like: its widest row, the pitch on one line, in the
+    // 26 px padding.
+    implicitWidth: Math.ceil(Math.max(44 + hero_title.implicitWidth, hero_body.implicitWidth, chips.implicitWidth)) + 52
     implicitHeight: hero_column.implicitHeight + 2 * 26
 
     Shadow {
@@ -73,6 +76,7 @@ Item {
             }
         }
         TextLabel {
+            id: hero_body
             objectName: "majauto_hero_body"
             width: parent.width
             text: Tr.t("Activez les mises à jour automatiques pour garder votre référencement optimal en permanence. Nos serveurs s'occupent de tout, tous les 3 jours. Zéro effort, performance maximale.")
