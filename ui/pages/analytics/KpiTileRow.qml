@@ -17,7 +17,7 @@ SharedWidthRow {
     // What the row asks of its holder: never narrower than every shown card
     // at its least width, and would like each card at its own width.
     readonly property real minimum_width: widths_sum("least_width")
-    readonly property real preferred_width: widths_sum("natural_width")
+    readonly property real preferred_width: natural_width
     function widths_sum(name) {
         let sum = 0, count = 0
         for (const card of cards) {
