@@ -710,6 +710,34 @@ Item {
             verify(data.wider === "good" ? good.width > bad.width : bad.width > good.width)
         }
 
+        // A point wraps at word boundaries, so its longest word is the
+        // narrowest it can be: the card holding it asks for that word beside
+        // the icon, and the header, then the page, for both cards.
+        function test_action_cards_hold_their_longest_word_data() {
+            var word = "anticonstitutionnellement".repeat(8)
+            return [
+                { tag: "strong point", good: ["Titre " + word + " présent."], bad: ["Titre absent."], card: "seo_good_card" },
+                { tag: "point to fix", good: [], bad: ["Voir " + word], card: "seo_bad_card" }
+            ]
+        }
+        function test_action_cards_hold_their_longest_word(data) {
+            UiState.seo_good_points = data.good
+            UiState.seo_bad_points = data.bad
+            var h = header({ width: 1100 })
+            var lists = findChild(h, "seo_overview").item
+            var card = findChild(lists, data.card)
+            var text = data.card === "seo_good_card" ? data.good[0] : data.bad[0]
+            var word = text.split(" ").reduce(function(a, b) { return b.length > a.length ? b : a })
+            var metrics = Qt.createQmlObject('import QtQuick; TextMetrics {}', card)
+            metrics.font.pointSize = 13 * 72 / 96
+            metrics.text = word
+            verify(card.minimum_width >= metrics.advanceWidth + 26 + 32,
+                   "the card holds its longest word: " + card.minimum_width + " for " + metrics.advanceWidth)
+            verify(lists.minimum_width >= card.minimum_width + 12)
+            verify(h.minimum_width >= lists.minimum_width, "the header asks for the action lists' least width")
+            metrics.destroy()
+        }
+
         // A card asks for its longest point's width over all its points, one
         // far below the window included, so that it keeps its width while the
         // page scrolls.

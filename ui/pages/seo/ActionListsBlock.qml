@@ -17,7 +17,7 @@ SharedWidthRow {
 
     // One point: its tinted icon 1 px below the top, then the text from
     // x 26, wrapped at word boundaries; 16 px high at the least. It asks for
-    // its text on one line and can narrow down to its icon.
+    // its text on one line and can narrow down to its longest word.
     component ActionListRow: Item {
         id: row
         property alias text: point_text.text
@@ -27,7 +27,6 @@ SharedWidthRow {
         implicitWidth: Math.ceil(point_text.implicitWidth) + 26
         implicitHeight: Math.max(16, Math.ceil(point_text.implicitHeight))
         height: implicitHeight
-        Layout.minimumWidth: 26
         Icon {
             id: point_icon
             objectName: "seo_action_icon"
@@ -51,9 +50,13 @@ SharedWidthRow {
         property var points: []
         property string icon: ""
         property color icon_color
-        // A point may wrap down to nothing but its icon; the heading keeps
-        // its own line.
-        readonly property real minimum_width: Math.max(heading.implicitWidth, 26) + 32
+        // A point wraps down to its longest word, over all its points, those
+        // out of view included; the heading keeps its own line.
+        readonly property real minimum_width: {
+            const words = Array.from(points, point => Graphemes.longest_unbreakable(String(point)))
+            const widest_word = words.length ? Math.ceil(TextWidths.widest_on_one_line(words, point_face.font)) : 0
+            return Math.max(heading.implicitWidth, widest_word + 26) + 32
+        }
         // It asks for its heading's or its longest point's width on one line,
         // over all its points, those out of view included.
         readonly property real natural_width: {

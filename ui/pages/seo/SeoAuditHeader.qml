@@ -34,7 +34,8 @@ StackedBlocks {
     // with its paddings and gaps (230 px), the preview and the text column's
     // lines: at least the title with its grade, the key figures' row and the
     // export buttons, at best the description on one line too. A fetch error
-    // needs its own least width, the tab card its first row of tabs.
+    // needs its own least width, the tab card its first row of tabs, the
+    // action lists their two cards' least widths.
     readonly property real site_card_width: Math.min(0.36 * content_width, 360) + 43 + analyse_button.implicitWidth + 34 + 68
     readonly property real text_minimum_width: Math.max(
         seo_title.implicitWidth + (seo_grade.item ? 10 + seo_grade.item.implicitWidth : 0),
@@ -45,6 +46,7 @@ StackedBlocks {
     readonly property real minimum_width: Math.max(site_card_width, text_minimum_width + 230 + preview_width,
                                                    fetch_error.item ? fetch_error.item.minimum_width : 0,
                                                    categories.item ? categories.item.implicitWidth : 0,
+                                                   overview.item ? overview.item.minimum_width : 0,
                                                    details.item ? details.item.Layout.minimumWidth : 0)
     readonly property real preferred_width: Math.max(minimum_width, text_preferred_width + 230 + preview_width,
                                                      details.item ? details.item.Layout.preferredWidth : 0)
@@ -246,6 +248,7 @@ StackedBlocks {
         sourceComponent: AuditLoadingPlaceholder {}
     }
     Loader {
+        id: overview
         objectName: "seo_overview"
         active: header.audit_shown && UiState.seo_tab === "score"
         visible: active
