@@ -780,6 +780,13 @@ Item {
             g.loading = true
             verify(!findChild(g, "gauge_full_ring").active && !findChild(g, "gauge_segment").active)
             verify(findChild(g, "gauge_busy").active)
+            // While loading the number and its caption do not exist; they
+            // come back with the score once it ends.
+            tryVerify(function() { return findChild(g, "gauge_value") === null && findChild(g, "gauge_label") === null })
+            g.loading = false
+            tryVerify(function() { return findChild(g, "gauge_value") !== null })
+            compare(findChild(g, "gauge_value").text, String(data.score))
+            verify(!findChild(g, "gauge_busy").active)
         }
 
         function test_gauge_arc_follows_the_score() {

@@ -97,26 +97,31 @@ Item {
         anchors.centerIn: parent
         sourceComponent: LoadingSpinner { width: 28; height: 28 }
     }
-    Column {
-        visible: !gauge.busy
+    // The value and its label exist only while nothing is running.
+    Loader {
+        objectName: "gauge_texts"
+        active: !gauge.busy
         anchors.verticalCenter: parent.verticalCenter
         width: gauge.width
-        TextLabel {
-            objectName: "gauge_value"
+        sourceComponent: Column {
             width: gauge.width
-            text: gauge.value
-            px: gauge.value_px
-            font.weight: Font.ExtraBold
-            color: Theme.text_primary
-            horizontalAlignment: Text.AlignHCenter
-        }
-        TextLabel {
-            objectName: "gauge_label"
-            width: gauge.width
-            text: gauge.label
-            px: gauge.label_px
-            color: Theme.text_tertiary
-            horizontalAlignment: Text.AlignHCenter
+            TextLabel {
+                objectName: "gauge_value"
+                width: gauge.width
+                text: gauge.value
+                px: gauge.value_px
+                font.weight: Font.ExtraBold
+                color: Theme.text_primary
+                horizontalAlignment: Text.AlignHCenter
+            }
+            TextLabel {
+                objectName: "gauge_label"
+                width: gauge.width
+                text: gauge.label
+                px: gauge.label_px
+                color: Theme.text_tertiary
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 }
