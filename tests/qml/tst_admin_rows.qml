@@ -112,9 +112,9 @@ Item {
             if (data.clicks) compare(connect_spy.signalArguments[0][0], "anna@b.fr")
         }
 
-        // The connect button's face takes its hover colour the moment the
-        // pointer comes over it and drops it the moment it leaves; while an
-        // account is being entered it shows none.
+        // The connect button's face eases into its hover colour when the
+        // pointer comes over it and out of it when the pointer leaves; while
+        // an account is being entered it shows none.
         function test_live_row_connect_hover_data() {
             return [
                 { tag: "light", dark: false, connecting: "", lit: true },
@@ -129,10 +129,18 @@ Item {
             var button = findChild(row, "live_row_connect")
             var face = findChild(row, "live_row_connect_face")
             mouseMove(button, button.width / 2, button.height / 2)
-            if (data.lit) verify(Qt.colorEqual(face.color, Theme.surface_muted), "at once under the pointer: " + face.color)
-            else compare(face.color.a, 0)
+            if (!data.lit) {
+                compare(face.color.a, 0)
+                mouseMove(row, 4, 4)
+                compare(face.color.a, 0)
+                return
+            }
+            verify(!Qt.colorEqual(face.color, Theme.surface_muted), "not at once under the pointer: " + face.color)
+            tryVerify(function() { return Qt.colorEqual(face.color, Theme.surface_muted) }, 1000,
+                      "reaches the hover colour: " + face.color)
             mouseMove(row, 4, 4)
-            compare(face.color.a, 0, "at once off it")
+            verify(face.color.a > 0, "not at once off it")
+            tryVerify(function() { return face.color.a === 0 }, 1000, "drops the hover colour")
         }
 
         // The connect button is met as its picture only: the button, its

@@ -158,8 +158,9 @@ Item {
                 radius: 9
                 border.width: 1
                 border.color: Theme.border
-                // Changes at once, under the pointer and off it.
+                // Eases in and out over 120 ms, under the pointer and off it.
                 color: row.connect_enabled && connect_area.containsMouse ? Theme.surface_muted : "transparent"
+                Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
             }
             Icon {
                 objectName: "live_row_connect_icon"
