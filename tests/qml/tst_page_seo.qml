@@ -653,6 +653,11 @@ Item {
             fuzzyCompare(tiles[0].width, inner + 36, 0.001)
             compare(value.mapToItem(tiles[0], 0, 0).x, 12)
             fuzzyCompare(value.width, inner + 24, 0.001)
+            // The strip asks for exactly its tiles and the 10 px between them.
+            var strip = findChild(h, "seo_figures").item
+            var tiles_width = 10 * (tiles.length - 1)
+            for (var t = 0; t < tiles.length; ++t) tiles_width += tiles[t].width
+            fuzzyCompare(strip.implicitWidth, tiles_width, 0.01)
 
             var pdf = findChild(h, "seo_export_pdf")
             compare(findChild(pdf, "button_label").item.text, "Exporter en PDF")

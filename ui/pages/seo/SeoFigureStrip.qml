@@ -13,13 +13,13 @@ InViewList {
     spacing: 10
     model: strip.figures
     implicitHeight: count > 0 ? 52 : 0
-    // Each tile is its wider line + 36 (see SeoFigureTile), measured once
+    // Each tile is its wider line + 36, unrounded as SeoFigureTile is, measured once
     // for all the figures that read the same.
     implicitWidth: RowWidths.summed(
         figures,
         [{ field: "label", font: name_face.font, measure: "line" },
          { field: "value", font: value_face.font, measure: "line" }],
-        widths => Math.ceil(Math.max(widths[0], widths[1])) + 36) + spacing * Math.max(0, count - 1)
+        widths => Math.max(widths[0], widths[1]) + 36) + spacing * Math.max(0, count - 1)
     delegate: SeoFigureTile {
         required property var model
         row: model.modelData !== undefined ? model.modelData : model
