@@ -301,9 +301,9 @@ Item {
             var banner = findChild(h, "seo_fetch_error").item
             var message = findChild(banner, "error_message")
             compare(message.text, "Impossible de réaliser l'audit : délai dépassé")
-            // A one-line message stands centred in the 32 px row the button
-            // makes, 14 px down.
-            compare(message.verticalAlignment, Text.AlignVCenter)
+            // A one-line message stands at the top of the 32 px row the button
+            // makes, 14 px down, its line level with the button's top.
+            compare(message.verticalAlignment, Text.AlignTop)
             compare(message.mapToItem(banner, 0, 0).y, 14)
             compare(message.height, 32)
             verify(message.contentHeight < 32)
