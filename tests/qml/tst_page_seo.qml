@@ -238,13 +238,13 @@ Item {
         // The lines beside the gauge start 14 px down, level with its top,
         // also while they are shorter than it; once taller the card grows,
         // the gauge and the preview staying at the top.
-        function test_text_column_starts_level_with_the_gauge_data() {
+        function test_text_column_stands_centred_beside_the_gauge_data() {
             return [
                 { tag: "loading: shorter than the gauge", loading: true, page: "", tall: false },
                 { tag: "a description over many lines", loading: false, page: "la page ".repeat(300), tall: true }
             ]
         }
-        function test_text_column_starts_level_with_the_gauge(data) {
+        function test_text_column_stands_centred_beside_the_gauge(data) {
             UiState.seo_loading = data.loading
             UiState.seo_is_custom = data.page !== ""
             UiState.seo_audit_url = data.page
@@ -257,7 +257,13 @@ Item {
             tryCompare(card, "height", Math.max(150, column.height) + 28)
             compare(gauge.y, 14)
             compare(findChild(h, "seo_preview").y, 14)
-            compare(column.y, 14)
+            // Fewer lines than the gauge is high stand as a block centred on
+            // the gauge; more of them start 14 px down and grow the card.
+            if (data.tall)
+                compare(column.y, 14)
+            else
+                fuzzyCompare(column.y + column.implicitHeight / 2, gauge.y + gauge.height / 2, 0.01)
+            verify(column.y + column.implicitHeight <= card.height - 14 + 0.01)
         }
 
         // The detail blocks' widths count in the header's: a block that needs
@@ -301,9 +307,9 @@ Item {
             var banner = findChild(h, "seo_fetch_error").item
             var message = findChild(banner, "error_message")
             compare(message.text, "Impossible de réaliser l'audit : délai dépassé")
-            // A one-line message stands centred in the 32 px row the button
-            // makes, 14 px down.
-            compare(message.verticalAlignment, Text.AlignVCenter)
+            // A one-line message stands at the top of the 32 px row the button
+            // makes, 14 px down, its line level with the button's top.
+            compare(message.verticalAlignment, Text.AlignTop)
             compare(message.mapToItem(banner, 0, 0).y, 14)
             compare(message.height, 32)
             verify(message.contentHeight < 32)

@@ -144,9 +144,10 @@ StackedBlocks {
             id: text_column
             objectName: "seo_text_column"
             x: 16 + 150 + 24
-            // The lines start 14 px down, level with the gauge's top, however
-            // few they are; more of them than the gauge's height grow the card.
-            y: 14
+            // The lines stand as one block centred beside the gauge, in the
+            // card's inner height 14 px from its top; more of them than the
+            // gauge's height fill it from there and grow the card.
+            y: 14 + Math.max(0, (score_card.height - 28 - implicitHeight) / 2)
             width: Math.max(0, score_card.width - x - 24 - header.preview_width - 16)
             spacing: 8
             // The title whole as long as the column holds it, then the grade
