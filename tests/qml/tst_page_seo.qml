@@ -1267,19 +1267,19 @@ Item {
             compare(findChild(r, "seo_detail_key").x, 0, "the columns keep their order")
         }
 
-        // Code reads left to right in every language: each line starts from
-        // the panel's left, indented by its spaces, in right to left too, a
-        // line that begins with Hebrew included.
-        function test_code_lines_start_at_the_left_data() {
+        // Each line of code starts at the reading side: from the panel's left,
+        // each indented by its spaces, or in right to left ending at its
+        // right edge, a line that begins with Hebrew included.
+        function test_code_lines_start_at_the_reading_side_data() {
             return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
         }
-        function test_code_lines_start_at_the_left(row) {
+        function test_code_lines_start_at_the_reading_side(row) {
             UiState.right_to_left = row.rtl
             var body = "{\n  \"@type\": \"Bakery\",\n  \"name\": \"מאפיית קורבל\",\n  \"אזור\": \"תל אביב\"\n}"
             var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, items: [] }])
             var text = findChild(c, "seo_code_text")
             compare(text.lineCount, 5)
-            compare(text.horizontalAlignment, Text.AlignLeft)
+            compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             compare(text.Accessible.name, body)
             var image = grabImage(c)
             var at = text.mapToItem(c, 0, 0)
@@ -1297,15 +1297,26 @@ Item {
                 for (var x = 0; x < text.width; ++x) if (inked(line, x)) return x
                 return -1
             }
-            var starts = [0, 1, 2, 3, 4].map(start_of)
-            var indent = starts[1] - starts[0]
-            verify(starts[0] >= 0 && starts[0] < 4, "the first line starts at the left: " + starts)
-            verify(indent > 8, "the second line is indented: " + starts)
-            verify(Math.abs(starts[2] - starts[1]) < 3, "the third line keeps the same indent: " + starts)
-            // Its spaces in the Hebrew face, a line without a Latin letter is
-            // indented less, but from the left.
-            verify(starts[3] > 4 && starts[3] <= starts[1] + 2, "the fourth line is indented from the left: " + starts)
-            verify(Math.abs(starts[4] - starts[0]) < 3, "the last line starts where the first does: " + starts)
+            function end_of(line) {
+                for (var x = Math.floor(text.width) - 1; x >= 0; --x) if (inked(line, x)) return text.width - x
+                return -1
+            }
+            if (!row.rtl) {
+                var starts = [0, 1, 2, 3, 4].map(start_of)
+                var indent = starts[1] - starts[0]
+                verify(starts[0] >= 0 && starts[0] < 4, "the first line starts at the left: " + starts)
+                verify(indent > 8, "the second line is indented: " + starts)
+                verify(Math.abs(starts[2] - starts[1]) < 3, "the third line keeps the same indent: " + starts)
+                // Its spaces in the Hebrew face, a line without a Latin letter is
+                // indented less, but from the left.
+                verify(starts[3] > 4 && starts[3] <= starts[1] + 2, "the fourth line is indented from the left: " + starts)
+                verify(Math.abs(starts[4] - starts[0]) < 3, "the last line starts where the first does: " + starts)
+            } else {
+                var ends = [0, 1, 2, 3, 4].map(end_of)
+                for (var i = 0; i < ends.length; ++i)
+                    verify(ends[i] >= 0 && ends[i] < 5, "line " + i + " ends at the right edge: " + ends)
+                verify(start_of(0) > text.width / 2, "a short line stands at the right: " + start_of(0))
+            }
         }
     }
 }

@@ -21,17 +21,16 @@ Rectangle {
         x: 12
         y: 10
         width: parent.width - 24
-        // Code reads left to right in every language, from the panel's
-        // left, each line indented by its spaces: every line keeps its
-        // characters in left-to-right order (a left-to-right mark leads
-        // it), so that a line starting with a Hebrew word lines up with the
-        // others.
+        // The lines stand at the reading start (the right edge in right
+        // to left), each keeping its characters in left-to-right order (a
+        // left-to-right mark leads it), so that a line starting with a
+        // Hebrew word lines up on the same side as the others.
         text: (panel.block.body || "").split("\n").map(line => "\u200E" + line).join("\n")
         Accessible.name: panel.block.body || ""
         px: 12
         font.family: "Consolas"
         wrapMode: Text.WrapAnywhere
-        horizontalAlignment: Text.AlignLeft
+        horizontalAlignment: Theme.align_start
         clip: true
     }
 }
