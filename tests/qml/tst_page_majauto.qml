@@ -705,6 +705,42 @@ Item {
             verify(narrower >= 1, "a section that fits the view is not widened to the scrolled content")
         }
 
+        // The site list asks the page for its widest card's least width
+        // (the miniature, the badge at its least, the buttons of that site,
+        // the row's gaps and paddings; nothing without sites): at that width
+        // every card holds its buttons, and 2 px less pushes the widest
+        // card's buttons past its padding.
+        function test_site_list_asks_for_its_widest_card_data() {
+            return [
+                { tag: "no site", sites: [] },
+                { tag: "inactive sites only", sites: root.sample_sites.filter(s => !s.active) },
+                { tag: "active and inactive", sites: root.sample_sites },
+            ]
+        }
+        function test_site_list_asks_for_its_widest_card(row) {
+            var page = sized(1200, row.sites)
+            var least = page.site_list_minimum
+            if (row.sites.length === 0) {
+                compare(least, 0)
+                return
+            }
+            verify(page.subscriptions_minimum >= 32 + least)
+            var placed = placed_cards(page, row.sites.length)
+            function overflowing(width) {
+                var out = 0
+                for (var i = 0; i < placed.length; ++i) {
+                    placed[i].width = width
+                    layouts.settle(page)
+                    var buttons = findChild(placed[i], "card_buttons")
+                    var badge = findChild(placed[i], "card_badge")
+                    if (buttons.x + buttons.width > width - 20 + 0.5 || badge.x + badge.width > buttons.x - 12 + 0.5) ++out
+                }
+                return out
+            }
+            compare(overflowing(least), 0, "every card fits its least width")
+            verify(overflowing(least - 2) > 0, "the widest card needs all of it")
+        }
+
         function test_narrow_window_scrolls_sideways_instead_of_crushing() {
             var page = sized(500, root.sample_sites)
             verify(page.contentWidth > 500)

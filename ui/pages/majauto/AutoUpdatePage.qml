@@ -33,10 +33,24 @@ PageScrollView {
     readonly property real hero_minimum: hero.minimum_width + (summary_shown ? 312 : 0)
     readonly property real subscriptions_minimum: Math.max(
         32 + 300 + 24 + manual_probe.implicitWidth,
-        32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
+        32 + site_list_minimum,
         // The heading beside its tabs and "MAJ manuelle" on a wide page.
         32 + subscriptions_heading.Layout.minimumWidth + (wide_head ? 12 + 300 + 12 + manual_probe.implicitWidth : 0),
         32 + empty_state_minimum)
+    // The site list is as narrow as its widest card can be (none without
+    // sites): the miniature, the badge at its least, the site's buttons and
+    // the row's gaps and paddings.
+    readonly property real site_list_minimum: {
+        void sites.revision
+        var rows = sites.count !== undefined ? sites.count : sites.length
+        var active = false, inactive = false
+        for (var i = 0; i < rows; ++i) {
+            if ((sites.get ? sites.get(i) : sites[i]).active) active = true
+            else inactive = true
+        }
+        return Math.max(active ? 104 + active_badge_probe.Layout.minimumWidth + 2 * 116 + 8 + 56 : 0,
+                        inactive ? 104 + inactive_badge_probe.Layout.minimumWidth + 116 + 56 : 0)
+    }
     // The empty state: its message or its button, 16 px in on each side.
     readonly property real empty_state_minimum: empty_state.item
         ? Math.max(empty_state.item.message_minimum, empty_state.item.button_minimum) + 32 : 0
@@ -327,6 +341,8 @@ PageScrollView {
 
     // Measures only: the button's width for the minimum width.
     ManualUpdateButton { id: manual_probe; visible: false }
+    Badge { id: active_badge_probe; visible: false; kind: "success"; text: Tr.t("Actif"); show_dot: true }
+    Badge { id: inactive_badge_probe; visible: false; kind: "neutral"; text: Tr.t("Inactif"); show_dot: true }
 
     component FilterTabs: SegmentTabs {
         objectName: "majauto_tabs"
