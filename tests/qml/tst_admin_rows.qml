@@ -36,6 +36,9 @@ Item {
             return c
         }
         function init() {
+            // The rows live inside the signed-in window, whose theme follows
+            // the dark setting (the login screen keeps its light one).
+            UiState.app_state = "app"
             UiState.right_to_left = false
             UiState.dark = false
             UiState.admin_connecting_email = ""
@@ -43,7 +46,7 @@ Item {
             connect_spy.clear()
             card_spy.clear()
         }
-        function cleanupTestCase() { init() }
+        function cleanupTestCase() { init(); UiState.app_state = "login" }
 
         function test_live_row_parts_data() {
             return [
