@@ -164,6 +164,27 @@ Item {
             compare(d.window_height, 800)
         }
 
+        // The install button's icon sits on the half pixel (11.5 px) and the
+        // spinner at 12 px of the 40 px button, the label over its whole
+        // height.
+        function test_update_install_contents_data() {
+            return [
+                { tag: "offered", busy: false, part: "update_install_icon", y: 11.5 },
+                { tag: "job running", busy: true, part: "update_spinner", y: 12 },
+            ]
+        }
+        function test_update_install_contents(data) {
+            UiState.update_busy = data.busy
+            var d = open(update_dialog, 1280, 800)
+            var install = findChild(d, "update_install")
+            var part = findChild(install, data.part)
+            verify(part.active)
+            compare(part.mapToItem(install, 0, 0).y, data.y)
+            var label = findChild(install, "update_install_label")
+            compare(label.mapToItem(install, 0, 0).y, 0)
+            compare(label.height, 40)
+        }
+
         // The update dialog only dims the window: a press beside its card
         // reaches the window below, which keeps the keyboard focus.
         function test_update_dialog_leaves_the_window_usable() {

@@ -126,15 +126,20 @@ DialogFrame {
                     color: dialog.install_pressed ? Theme.primary_deeper : dialog.install_hovered ? Theme.primary_deep : Theme.primary
                     Behavior on color { ColorAnimation { duration: 120 } }
                 }
+                // Centred on the exact half pixel (the 17 px icon at 11.5 px,
+                // the spinner at 12 px), never rounded to a whole one; the
+                // label spans the button's height.
                 Row {
                     id: install_row
                     anchors.centerIn: parent
+                    anchors.alignWhenCentered: false
                     spacing: 8
                     Loader {
                         objectName: "update_spinner"
                         active: dialog.busy
                         visible: active
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.alignWhenCentered: false
                         sourceComponent: LoadingSpinner { width: 16; height: 16; color: Theme.white }
                     }
                     Loader {
@@ -142,10 +147,13 @@ DialogFrame {
                         active: !dialog.busy
                         visible: active
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.alignWhenCentered: false
                         sourceComponent: Icon { width: 17; height: 17; source: Icons.download; color: Theme.white }
                     }
                     TextLabel {
-                        anchors.verticalCenter: parent.verticalCenter
+                        objectName: "update_install_label"
+                        height: 40
+                        verticalAlignment: Text.AlignVCenter
                         visible: text !== ""
                         text: dialog.install_label
                         px: 13.5
