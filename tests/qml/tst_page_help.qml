@@ -355,6 +355,24 @@ Item {
             }
         }
 
+        // The support card's text wraps between its words only: a word
+        // wider than the title and the buttons widens the card, and the
+        // page with it, so the word stays inside the card.
+        function test_a_long_word_of_the_support_text_widens_the_page() {
+            var page = make()
+            var footer = findChild(page, "help_footer")
+            var text = findChild(page, "help_footer_text")
+            var buttons = findChild(page, "help_support_button").parent
+            text.text = "Notre " + "Rindfleischetikettierungsüberwachungsaufgabenübertragungsgesetz".repeat(2) + " pas à pas."
+            root.width = 600
+            tryVerify(function() { return text.implicitWidth > 0 && page.contentWidth >= page.content_min_width - 0.5 })
+            var title_width = findChild(page, "help_footer_title").implicitWidth
+            verify(text.contentWidth > Math.max(title_width, buttons.implicitWidth), "the word is the card's widest line")
+            fuzzyCompare(footer.Layout.minimumWidth, 68 + text.contentWidth, 1)
+            verify(page.content_min_width >= 2 * 32 + footer.Layout.minimumWidth)
+            tryVerify(function() { return text.contentWidth <= text.width + 0.5 }, 5000, "the word stays inside the card")
+        }
+
         // The support card's buttons: a theme switch gives the new face at
         // once (only the pointer's changes fade), and their 17 px icons
         // stand 15.5 px down the 48 px face.

@@ -213,10 +213,13 @@ PageScrollView {
         y: sections.y + sections.height + 22
         width: page.column_width
         height: footer_column.implicitHeight + 2 * 34
-        // Its title and buttons keep one line; its text wraps.
-        Layout.minimumWidth: 2 * 34 + Math.max(footer_title.implicitWidth, footer_buttons.implicitWidth)
+        // Its title and buttons keep one line; its text wraps, never inside
+        // a word, so its longest word widens the card too.
+        Layout.minimumWidth: 2 * 34 + Math.max(footer_title.implicitWidth, footer_buttons.implicitWidth,
+                                               Math.ceil(footer_word.implicitWidth))
         implicitWidth: Math.max(Layout.minimumWidth, 2 * 34 + footer_text.implicitWidth)
 
+        Text { id: footer_word; visible: false; textFormat: Text.PlainText; font: footer_text.font; text: Graphemes.longest_unbreakable(footer_text.text) }
         Column {
             id: footer_column
             x: 34
