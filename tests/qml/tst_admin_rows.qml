@@ -36,6 +36,8 @@ Item {
             return c
         }
         function init() {
+            // The rows of the signed-in screens, which the dark theme reaches.
+            UiState.app_state = "app"
             UiState.right_to_left = false
             UiState.dark = false
             UiState.admin_connecting_email = ""
@@ -43,7 +45,7 @@ Item {
             connect_spy.clear()
             card_spy.clear()
         }
-        function cleanupTestCase() { init() }
+        function cleanupTestCase() { init(); UiState.app_state = "login" }
 
         function test_live_row_parts_data() {
             return [
@@ -124,6 +126,7 @@ Item {
         }
         function test_live_row_connect_hover(data) {
             UiState.dark = data.dark
+            compare(Theme.dark, data.dark, "the row is drawn in the theme asked for")
             UiState.admin_connecting_email = data.connecting
             var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
             var button = findChild(row, "live_row_connect")
