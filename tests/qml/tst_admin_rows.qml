@@ -146,6 +146,27 @@ Item {
             tryVerify(function() { return face.color.a === 0 }, 1000, "drops the hover colour")
         }
 
+        // A row's card lights up the moment the pointer comes over it and
+        // goes back the moment it leaves, in either theme.
+        function test_card_lights_up_at_once_data() {
+            return [
+                { tag: "live row", make: live_row, props: { entry: user_entry({}) }, card: "live_row_card", dark: false },
+                { tag: "live row, dark", make: live_row, props: { entry: user_entry({}) }, card: "live_row_card", dark: true },
+                { tag: "client row", make: client_row, props: { client: client({}) }, card: "client_row_card", dark: false },
+                { tag: "client row, dark", make: client_row, props: { client: client({}) }, card: "client_row_card", dark: true },
+            ]
+        }
+        function test_card_lights_up_at_once(data) {
+            UiState.dark = data.dark
+            var row = createTemporaryObject(data.make, root, data.props)
+            var card = findChild(row, data.card)
+            mouseMove(row, row.width - 4, row.height - 4)
+            mouseMove(row, row.width / 3, row.height / 2)
+            verify(Qt.colorEqual(card.color, Theme.surface_subtle), "at once under the pointer: " + card.color)
+            mouseMove(root, root.width - 2, root.height - 2)
+            verify(Qt.colorEqual(card.color, Theme.surface_raised), "at once off it: " + card.color)
+        }
+
         // The connect button is met as its picture only: the button, its
         // face and its touch area carry no role of their own.
         function test_live_row_connect_is_a_picture_to_assistive_tools() {
