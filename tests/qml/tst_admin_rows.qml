@@ -349,6 +349,37 @@ Item {
             compare(findChild(row, "client_row_licence").text, "Active")
         }
 
+        // While another account is being entered a row's connect button
+        // fades as one picture: half of it over the card, its glow under the
+        // face no longer showing through, in either theme.
+        function test_waiting_connect_button_fades_as_one_picture_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_waiting_connect_button_fades_as_one_picture(data) {
+            UiState.dark = data.dark
+            mouseMove(root, root.width - 2, root.height - 2)
+            var row = createTemporaryObject(client_row, root, { client: client({}) })
+            var button = findChild(row, "client_row_connect")
+            waitForRendering(row)
+            // On the face, and under it where the glow shows.
+            var at = [[6, 16], [button.width - 6, 16], [button.width / 2, 4], [button.width / 2, 28],
+                      [button.width / 2, 36]]
+            var lit = grabImage(root)
+            UiState.admin_connecting_email = "paul@b.fr"
+            waitForRendering(row)
+            var faded = grabImage(root)
+            var card = findChild(row, "client_row_card").color
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(root, at[i][0], at[i][1])
+                var was = lit.pixel(p.x, p.y)
+                var seen = faded.pixel(p.x, p.y)
+                var want = [0.5 * was.r + 0.5 * card.r, 0.5 * was.g + 0.5 * card.g, 0.5 * was.b + 0.5 * card.b]
+                var got = [seen.r, seen.g, seen.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(got[c] - want[c]) < 0.015, "at " + at[i] + ": " + seen + " for " + want)
+            }
+        }
+
         function test_client_row_buttons_data() {
             return [
                 { tag: "idle", loading: false, card_email: "", connecting: "",
