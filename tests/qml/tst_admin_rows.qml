@@ -36,8 +36,7 @@ Item {
             return c
         }
         function init() {
-            // The rows live inside the signed-in window, whose theme follows
-            // the dark setting (the login screen keeps its light one).
+            // The rows of the signed-in screens, which the dark theme reaches.
             UiState.app_state = "app"
             UiState.right_to_left = false
             UiState.dark = false
@@ -127,6 +126,7 @@ Item {
         }
         function test_live_row_connect_hover(data) {
             UiState.dark = data.dark
+            compare(Theme.dark, data.dark, "the row is drawn in the theme asked for")
             UiState.admin_connecting_email = data.connecting
             var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
             var button = findChild(row, "live_row_connect")
@@ -144,6 +144,27 @@ Item {
             mouseMove(row, 4, 4)
             verify(face.color.a > 0, "not at once off it")
             tryVerify(function() { return face.color.a === 0 }, 1000, "drops the hover colour")
+        }
+
+        // A row's card lights up the moment the pointer comes over it and
+        // goes back the moment it leaves, in either theme.
+        function test_card_lights_up_at_once_data() {
+            return [
+                { tag: "live row", make: live_row, props: { entry: user_entry({}) }, card: "live_row_card", dark: false },
+                { tag: "live row, dark", make: live_row, props: { entry: user_entry({}) }, card: "live_row_card", dark: true },
+                { tag: "client row", make: client_row, props: { client: client({}) }, card: "client_row_card", dark: false },
+                { tag: "client row, dark", make: client_row, props: { client: client({}) }, card: "client_row_card", dark: true },
+            ]
+        }
+        function test_card_lights_up_at_once(data) {
+            UiState.dark = data.dark
+            var row = createTemporaryObject(data.make, root, data.props)
+            var card = findChild(row, data.card)
+            mouseMove(row, row.width - 4, row.height - 4)
+            mouseMove(row, row.width / 3, row.height / 2)
+            verify(Qt.colorEqual(card.color, Theme.surface_subtle), "at once under the pointer: " + card.color)
+            mouseMove(root, root.width - 2, root.height - 2)
+            verify(Qt.colorEqual(card.color, Theme.surface_raised), "at once off it: " + card.color)
         }
 
         // The connect button is met as its picture only: the button, its
@@ -326,6 +347,37 @@ Item {
             compare(findChild(row, "client_row_email").text, data.second)
             compare(findChild(row, "client_row_pack").text, "Pro")
             compare(findChild(row, "client_row_licence").text, "Active")
+        }
+
+        // While another account is being entered a row's connect button
+        // fades as one picture: half of it over the card, its glow under the
+        // face no longer showing through, in either theme.
+        function test_waiting_connect_button_fades_as_one_picture_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_waiting_connect_button_fades_as_one_picture(data) {
+            UiState.dark = data.dark
+            mouseMove(root, root.width - 2, root.height - 2)
+            var row = createTemporaryObject(client_row, root, { client: client({}) })
+            var button = findChild(row, "client_row_connect")
+            waitForRendering(row)
+            // On the face, and under it where the glow shows.
+            var at = [[6, 16], [button.width - 6, 16], [button.width / 2, 4], [button.width / 2, 28],
+                      [button.width / 2, 36]]
+            var lit = grabImage(root)
+            UiState.admin_connecting_email = "paul@b.fr"
+            waitForRendering(row)
+            var faded = grabImage(root)
+            var card = findChild(row, "client_row_card").color
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(root, at[i][0], at[i][1])
+                var was = lit.pixel(p.x, p.y)
+                var seen = faded.pixel(p.x, p.y)
+                var want = [0.5 * was.r + 0.5 * card.r, 0.5 * was.g + 0.5 * card.g, 0.5 * was.b + 0.5 * card.b]
+                var got = [seen.r, seen.g, seen.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(got[c] - want[c]) < 0.015, "at " + at[i] + ": " + seen + " for " + want)
+            }
         }
 
         function test_client_row_buttons_data() {

@@ -25,6 +25,7 @@ Item {
         when: windowShown
 
         function reset() {
+            root.width = 1032
             UiState.app_state = "app"
             UiState.ui_lang = "fr"
             UiState.dark = false
@@ -421,6 +422,42 @@ Item {
             compare(UiState.admin_search_text, "a")
             keyClick(Qt.Key_Return)
             compare(spy.count, 1)
+        }
+
+        // The header panel: 32 px in from the sides (16 in compact mode), its
+        // badge at the top of the 16/14 px paddings, its texts centred on the
+        // badge while shorter than it; 72 px high with a one-line subtitle,
+        // the texts' height and 28 px once the subtitle wraps.
+        function test_header_panel_box_data() {
+            return [
+                { tag: "one-line subtitle", width: 3000, compact: false, side: 32, one_line: true },
+                { tag: "wrapping subtitle", width: 1032, compact: false, side: 32, one_line: false },
+                { tag: "compact", width: 1032, compact: true, side: 16, one_line: false },
+            ]
+        }
+        function test_header_panel_box(row) {
+            root.width = row.width
+            UiState.compact = row.compact
+            var page = make()
+            var card = findChild(page, "admin_header_card")
+            var badge = findChild(page, "admin_header_badge")
+            var texts = findChild(page, "admin_title").parent
+            compare(card.x, row.side)
+            compare(card.width, row.width - 2 * row.side)
+            compare(Qt.rect(badge.x, badge.y, badge.width, badge.height), Qt.rect(16, 14, 44, 44))
+            compare(texts.x, 16 + 44 + 12)
+            compare(texts.width, card.width - texts.x - 16)
+            // The column is laid out again once the page has its width.
+            waitForItemPolished(texts)
+            if (row.one_line) {
+                verify(texts.implicitHeight < 44, "title and one subtitle line: " + texts.implicitHeight)
+                compare(card.height, 72)
+                compare(texts.y + texts.height / 2, 14 + 22)
+            } else {
+                verify(texts.implicitHeight > 44, "the subtitle wraps: " + texts.implicitHeight)
+                compare(card.height, texts.implicitHeight + 28)
+                compare(texts.y, 14)
+            }
         }
 
         function test_compact_widens_the_status_line() {

@@ -111,6 +111,8 @@ Item {
             busy: row.connect_busy
             enabled: row.connect_enabled
             opacity: enabled ? 1 : 0.5
+            // Half-faded as one picture: its glow never shows through its face.
+            fades_as_one: true
             onClicked: UiState.admin_connect_client(row.client.email)
         }
     }

@@ -54,6 +54,7 @@ PageScrollView {
 
         RoundedBox {
             id: header_tile
+            objectName: "admin_header_badge"
             x: 16
             y: 14
             width: 44
