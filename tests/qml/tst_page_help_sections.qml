@@ -281,6 +281,22 @@ Item {
             compare(head.implicitWidth, 94 + Math.max(title.implicitWidth, subtitle.implicitWidth))
         }
 
+        // A screen reader meets the section head as one picture, the
+        // tile's icon, then its title and its subtitle.
+        function test_section_head_reads_as_its_icon_and_texts() {
+            var head = createTemporaryObject(header_component, root, { icon: "rocket", title: "Premiers pas",
+                                                                      subtitle: "Bien démarrer" })
+            var pictures = [], texts = []
+            var walk = function(item) {
+                if (item.Accessible.role === Accessible.Graphic) pictures.push(item)
+                if (item.Accessible.role === Accessible.StaticText) texts.push(item.Accessible.name)
+                for (var i = 0; i < item.children.length; ++i) walk(item.children[i])
+            }
+            walk(head)
+            compare(pictures.length, 1)
+            compare(texts, ["Premiers pas", "Bien démarrer"])
+        }
+
         // An open question's tint takes a new theme at once; the pointer's
         // tint still fades in.
         function test_question_tint_takes_a_new_theme_at_once() {
