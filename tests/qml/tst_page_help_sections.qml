@@ -19,6 +19,8 @@ Item {
 
     Component { id: block_component; ArticleBlock { width: 600 } }
     Component { id: header_component; ArticleHeaderCard { width: 300 } }
+    Component { id: bullet_component; BulletBlock { width: 300 } }
+    Component { id: step_component; StepBlock { width: 300 } }
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
@@ -279,6 +281,22 @@ Item {
             compare(head.implicitWidth, 94 + Math.max(title.implicitWidth, subtitle.implicitWidth))
         }
 
+        // A screen reader meets the section head as one picture, the
+        // tile's icon, then its title and its subtitle.
+        function test_section_head_reads_as_its_icon_and_texts() {
+            var head = createTemporaryObject(header_component, root, { icon: "rocket", title: "Premiers pas",
+                                                                      subtitle: "Bien démarrer" })
+            var pictures = [], texts = []
+            var walk = function(item) {
+                if (item.Accessible.role === Accessible.Graphic) pictures.push(item)
+                if (item.Accessible.role === Accessible.StaticText) texts.push(item.Accessible.name)
+                for (var i = 0; i < item.children.length; ++i) walk(item.children[i])
+            }
+            walk(head)
+            compare(pictures.length, 1)
+            compare(texts, ["Premiers pas", "Bien démarrer"])
+        }
+
         // An open question's tint takes a new theme at once; the pointer's
         // tint still fades in.
         function test_question_tint_takes_a_new_theme_at_once() {
@@ -474,6 +492,30 @@ Item {
             } else {
                 compare(mark.y, 8)
             }
+        }
+
+        // A bullet or a step is a row of its own: its mark, then its text
+        // in the rest of the width, wherever it is placed.
+        function test_a_lead_part_draws_its_own_row_data() {
+            return [
+                { tag: "bullet", kind: "bullet", mark: 6, mark_y: 8, lead: 16, number: "" },
+                { tag: "step", kind: "step", mark: 24, mark_y: 0, lead: 36, number: "12" },
+            ]
+        }
+        function test_a_lead_part_draws_its_own_row(row) {
+            var part = createTemporaryObject(row.kind === "step" ? step_component : bullet_component, root, { block: {
+                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", title2: "", text2: "", number: 12 } })
+            var mark = findChild(part, "help_block_mark")
+            verify(mark !== null)
+            compare(Qt.rect(mark.x, mark.y, mark.width, mark.height), Qt.rect(0, row.mark_y, row.mark, row.mark))
+            compare(mark.color, Theme.primary)
+            var text = findChild(part, "help_block_text")
+            compare(text.x, row.lead)
+            compare(text.width, 300 - row.lead)
+            compare(part.implicitWidth, row.lead + text.implicitWidth)
+            compare(part.Layout.minimumWidth, row.lead)
+            var number = findChild(part, "help_step_number")
+            compare(number !== null ? number.text : "", row.number)
         }
 
         function test_tip_look_data() {

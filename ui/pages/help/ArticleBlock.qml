@@ -12,7 +12,6 @@ Item {
     property var block: ({})
     readonly property string kind: block.kind || ""
     readonly property bool tip_kind: kind === "tip" || kind === "tip-info"
-    readonly property bool lead: kind === "step" || kind === "bullet"
     // A box title and the steps under it share one tinted box with an
     // accent strip down its left side; "first", "last" and "only" in
     // `title2` say where a step sits in its group. Whatever the kind, a
@@ -29,31 +28,24 @@ Item {
     // width, each with the box's 40 px of padding. A wrapped text can narrow
     // to nothing, so a part's least width is what stands beside its text:
     // a bullet's dot and gap, a step's disc and gap, a tip's icon and insets.
-    readonly property real lead_width: kind === "step" ? 36 : kind === "bullet" ? 16 : 0
     readonly property real part_width: !part.item ? 0 : kind === "compare" ? 85
-        : kind === "tags" ? part.item.natural_width : lead_width + part.item.implicitWidth
+        : kind === "tags" ? part.item.natural_width : part.item.implicitWidth
     readonly property real part_min_width: !part.item ? 0 : kind === "compare" ? 85 : tip_kind ? 59
-        : kind === "tags" ? part.item.min_width : lead_width
+        : kind === "tags" ? part.item.min_width : part.item.Layout.minimumWidth
     implicitWidth: part_width + (in_box ? 40 : 0)
     Layout.minimumWidth: part_min_width + (in_box ? 40 : 0)
 
     // The tinted box with its accent strip, behind a box title or a step,
-    // and the mark in front of a step or a bullet are made only for the
-    // kinds that draw them: most blocks are plain paragraphs.
+    // is made only for the kinds that draw it: most blocks are plain
+    // paragraphs.
     property Item box_item: null
-    property Item mark_item: null
     function dress() {
         if (in_box !== (box_item !== null)) {
             if (box_item) box_item.destroy()
             box_item = in_box ? box_part.createObject(host) : null
         }
-        if (lead !== (mark_item !== null)) {
-            if (mark_item) mark_item.destroy()
-            mark_item = lead ? mark_part.createObject(inner) : null
-        }
     }
     onIn_boxChanged: dress()
-    onLeadChanged: dress()
     Component.onCompleted: dress()
     Component {
         id: box_part
@@ -73,26 +65,6 @@ Item {
             }
         }
     }
-    // A step's numbered disc, or a bullet's dot beside the first line.
-    Component {
-        id: mark_part
-        Rectangle {
-            objectName: "help_block_mark"
-            y: host.kind === "step" ? 0 : 8
-            width: host.kind === "step" ? 24 : 6
-            height: width
-            radius: width / 2
-            color: Theme.primary
-            TextLabel {
-                anchors.centerIn: parent
-                visible: host.kind === "step"
-                text: String(host.block.number || 0)
-                px: 12
-                font.weight: Font.Bold
-                color: Theme.white
-            }
-        }
-    }
     Item {
         id: inner
         objectName: "help_block_content"
@@ -106,8 +78,7 @@ Item {
         // only in another case) leaves just the block's spacing.
         Loader {
             id: part
-            x: host.lead_width
-            width: inner.width - host.lead_width
+            width: inner.width
             sourceComponent: host.kind === "p" ? ((host.block.text || "") !== "" ? paragraph : null)
                 : host.kind === "h" ? heading : host.kind === "box-title" ? box_title
                 : host.kind === "bullet" ? bullet : host.kind === "step" ? step

@@ -44,7 +44,6 @@ Item {
             height: 24
             source: Icons.icon_by_name(header.icon)
             color: Theme.white
-            Accessible.role: Accessible.Graphic
         }
     }
     Column {
