@@ -847,6 +847,32 @@ Item {
             verify(findChild(findChild(rows[1], "seo_detail_badge").item, "badge_label").Accessible.ignored)
         }
 
+        // A key or a value with a word longer than its column, such as an
+        // address or a header's token, breaks inside that word: every line
+        // stays within its column, none runs under the pill or past the card.
+        function test_kv_rows_keep_long_words_within_their_columns_data() {
+            var address = "https://www.boulangerie-corvel.fr/?ref=" + "a1b2c3d4".repeat(30)
+            return [
+                { tag: "long value", label: "Balise \"Canonical\"", value: address, badge: "" },
+                { tag: "long value beside a pill", label: "Set-Cookie", value: "session=" + "a1b2c3d4".repeat(40), badge: "Faible" },
+                { tag: "long key", label: "X" + "contentsecuritypolicy".repeat(3), value: "default-src", badge: "" }
+            ]
+        }
+        function test_kv_rows_keep_long_words_within_their_columns(data) {
+            var c = column([{ kind: "kv", title: "En-têtes HTTP", subtitle: "", body: "", items: [
+                row({ label: data.label, value: data.value, badge: data.badge, tone: "warning" })
+            ] }])
+            var r = all(c, "seo_detail_row")[0]
+            var key = findChild(r, "seo_detail_key")
+            var value = findChild(r, "seo_detail_value")
+            verify(key.contentWidth <= key.width + 0.5, "the key keeps to its 220 px: " + key.contentWidth)
+            verify(value.contentWidth <= value.width + 0.5,
+                   "the value keeps to its column: " + value.contentWidth + " in " + value.width)
+            if (data.badge !== "")
+                verify(value.x + value.contentWidth <= findChild(r, "seo_detail_badge").x, "the value ends before the pill")
+            verify(r.height > 40 || data.tag === "long key", "the long value takes more lines")
+        }
+
         // The column merges its cards' widths as one stack does, each card's
         // values first held within their bounds.
         function test_column_merges_its_cards_widths_data() {

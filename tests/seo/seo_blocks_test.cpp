@@ -3,6 +3,8 @@
 // of a reply give.
 #include <gtest/gtest.h>
 
+#include "app/logger.h"
+#include "log_watch.h"
 #include "seo/seo_blocks.h"
 #include "seo_sample.h"
 #include "test_support.h"
@@ -292,6 +294,21 @@ TEST_F(SeoBlocks, LinksShowTheirTypeAndAttribute) {
     EXPECT_EQ(list[0], (SeoRow{"Interne", "neutral", "(sans texte)", "", "/", 0, -1.0f}));
     EXPECT_EQ(list[1], (SeoRow{"Externe · nofollow", "primary", "Facebook", "", "https://fb.com", 0, -1.0f}));
     EXPECT_EQ(list[2], (SeoRow{"Interne · nofollow", "neutral", " ", "", "/c", 0, -1.0f}));
+}
+
+// The blocks' own words of the sample audit, the link types with their
+// "nofollow" included, read in every language: nothing is left in French.
+TEST_F(SeoBlocks, TheSampleAuditsBlocksReadInEveryLanguage) {
+    start_logging();  // into the test program's private configuration folder
+    const LogWatch log;
+    const ScopedEnv report(REPORT_UNTRANSLATED_ENV, "1");
+    const nlohmann::json reply = sample_seo_reply();
+    for (const char* lang : {"de", "en", "es", "he", "it", "ja", "pt"}) {
+        const ScopedLang shown{lang};
+        for (const char* tab : {"text", "data", "social", "structure", "perf", "links", "tools", "images"})
+            build_seo_blocks(tab, reply);
+    }
+    EXPECT_EQ(log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX)), std::vector<std::string>{});
 }
 
 TEST_F(SeoBlocks, ToolsAreGroupedInTheOrderOfTheirFirstEntry) {

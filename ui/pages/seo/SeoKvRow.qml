@@ -6,6 +6,8 @@ import Pivomark
 // value taking the rest and, with a verdict, its pill at the end; 9 px
 // above and below, 40 px at the least, a divider under all lines but the
 // last. The columns keep their order right to left; only the texts align.
+// Both texts wrap between words, and inside a word longer than their column
+// (an address, a header's token), so that no line runs past its column.
 // Screen readers meet the key and the value; the pill says nothing.
 Item {
     id: line
@@ -41,7 +43,7 @@ Item {
             text: line.row.label || ""
             px: 13
             color: Theme.text_secondary
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
@@ -53,7 +55,7 @@ Item {
             text: line.row.value || ""
             px: 13
             font.weight: Font.DemiBold
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
         Loader {
