@@ -84,7 +84,10 @@ Item {
             radius: width / 2
             color: Theme.primary
             TextLabel {
+                objectName: "help_step_number"
+                // At the disc's exact centre, half pixels kept.
                 anchors.centerIn: parent
+                anchors.alignWhenCentered: false
                 visible: host.kind === "step"
                 text: String(host.block.number || 0)
                 px: 12
