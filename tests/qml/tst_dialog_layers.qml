@@ -272,7 +272,7 @@ Item {
             compare(title.x, 66)
             compare(title.width, header.width - 66)
             compare(header.height, Math.max(52, title.height))
-            verify(Math.abs(title.y - (header.height - title.height) / 2) <= 0.5)
+            compare(title.y, (header.height - title.height) / 2)
             compare(title.px, 20)
             compare(title.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             UiState.right_to_left = false
