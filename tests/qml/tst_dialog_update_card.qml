@@ -212,6 +212,26 @@ Item {
             compare(findChild(d, "client_card_name").text, "Léa Martin")
         }
 
+        // The caption and the name stand as a pair at the exact middle of
+        // the header beside the 42 px chip, half pixels kept.
+        function test_client_card_titles_centred_data() {
+            return [
+                { tag: "short name", name: "Léa Martin", rtl: false },
+                { tag: "name cut on its line", name: "Léa Martin ".repeat(30), rtl: false },
+                { tag: "right to left", name: "לאה מרטין", rtl: true },
+            ]
+        }
+        function test_client_card_titles_centred(data) {
+            set_card({ name: data.name })
+            UiState.right_to_left = data.rtl
+            var d = open(client_card, 1280, 800)
+            var titles = findChild(d, "client_card_titles")
+            var header = titles.parent
+            compare(header.height, Math.max(42, titles.implicitHeight))
+            compare(titles.y, (header.height - titles.height) / 2)
+            UiState.right_to_left = false
+        }
+
         // A field row asks for its 150 px caption, the 10 px gap and its
         // value's width; the notice for its text's width with the icon and
         // paddings around it, and for at least those 44 px.

@@ -24,8 +24,10 @@ DialogFrame {
         Avatar { size: 42; text: card.record.initials }
         Column {
             id: titles
+            objectName: "client_card_titles"
             width: card.content_width - 54
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred against the chip to the half pixel, never rounded.
+            y: (parent.height - height) / 2
             spacing: 2
             TextLabel {
                 width: parent.width
