@@ -270,6 +270,31 @@ Item {
             else verify(gap < 60)
         }
 
+        // "Se connecter à ce compte", waiting while a connection is being
+        // opened, is drawn as one picture at half opacity: its red glow never
+        // shows through the face, which reads as the ready button halved over
+        // the white panel.
+        function test_waiting_connect_button_fades_as_one_picture() {
+            UiState.dark = false
+            set_card({})
+            var d = open(client_card, 1280, 800)
+            var button = findChild(d, "client_card_connect")
+            waitForRendering(d)
+            var ready = grabImage(d)
+            UiState.admin_connecting_email = "paul@exemple.fr"
+            tryCompare(button, "opacity", 0.5)
+            waitForRendering(d)
+            var waiting = grabImage(d)
+            var at = [[3, 20], [button.width - 3, 20], [button.width / 2, 2], [button.width / 2, 38]]
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(d, at[i][0], at[i][1])
+                var lit = ready.pixel(p.x, p.y), faded = waiting.pixel(p.x, p.y)
+                var want = [0.5 * lit.r + 0.5, 0.5 * lit.g + 0.5, 0.5 * lit.b + 0.5], seen = [faded.r, faded.g, faded.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(seen[c] - want[c]) < 0.012, "at " + at[i] + ": " + faded + " for " + want)
+            }
+        }
+
         function test_client_actions_data() {
             return [
                 { tag: "close", button: "client_card_close", changes: {}, busy: false, open: false, links: 0, connects: 0 },

@@ -124,6 +124,9 @@ DialogFrame {
                 hover_color: Theme.primary_deep
                 pressed_color: Theme.primary_deeper
                 shadow_color: "#404F46E5"
+                // Waiting, it fades as one picture: its glow never shows
+                // through the half-faded face.
+                fades_as_one: true
                 enabled: UiState.admin_connecting_email === ""
                 opacity: enabled ? 1 : 0.5
                 onClicked: {
