@@ -295,6 +295,28 @@ Item {
             }
         }
 
+        // A card taller than the window allows (twenty sites and the line
+        // for the others, in a window of the program's least height) is
+        // capped at H - 60 and lets its content run past the lower edge: the
+        // part of an action below the edge is still drawn and still answers.
+        function test_tall_card_keeps_its_actions() {
+            var lines = []
+            for (var i = 0; i < 20; ++i) lines.push("site-" + i + ".fr")
+            lines.push("et 4 autres")
+            set_card({ sites_count: 24, sites: lines.join("\n") })
+            var d = open(client_card, 1024, 680)
+            var card = findChild(d, "dialog_card")
+            compare(card.height, 620)
+            var crm = findChild(d, "client_card_crm")
+            var bottom = crm.mapToItem(d, crm.width / 2, crm.height - 2)
+            var edge = card.y + card.height
+            verify(bottom.y > edge && bottom.y < d.height, "below the panel, inside the window: " + bottom.y + " / " + edge)
+            mouseClick(d, bottom.x, bottom.y)
+            compare(link_spy.count, 1)
+            compare(UiState.client_card_open, true)
+            compare(card.clip, false)
+        }
+
         function test_client_actions_data() {
             return [
                 { tag: "close", button: "client_card_close", changes: {}, busy: false, open: false, links: 0, connects: 0 },

@@ -13,6 +13,9 @@ DialogFrame {
     padding: 16
     padding_y: 14
     margin_y: 60
+    // A window too low for the card lets its content run past the panel's
+    // edge, its actions still drawn and answering there.
+    clip_content: false
     onDismissed: UiState.client_card_open = false
 
     readonly property var record: UiState.client_card
