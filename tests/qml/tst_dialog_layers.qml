@@ -272,10 +272,28 @@ Item {
             compare(title.x, 66)
             compare(title.width, header.width - 66)
             compare(header.height, Math.max(52, title.height))
-            verify(Math.abs(title.y - (header.height - title.height) / 2) <= 0.5)
+            compare(title.y, (header.height - title.height) / 2)
             compare(title.px, 20)
             compare(title.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
             UiState.right_to_left = false
+        }
+
+        // The check's disc stands at the exact middle of the card's width,
+        // half a pixel included when the width is odd.
+        function test_company_number_check_centred_data() {
+            return [
+                { tag: "wide window", width: 700, content: 488 },
+                { tag: "narrow window", width: 400, content: 308 },
+                { tag: "odd width", width: 401, content: 309 },
+            ]
+        }
+        function test_company_number_check_centred(row) {
+            UiState.company_number_step = "ok"
+            UiState.company_number_message = "Numéro enregistré."
+            var d = createTemporaryObject(company_prompt, root, { width: row.width, height: 800 })
+            var confirmation = findChild(d, "company_number_confirmation")
+            compare(confirmation.width, row.content)
+            compare(findChild(d, "company_number_check").x, (row.content - 56) / 2)
         }
 
         function test_company_number_ok_button_data() {

@@ -233,6 +233,26 @@ Item {
             compare(findChild(d, "client_card_name").text, "Léa Martin")
         }
 
+        // The caption and the name stand as a pair at the exact middle of
+        // the header beside the 42 px chip, half pixels kept.
+        function test_client_card_titles_centred_data() {
+            return [
+                { tag: "short name", name: "Léa Martin", rtl: false },
+                { tag: "name cut on its line", name: "Léa Martin ".repeat(30), rtl: false },
+                { tag: "right to left", name: "לאה מרטין", rtl: true },
+            ]
+        }
+        function test_client_card_titles_centred(data) {
+            set_card({ name: data.name })
+            UiState.right_to_left = data.rtl
+            var d = open(client_card, 1280, 800)
+            var titles = findChild(d, "client_card_titles")
+            var header = titles.parent
+            compare(header.height, Math.max(42, titles.implicitHeight))
+            compare(titles.y, (header.height - titles.height) / 2)
+            UiState.right_to_left = false
+        }
+
         // A field row asks for its 150 px caption, the 10 px gap and its
         // value's width; the notice for its text's width with the icon and
         // paddings around it, and for at least those 44 px.
@@ -269,6 +289,53 @@ Item {
             var gap = first.mapToItem(d, 0, 0).y - (name_row.mapToItem(d, 0, 0).y)
             if (data.notice) verify(gap > 60)
             else verify(gap < 60)
+        }
+
+        // "Se connecter à ce compte", waiting while a connection is being
+        // opened, is drawn as one picture at half opacity: its red glow never
+        // shows through the face, which reads as the ready button halved over
+        // the white panel.
+        function test_waiting_connect_button_fades_as_one_picture() {
+            UiState.dark = false
+            set_card({})
+            var d = open(client_card, 1280, 800)
+            var button = findChild(d, "client_card_connect")
+            waitForRendering(d)
+            var ready = grabImage(d)
+            UiState.admin_connecting_email = "paul@exemple.fr"
+            tryCompare(button, "opacity", 0.5)
+            waitForRendering(d)
+            var waiting = grabImage(d)
+            var at = [[3, 20], [button.width - 3, 20], [button.width / 2, 2], [button.width / 2, 38]]
+            for (var i = 0; i < at.length; ++i) {
+                var p = button.mapToItem(d, at[i][0], at[i][1])
+                var lit = ready.pixel(p.x, p.y), faded = waiting.pixel(p.x, p.y)
+                var want = [0.5 * lit.r + 0.5, 0.5 * lit.g + 0.5, 0.5 * lit.b + 0.5], seen = [faded.r, faded.g, faded.b]
+                for (var c = 0; c < 3; ++c)
+                    verify(Math.abs(seen[c] - want[c]) < 0.012, "at " + at[i] + ": " + faded + " for " + want)
+            }
+        }
+
+        // A card taller than the window allows (twenty sites and the line
+        // for the others, in a window of the program's least height) is
+        // capped at H - 60 and lets its content run past the lower edge: the
+        // part of an action below the edge is still drawn and still answers.
+        function test_tall_card_keeps_its_actions() {
+            var lines = []
+            for (var i = 0; i < 20; ++i) lines.push("site-" + i + ".fr")
+            lines.push("et 4 autres")
+            set_card({ sites_count: 24, sites: lines.join("\n") })
+            var d = open(client_card, 1024, 680)
+            var card = findChild(d, "dialog_card")
+            compare(card.height, 620)
+            var crm = findChild(d, "client_card_crm")
+            var bottom = crm.mapToItem(d, crm.width / 2, crm.height - 2)
+            var edge = card.y + card.height
+            verify(bottom.y > edge && bottom.y < d.height, "below the panel, inside the window: " + bottom.y + " / " + edge)
+            mouseClick(d, bottom.x, bottom.y)
+            compare(link_spy.count, 1)
+            compare(UiState.client_card_open, true)
+            compare(card.clip, false)
         }
 
         function test_client_actions_data() {

@@ -518,6 +518,27 @@ Item {
             compare(number !== null ? number.text : "", row.number)
         }
 
+        // The step's number sits at the exact centre of its disc, half
+        // pixels included, whatever its count of digits.
+        function test_step_number_centred_data() {
+            return [
+                { tag: "one digit", number: 1 },
+                { tag: "another digit", number: 7 },
+                { tag: "two digits", number: 10 },
+                { tag: "three digits", number: 128 },
+            ]
+        }
+        function test_step_number_centred(row) {
+            var b = createTemporaryObject(block_component, root, { block: {
+                kind: "step", title: "", text: "Cliquez sur Nouveau Site", title2: "", text2: "", number: row.number } })
+            var disc = findChild(b, "help_block_mark")
+            var digits = findChild(disc, "help_step_number")
+            compare(digits.text, String(row.number))
+            compare(Qt.size(disc.width, disc.height), Qt.size(24, 24))
+            compare(digits.x, (24 - digits.implicitWidth) / 2)
+            compare(digits.y, (24 - digits.implicitHeight) / 2)
+        }
+
         function test_tip_look_data() {
             return [
                 { tag: "tip", kind: "tip", dark: false, fill: "#fff8e1", edge: "#ffeeba", ink: "#b76e00" },

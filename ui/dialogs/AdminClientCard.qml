@@ -13,6 +13,9 @@ DialogFrame {
     padding: 16
     padding_y: 14
     margin_y: 60
+    // A window too low for the card lets its content run past the panel's
+    // edge, its actions still drawn and answering there.
+    clip_content: false
     onDismissed: UiState.client_card_open = false
 
     readonly property var record: UiState.client_card
@@ -24,8 +27,10 @@ DialogFrame {
         Avatar { size: 42; text: card.record.initials }
         Column {
             id: titles
+            objectName: "client_card_titles"
             width: card.content_width - 54
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred against the chip to the half pixel, never rounded.
+            y: (parent.height - height) / 2
             spacing: 2
             TextLabel {
                 width: parent.width
@@ -122,6 +127,9 @@ DialogFrame {
                 hover_color: Theme.primary_deep
                 pressed_color: Theme.primary_deeper
                 shadow_color: "#404F46E5"
+                // Waiting, it fades as one picture: its glow never shows
+                // through the half-faded face.
+                fades_as_one: true
                 enabled: UiState.admin_connecting_email === ""
                 opacity: enabled ? 1 : 0.5
                 onClicked: {

@@ -29,7 +29,8 @@ Column {
             objectName: "company_number_title"
             x: 66
             width: parent.width - 66
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred in the row to the half pixel, never rounded.
+            y: (parent.height - height) / 2
             text: UiState.company_number_title
             px: 20
             font.weight: Font.ExtraBold

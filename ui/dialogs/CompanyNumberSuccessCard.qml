@@ -10,7 +10,8 @@ Column {
     spacing: 16
     Rectangle {
         objectName: "company_number_check"
-        anchors.horizontalCenter: parent.horizontalCenter
+        // In the middle of the card, half a pixel kept on an odd width.
+        x: (parent.width - width) / 2
         width: 56
         height: 56
         radius: 28

@@ -19,7 +19,9 @@ Item {
         color: Theme.primary
         TextLabel {
             objectName: "help_step_number"
+            // At the disc's exact centre, half pixels kept.
             anchors.centerIn: parent
+            anchors.alignWhenCentered: false
             text: String(step_row.block.number || 0)
             px: 12
             font.weight: Font.Bold
