@@ -152,7 +152,7 @@ bool is_user_data(const std::string& text, std::string_view lang) {
         "Paris", "Lyon", "Marseille", "Bordeaux", "Toulouse", "Nantes", "Lille", "Bruxelles", "Genève", "Montréal",
         "Casablanca", "Neuilly-sur-Seine", "Boulogne-Billancourt", "Versailles", "Île-de-France",
         "Auvergne-Rhône-Alpes", "Provence-Alpes-Côte d'Azur", "Nouvelle-Aquitaine", "Occitanie", "Pays de la Loire",
-        "Hauts-de-France", "Québec",
+        "Hauts-de-France", "Québec", "Bruxelles-Capitale", "Casablanca-Settat",
     };
     static const std::set<std::string_view> data = {
         // People and businesses of the sample account, the name that signs
@@ -170,7 +170,7 @@ bool is_user_data(const std::string& text, std::string_view lang) {
         // translate with the alerts' and entries' texts, and no row holds one.
         "warning", "info", "page:majauto", "page:progress", "new", "update",
         // The visits' language and country codes.
-        "fr", "fr-FR", "fr-CA", "fr-BE", "en-US", "FR", "CA", "CH",
+        "fr", "fr-FR", "fr-CA", "fr-BE", "en-US", "FR", "CA", "CH", "BE", "MA",
         // The campaigns of the sample visits' links, and the sites that link to the samples.
         "promo-automne", "newsletter-octobre", "annuaire-pro-exemple.fr", "forum-seo-exemple.fr",
         "guide-local-exemple.fr",
