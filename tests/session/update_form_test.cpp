@@ -587,8 +587,8 @@ TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
 // The form starts from the texts its card shows. The title, the description
 // and the keywords are the site's own words, sent back with the update: they
 // stay as the service sent them in every language, even where the catalogue
-// has a row for them; only the discovery mode's samples, French texts of the
-// catalogue, read their title and description in the UI language.
+// has a row for them, in the discovery mode too (the samples come in the UI
+// language: the form shows what comes).
 TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     const std::string title = "Boulangerie Corvel — pain artisanal à Lyon";
     const std::string description = "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et "
@@ -618,11 +618,8 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
         {false, "de", title.c_str(), description.c_str()},
         {false, "ja", title.c_str(), description.c_str()},
         {true, "fr", title.c_str(), description.c_str()},
-        {true, "de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
-         "Handwerksbäckerei in Lyon: Sauerteigbrote, Buttergebäck und hausgemachte Kuchen, jeden Morgen frisch "
-         "zubereitet."},
-        {true, "ja", "Boulangerie Corvel — リヨンの職人パン",
-         "リヨンの職人パン屋:天然酵母パン、バター100%のヴィエノワズリー、自家製パティスリーを毎朝お作りしています。"},
+        {true, "de", title.c_str(), description.c_str()},
+        {true, "ja", title.c_str(), description.c_str()},
     };
     for (const auto& c : cases) {
         set_sample_domains_translated(c.samples);

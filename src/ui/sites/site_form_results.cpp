@@ -19,7 +19,6 @@
 #include "sites/site_form.h"
 #include "text/text.h"
 #include "ui/jobs/tools_handlers.h"
-#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
@@ -164,8 +163,8 @@ const SiteItem* cached_site(int site_id) {
 // form takes from the cached site.
 void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
-    ui.set_update_title(qs(site_own_words(site.title)));
-    ui.set_update_description(qs(site_own_words(site.description)));
+    ui.set_update_title(qs(site.title));
+    ui.set_update_description(qs(site.description));
 }
 
 // The form from the service's details of a site: its texts as its card
