@@ -638,6 +638,42 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     set_sample_domains_translated(false);
 }
 
+// The form opened again on its site (as a language switch reopens the page)
+// keeps what the user wrote there and takes the rest anew: the discovery
+// samples come back in the new language, an edit of one stays.
+TEST_F(UpdateForm, ReopeningTheFormKeepsWhatTheUserWrote) {
+    const auto detail = [](const char* title, const char* description, const char* keywords) {
+        return fakeapi::json(200, nlohmann::json{{"site",
+                                                  {{"id", 7},
+                                                   {"url", "https://www.boulangerie-martin.fr"},
+                                                   {"title", title},
+                                                   {"description", description},
+                                                   {"keywords_csv", keywords}}},
+                                                 {"engines", nlohmann::json::array()}}
+                                      .dump());
+    };
+    server.on("GET", "/sites/7", detail("Boulangerie Corvel", "Pain artisanal", "pain, levain"));
+    open_site_update(*window, ctx, 7);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    ASSERT_EQ(ui().update_title(), "Boulangerie Corvel");
+    ui().set_update_title("Mon titre");
+    ui().set_update_keywords("pain, levain, brioche");
+    server.on("GET", "/sites/7", detail("Corvel Bakery", "Artisan bread", "bread, sourdough"));
+    open_site_update(*window, ctx, 7);
+    EXPECT_EQ(ui().update_title(), "Mon titre") << "before the details";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_EQ(ui().update_title(), "Mon titre");
+    EXPECT_EQ(ui().update_description(), "Artisan bread");
+    EXPECT_EQ(ui().update_keywords(), "pain, levain, brioche");
+    EXPECT_EQ(ui().auto_update_keyword_count(), 3);
+    // Another site's form starts from that site's texts.
+    open_site_update(*window, ctx, 0);
+    open_site_update(*window, ctx, 7);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_EQ(ui().update_title(), "Corvel Bakery");
+    EXPECT_EQ(ui().update_keywords(), "bread, sourdough");
+}
+
 // The cached site gives the form its address, title and description; the
 // keywords wait for the service's details, which fill them whole.
 TEST_F(UpdateForm, TheSiteKeywordsFillTheFormWholeAndAreCounted) {
