@@ -119,7 +119,7 @@ nlohmann::json short_reply(const DemoAnalyticsSite& choice) {
 
 }  // namespace
 
-DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted, std::string_view lang) {
+DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted) {
     DemoAnalyticsSite choice;
     std::size_t chosen = 0;
     bool found = false;
@@ -130,7 +130,7 @@ DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::stri
             chosen = choice.sites.size();
             found = true;
         }
-        choice.sites.push_back({{"slug", slug}, {"title", demo_site_title(site, lang)}, {"url", url}});
+        choice.sites.push_back({{"slug", slug}, {"title", member(site, "title")}, {"url", url}});
     }
     if (!choice.sites.empty()) {
         choice.slug = choice.sites[chosen]["slug"].get<std::string>();
@@ -142,7 +142,7 @@ DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::stri
 DemoAnalyticsSite demo_analytics_site(DemoState& state, std::string_view wanted) {
     std::lock_guard lock(state.lock);
     const std::string lang = current_lang();
-    return demo_analytics_site(demo_site_list(state, state.clock.now(), lang), wanted, lang);
+    return demo_analytics_site(demo_site_list(state, state.clock.now(), lang), wanted);
 }
 
 int64_t demo_period_days(std::string_view query) {
@@ -215,7 +215,7 @@ nlohmann::json reported_filters(const DemoFilters& asked, const nlohmann::json& 
 
 nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string_view query, Instant now,
                                     std::string_view lang) {
-    const DemoAnalyticsSite choice = demo_analytics_site(site_list, query_param(query, "site"), lang);
+    const DemoAnalyticsSite choice = demo_analytics_site(site_list, query_param(query, "site"));
     if (choice.url.empty()) return short_reply(choice);
     now = std::max<Instant>(now, 0);
     const std::vector<DemoVisit> visits = demo_visits(choice.url, now);

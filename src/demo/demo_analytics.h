@@ -25,8 +25,8 @@ struct DemoAnalyticsSite {
 };
 
 // The site whose slug is `wanted` (exact bytes), else the first one; the
-// titles as the service names the sites in `lang`.
-DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted, std::string_view lang);
+// titles as the list names the sites.
+DemoAnalyticsSite demo_analytics_site(const nlohmann::json& site_list, std::string_view wanted);
 
 // The same over the demo state, under its lock (for the discovery mode's
 // exports, which run outside the answerer).

@@ -5,6 +5,7 @@
 #include "api/context.h"
 #include "demo/demo_sites.h"
 #include "seo/seo_blocks.h"
+#include "text/translate.h"
 #include "text/unicode.h"
 #include "text/unicode_count.h"
 
@@ -132,8 +133,8 @@ nlohmann::json page_analysis(const std::string& base, const std::string& title, 
 // The audit's strong and weak points: the title's verdict measures the
 // title the analysis holds, as the structure tab does, in the service's
 // words for a title that misses the range; the other points match the
-// page of page_analysis.
-nlohmann::json audit_breakdown(const std::string& title) {
+// page of page_analysis. Each point in `lang`.
+nlohmann::json audit_breakdown(const std::string& title, std::string_view lang) {
     const std::size_t length = code_point_count(title);
     const bool fits = length >= 30 && length <= 65;
     const std::string title_point = fits ? "Titre optimal (" + std::to_string(length) + " caractères)."
@@ -149,12 +150,14 @@ nlohmann::json audit_breakdown(const std::string& title) {
                           "Ratio Texte/Code faible (12.7%). Visez 15%+.", "Tags Twitter Card manquants."};
     if (fits) good.insert(good.begin(), title_point);
     else bad.insert(bad.begin(), title_point);
+    for (nlohmann::json* points : {&good, &bad})
+        for (nlohmann::json& point : *points) point = translate_for_language(point.get<std::string>(), lang);
     return {{"good", std::move(good)}, {"bad", std::move(bad)}};
 }
 
 }  // namespace
 
-nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view query) {
+nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view query, std::string_view lang) {
     nlohmann::json sites = nlohmann::json::array();
     for (const nlohmann::json& site : site_list) sites.push_back({{"url", member(site, "url")}, {"title", member(site, "title")}});
 
@@ -199,7 +202,7 @@ nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view 
           {{"name", "Cache-Control"}, {"value", "max-age=600"}},
           {{"name", "Strict-Transport-Security"}, {"value", "max-age=31536000"}}}},
         {"score", 78},
-        {"breakdown", audit_breakdown(title)},
+        {"breakdown", audit_breakdown(title, lang)},
         {"analysis", page_analysis(base, title, description)},
         {"tools",
          {{{"group", "Analyse Moteurs"},
@@ -214,7 +217,7 @@ nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view 
 
 DemoAnswer reply_seo_audit(DemoCall& call) {
     call.state.clock.sleep(900ms);
-    return demo_seo_audit(call.sites, call.query);
+    return demo_seo_audit(call.sites, call.query, call.lang);
 }
 
 }  // namespace pm

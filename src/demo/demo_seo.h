@@ -14,8 +14,9 @@ namespace pm {
 
 // The audit reply for a query holding url (the site's address as listed)
 // and optionally audit_url (another page to audit); `site_list` is the demo
-// account's site list.
-nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view query);
+// account's site list; the strong and weak points in `lang`, as the service
+// writes them in the language it is asked in.
+nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view query, std::string_view lang = "fr");
 
 // GET /seostats, routed by the answerer: waits 900 ms (under the demo
 // state's lock, as the service's audit does) and answers the audit.

@@ -84,8 +84,8 @@ nlohmann::json builtin_site_object(const BuiltinDemoSite& row, const DemoState& 
     return {
         {"id", row.id},
         {"url", row.url},
-        {"title", row.title},
-        {"description", row.description},
+        {"title", translate_for_language(row.title, lang)},
+        {"description", translate_for_language(row.description, lang)},
         {"updated_label", demo_date_label(now, age, true)},
         {"created_label", demo_date_label(now, row.created_days_ago, false)},
         {"updated_ago", updated_ago_text(age)},
@@ -200,14 +200,6 @@ nlohmann::json demo_site_list(const DemoState& state, Instant now, std::string_v
     std::stable_sort(rows.begin(), rows.end(), [&](auto* a, auto* b) { return recency(a) < recency(b); });
     for (const BuiltinDemoSite* row : rows) list.push_back(builtin_site_object(*row, state, now, lang));
     return list;
-}
-
-std::string demo_site_title(const nlohmann::json& site, std::string_view lang) {
-    const std::string title = text_of(member(site, "title"));
-    const nlohmann::json& id = member(site, "id");
-    for (const BuiltinDemoSite& row : builtin_demo_sites())
-        if (id == row.id) return translate_for_language(title, lang);
-    return title;
 }
 
 const nlohmann::json* find_demo_site(const nlohmann::json& sites, std::int32_t id) {

@@ -44,15 +44,11 @@ std::string demo_site_domain(DemoTrade trade, std::string_view lang);
 
 // The demo account's sites as `SiteItem` objects in display order: the
 // added sites, newest first, then the built-in ones not removed, the most
-// recently updated first; the sample sites' keywords in `lang`, as the
-// service lists them in the language it is asked in (the screens show them
-// as they come, and translate the titles and descriptions). Called under the
-// state's lock.
+// recently updated first; the sample sites' titles, descriptions and
+// keywords in `lang`, as the service lists them in the language it is asked
+// in (the screens show them as they come); a site the user added keeps the
+// words the user gave. Called under the state's lock.
 nlohmann::json demo_site_list(const DemoState& state, Instant now, std::string_view lang);
-
-// The title of a site of the list as the service gives it in `lang`: a
-// sample site's in that language, a site the user added as the user wrote it.
-std::string demo_site_title(const nlohmann::json& site, std::string_view lang);
 
 // The first site of a list whose id is `id`; null when there is none.
 const nlohmann::json* find_demo_site(const nlohmann::json& sites, std::int32_t id);

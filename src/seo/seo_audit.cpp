@@ -111,11 +111,9 @@ SeoAuditView read_seo_audit(const nlohmann::json& reply) {
     std::tie(view.score_label, view.score_kind) = seo_score_verdict(view.score);
     const nlohmann::json* breakdown = seo_member(reply, "breakdown");
     const nlohmann::json no_breakdown = nlohmann::json::object();
-    // The service's French sentences, shown in the UI language like every
-    // text the page shows.
-    for (auto [points, key] : {std::pair{&view.good_points, "good"}, std::pair{&view.bad_points, "bad"}})
-        for (const std::string& point : seo_texts(breakdown ? *breakdown : no_breakdown, key))
-            points->push_back(translate(point));
+    // The service's own sentences, as it wrote them.
+    view.good_points = seo_texts(breakdown ? *breakdown : no_breakdown, "good");
+    view.bad_points = seo_texts(breakdown ? *breakdown : no_breakdown, "bad");
     view.summary_rows = summary_rows(a);
     return view;
 }

@@ -7,6 +7,7 @@
 #include "demo/demo_seo.h"
 #include "demo/demo_sites.h"
 #include "seo/seo_blocks.h"
+#include "text/translate.h"
 #include "text/unicode_count.h"
 
 namespace pm::test {
@@ -150,6 +151,24 @@ TEST(SeoAuditTitlePoint, MeasuresTheChosenTitle) {
         EXPECT_EQ(breakdown["good"].size(), good ? 12u : 11u) << c.title;
         EXPECT_EQ(breakdown["bad"].size(), good ? 4u : 5u) << c.title;
     }
+}
+
+// The sample audit writes its strengths and points to fix in the language
+// the request asks for, each one as the catalogue gives it.
+TEST_F(SeoAudit, ThePointsComeInTheRequestsLanguage) {
+    const nlohmann::json sites = nlohmann::json::array({{{"url", "https://a.example"}, {"title", "Boulangerie"}}});
+    const nlohmann::json french = demo_seo_audit(sites, "", "fr")["breakdown"];
+    for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"})
+        for (const char* side : {"good", "bad"}) {
+            const nlohmann::json points = demo_seo_audit(sites, "", lang)["breakdown"][side];
+            ASSERT_EQ(points.size(), french[side].size()) << lang;
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const std::string sample = french[side][k].get<std::string>();
+                EXPECT_EQ(points[k], translate_for_language(sample, lang)) << lang << " " << sample;
+                EXPECT_NE(points[k], sample) << lang;
+            }
+        }
+    EXPECT_EQ(demo_seo_audit(sites, "", "en")["breakdown"]["bad"][1], "1 images have no 'alt' attribute.");
 }
 
 TEST_F(SeoAudit, AnotherAuditedPage) {

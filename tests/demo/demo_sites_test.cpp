@@ -108,31 +108,32 @@ TEST_F(Sites, AnUpdatedSiteCountsAsUpdatedTodayAndMovesUp) {
     EXPECT_EQ(ids(site_items(demo_site_list(state, now, "fr"))), (std::vector<int32_t>{103, 105, 101, 102, 104}));
 }
 
-// The service lists a sample site's keywords in the language a request asks
-// for (the update form shows them as they come), and names a sample site
-// there in that language; a site the user added keeps the words the user
-// gave, whatever the language. The list's titles and descriptions stay
-// French: the screens translate them.
+// The service lists a sample site's title, description and keywords in the
+// language a request asks for (the screens show them as they come); a site
+// the user added keeps the words the user gave, whatever the language, even
+// where they read as texts of the catalogue.
 TEST_F(Sites, SampleTextsComeInTheRequestsLanguage) {
     state.added_sites = {{900, "https://new.example", "Connexion", "Accès direct", "a, b", {"google"}}};
     const std::vector<SiteItem> french = site_items(demo_site_list(state, now, "fr"));
     ASSERT_EQ(french.size(), 6u);
     ASSERT_EQ(french[1].id, 101);
+    EXPECT_EQ(french[1].title, "Boulangerie Corvel — pain artisanal à Lyon");
     for (const char* lang : {"fr", "de", "en", "es", "he", "it", "ja", "pt"}) {
-        const nlohmann::json list = demo_site_list(state, now, lang);
-        const std::vector<SiteItem> items = site_items(list);
+        const std::vector<SiteItem> items = site_items(demo_site_list(state, now, lang));
         ASSERT_EQ(items.size(), french.size()) << lang;
+        EXPECT_EQ(items[0].title, "Connexion") << lang;
+        EXPECT_EQ(items[0].description, "Accès direct") << lang;
         EXPECT_EQ(items[0].keywords_csv, "a, b") << lang;
-        EXPECT_EQ(demo_site_title(list[0], lang), "Connexion") << lang;
         for (std::size_t i = 1; i < items.size(); ++i) {
             EXPECT_EQ(items[i].keywords_csv, translate_for_language(french[i].keywords_csv, lang)) << lang;
-            EXPECT_EQ(items[i].title, french[i].title) << lang;
-            EXPECT_EQ(demo_site_title(list[i], lang), translate_for_language(french[i].title, lang)) << lang;
+            EXPECT_EQ(items[i].title, translate_for_language(french[i].title, lang)) << lang;
+            EXPECT_EQ(items[i].description, translate_for_language(french[i].description, lang)) << lang;
+            if (std::string_view(lang) != "fr") EXPECT_NE(items[i].title, french[i].title) << lang;
         }
     }
-    const nlohmann::json german = demo_site_list(state, now, "de");
-    EXPECT_EQ(demo_site_title(german[1], "de"), "Boulangerie Corvel — handwerkliches Brot in Lyon");
-    EXPECT_TRUE(site_items(german)[1].keywords_csv.starts_with("bäckerei lyon, handwerksbrot"));
+    const std::vector<SiteItem> german = site_items(demo_site_list(state, now, "de"));
+    EXPECT_EQ(german[1].title, "Boulangerie Corvel — handwerkliches Brot in Lyon");
+    EXPECT_TRUE(german[1].keywords_csv.starts_with("bäckerei lyon, handwerksbrot"));
 }
 
 TEST_F(Sites, TheLawFirmStoryShowsAnActiveAutomaticUpdateOnTop) {

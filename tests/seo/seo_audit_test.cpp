@@ -186,17 +186,19 @@ TEST_F(SeoAuditReply, MissingOrOddValuesTakeTheirDefaults) {
     EXPECT_EQ(view.good_points, (std::vector<std::string>{"Bien", "Très bien"}));
 }
 
-// The strengths and the points to fix are the service's French sentences,
-// shown in the UI language.
-TEST_F(SeoAuditReply, ThePointsReadInTheUiLanguage) {
-    const SeoAuditView french = read_seo_audit(sample_seo_reply());
-    test::ScopedLang english("en");
-    const SeoAuditView view = read_seo_audit(sample_seo_reply());
-    EXPECT_EQ(view.bad_points.front(), "1 images have no 'alt' attribute.");
-    ASSERT_EQ(view.good_points.size(), french.good_points.size());
-    ASSERT_EQ(view.bad_points.size(), french.bad_points.size());
-    for (size_t k = 0; k < view.good_points.size(); ++k) EXPECT_NE(view.good_points[k], french.good_points[k]);
-    for (size_t k = 0; k < view.bad_points.size(); ++k) EXPECT_NE(view.bad_points[k], french.bad_points[k]);
+// The strengths and the points to fix are the service's own sentences,
+// shown as it wrote them in every UI language, even where one reads as a
+// text of the catalogue.
+TEST_F(SeoAuditReply, ThePointsReadAsTheServiceWroteThem) {
+    const nlohmann::json reply = {{"breakdown",
+                                   {{"good", {"Balise H1 unique présente.", "Connexion"}},
+                                    {"bad", {"1 images n'ont pas d'attribut 'alt'."}}}}};
+    for (const char* lang : {"fr", "en", "de", "ja"}) {
+        test::ScopedLang language(lang);
+        const SeoAuditView view = read_seo_audit(reply);
+        EXPECT_EQ(view.good_points, (std::vector<std::string>{"Balise H1 unique présente.", "Connexion"})) << lang;
+        EXPECT_EQ(view.bad_points, (std::vector<std::string>{"1 images n'ont pas d'attribut 'alt'."})) << lang;
+    }
 }
 
 TEST_F(SeoAuditReply, AKeptReplyNamesTheSiteButLeavesTheChosenPage) {

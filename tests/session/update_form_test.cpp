@@ -587,8 +587,8 @@ TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
 // The form starts from the texts its card shows. The title, the description
 // and the keywords are the site's own words, sent back with the update: they
 // stay as the service sent them in every language, even where the catalogue
-// has a row for them; only the discovery mode's samples, French texts of the
-// catalogue, read their title and description in the UI language.
+// has a row for them, in the discovery mode too (the samples come in the UI
+// language: the form shows what comes).
 TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     const std::string title = "Boulangerie Corvel — pain artisanal à Lyon";
     const std::string description = "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et "
@@ -618,11 +618,8 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
         {false, "de", title.c_str(), description.c_str()},
         {false, "ja", title.c_str(), description.c_str()},
         {true, "fr", title.c_str(), description.c_str()},
-        {true, "de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
-         "Handwerksbäckerei in Lyon: Sauerteigbrote, Buttergebäck und hausgemachte Kuchen, jeden Morgen frisch "
-         "zubereitet."},
-        {true, "ja", "Boulangerie Corvel — リヨンの職人パン",
-         "リヨンの職人パン屋:天然酵母パン、バター100%のヴィエノワズリー、自家製パティスリーを毎朝お作りしています。"},
+        {true, "de", title.c_str(), description.c_str()},
+        {true, "ja", title.c_str(), description.c_str()},
     };
     for (const auto& c : cases) {
         set_sample_domains_translated(c.samples);
@@ -639,6 +636,42 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
         EXPECT_EQ(ui().update_site().value("description").toString(), c.description) << where;
     }
     set_sample_domains_translated(false);
+}
+
+// The form opened again on its site (as a language switch reopens the page)
+// keeps what the user wrote there and takes the rest anew: the discovery
+// samples come back in the new language, an edit of one stays.
+TEST_F(UpdateForm, ReopeningTheFormKeepsWhatTheUserWrote) {
+    const auto detail = [](const char* title, const char* description, const char* keywords) {
+        return fakeapi::json(200, nlohmann::json{{"site",
+                                                  {{"id", 7},
+                                                   {"url", "https://www.boulangerie-martin.fr"},
+                                                   {"title", title},
+                                                   {"description", description},
+                                                   {"keywords_csv", keywords}}},
+                                                 {"engines", nlohmann::json::array()}}
+                                      .dump());
+    };
+    server.on("GET", "/sites/7", detail("Boulangerie Corvel", "Pain artisanal", "pain, levain"));
+    open_site_update(*window, ctx, 7);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    ASSERT_EQ(ui().update_title(), "Boulangerie Corvel");
+    ui().set_update_title("Mon titre");
+    ui().set_update_keywords("pain, levain, brioche");
+    server.on("GET", "/sites/7", detail("Corvel Bakery", "Artisan bread", "bread, sourdough"));
+    open_site_update(*window, ctx, 7);
+    EXPECT_EQ(ui().update_title(), "Mon titre") << "before the details";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_EQ(ui().update_title(), "Mon titre");
+    EXPECT_EQ(ui().update_description(), "Artisan bread");
+    EXPECT_EQ(ui().update_keywords(), "pain, levain, brioche");
+    EXPECT_EQ(ui().auto_update_keyword_count(), 3);
+    // Another site's form starts from that site's texts.
+    open_site_update(*window, ctx, 0);
+    open_site_update(*window, ctx, 7);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_EQ(ui().update_title(), "Corvel Bakery");
+    EXPECT_EQ(ui().update_keywords(), "bread, sourdough");
 }
 
 // The cached site gives the form its address, title and description; the

@@ -131,14 +131,14 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     const NextUpdate next = next_update(site.updated_at, now);
     QVariantMap row;
     row[QStringLiteral("created_label")] = tr_qs(site.created_label);
-    row[QStringLiteral("description")] = qs(site_own_words(site.description));
+    row[QStringLiteral("description")] = qs(site.description);
     row[QStringLiteral("domain")] = tr_qs(card_domain(site));
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
     row[QStringLiteral("status")] = qs(site.status);  // a key: the badge kind, compared with "auto"
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
-    row[QStringLiteral("title")] = qs(site_own_words(site.title));
+    row[QStringLiteral("title")] = qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
     // The address is handed back to the service and the browser: the site's own.
@@ -324,7 +324,7 @@ std::string sitemap_site_thumb(const UiState& ui, const SitemapSiteDto& site) {
 SitemapSiteRow sitemap_site_row(const UiState& ui, const SitemapSiteDto& site) {
     SitemapSiteRow row;
     row.id = site.id;
-    row.title = qs(site_own_words(site.title));
+    row.title = qs(site.title);
     row.url = qs(site.url);
     const std::string_view address = without_scheme_and_www(site.url);
     row.address = qs(std::string(address));

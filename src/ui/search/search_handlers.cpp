@@ -6,7 +6,6 @@
 
 #include "help/help.h"
 #include "search/search.h"
-#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/app_window.h"
@@ -33,7 +32,7 @@ std::vector<SearchCandidate> palette_candidates(const UiState& ui) {
     // choosing it searches the sites page for that address. Addresses are
     // never translated: the one shown is the one the sites page finds.
     for (const SiteItem& site : cached_sites())
-        out.push_back({SearchGroup::Sites, site.title.empty() ? card_domain(site) : site_own_words(site.title), site.url,
+        out.push_back({SearchGroup::Sites, site.title.empty() ? card_domain(site) : site.title, site.url,
                        "site:" + site.url});
     for (const HelpSearchEntry& e : help_search_entries())
         out.push_back({SearchGroup::Help, translate(e.question), translate(e.section_title),

@@ -77,11 +77,16 @@ void show_seo_reply(AppWindow& window, const nlohmann::json& reply) {
     ui.seo_summary_rows_list().replace(row_items(view.summary_rows));
     keep_seo_reply(seo_stats_state(), reply, view);
     refresh_seo_blocks(window);
-    // A new language rewrites the rating, the captions, the points and the
-    // blocks from the reply kept; a request out brings its own.
+    // A new language rewrites the rating, the captions and the blocks from
+    // the reply kept; a request out brings its own. The discovery samples
+    // write their points in the language asked: they are asked for again.
     keep_language_rebuild("seo-audit", [](AppWindow& w) {
         const nlohmann::json& kept = seo_stats_state().last_reply;
-        if (!kept.is_null() && !w.ui().seo_loading()) show_seo_reply(w, kept);
+        if (kept.is_null() || w.ui().seo_loading()) return;
+        if (w.ui().discovery_mode())
+            emit w.ui().seo_refresh();
+        else
+            show_seo_reply(w, kept);
     });
     show_stored_thumb(ui, view.thumb_url);
     if (!ui.seo_thumb_ready() && !view.thumb_url.empty()) request_pictures(window, {view.thumb_url});

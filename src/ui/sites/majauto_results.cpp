@@ -8,7 +8,6 @@
 #include "ui/jobs/tools_handlers.h"
 #include "ui/session/session_results.h"
 #include "tools/sitemap_tool.h"
-#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "files/images.h"
 #include "ui/pictures/pictures_results.h"
@@ -35,7 +34,7 @@ MajAutoRow majauto_row(const UiState& ui, const MajAutoSiteDto& site) {
     row.domain = tr_qs(display_domain(site.url));
     // The site's own address: the card sends it back to cancel.
     row.url = qs(site.url);
-    row.title = qs(site_own_words(site.title));
+    row.title = qs(site.title);
     row.last_maj = tr_qs(site.last_maj);
     row.next_maj = tr_qs(site.next_maj);
     row.auto_until = tr_qs(site.auto_until);

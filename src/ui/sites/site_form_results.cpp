@@ -19,7 +19,6 @@
 #include "sites/site_form.h"
 #include "text/text.h"
 #include "ui/jobs/tools_handlers.h"
-#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
@@ -164,8 +163,8 @@ const SiteItem* cached_site(int site_id) {
 // form takes from the cached site.
 void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
-    ui.set_update_title(qs(site_own_words(site.title)));
-    ui.set_update_description(qs(site_own_words(site.description)));
+    ui.set_update_title(qs(site.title));
+    ui.set_update_description(qs(site.description));
 }
 
 // The form from the service's details of a site: its texts as its card
@@ -177,12 +176,38 @@ void fill_update_form(UiState& ui, const SiteItem& site) {
     ui.set_auto_update_keyword_count(count_keywords(site.keywords_csv));
 }
 
-void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id) {
+// What the user wrote in the form of a site over the texts it was filled
+// with: the form opened again on that site (a language switch reopens it)
+// keeps it, and takes only the texts the user left.
+struct TypedUpdateTexts {
+    std::optional<QString> title, description, keywords;
+};
+
+TypedUpdateTexts typed_update_texts(const UiState& ui, int site_id) {
+    TypedUpdateTexts typed;
+    const SiteItem& filled = update_form_site_state();
+    if (site_id == 0 || ui.update_site_id() != site_id || filled.id != site_id) return typed;
+    if (ui.update_title() != qs(filled.title)) typed.title = ui.update_title();
+    if (ui.update_description() != qs(filled.description)) typed.description = ui.update_description();
+    if (ui.update_keywords() != qs(filled.keywords_csv)) typed.keywords = ui.update_keywords();
+    return typed;
+}
+
+void put_typed_update_texts(UiState& ui, const TypedUpdateTexts& typed) {
+    if (typed.title) ui.set_update_title(*typed.title);
+    if (typed.description) ui.set_update_description(*typed.description);
+    if (typed.keywords) {
+        ui.set_update_keywords(*typed.keywords);
+        ui.set_auto_update_keyword_count(count_keywords(ss(*typed.keywords)));
+    }
+}
+
+void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id, const TypedUpdateTexts& typed) {
     const std::uint64_t request = ctx.site_detail_requests->fetch_add(1) + 1;
     run_session_worker(
         window, ctx, bind_task(fetch_site_detail_task, site_id),
-        [site_id, request](AppWindow& w, const HandlerContext& c, const ApiResult<SiteDetailResponse>& result,
-                           bool current) {
+        [site_id, request, typed](AppWindow& w, const HandlerContext& c, const ApiResult<SiteDetailResponse>& result,
+                                  bool current) {
             UiState& ui = w.ui();
             // Only the last request of the site still on the form counts.
             if (c.site_detail_requests->load() != request || ui.update_site_id() != site_id) return;
@@ -194,6 +219,7 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
                 return;
             }
             fill_update_form(ui, result->site);
+            put_typed_update_texts(ui, typed);
             update_form_site_state() = result->site;
             ui.set_update_site(site_card(result->site, static_cast<Instant>(std::time(nullptr))));
             set_keyword_limits(ui, result->keywords_min, result->keywords_max);
@@ -374,6 +400,7 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
 
 void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
+    const TypedUpdateTexts typed = typed_update_texts(ui, site_id);
     ui.set_update_site_id(site_id);
     if (site_id == 0) apply_sites_filter(window, "update");
     ui.set_current_page(QStringLiteral("update"));
@@ -395,7 +422,8 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
         update_form_site_state() = *site;
         ui.set_update_site(site_card(*site, static_cast<Instant>(std::time(nullptr))));
     }
-    load_site_detail(window, ctx, site_id);
+    put_typed_update_texts(ui, typed);
+    load_site_detail(window, ctx, site_id, typed);
 }
 
 void show_arrived_update_screenshot(UiState& ui, const std::string& address) {

@@ -11,6 +11,7 @@
 #include "desktop/audio.h"
 #include "text/brand.h"
 #include "ui/desktop/desktop_handlers.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/nav/nav_hooks.h"
 #include "app/prefs.h"
 #include "text/translate.h"
@@ -173,8 +174,11 @@ void apply_ui_language(UiState& ui, const std::string& code) {
 std::string show_ui_language(AppWindow& window, const HandlerContext& ctx, const std::string& code) {
     const std::string lang = switch_ui_language(window, code);
     std::string page = ss(window.ui().current_page());
-    if (!page.empty() && page != "login" && window.ui().app_state() != QStringLiteral("login"))
-        reopen_page(window, ctx, page);
+    if (page.empty() || page == "login" || window.ui().app_state() == QStringLiteral("login")) return lang;
+    reopen_page(window, ctx, page);
+    // The discovery samples name their sites in the language asked: the
+    // kept list (the search's sites among others) is asked for again.
+    if (window.ui().discovery_mode() && page != "sites") refresh_sites_list(window, ctx, true);
     return lang;
 }
 

@@ -513,7 +513,7 @@ TEST_F(AnalyticsUi, ASampleSiteCardOpensThatSitesStatistics) {
         for (const nlohmann::json& site : sites) {
             const std::string address = site["url"].get<std::string>();
             open_site_analytics(*window, ctx, address);
-            EXPECT_EQ(demo_analytics_site(sites, analytics_state().query.site, lang).url, address) << address;
+            EXPECT_EQ(demo_analytics_site(sites, analytics_state().query.site).url, address) << address;
         }
     }
 }

@@ -2,9 +2,11 @@
 // and a sitemap generation each start from their screen,
 // show their progress on the way and end on their finish state (100 %,
 // every engine done), with the follow-up ticking as fast as the replies
-// come back; a new referencing makes its site's screenshot again.
+// come back; a new referencing makes its site's screenshot again; a
+// language switch on the page brings the samples into the new language.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "demo/demo_pictures.h"
+#include "demo/demo_sites.h"
 #include "desktop/audio.h"
 #include "demo/demo_scene_plan.h"
 #include "files/images.h"
@@ -21,7 +24,9 @@
 #include "ui/window/post.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/pictures/pictures_results.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/scenes/scene_handlers.h"
+#include "ui/search/search_handlers.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/wiring/wiring.h"
@@ -238,6 +243,61 @@ TEST_F(JobDiscovery, TheMusicPlaysWhileAJobRunsAndStopsAtSignOut) {
     ASSERT_TRUE(test::run_events_until([&] { return last() && last()->tag == MusicTag::Stop; }));
     EXPECT_FALSE(state.job_running());
     EXPECT_FALSE(state.job_paused());
+}
+
+// The samples come in the language each request asks for: a switch of
+// language on a page asks again, so the site cards, the search and the
+// audit's points read in the new language, while a site the user added
+// keeps the words the user gave (here one the catalogue would translate).
+TEST_F(JobDiscovery, ALanguageSwitchOnThePageBringsTheSamplesIntoTheNewLanguage) {
+    {
+        DemoState& sample = process_demo_state();
+        const std::lock_guard lock(sample.lock);
+        sample.added_sites.push_back(
+            {sample.next_added_site_id++, "https://mon-dossier.example", "Dossier", "Description", "a, b", {"google"}});
+    }
+    const std::string bakery = builtin_demo_sites()[static_cast<std::size_t>(DemoTrade::bakery)].title;
+    const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    const auto card_titles = [&] {
+        std::vector<std::string> out;
+        for (const QVariant& card : ui().visible_sites()) out.push_back(card.toMap().value("title").toString().toStdString());
+        return out;
+    };
+    const auto search_titles = [&](const std::string& query) {
+        run_palette_search(*window, ctx, QString::fromStdString(query));
+        std::vector<std::string> out;
+        for (const auto& row : ui().search_results_list().rows()) out.push_back(row.title.toStdString());
+        return out;
+    };
+    const auto points = [&] {
+        std::vector<std::string> out;
+        if (!ui().seo_loading())
+            for (const QString& point : ui().seo_good_points()) out.push_back(point.toStdString());
+        return out;
+    };
+    open_page(*window, ctx, "sites");
+    for (const char* lang : {"en", "de"}) {
+        emit ui().set_language(QString::fromLatin1(lang));
+        const std::string sample = translate_for_language(bakery, lang);
+        ASSERT_NE(sample, bakery) << lang;
+        EXPECT_TRUE(follow_until([&] { return has(card_titles(), sample); })) << lang;
+        EXPECT_TRUE(has(card_titles(), "Dossier")) << lang;
+        EXPECT_TRUE(has(search_titles(sample), sample)) << lang;
+        EXPECT_TRUE(has(search_titles("Dossier"), "Dossier")) << lang;
+    }
+    open_page(*window, ctx, "seostats");
+    for (const char* lang : {"en", "de"}) {
+        emit ui().set_language(QString::fromLatin1(lang));
+        const std::string point = translate_for_language("Balise H1 unique présente.", lang);
+        EXPECT_TRUE(follow_until([&] { return has(points(), point); })) << lang;
+        // The search, away from the sites page, names the samples anew too.
+        const std::string sample = translate_for_language(bakery, lang);
+        EXPECT_TRUE(follow_until([&] { return has(search_titles(sample), sample); })) << lang;
+    }
+    emit ui().set_language(QStringLiteral("fr"));
+    restore_sample_account();
 }
 
 }  // namespace

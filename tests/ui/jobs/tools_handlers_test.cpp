@@ -967,9 +967,8 @@ TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
 // A site's title and description are the user's own words: every screen
 // that shows them (the card, the update form, the automatic-update rows, the
 // sitemap rows and the search) shows them as the service sent them, even
-// where they read as texts of the catalogue. Only the discovery mode's
-// samples, French texts of the catalogue, read in the UI language, and in
-// the new one after a switch.
+// where they read as texts of the catalogue, in the discovery mode too (a
+// site the user added there; the samples come in the UI language).
 TEST_F(ToolsUi, ASitesOwnTitleIsShownAsTypedOnEveryScreen) {
     SiteItem site;
     site.id = 7;
@@ -1019,8 +1018,8 @@ TEST_F(ToolsUi, ASitesOwnTitleIsShownAsTypedOnEveryScreen) {
     } cases[] = {
         {false, "en", "Dossier"},
         {false, "de", "Dossier"},
-        {true, "en", "Folder"},
-        {true, "de", "Ordner"},  // after a switch: the new language
+        {true, "en", "Dossier"},
+        {true, "de", "Dossier"},
     };
     for (const auto& c : cases) {
         set_sample_domains_translated(c.samples);
@@ -1030,12 +1029,12 @@ TEST_F(ToolsUi, ASitesOwnTitleIsShownAsTypedOnEveryScreen) {
             EXPECT_EQ(screen.title().toStdString(), c.title) << screen.screen << " " << c.lang << (c.samples ? " samples" : "");
     }
     test::ScopedLang german{"de"};
-    set_sample_domains_translated(true);
-    apply_sites_filter(*window);
-    EXPECT_EQ(ui().visible_sites().value(0).toMap().value("description").toString(), "Beschreibung") << "a sample's";
-    set_sample_domains_translated(false);
-    apply_sites_filter(*window);
-    EXPECT_EQ(ui().visible_sites().value(0).toMap().value("description").toString(), "Description") << "the site's own";
+    for (const bool samples : {true, false}) {
+        set_sample_domains_translated(samples);
+        apply_sites_filter(*window);
+        EXPECT_EQ(ui().visible_sites().value(0).toMap().value("description").toString(), "Description")
+            << (samples ? "samples" : "");
+    }
     ui().set_ui_lang("fr");
     cached_sites() = kept;
     apply_sites_filter(*window);
