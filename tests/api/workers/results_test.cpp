@@ -875,7 +875,7 @@ TEST_F(Results, TheCrmOpensOnlyForAnAdministrator) {
 // The card's record: initials from the name's first two words, the town with
 // its country as one text (translated only as a whole), every label in the
 // UI language (a French word the service sends as a company name too), names
-// and addresses as they are.
+// and addresses as they are; the counts and the cancellation mark as sent.
 TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     AdminFicheInfo client;
     client.email = "jean@b.fr";
@@ -890,8 +890,14 @@ TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     client.crm_url = "https://crm.pivomark.fr/c/1";
     client.sites = {"https://a.fr", "b.fr"};
     client.sites_count = 5;
+    client.messages_count = 4;
+    client.resiliation = 1;
     test::ScopedLang german("de");
     const AdminClientCard card = show_admin_client_card(client);
+    EXPECT_EQ(card.messages_count, 4);
+    EXPECT_EQ(card.resiliation, 1);
+    EXPECT_EQ(card.sites_count, 5);
+    EXPECT_EQ(card.messages_last, "12/03/2025 14:05");
     EXPECT_EQ(card.initials, "JP");
     EXPECT_EQ(card.ville, "Lyon (France)");
     EXPECT_EQ(card.resiliation_label, "Beantragt, wartet auf Bestätigung");

@@ -77,6 +77,52 @@ TEST_F(DialogFixture, CompanyNumberPromptOpensOnlyWhenTheServiceAsks) {
     EXPECT_EQ(ui.company_number_step(), "form");
 }
 
+// Each of the service's nine texts lands in its own place, in the UI
+// language, and the prompt opens on a fresh form.
+TEST_F(DialogFixture, APromptOpensWithEachServiceTextInItsPlace) {
+    NumeroProEtat s;
+    s.ok = s.required = true;
+    s.title = "grand titre";
+    s.intro = "introduction";
+    s.instruction = "consigne";
+    s.label = "libellé";
+    s.help = "aide";
+    s.example = "exemple";
+    s.later_info = "plus tard, info";
+    s.button_save = "enregistrer";
+    s.button_later = "Plus tard";
+    ui.set_company_number_input("123");
+    ui.set_company_number_error("ancienne erreur");
+    ui.set_company_number_message("ancien message");
+    ui.set_company_number_busy(true);
+    ui.set_company_number_step("ok");
+    set_current_lang("en");
+    show_company_number_prompt(window, ctx, s, true);
+    set_current_lang("fr");
+    const struct {
+        const char* what;
+        QString shown;
+        const char* want;
+    } cases[] = {
+        {"title", ui.company_number_title(), "grand titre"},
+        {"intro", ui.company_number_intro(), "introduction"},
+        {"instruction", ui.company_number_instruction(), "consigne"},
+        {"label", ui.company_number_label(), "libellé"},
+        {"help", ui.company_number_help(), "aide"},
+        {"example", ui.company_number_example(), "exemple"},
+        {"later info", ui.company_number_later_info(), "plus tard, info"},
+        {"save button", ui.company_number_save_text(), "enregistrer"},
+        {"later button", ui.company_number_later_text(), "Later"},
+        {"input", ui.company_number_input(), ""},
+        {"error", ui.company_number_error(), ""},
+        {"message", ui.company_number_message(), ""},
+        {"step", ui.company_number_step(), "form"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, QString::fromUtf8(c.want)) << c.what;
+    EXPECT_FALSE(ui.company_number_busy());
+    EXPECT_TRUE(ui.company_number_open());
+}
+
 TEST_F(DialogFixture, AnUnreadPromptStateShowsNothingAndIsLogged) {
     start_logging();  // into the test program's private configuration folder
     const test::LogWatch log;
