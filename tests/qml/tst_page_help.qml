@@ -21,6 +21,7 @@ Item {
 
     SignalSpy { id: query_spy; target: UiState; signalName: "set_help_query" }
     SignalSpy { id: spy; target: UiState }
+    ItemFinder { id: finder }
 
     TestCase {
         name: "PageHelp"
@@ -122,6 +123,14 @@ Item {
             compare(chip.Layout.minimumWidth, 12 + 15 + 12)
             chip.text = "Expert"
             compare(findChild(chip, "chip_label").text, "Expert")
+        }
+
+        // A screen reader meets the clear button as its picture alone.
+        function test_clear_button_is_one_picture() {
+            var page = make()
+            UiState.help_search_text = "sitemap"
+            var clear = findChild(page, "help_search_clear")
+            compare(finder.pictures(clear).length, 1)
         }
 
         function test_clear_button_data() {

@@ -23,6 +23,7 @@ Item {
     Component { id: step_component; StepBlock { width: 300 } }
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
+    ItemFinder { id: finder }
 
     function article(id, question, open, blocks, tag) {
         var at = id.split(":")
@@ -663,6 +664,16 @@ Item {
             verify(state.Layout.minimumWidth >= Math.ceil(Math.max(title.implicitWidth, hint.implicitWidth)) + 80)
             UiState.help_result_count = 1
             tryVerify(() => findChild(page, "help_no_results") === null)
+        }
+
+        // A screen reader meets the empty result as one picture, the
+        // magnifier, then its two lines.
+        function test_nothing_listed_is_one_picture() {
+            var state = findChild(make(), "help_no_results")
+            compare(finder.pictures(state).length, 1)
+            compare([findChild(state, "help_no_results_title").Accessible.role,
+                     findChild(state, "help_no_results_hint").Accessible.role],
+                    [Accessible.StaticText, Accessible.StaticText])
         }
 
         // A word wider than its line (a long compound) is broken inside it,

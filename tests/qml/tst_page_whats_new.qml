@@ -25,6 +25,7 @@ Item {
     Component { id: ground_component; Rectangle { width: 960; height: 400; color: Theme.bg_app } }
 
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
+    ItemFinder { id: finder }
 
     function item(icon, title, text, tag, tag2) {
         var blocks = [{ kind: "p", title: "", text: text, title2: "", text2: "", number: 0 }]
@@ -229,6 +230,15 @@ Item {
             compare(rows.map(function(r) { return r.implicitHeight }), [82 + 1, 82])
             var badge = findChild(rows[0], "release_item_badge")
             compare([badge.x, badge.y, badge.width], [16, 20, 42])
+        }
+
+        // A screen reader meets an item's badge as one picture, its icon.
+        function test_an_item_badge_is_one_picture() {
+            var card = createTemporaryObject(section_component, root, { section: {
+                icon: "bot", title: "T", summary: "", accent: 0,
+                items: [root.item("bot", "LLM", "Vos sites sont présentés.", "", "")] } })
+            var badge = findChild(card, "release_item_badge")
+            compare(finder.pictures(badge).length, 1)
         }
 
         function test_header_badge_follows_the_tone_data() {

@@ -28,7 +28,6 @@ Item {
                 height: 44
                 source: Icons.search
                 color: Theme.text_tertiary
-                Accessible.role: Accessible.Graphic
             }
         }
         TextLabel {

@@ -25,7 +25,6 @@ Rectangle {
         height: 18
         source: Icons.circle_x
         color: Theme.text_tertiary
-        Accessible.role: Accessible.Graphic
     }
     MouseArea {
         id: clear_area

@@ -46,7 +46,6 @@ Item {
             height: 19
             source: Icons.icon_by_name(item_row.entry.icon || "")
             color: Theme.primary_text
-            Accessible.role: Accessible.Graphic
         }
     }
     Column {
