@@ -301,7 +301,7 @@ Item {
         }
 
         // An address the user typed, with no break in it, wraps inside the
-        // word in the description, and a point
+        // word in the description and in the reply's error note, and a point
         // of the action lists widens its card to its longest word: no line
         // runs past its column, under the preview or past its card, at the
         // header's least width and at a wide window's.
@@ -312,6 +312,8 @@ Item {
             for (var i = 0; i < widths.length; ++i) {
                 cases.push({ tag: "description, " + widths[i].name, width: widths[i].width, address: address,
                              error: "", good: [], text: "seo_subtitle" })
+                cases.push({ tag: "error note, " + widths[i].name, width: widths[i].width, address: address,
+                             error: "Adresse invalide : " + address, good: [], text: "seo_message_text" })
                 cases.push({ tag: "strong point, " + widths[i].name, width: widths[i].width, address: "",
                              error: "", good: ["Balise canonique : " + address], text: "seo_action_row" })
             }
