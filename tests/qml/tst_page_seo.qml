@@ -300,6 +300,48 @@ Item {
             compare(findChild(header(), "seo_subtitle").text, data.text)
         }
 
+        // An address the user typed, with no break in it, wraps inside the
+        // word in the description and in the reply's error note, and a point
+        // of the action lists widens its card to its longest word: no line
+        // runs past its column, under the preview or past its card, at the
+        // header's least width and at a wide window's.
+        function test_long_addresses_stay_within_their_columns_data() {
+            var address = "https://www.boulangerie-corvel.fr/?ref=" + "a1b2c3d4".repeat(33)
+            var cases = []
+            var widths = [{ name: "least", width: 0 }, { name: "wide", width: 1216 }]
+            for (var i = 0; i < widths.length; ++i) {
+                cases.push({ tag: "description, " + widths[i].name, width: widths[i].width, address: address,
+                             error: "", good: [], text: "seo_subtitle" })
+                cases.push({ tag: "error note, " + widths[i].name, width: widths[i].width, address: address,
+                             error: "Adresse invalide : " + address, good: [], text: "seo_message_text" })
+                cases.push({ tag: "strong point, " + widths[i].name, width: widths[i].width, address: "",
+                             error: "", good: ["Balise canonique : " + address], text: "seo_action_row" })
+            }
+            return cases
+        }
+        function test_long_addresses_stay_within_their_columns(data) {
+            UiState.seo_is_custom = data.address !== ""
+            UiState.seo_audit_url = data.address || "https://www.boulangerie.fr"
+            UiState.seo_audit_error = data.error
+            if (data.good.length)
+                UiState.seo_good_points = data.good
+            var probe = header({ content_width: 960 })
+            var h = header({ content_width: 960, width: Math.max(probe.minimum_width, data.width) })
+            var preview = findChild(h, "seo_preview")
+            var text = findChild(h, data.text)
+            if (data.text === "seo_action_row") {
+                var card = findChild(h, "seo_good_card")
+                var point = all(card, "seo_action_row")[0]
+                text = point.children[1]
+                verify(point.mapToItem(card, 0, 0).x + 26 + text.contentWidth <= card.width - 16 + 0.5,
+                       "the point keeps within its card: " + text.contentWidth + " in " + card.width)
+            } else {
+                verify(text.mapToItem(preview.parent, 0, 0).x + text.contentWidth <= preview.x - 24 + 0.5,
+                       "the text ends before the preview: " + text.contentWidth + " in " + text.width)
+            }
+            verify(text.contentWidth <= text.width + 0.5, "the text keeps to its column: " + text.contentWidth + " in " + text.width)
+        }
+
         function test_fetch_error_banner_retries() {
             UiState.seo_fetch_error = "Impossible de réaliser l'audit : délai dépassé"
             var h = header()

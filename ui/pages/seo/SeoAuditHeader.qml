@@ -177,6 +177,9 @@ StackedBlocks {
                     sourceComponent: SeoGradeBadge {}
                 }
             }
+            // The description wraps between words, and inside a word longer
+            // than the column (the audited address), so that no line runs
+            // under the preview.
             TextLabel {
                 id: seo_subtitle
                 objectName: "seo_subtitle"
@@ -184,7 +187,7 @@ StackedBlocks {
                 text: header.subtitle
                 px: Theme.type_base
                 color: Theme.text_secondary
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 horizontalAlignment: Theme.align_start
             }
             Loader {
