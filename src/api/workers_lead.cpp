@@ -68,7 +68,9 @@ DiscoveryLeadOutcome send_discovery_lead_task(std::string_view email, const std:
     }
     HttpReply& reply = std::get<HttpReply>(outcome);
     const int status = reply.status();
-    if (status < 400) {
+    // Only a 2xx answer means the address was taken; a redirect that was not
+    // followed or a not-modified answer took nothing.
+    if (status >= 200 && status < 300) {
         log_line("INFO", "découverte: adresse mail envoyée");
         return DiscoveryLeadOutcome::sent;
     }

@@ -64,7 +64,8 @@ public:
         return true;
     }
     // What a screen reader is told of an item: its role, name and value,
-    // and whether it is read-only or disabled; empty when it tells nothing.
+    // whether it is read-only or disabled, and whether it is told as not
+    // shown (skipped by a screen reader); empty when it tells nothing.
     Q_INVOKABLE QVariantMap read(QQuickItem* item) {
         QAccessible::setActive(true);
         QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
@@ -73,7 +74,8 @@ public:
                 {QStringLiteral("name"), iface->text(QAccessible::Name)},
                 {QStringLiteral("value"), iface->text(QAccessible::Value)},
                 {QStringLiteral("read_only"), bool(iface->state().readOnly)},
-                {QStringLiteral("disabled"), bool(iface->state().disabled)}};
+                {QStringLiteral("disabled"), bool(iface->state().disabled)},
+                {QStringLiteral("invisible"), bool(iface->state().invisible)}};
     }
 };
 

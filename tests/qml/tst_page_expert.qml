@@ -118,8 +118,8 @@ Item {
         function test_number_field_reaches_a_screen_reader(row) {
             UiState.ui_lang = UiState.lang_code = row.lang
             var told = screenReader.read(findChild(make(), "expert_number_field"))
-            compare([told.role, told.value, told.read_only, told.disabled],
-                    [Accessible.EditableText, "01 99 00 42 42", true, false])
+            compare([told.role, told.value, told.read_only, told.disabled, told.invisible],
+                    [Accessible.EditableText, "01 99 00 42 42", true, false, false])
         }
 
         // A screen reader meets each call-to-action button as its icon, a

@@ -52,6 +52,10 @@ TEST(DiscoveryLead, EachAnswerEndsItsOwnWay) {
         {"too many", fakeapi::json(429, "{}"), Outcome::too_many_attempts, "WARN découverte: envoi refusé (HTTP 429 )"},
         {"server error", fakeapi::json(500, "{}"), Outcome::not_sent, "WARN découverte: envoi refusé (HTTP 500 )"},
         {"not found", fakeapi::html(404, ""), Outcome::not_sent, "WARN découverte: envoi refusé (HTTP 404 )"},
+        // An answer outside 2xx took nothing, even without an error status.
+        {"redirect without an address", fakeapi::empty(302), Outcome::not_sent,
+         "WARN découverte: envoi refusé (HTTP 302 )"},
+        {"not modified", fakeapi::empty(304), Outcome::not_sent, "WARN découverte: envoi refusé (HTTP 304 )"},
         {"sent with a body", fakeapi::json(200, R"({"ok":false})"), Outcome::sent,
          "INFO découverte: adresse mail envoyée"},
     };

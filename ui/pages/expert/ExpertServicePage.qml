@@ -320,22 +320,28 @@ PageScrollView {
                     }
                     // The number, held in a 1 px field the copy button
                     // copies from (the column ends 11 px under the buttons).
-                    // A screen reader meets it as a read-only text input
-                    // whose value is the number.
-                    TextInput {
-                        id: number_field
-                        objectName: "expert_number_field"
+                    // The group hides it; the field itself stays opaque, so
+                    // that a screen reader is not told it is not shown and
+                    // meets a read-only text input whose value is the number.
+                    Item {
+                        objectName: "expert_number_group"
                         width: 1
                         height: 1
                         opacity: 0
-                        readOnly: true
-                        Accessible.role: Accessible.EditableText
-                        Accessible.readOnly: readOnly
-                        activeFocusOnTab: false
-                        color: palette.text
-                        selectionColor: palette.highlight
-                        selectedTextColor: palette.highlightedText
-                        text: page.support_number
+                        TextInput {
+                            id: number_field
+                            objectName: "expert_number_field"
+                            width: 1
+                            height: 1
+                            readOnly: true
+                            Accessible.role: Accessible.EditableText
+                            Accessible.readOnly: readOnly
+                            activeFocusOnTab: false
+                            color: palette.text
+                            selectionColor: palette.highlight
+                            selectedTextColor: palette.highlightedText
+                            text: page.support_number
+                        }
                     }
                 }
             }
