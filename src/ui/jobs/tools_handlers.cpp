@@ -18,6 +18,7 @@
 #include "ui/desktop/links.h"
 #include "ui/pictures/pictures_results.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/search/search_handlers.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
 #include "sites/site_key.h"
@@ -193,6 +194,8 @@ void refresh_sites_list(AppWindow& window, const HandlerContext& ctx, bool force
             state.set_sites_total(static_cast<int>(result->sites.size()));
             state.set_credits_remaining(result->credits_remaining);
             apply_sites_filter(w);
+            // An open search lists the sites as this list names them.
+            if (state.search_palette_open()) run_palette_search(w, c, state.search_query());
         });
 }
 
