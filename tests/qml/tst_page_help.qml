@@ -340,15 +340,18 @@ Item {
             }
         }
 
-        // The support card's title and the banner's badge keep one line: a
-        // long one widens the page rather than wrap or run out of its pill.
+        // The support card's title, the banner's badge and the no-result
+        // lines keep one line: a long one widens the page rather than wrap,
+        // run out of its pill or past the page's edges.
         function test_a_long_one_line_text_widens_the_page_data() {
             return [
                 { tag: "support title", item: "help_footer_title", room: 0 },
                 { tag: "badge", item: "help_badge_text", room: 14 + 15 + 8 + 16 },
+                { tag: "no-result hint", item: "help_no_results_hint", room: 80 - 2 * 34 },
             ]
         }
         function test_a_long_one_line_text_widens_the_page(row) {
+            UiState.help_result_count = 0
             var page = make()
             var label = findChild(page, row.item)
             var before = page.content_min_width

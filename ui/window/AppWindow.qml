@@ -54,6 +54,12 @@ Window {
     palette.midlight: Theme.border_strong
     palette.highlight: Theme.primary
     palette.highlightedText: Theme.white
+    // The pages' scroll bars: a handle and arrows at rest, and pressed. The
+    // light theme keeps the toolkit style's own greys; the dark one takes
+    // its muted and secondary text greys, so a pressed handle stands out
+    // from the dark page.
+    palette.mid: Theme.dark ? Theme.text_tertiary : "#BDBDBD"
+    palette.dark: Theme.dark ? Theme.text_secondary : "#353637"
 
     PageHeading { id: heading }
 

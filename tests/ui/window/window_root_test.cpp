@@ -17,7 +17,6 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -36,6 +35,14 @@ using namespace pm;
 
 namespace {
 
+// The first item named `name` in the item tree under `item`, itself
+// included (items made by repeaters and loaders are not QObject children).
+QQuickItem* find_item(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = find_item(child, name)) return found;
+    return nullptr;
+}
 
 class WindowRoot : public ::testing::Test {
 protected:
@@ -124,22 +131,15 @@ TEST_F(WindowRoot, TheShellIsMadeAfterTheFirstLoadsLeaveAndBeforeTheNextFrame) {
 TEST_F(WindowRoot, ThePageOpenedIsShownByTheNextFrame) {
     UiState& ui = *UiState::instance();
     QQuickWindow* win = window_->window();
-    // The page slots are made by a repeater: looked for among the items.
-    std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item, const QString& name) {
-        if (item->objectName() == name) return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = find(child, name)) return found;
-        return static_cast<QQuickItem*>(nullptr);
-    };
     auto made = [&](const char* id) {
-        QQuickItem* slot = find(win->contentItem(), QStringLiteral("page_slot_") + QString::fromLatin1(id));
+        QQuickItem* slot = find_item(win->contentItem(), QStringLiteral("page_slot_") + QString::fromLatin1(id));
         return slot && slot->property("item").value<QObject*>() != nullptr;
     };
     ui.set_current_page("dashboard");
     ui.set_app_state("app");
     ASSERT_TRUE(QTest::qWaitFor([&] { return made("dashboard"); }));
     ASSERT_TRUE(wait_until_at_rest(win));
-    QQuickItem* area = find(win->contentItem(), QStringLiteral("page_area"));
+    QQuickItem* area = find_item(win->contentItem(), QStringLiteral("page_area"));
     ASSERT_TRUE(area);
     QSignalSpy followed(area, SIGNAL(followed()));
     ui.set_current_page("sites");
@@ -305,6 +305,30 @@ TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
         ui.set_toast_visible(false);
         ui.set_assistant_teaser(QString());
         ASSERT_TRUE(wait_until_at_rest(w));
+    }
+}
+
+// The pages' scroll bars are the toolkit's own, coloured by the window's
+// palette: the toolkit's greys in the light theme, the dark theme's greys in
+// the dark one (not the light greys, whose pressed handle is near the dark
+// page's colour), and back again.
+TEST_F(WindowRoot, ThePageScrollBarsFollowTheTheme) {
+    UiState& ui = window_->ui();
+    QQuickWindow* w = window_->window();
+    ui.set_app_state("app");
+    ui.set_current_page("faq");
+    struct Case { bool dark; const char* rest; const char* pressed; };
+    for (const Case& c : {Case{false, "#BDBDBD", "#353637"}, Case{true, "#6F7A93", "#A3ADC2"},
+                          Case{false, "#BDBDBD", "#353637"}}) {
+        ui.set_dark(c.dark);
+        ASSERT_TRUE(wait_until_at_rest(w));
+        QQuickItem* handle = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (handle = find_item(w->contentItem(), QStringLiteral("page_bar_handle"))); }));
+        auto* palette = qvariant_cast<QObject*>(handle->parentItem()->property("palette"));
+        ASSERT_TRUE(palette);
+        EXPECT_EQ(handle->property("color").value<QColor>(), QColor(c.rest)) << c.dark;
+        EXPECT_EQ(palette->property("mid").value<QColor>(), QColor(c.rest)) << c.dark;
+        EXPECT_EQ(palette->property("dark").value<QColor>(), QColor(c.pressed)) << c.dark;
     }
 }
 

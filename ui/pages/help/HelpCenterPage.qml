@@ -187,11 +187,13 @@ PageScrollView {
                 widest = Math.max(widest, cells[i].Layout.minimumWidth)
             return widest
         }
-        // Right under the banner while the search finds nothing.
+        // Right under the banner while the search finds nothing; its lines
+        // keep one line each, so it widens the page as the cards do.
         Loader {
             active: UiState.help_result_count === 0
             visible: active
             width: sections.width
+            Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
             sourceComponent: Component { HelpNoResults {} }
         }
         Repeater {
