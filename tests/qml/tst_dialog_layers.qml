@@ -739,6 +739,26 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // A brand name too long for the title column shows whole, on more
+        // lines, left of the close button; the header grows to hold it.
+        function test_about_long_name_shows_whole_data() {
+            return [
+                { tag: "words", name: "Pivomark Référencement Local et Moteurs IA" },
+                { tag: "one word", name: "PivomarkQuillstoneReferencementLocal" },
+            ]
+        }
+        function test_about_long_name_shows_whole(row) {
+            UiState.brand_name = row.name
+            var d = createTemporaryObject(about_dialog, root, { width: 360, height: 800 })
+            var title = findChild(d, "about_title")
+            var close = findChild(d, "about_close")
+            verify(title.lineCount > 1)
+            verify(!title.truncated)
+            verify(title.contentWidth <= title.width)
+            verify(title.mapToItem(d, title.width, 0).x <= close.mapToItem(d, 0, 0).x)
+            verify(findChild(d, "about_version").mapToItem(d, 0, 0).y >= title.mapToItem(d, 0, title.height).y)
+        }
+
         function test_about_closes_three_ways_data() {
             return [
                 { tag: "close button", act: function(d) { mouseClick(findChild(d, "about_close")) } },
