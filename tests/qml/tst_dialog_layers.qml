@@ -395,6 +395,13 @@ Item {
             compare(later_face.color.a, 0, "transparent at rest")
             compare(later_face.border.width, 0)
             compare(later.x + later.width + 10, submit.x)
+            // Both labels span their 40 px button, their text centred in it.
+            var later_label = findChild(later, "button_label").item
+            for (var [button, text] of [[submit, label], [later, later_label]]) {
+                compare(text.mapToItem(button, 0, 0).y, 0)
+                compare(text.height, 40)
+                compare(text.verticalAlignment, Text.AlignVCenter)
+            }
             var form = findChild(d, "discovery_email_form")
             compare(submit.mapToItem(form, 0, 0).x + submit.width, form.width, "packed at the end")
             mouseMove(later, 5, 5)
