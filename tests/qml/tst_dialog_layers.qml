@@ -413,6 +413,13 @@ Item {
             compare(later_face.color.a, 0, "transparent at rest")
             compare(later_face.border.width, 0)
             compare(later.x + later.width + 10, submit.x)
+            // Both labels span their 40 px button, their text centred in it.
+            var later_label = findChild(later, "button_label").item
+            for (var [button, text] of [[submit, label], [later, later_label]]) {
+                compare(text.mapToItem(button, 0, 0).y, 0)
+                compare(text.height, 40)
+                compare(text.verticalAlignment, Text.AlignVCenter)
+            }
             var form = findChild(d, "discovery_email_form")
             compare(submit.mapToItem(form, 0, 0).x + submit.width, form.width, "packed at the end")
             mouseMove(later, 5, 5)
@@ -755,6 +762,26 @@ Item {
             verify(findChild(d, "about_toolkit").mapToItem(d, 0, 0).y > findChild(d, "about_licences").mapToItem(d, 0, 0).y)
             verify(findChild(d, "about_copyright").mapToItem(d, 0, 0).y > findChild(d, "about_toolkit").mapToItem(d, 0, 0).y)
             UiState.ui_lang = "fr"
+        }
+
+        // A brand name too long for the title column shows whole, on more
+        // lines, left of the close button; the header grows to hold it.
+        function test_about_long_name_shows_whole_data() {
+            return [
+                { tag: "words", name: "Pivomark Référencement Local et Moteurs IA" },
+                { tag: "one word", name: "PivomarkQuillstoneReferencementLocal" },
+            ]
+        }
+        function test_about_long_name_shows_whole(row) {
+            UiState.brand_name = row.name
+            var d = createTemporaryObject(about_dialog, root, { width: 360, height: 800 })
+            var title = findChild(d, "about_title")
+            var close = findChild(d, "about_close")
+            verify(title.lineCount > 1)
+            verify(!title.truncated)
+            verify(title.contentWidth <= title.width)
+            verify(title.mapToItem(d, title.width, 0).x <= close.mapToItem(d, 0, 0).x)
+            verify(findChild(d, "about_version").mapToItem(d, 0, 0).y >= title.mapToItem(d, 0, title.height).y)
         }
 
         function test_about_closes_three_ways_data() {

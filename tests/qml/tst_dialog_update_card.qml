@@ -165,8 +165,8 @@ Item {
         }
 
         // The install button's icon sits on the half pixel (11.5 px) and the
-        // spinner at 12 px of the 40 px button, the label over its whole
-        // height.
+        // spinner at 12 px of the 40 px button; both buttons' labels span
+        // their button's whole height.
         function test_update_install_contents_data() {
             return [
                 { tag: "offered", busy: false, part: "update_install_icon", y: 11.5 },
@@ -180,9 +180,14 @@ Item {
             var part = findChild(install, data.part)
             verify(part.active)
             compare(part.mapToItem(install, 0, 0).y, data.y)
-            var label = findChild(install, "update_install_label")
-            compare(label.mapToItem(install, 0, 0).y, 0)
-            compare(label.height, 40)
+            var later = findChild(d, "update_later")
+            var labels = [[install, findChild(install, "update_install_label")],
+                          [later, findChild(later, "dialog_button_label")]]
+            for (var [button, label] of labels) {
+                compare(label.mapToItem(button, 0, 0).y, 0)
+                compare(label.height, 40)
+                compare(label.verticalAlignment, Text.AlignVCenter)
+            }
         }
 
         // The update dialog only dims the window: a press beside its card

@@ -162,16 +162,17 @@ Item {
                             announced: button.icon_announced
                         }
                     }
+                    // The label spans the button's height, its text centred in it.
                     Loader {
                         id: label
                         objectName: "button_label"
                         active: button.text !== ""
                         visible: active
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.alignWhenCentered: button.snap_to_pixels
                         sourceComponent: TextLabel {
                             width: Math.min(button.whole_pixel_label ? Math.ceil(implicitWidth) : implicitWidth,
                                             Math.max(0, button.width - 2 * button.padding - button.icon_room))
+                            height: button.height
+                            verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                             text: button.text
                             px: button.label_px

@@ -48,7 +48,9 @@ DialogFrame {
                 text: UiState.brand_name
                 px: 20
                 font.weight: Font.ExtraBold
-                elide: Text.ElideRight
+                // A name too long for its column goes on to more lines
+                // rather than under the close button.
+                wrapMode: Text.Wrap
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {

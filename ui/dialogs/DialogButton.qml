@@ -25,7 +25,8 @@ Item {
         Behavior on color { ColorAnimation { duration: 120 } }
     }
     // Centred on the exact half pixel (the 17 px icon at 11.5 px in the
-    // 40 px button), never rounded to a whole one.
+    // 40 px button), never rounded to a whole one; the label spans the
+    // button's height.
     Row {
         id: content
         anchors.centerIn: parent
@@ -41,8 +42,8 @@ Item {
         }
         TextLabel {
             objectName: "dialog_button_label"
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.alignWhenCentered: false
+            height: button.height
+            verticalAlignment: Text.AlignVCenter
             visible: text !== ""
             text: button.text
             font.weight: Font.DemiBold
