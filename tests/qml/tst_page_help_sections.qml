@@ -298,6 +298,38 @@ Item {
             compare(texts, ["Premiers pas", "Bien démarrer"])
         }
 
+        // The badge's icon keeps its artwork's own colours on every tone: its
+        // dark strokes show, nothing in it is painted white.
+        function test_section_head_icon_keeps_its_own_colours_data() {
+            return [
+                { tag: "grey", number: 0 },
+                { tag: "coral", number: 3 },
+                { tag: "any other", number: 7 },
+            ]
+        }
+        function test_section_head_icon_keeps_its_own_colours(row) {
+            var head = createTemporaryObject(header_component, root, { icon: "rocket", title: "Titre", subtitle: "Sous-titre", tone: row.number })
+            var at = findChild(head, "help_header_icon").mapToItem(head, 0, 0)
+            // The lowest sum of r, g and b and the highest of the three's
+            // least, over the icon's box.
+            function extremes() {
+                var image = grabImage(head)
+                var darkest = 3, lightest = 0
+                for (var y = 0; y < 24; ++y) {
+                    for (var x = 0; x < 24; ++x) {
+                        var c = image.pixel(at.x + x, at.y + y)
+                        darkest = Math.min(darkest, c.r + c.g + c.b)
+                        lightest = Math.max(lightest, Math.min(c.r, c.g, c.b))
+                    }
+                }
+                return { darkest: darkest, lightest: lightest }
+            }
+            // The artwork loads on its own time: wait for its strokes.
+            tryVerify(function() { return extremes().darkest < 0.3 }, 3000, "the icon's dark strokes never showed")
+            var seen = extremes()
+            verify(seen.lightest < 0.9, "a white pixel in the icon: " + seen.lightest)
+        }
+
         // An open question's tint takes a new theme at once; the pointer's
         // tint still fades in.
         function test_question_tint_takes_a_new_theme_at_once() {

@@ -37,13 +37,18 @@ Item {
         height: 50
         radius: 13
         gradient: ({ angle: 135, stops: [[0, header.tone_colours[0]], [1, header.tone_colours[1]]] })
-        Icon {
+        // The artwork as drawn, in its own colours, not tinted.
+        Image {
+            objectName: "help_header_icon"
             x: 13
             y: 13
             width: 24
             height: 24
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            sourceSize: Qt.size(Math.ceil(24 * Screen.devicePixelRatio), Math.ceil(24 * Screen.devicePixelRatio))
             source: Icons.icon_by_name(header.icon)
-            color: Theme.white
+            Accessible.role: Accessible.Graphic
         }
     }
     Column {
