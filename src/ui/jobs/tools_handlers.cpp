@@ -182,9 +182,11 @@ void refresh_sites_list(AppWindow& window, const HandlerContext& ctx, bool force
     ui.set_sites_error(QString());
     // The kept list stays on screen while a new one is fetched.
     if (cached_sites().empty()) ui.set_sites_loading(true);
+    const std::uint64_t request = ++ui_thread_state().sites_requests;
     run_session_worker(
         window, ctx, fetch_sites_task,
-        [](AppWindow& w, const HandlerContext& c, const ApiResult<SitesResponse>& result, bool current) {
+        [request](AppWindow& w, const HandlerContext& c, const ApiResult<SitesResponse>& result, bool current) {
+            if (ui_thread_state().sites_requests != request) return;  // a later request's reply follows
             UiState& state = w.ui();
             state.set_sites_loading(false);
             if (!current || failure_shown_on(w, c, result, &UiState::set_sites_error)) return;

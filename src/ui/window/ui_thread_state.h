@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct UiThreadState {
     std::optional<std::string> goto_page;
     // The sites of the last site-list reply, in the order the service sent them.
     std::vector<SiteItem> cached_sites;
+    // Site-list requests sent this run: only the latest one's reply is
+    // shown (the discovery samples name the sites in the language each
+    // request asked for, and two quick switches may be answered in turn).
+    std::uint64_t sites_requests = 0;
     // The job follow-up's one repeated timer and its period (0 while no job
     // is followed).
     QPointer<QTimer> polling_timer;
