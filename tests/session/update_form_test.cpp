@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@
 #include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 
@@ -638,10 +640,11 @@ TEST_F(UpdateForm, TheFormShowsTheTextsOfItsCard) {
     set_sample_domains_translated(false);
 }
 
-// The form opened again on its site (as a language switch reopens the page)
-// keeps what the user wrote there and takes the rest anew: the discovery
-// samples come back in the new language, an edit of one stays.
-TEST_F(UpdateForm, ReopeningTheFormKeepsWhatTheUserWrote) {
+// A language switch reopens the form on its site: what the user wrote there
+// stays and the rest is taken anew (the discovery samples come back in the
+// new language, an edit of one stays). Leaving the form and opening the same
+// site again starts from the site's texts, as any other opening does.
+TEST_F(UpdateForm, ALanguageSwitchKeepsWhatTheUserWroteInTheForm) {
     const auto detail = [](const char* title, const char* description, const char* keywords) {
         return fakeapi::json(200, nlohmann::json{{"site",
                                                   {{"id", 7},
@@ -659,19 +662,34 @@ TEST_F(UpdateForm, ReopeningTheFormKeepsWhatTheUserWrote) {
     ui().set_update_title("Mon titre");
     ui().set_update_keywords("pain, levain, brioche");
     server.on("GET", "/sites/7", detail("Corvel Bakery", "Artisan bread", "bread, sourdough"));
-    open_site_update(*window, ctx, 7);
+    show_ui_language(*window, ctx, "en");
     EXPECT_EQ(ui().update_title(), "Mon titre") << "before the details";
     ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
     EXPECT_EQ(ui().update_title(), "Mon titre");
     EXPECT_EQ(ui().update_description(), "Artisan bread");
     EXPECT_EQ(ui().update_keywords(), "pain, levain, brioche");
     EXPECT_EQ(ui().auto_update_keyword_count(), 3);
-    // Another site's form starts from that site's texts.
-    open_site_update(*window, ctx, 0);
-    open_site_update(*window, ctx, 7);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
-    EXPECT_EQ(ui().update_title(), "Corvel Bakery");
-    EXPECT_EQ(ui().update_keywords(), "bread, sourdough");
+    switch_ui_language(*window, "fr");
+
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"the same site opened again", [] {}},
+        {"another page between", [&] { open_page(*window, ctx, "sites"); }},
+        {"the site chooser between", [&] { open_site_update(*window, ctx, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().set_update_title("Mon brouillon");
+        ui().set_update_keywords("brouillon");
+        c.leave();
+        open_site_update(*window, ctx, 7);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+        EXPECT_EQ(ui().update_title(), "Corvel Bakery");
+        EXPECT_EQ(ui().update_keywords(), "bread, sourdough");
+    }
 }
 
 // The cached site gives the form its address, title and description; the

@@ -242,11 +242,17 @@ void leave_sub_page(AppWindow& window, const HandlerContext& ctx) {
 
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {
     // The page is asked for again, not the user's place in it: the update
-    // page's automatic-update settings and the open e-mail stay open.
+    // page's automatic-update settings, what the user wrote in its form and
+    // the open e-mail stay.
     UiState& ui = window.ui();
     const QString subpage = ui.current_subpage();
     const int mail = ui.open_mail_id();
-    open_page(window, ctx, page);
+    if (page_action(page) == PageAction::update_form) {
+        ui.set_account_menu_open(false);
+        reopen_update_form(window, ctx);
+    } else {
+        open_page(window, ctx, page);
+    }
     ui.set_current_subpage(subpage);
     if (page == "emails" && mail > 0) emit ui.open_mail(mail);
 }

@@ -177,8 +177,8 @@ void fill_update_form(UiState& ui, const SiteItem& site) {
 }
 
 // What the user wrote in the form of a site over the texts it was filled
-// with: the form opened again on that site (a language switch reopens it)
-// keeps it, and takes only the texts the user left.
+// with: the form reopened on that site by a language switch keeps it, and
+// takes only the texts the user left.
 struct TypedUpdateTexts {
     std::optional<QString> title, description, keywords;
 };
@@ -398,9 +398,10 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
         });
 }
 
-void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id) {
+namespace {
+
+void show_update_form(AppWindow& window, const HandlerContext& ctx, int site_id, const TypedUpdateTexts& typed) {
     UiState& ui = window.ui();
-    const TypedUpdateTexts typed = typed_update_texts(ui, site_id);
     ui.set_update_site_id(site_id);
     if (site_id == 0) apply_sites_filter(window, "update");
     ui.set_current_page(QStringLiteral("update"));
@@ -424,6 +425,17 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     }
     put_typed_update_texts(ui, typed);
     load_site_detail(window, ctx, site_id, typed);
+}
+
+}  // namespace
+
+void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    show_update_form(window, ctx, site_id, {});
+}
+
+void reopen_update_form(AppWindow& window, const HandlerContext& ctx) {
+    const int site_id = window.ui().update_site_id();
+    show_update_form(window, ctx, site_id, typed_update_texts(window.ui(), site_id));
 }
 
 void show_arrived_update_screenshot(UiState& ui, const std::string& address) {

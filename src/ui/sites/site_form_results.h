@@ -48,6 +48,9 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx);
 // its details fetched; 0 shows the list of sites to choose from. The form's
 // mode is left as it is.
 void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id);
+// The update form opened again on its site for a new language: what the user
+// wrote there stays, the texts left untouched are taken anew.
+void reopen_update_form(AppWindow& window, const HandlerContext& ctx);
 // The engines the service offers and the job limits (GET /engines), for the
 // new-site form and the update form: the keyword limits (at least 1, the
 // largest never below the smallest), the credits left and, outside the
