@@ -627,9 +627,8 @@ Item {
             var preview = findChild(h, "seo_preview")
             compare(preview.width, data.preview)
             compare(present(preview, "browser_chip"), data.address)
-            // The pill's address is 0.4 of the 14.3 px bar, below the 8 px
-            // other site cards keep: the subtitle gives it whole.
-            if (data.address) fuzzyCompare(findChild(preview, "browser_chip_text").px, 0.4 * 14.3, 0.001)
+            // 0.4 of the 14.3 px bar is below the address's 8 px floor.
+            if (data.address) compare(findChild(preview, "browser_chip_text").px, 8)
             // With no screenshot the logo stands in, met by screen readers as a picture.
             var logo = findChild(preview, "thumbnail_logo")
             verify(present(preview, "thumbnail_logo"))

@@ -24,9 +24,6 @@ Item {
     property color corner_color: Theme.surface_raised
     property real shadow_blur: 10
     property color frame_border_color: Theme.border
-    // Whether the pill's address keeps the bar's 8 to 11.5 px bounds
-    // (else it is 0.4 of the bar height, however small).
-    property bool bar_address_bounded: true
     // Whether a screen reader meets the logo standing in for a missing
     // screenshot as a picture (else it is passed over).
     property bool logo_announced: false
@@ -124,7 +121,6 @@ Item {
                 bottom_right_radius: 0
                 address: thumb.bar_address
                 chip_min_width: thumb.bar_pill_min_width
-                chip_px_bounded: thumb.bar_address_bounded
             }
         }
         // The bar and the gradient round their own corners; only a

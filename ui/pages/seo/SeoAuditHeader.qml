@@ -225,8 +225,6 @@ StackedBlocks {
             height: header.preview_bar_height + header.preview_viewport_height
             bar_height: header.preview_bar_height
             bar_address: header.preview_address
-            // The address whole in the subtitle, the pill's is 0.4 of the bar.
-            bar_address_bounded: false
             logo_size: header.wide ? 58.5 : 40.95
             logo_shown: !UiState.seo_thumb_ready
             logo_announced: true

@@ -11,10 +11,8 @@ RoundedBox {
     property real chip_min_width: 150
     // Whether a screen reader reads the address in the pill.
     property bool address_read: true
-    // Whether the address size is kept between 8 and 11.5 px.
-    property bool chip_px_bounded: true
-    // The address size: 0.4 of the bar height, bounded unless told.
-    readonly property real chip_px: chip_px_bounded ? Math.min(11.5, Math.max(8, 0.4 * height)) : 0.4 * height
+    // The address size: 0.4 of the bar height, kept between 8 and 11.5 px.
+    readonly property real chip_px: Math.min(11.5, Math.max(8, 0.4 * height))
     readonly property real dot: 0.3 * height
     readonly property real pad: 0.45 * height
     readonly property real gap: 0.22 * height
