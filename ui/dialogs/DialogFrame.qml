@@ -65,9 +65,15 @@ Item {
         objectName: "dialog_backdrop"
         anchors.fill: parent
         enabled: frame.holds_input
+        // No pointer input reaches the window beneath: no press of any
+        // button, no wheel, no hover.
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: (wheel) => { wheel.accepted = true }
         // A click beside the card that does not close it hands the keyboard
         // back to the key scope, where Escape works again.
-        onClicked: {
+        onClicked: (mouse) => {
+            if (mouse.button !== Qt.LeftButton) return
             if (frame.scrim_closes) frame.dismissed()
             else if (frame.keyboard) key_scope.forceActiveFocus()
         }
@@ -101,7 +107,12 @@ Item {
         border.color: Theme.border
         clip: frame.clip_content
 
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            objectName: "dialog_card_area"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => { wheel.accepted = true }
+        }
 
         Column {
             id: column
