@@ -29,7 +29,7 @@ Item {
             UiState.account_menu_open = false
             UiState.delete_site_label = ""
             UiState.delete_site_busy = false
-            UiState.cancelling_subscription_site = ""
+            UiState.majauto_busy_url = ""
             UiState.process_action_busy = false
             UiState.client_session_email = ""
         }
@@ -54,7 +54,7 @@ Item {
             { tag: "subscription", layer: "layer_cancel_subscription", signal_name: "cancel_majauto_subscription",
               open: function() { UiState.cancel_subscription_site = "boutique.fr" },
               is_open: function() { return UiState.cancel_subscription_site !== "" },
-              busy: function(b) { UiState.cancelling_subscription_site = b ? "boutique.fr" : "" },
+              busy: function(b) { UiState.majauto_busy_url = b ? "boutique.fr" : "" },
               title: "Confirmer l'annulation", confirm: "Oui, annuler l'abonnement", icon: "triangle_alert",
               message: "Voulez-vous vraiment annuler l'abonnement pour ce site ?\nboutique.fr\n\nL'annulation prendra effet immédiatement et stoppera les futures mises à jour automatiques." },
             { tag: "job", layer: "layer_cancel_job", signal_name: "cancel_process",

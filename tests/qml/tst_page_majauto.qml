@@ -56,7 +56,7 @@ Item {
             UiState.majauto_inactive_count = 0
             UiState.majauto_active_ratio = 0
             UiState.cancel_subscription_site = ""
-            UiState.cancelling_subscription_site = ""
+            UiState.majauto_busy_url = ""
         }
         function init() {
             reset()
@@ -440,7 +440,7 @@ Item {
             var third = findChild(c[2], "card_cancel").item
             mouseClick(first)
             compare(UiState.cancel_subscription_site, "https://www.boulangerie.fr/")
-            UiState.cancelling_subscription_site = UiState.cancel_subscription_site
+            UiState.majauto_busy_url = UiState.cancel_subscription_site
             // Closing the question while the request runs (Escape) leaves
             // the card busy until the reply.
             UiState.cancel_subscription_site = ""

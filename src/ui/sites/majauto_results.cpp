@@ -118,12 +118,12 @@ void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx) {
     const std::string site = ss(ui.cancel_subscription_site());
     // One cancellation at a time; the running one keeps its site until its
     // reply, even when its question was closed meanwhile.
-    if (site.empty() || !ui.cancelling_subscription_site().isEmpty()) return;
-    ui.set_cancelling_subscription_site(qs(site));
+    if (site.empty() || !ui.majauto_busy_url().isEmpty()) return;
+    ui.set_majauto_busy_url(qs(site));
     run_session_worker(
         window, ctx, bind_task(cancel_majauto_task, site),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
-            w.ui().set_cancelling_subscription_site(QString());
+            w.ui().set_majauto_busy_url(QString());
             w.ui().set_cancel_subscription_site(QString());
             if (current) finish_majauto_cancel(w, c, result);
         });

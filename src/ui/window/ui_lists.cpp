@@ -41,7 +41,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     // Requests still out: their replies clear them, so that none starts twice
     "analytics_pdf_busy", "extension_download_busy", "analytics_csv_busy", "analytics_journal_export_busy",
     "seo_pdf_busy", "account_busy", "billing_saving", "support_sending", "ping_busy", "form_submitting", "new_site_preparing",
-    "delete_site_busy", "cancelling_subscription_site", "company_number_busy", "guardian_reactivating_site",
+    "delete_site_busy", "majauto_busy_url", "company_number_busy", "guardian_reactivating_site",
     "validate_cancellation_busy",
 };
 

@@ -455,7 +455,7 @@ public:
     PM_PROPERTY(int, search_selected, 0)  // a value that names no result highlights nothing
     PM_PROPERTY(QString, delete_site_label, "")
     PM_PROPERTY(bool, delete_site_busy, false)
-    PM_PROPERTY(QString, cancelling_subscription_site, "")  // the site whose cancellation request runs
+    PM_PROPERTY(QString, majauto_busy_url, "")  // the site whose cancellation request runs
     PM_LIST(AssistantMessageRow, assistant_messages)
     PM_PROPERTY(QString, assistant_input, "")
     PM_PROPERTY(bool, assistant_busy, false)     // a question awaits its answer

@@ -249,9 +249,9 @@ TEST_F(MajAutoUi, AFailureKeepsTheShownRowsAndSetsTheErrorLine) {
 
 TEST_F(MajAutoUi, CancellationWithoutASiteToConfirmSendsNothing) {
     ui().set_cancel_subscription_site("");
-    ui().set_cancelling_subscription_site("");
+    ui().set_majauto_busy_url("");
     cancel_majauto_subscription(*window, ctx);
-    EXPECT_EQ(ui().cancelling_subscription_site(), "");
+    EXPECT_EQ(ui().majauto_busy_url(), "");
 }
 
 // Closing the question (Escape, as the window's keys do) while the request
@@ -259,21 +259,21 @@ TEST_F(MajAutoUi, CancellationWithoutASiteToConfirmSendsNothing) {
 // second confirmation, for any site, sends nothing.
 TEST_F(MajAutoUi, TheRunningCancellationKeepsItsSiteUntilTheReply) {
     open_ui_dispatch();  // the request's reply reaches the window
-    ui().set_cancelling_subscription_site("");
+    ui().set_majauto_busy_url("");
     ui().set_cancel_subscription_site("https://www.boulangerie.fr/");
     cancel_majauto_subscription(*window, ctx);
-    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+    EXPECT_EQ(ui().majauto_busy_url(), "https://www.boulangerie.fr/");
 
     ui().set_cancel_subscription_site("");
-    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+    EXPECT_EQ(ui().majauto_busy_url(), "https://www.boulangerie.fr/");
 
     ui().set_cancel_subscription_site("https://www.fleuriste.fr/");
     cancel_majauto_subscription(*window, ctx);
-    EXPECT_EQ(ui().cancelling_subscription_site(), "https://www.boulangerie.fr/");
+    EXPECT_EQ(ui().majauto_busy_url(), "https://www.boulangerie.fr/");
 
     // The first one's reply, a failure here, ends it and closes the
     // question that is open by then.
-    const bool replied = test::run_events_until([&] { return ui().cancelling_subscription_site().isEmpty(); });
+    const bool replied = test::run_events_until([&] { return ui().majauto_busy_url().isEmpty(); });
     close_ui_dispatch();
     ASSERT_TRUE(replied);
     EXPECT_EQ(ui().cancel_subscription_site(), "");

@@ -15,7 +15,7 @@ Item {
                                            || (UiState.majauto_filter === "active") === row.active
     // Only the card of the site being cancelled shows the cancellation's
     // progress, until the reply, whether its question is still open or not.
-    readonly property bool cancelling: UiState.cancelling_subscription_site === row.url
+    readonly property bool cancelling: UiState.majauto_busy_url === row.url
     readonly property real buttons_width: row.active ? 2 * 116 + 8 : 116
 
     clip: true
