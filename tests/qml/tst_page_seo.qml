@@ -283,6 +283,30 @@ Item {
             compare(h.Layout.minimumWidth, details.Layout.minimumWidth)
         }
 
+        // At the width it prefers, the header holds its fetch error and its
+        // longest action point each on one line.
+        function test_header_prefers_its_longest_lines_on_one_data() {
+            return [
+                { tag: "a long point to correct", error: "",
+                  point: "Ajoutez une description plus longue et plus précise à la page d'accueil ".repeat(6) },
+                { tag: "a long fetch error", point: "",
+                  error: "Impossible de réaliser l'audit : le service ne répond pas dans le délai prévu ".repeat(6) }
+            ]
+        }
+        function test_header_prefers_its_longest_lines_on_one(data) {
+            UiState.seo_fetch_error = data.error
+            if (data.point !== "") UiState.seo_bad_points = [data.point]
+            var best = header({ content_width: 1000 }).preferred_width
+            var h = header({ content_width: 1000, width: best })
+            if (data.error !== "") {
+                compare(findChild(findChild(h, "seo_fetch_error").item, "error_message").lineCount, 1)
+                return
+            }
+            var rows = all(h, "seo_action_row").filter(function(r) { return r.text === data.point })
+            compare(rows.length, 1)
+            verify(rows[0].width >= rows[0].implicitWidth - 1, "the point keeps one line: " + rows[0].width)
+        }
+
         function test_subtitle_names_the_audited_page_data() {
             return [
                 { tag: "home page", loading: false, custom: false,

@@ -34,12 +34,17 @@ Rectangle {
         ? 28 + (wrapped_icon ? 28 : 0) + Math.ceil(longest_word.advanceWidth) + 10 + Math.ceil(retry.implicitWidth)
         : 18 + Math.ceil(ellipsis.advanceWidth) + retry.implicitWidth + 46
     Layout.minimumWidth: wraps ? 0 : minimum_width
+    // The width the bar would like: the error on one line beside the icon
+    // (when shown) and the whole button, with the paddings and the gaps.
+    readonly property real preferred_width: content_row.implicitWidth + content_row.anchors.leftMargin
+                                            + content_row.anchors.rightMargin
     TextMetrics { id: ellipsis; font: error_message.font; text: "…" }
     TextMetrics { id: longest_word; font: error_message.font; text: Graphemes.longest_unbreakable(banner.message) }
     radius: 12
     color: Theme.danger_soft
 
     RowLayout {
+        id: content_row
         anchors.fill: parent
         anchors.leftMargin: banner.wraps ? 14 : 16
         anchors.rightMargin: banner.wraps ? 14 : 10

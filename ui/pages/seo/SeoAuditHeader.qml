@@ -35,7 +35,8 @@ StackedBlocks {
     // lines: at least the title with its grade, the key figures' row and the
     // export buttons, at best the description on one line too. A fetch error
     // needs its own least width, the tab card its first row of tabs, the
-    // action lists their two cards' least widths.
+    // action lists their two cards' least widths; at best the fetch error
+    // stands on one line and each action card has its longest point on one.
     readonly property real site_card_width: Math.min(0.36 * content_width, 360) + 43 + analyse_button.implicitWidth + 34 + 68
     readonly property real text_minimum_width: Math.max(
         seo_title.implicitWidth + (seo_grade.item ? 10 + seo_grade.item.implicitWidth : 0),
@@ -49,6 +50,8 @@ StackedBlocks {
                                                    overview.item ? overview.item.minimum_width : 0,
                                                    details.item ? details.item.Layout.minimumWidth : 0)
     readonly property real preferred_width: Math.max(minimum_width, text_preferred_width + 230 + preview_width,
+                                                     fetch_error.item ? fetch_error.item.preferred_width : 0,
+                                                     overview.item ? overview.item.natural_width : 0,
                                                      details.item ? details.item.Layout.preferredWidth : 0)
     Layout.minimumWidth: minimum_width
     Layout.preferredWidth: preferred_width
