@@ -307,6 +307,18 @@ Item {
             verify(rows[0].width >= rows[0].implicitWidth - 1, "the point keeps one line: " + rows[0].width)
         }
 
+        // The two cards stand at their own heights, whatever the page offers:
+        // while an audit runs the header is as fixed as its parts, the site
+        // card, the score card and the pulsing placeholder.
+        function test_header_reports_its_cards_fixed_heights() {
+            UiState.seo_loading = true
+            var h = header({ content_width: 1000 })
+            var score = findChild(h, "seo_score_card")
+            tryVerify(function() { return h.implicitHeight === 64 + 12 + score.height + 12 + 280 })
+            compare(h.Layout.minimumHeight, h.implicitHeight)
+            compare(h.Layout.maximumHeight, h.implicitHeight)
+        }
+
         function test_subtitle_names_the_audited_page_data() {
             return [
                 { tag: "home page", loading: false, custom: false,

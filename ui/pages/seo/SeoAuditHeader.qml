@@ -63,6 +63,8 @@ StackedBlocks {
         objectName: "seo_site_card"
         Layout.fillWidth: true
         Layout.preferredHeight: 64
+        Layout.minimumHeight: 64
+        Layout.maximumHeight: 64
         RowLayout {
             x: 16
             y: 12
@@ -135,6 +137,8 @@ StackedBlocks {
         objectName: "seo_score_card"
         Layout.fillWidth: true
         Layout.preferredHeight: Math.max(150, text_column.implicitHeight) + 28
+        Layout.minimumHeight: Layout.preferredHeight
+        Layout.maximumHeight: Layout.preferredHeight
         ScoreGauge {
             objectName: "seo_gauge"
             x: 16
