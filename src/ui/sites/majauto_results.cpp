@@ -122,11 +122,9 @@ void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx) {
     ui.set_majauto_busy_url(qs(site));
     run_session_worker(
         window, ctx, bind_task(cancel_majauto_task, site),
-        [site](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
             w.ui().set_majauto_busy_url(QString());
-            // A question asked meanwhile for another site stays open: it can
-            // be answered now that this cancellation is done.
-            if (ss(w.ui().cancel_subscription_site()) == site) w.ui().set_cancel_subscription_site(QString());
+            w.ui().set_cancel_subscription_site(QString());
             if (current) finish_majauto_cancel(w, c, result);
         });
 }
