@@ -167,6 +167,26 @@ Item {
             verify(Qt.colorEqual(card.color, Theme.surface_raised), "at once off it: " + card.color)
         }
 
+        // The connect button is part of the row: a live row's card stays lit
+        // while the pointer rests on it, whether it can be clicked or waits.
+        function test_live_card_stays_lit_over_its_connect_button_data() {
+            return [
+                { tag: "button ready", connecting: "" },
+                { tag: "an account being entered", connecting: "paul@b.fr" },
+            ]
+        }
+        function test_live_card_stays_lit_over_its_connect_button(data) {
+            UiState.admin_connecting_email = data.connecting
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
+            var card = findChild(row, "live_row_card")
+            var button = findChild(row, "live_row_connect")
+            mouseMove(row, row.width / 3, row.height / 2)
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(Qt.colorEqual(card.color, Theme.surface_subtle), "lit over the button: " + card.color)
+            mouseMove(root, root.width - 2, root.height - 2)
+            verify(Qt.colorEqual(card.color, Theme.surface_raised), "unlit off the row: " + card.color)
+        }
+
         // The connect button is met as its picture only: the button, its
         // face and its touch area carry no role of their own.
         function test_live_row_connect_is_a_picture_to_assistive_tools() {
