@@ -1,6 +1,7 @@
 // The pages handlers on the UI thread: the invoices' year and month rows,
 // the help centre's questions, the assistant's teaser, the administrator's
 // live view and the running job found at entry.
+#include <QSignalSpy>
 #include <QTime>
 #include <cstdlib>
 #include <QTimer>
@@ -306,6 +307,26 @@ TEST_F(PagesFixture, ALiveSnapshotWithoutServerTimeShowsTheLocalTime) {
     ASSERT_TRUE(shown.isValid()) << ui.admin_live_updated_at().toStdString();
     const int gap = std::abs(shown.secsTo(QTime::currentTime()));
     EXPECT_TRUE(gap <= 2 || gap >= 86'398) << gap;  // also across midnight
+}
+
+// Each snapshot is a new list: the three live lists make all their rows
+// again, those of the users and jobs already shown too.
+TEST_F(PagesFixture, EachLiveSnapshotRebuildsEveryRowOfTheLiveLists) {
+    AdminLive live;
+    live.web.users = {AdminLiveUser{.email = "anna@b.fr", .seo = true}};
+    live.rerezez.users = {AdminLiveUser{.email = "paul@b.fr"}};
+    live.running.items = {AdminLiveRun{.email = "anna@b.fr", .progress = 40}};
+    apply_admin_live(ui, live);
+    QSignalSpy web(ui.admin_live_web(), &QAbstractItemModel::modelReset);
+    QSignalSpy rerezez(ui.admin_live_rerezez(), &QAbstractItemModel::modelReset);
+    QSignalSpy running(ui.admin_live_running(), &QAbstractItemModel::modelReset);
+    apply_admin_live(ui, live);
+    EXPECT_EQ(web.count(), 1);
+    EXPECT_EQ(rerezez.count(), 1);
+    EXPECT_EQ(running.count(), 1);
+    EXPECT_EQ(ui.admin_live_web_list().rows().size(), 1u);
+    EXPECT_EQ(ui.admin_live_rerezez_list().rows().size(), 1u);
+    EXPECT_EQ(ui.admin_live_running_list().rows().size(), 1u);
 }
 
 // The administrator flag is raised only by a check that succeeded and found

@@ -104,9 +104,10 @@ void show_admin_live_view(UiState& ui, const AdminLive& live, const std::string&
     ui.set_admin_live_running_count(view.running_count);
     ui.set_admin_live_platforms(qs(view.platforms));
     ui.set_admin_live_message(qs(view.message));
-    ui.admin_live_web_list().replace(live_rows(view.web_users));
-    ui.admin_live_rerezez_list().replace(live_rows(view.rerezez_users));
-    ui.admin_live_running_list().replace(live_rows(view.jobs));
+    // Each snapshot is a new list: the lists make all their rows again.
+    ui.admin_live_web_list().reset(live_rows(view.web_users));
+    ui.admin_live_rerezez_list().reset(live_rows(view.rerezez_users));
+    ui.admin_live_running_list().reset(live_rows(view.jobs));
     ui.set_admin_live_updated_at(qs(view.updated_at));
     keep_language_rebuild("admin-live", [live, local_time](AppWindow& w) {
         // A failure's notice shown over the last figures stays.

@@ -13,7 +13,9 @@ Item {
     id: row
     property var entry: ({})
     readonly property bool connect_enabled: UiState.admin_connecting_email === ""
-    readonly property bool hovered: hover.containsMouse
+    // The connect button lies over the hover area: the card stays lit while
+    // the pointer rests on it too.
+    readonly property bool hovered: hover.containsMouse || connect_area.containsMouse
     implicitHeight: Math.max(62, content.implicitHeight + 16)
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
