@@ -62,6 +62,7 @@ Item {
             UiState.page_scroll_y = 0
             UiState.analytics_scroll_y = 0
             UiState.restoring_page_scroll = false
+            UiState.current_page = "dashboard"
             UiState.total_text = ""
             UiState.summary_sentences = []
             UiState.period_label = ""
@@ -557,7 +558,8 @@ Item {
         // The page keeps its own place: scrolling writes it, a write
         // scrolls the page, and the page made again (the page switch has put
         // the shared offset back at the top) opens there; a history step's
-        // offset wins and leaves the kept place alone.
+        // offset wins and becomes the kept place once the step is done,
+        // unless the step leaves the page.
         function test_page_comes_back_where_it_was_left() {
             UiState.stats_loaded = true
             UiState.analytics_script_mode = "nouveau"
@@ -576,11 +578,22 @@ Item {
             compare(UiState.analytics_scroll_y, -150)
             second.destroy()
 
+            UiState.current_page = "analytics"
             UiState.restoring_page_scroll = true
             UiState.page_scroll_y = -40
             var third = make(page_component, { height: 200 })
             tryCompare(third, "contentY", 40)
-            compare(UiState.analytics_scroll_y, -150, "a history step leaves the page's own place")
+            tryCompare(UiState, "analytics_scroll_y", -40, 5000, "a history step onto the page is its place")
+            UiState.page_scroll_y = -60
+            compare(third.contentY, 60)
+            tryCompare(UiState, "analytics_scroll_y", -60, 5000, "a history step within the page is its place")
+            // A step away gives the page the next page's offset while it is
+            // still shown: that is not its place.
+            UiState.current_page = "dashboard"
+            UiState.page_scroll_y = -90
+            compare(third.contentY, 90)
+            tryVerify(function() { return !findChild(third, "place_after_step").running })
+            compare(UiState.analytics_scroll_y, -60, "a step away leaves the page's place")
         }
 
         // A banner's "Voir" brings the page back to its top, and the place
