@@ -820,7 +820,7 @@ Item {
             verify(!logo.active)
             // An empty screenshot still has its picture, which draws nothing.
             verify(shot.active)
-            compare(String(shot.item.source), "")
+            compare(shot.item.address, "")
             UiState.analytics_capture_ready = false
             verify(!shot.active)
             verify(findChild(preview, "thumbnail_logo").active)
@@ -828,13 +828,22 @@ Item {
 
         // The preview's soft shadow goes on round its curved corners, where
         // the white card would otherwise show flat; with the window bar and
-        // without, with and without its blur.
+        // without, with and without its blur, and over a shown screenshot.
         function test_preview_shadow_shows_at_its_corners_data() {
-            return [{ tag: "wide", width: 1000, frame: 64, preview: 104 },
-                    { tag: "narrow", width: 800, frame: 52, preview: 84 }]
+            return [{ tag: "wide", width: 1000, frame: 64, preview: 104, shot: false },
+                    { tag: "narrow", width: 800, frame: 52, preview: 84, shot: false },
+                    { tag: "wide, screenshot", width: 1000, frame: 64, preview: 104, shot: true },
+                    { tag: "narrow, screenshot", width: 800, frame: 52, preview: 84, shot: true }]
         }
         function test_preview_shadow_shows_at_its_corners(row) {
+            if (row.shot) {
+                rowFiller.hold_picture("https://captures.example/preview-corners.png", 320, 200)
+                UiState.analytics_capture = "https://captures.example/preview-corners.png"
+                UiState.analytics_capture_ready = true
+            }
             var bar = make(toolbar_component, { width: row.width, content_width: row.width })
+            var preview = findChild(bar, "analytics_preview")
+            if (row.shot) tryVerify(function() { return preview.has_screenshot }, 5000, "the screenshot shows")
             var image = grabImage(bar)
             // Just outside the frame's lower corners, inside its box.
             var corners = [[16 + 3, 12 + row.frame - 3], [16 + row.preview - 4, 12 + row.frame - 3]]
