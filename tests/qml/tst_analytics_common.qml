@@ -424,8 +424,35 @@ Item {
             var reports = search_spy.count
             block.search_text = "lyon"
             compare(field.text, "lyon")
-            compare(search_spy.count, reports)
+            compare(search_spy.count, reports + 1)
+            compare(args(search_spy, reports), ["pays", "lyon"])
             UiState.search_block_key = ""
+        }
+
+        // The input is a text to a screen reader, and the value it sets is
+        // an edit like a typed one, focused or not: reported once, and the
+        // block's text takes it.
+        function test_search_value_set_by_a_screen_reader_data() {
+            return [
+                { tag: "not focused", focused: false, value: "lyon" },
+                { tag: "focused", focused: true, value: "lyon" },
+                { tag: "emptied", focused: true, value: "" },
+            ]
+        }
+        function test_search_value_set_by_a_screen_reader(row) {
+            var block = make(linked_search_component)
+            var field = block.field
+            mouseClick(field, 100, 15)
+            keyClick(Qt.Key_F)
+            if (!row.focused) block.forceActiveFocus()
+            var input = findChild(field, "search_input")
+            compare(input.activeFocus, row.focused)
+            search_spy.clear()
+            verify(screenReader.set_value(input, row.value), "the input is a text to a screen reader")
+            compare(field.text, row.value)
+            compare(search_spy.count, 1)
+            compare(args(search_spy, 0), ["pays", row.value])
+            compare(block.search_text, row.value)
         }
 
         // What each piece asks of its layout: the picker at least its icons

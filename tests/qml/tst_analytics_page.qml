@@ -62,6 +62,7 @@ Item {
             UiState.page_scroll_y = 0
             UiState.analytics_scroll_y = 0
             UiState.restoring_page_scroll = false
+            UiState.current_page = "dashboard"
             UiState.total_text = ""
             UiState.summary_sentences = []
             UiState.period_label = ""
@@ -557,7 +558,8 @@ Item {
         // The page keeps its own place: scrolling writes it, a write
         // scrolls the page, and the page made again (the page switch has put
         // the shared offset back at the top) opens there; a history step's
-        // offset wins and leaves the kept place alone.
+        // offset wins and becomes the kept place once the step is done,
+        // unless the step leaves the page.
         function test_page_comes_back_where_it_was_left() {
             UiState.stats_loaded = true
             UiState.analytics_script_mode = "nouveau"
@@ -576,11 +578,22 @@ Item {
             compare(UiState.analytics_scroll_y, -150)
             second.destroy()
 
+            UiState.current_page = "analytics"
             UiState.restoring_page_scroll = true
             UiState.page_scroll_y = -40
             var third = make(page_component, { height: 200 })
             tryCompare(third, "contentY", 40)
-            compare(UiState.analytics_scroll_y, -150, "a history step leaves the page's own place")
+            tryCompare(UiState, "analytics_scroll_y", -40, 5000, "a history step onto the page is its place")
+            UiState.page_scroll_y = -60
+            compare(third.contentY, 60)
+            tryCompare(UiState, "analytics_scroll_y", -60, 5000, "a history step within the page is its place")
+            // A step away gives the page the next page's offset while it is
+            // still shown: that is not its place.
+            UiState.current_page = "dashboard"
+            UiState.page_scroll_y = -90
+            compare(third.contentY, 90)
+            tryVerify(function() { return !findChild(third, "place_after_step").running })
+            compare(UiState.analytics_scroll_y, -60, "a step away leaves the page's place")
         }
 
         // A banner's "Voir" brings the page back to its top, and the place
@@ -807,7 +820,7 @@ Item {
             verify(!logo.active)
             // An empty screenshot still has its picture, which draws nothing.
             verify(shot.active)
-            compare(String(shot.item.source), "")
+            compare(shot.item.address, "")
             UiState.analytics_capture_ready = false
             verify(!shot.active)
             verify(findChild(preview, "thumbnail_logo").active)
@@ -815,13 +828,22 @@ Item {
 
         // The preview's soft shadow goes on round its curved corners, where
         // the white card would otherwise show flat; with the window bar and
-        // without, with and without its blur.
+        // without, with and without its blur, and over a shown screenshot.
         function test_preview_shadow_shows_at_its_corners_data() {
-            return [{ tag: "wide", width: 1000, frame: 64, preview: 104 },
-                    { tag: "narrow", width: 800, frame: 52, preview: 84 }]
+            return [{ tag: "wide", width: 1000, frame: 64, preview: 104, shot: false },
+                    { tag: "narrow", width: 800, frame: 52, preview: 84, shot: false },
+                    { tag: "wide, screenshot", width: 1000, frame: 64, preview: 104, shot: true },
+                    { tag: "narrow, screenshot", width: 800, frame: 52, preview: 84, shot: true }]
         }
         function test_preview_shadow_shows_at_its_corners(row) {
+            if (row.shot) {
+                rowFiller.hold_picture("https://captures.example/preview-corners.png", 320, 200)
+                UiState.analytics_capture = "https://captures.example/preview-corners.png"
+                UiState.analytics_capture_ready = true
+            }
             var bar = make(toolbar_component, { width: row.width, content_width: row.width })
+            var preview = findChild(bar, "analytics_preview")
+            if (row.shot) tryVerify(function() { return preview.has_screenshot }, 5000, "the screenshot shows")
             var image = grabImage(bar)
             // Just outside the frame's lower corners, inside its box.
             var corners = [[16 + 3, 12 + row.frame - 3], [16 + row.preview - 4, 12 + row.frame - 3]]

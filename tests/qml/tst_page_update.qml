@@ -284,7 +284,7 @@ Item {
             for (var i = 0; i < cases.length; ++i) {
                 card.row = site(5, "boulangerie.fr", { screenshot_url: address, has_screenshot: cases[i].has })
                 compare(logo.active, cases[i].logo, "logo, has_screenshot " + cases[i].has)
-                compare(shot.item !== null && String(shot.item.source) !== "", cases[i].asked,
+                compare(shot.item !== null && shot.item.address !== "", cases[i].asked,
                         "picture asked, has_screenshot " + cases[i].has)
             }
         }
@@ -961,7 +961,7 @@ Item {
                 function walk(it) {
                     for (var i = 0; it && it.children && i < it.children.length; ++i) {
                         var child = it.children[i]
-                        if (String(child.source || "").indexOf("image://shot/") === 0) found.push(child)
+                        if (child.picture_size !== undefined && typeof child.address === "string" && child.address !== "") found.push(child)
                         walk(child)
                     }
                 }

@@ -6,9 +6,9 @@ import Pivomark
 // pill, above the site's screenshot (cover fit, its top kept), or the logo
 // `fallback` picture centred while no screenshot is held, on the soft brand
 // gradient; a soft shadow under the rounded frame (`corner_radius`, 12 px
-// unless told); `bar_height` 0 leaves the picture the whole frame, with no
-// bar. `corner_color` is what lies around a screenshot's corners;
-// the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
+// unless told), shown round the curve of every corner, the screenshot's
+// too; `bar_height` 0 leaves the picture the whole frame, with no bar.
+// The pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
 // leaves a plain 2 px offset shadow; `frame_border_color` draws the frame's
 // 1 px edge; a `bar_height` of 0 leaves the bar out, the picture taking the
 // whole frame.
@@ -21,7 +21,6 @@ Item {
     property string fallback: Icons.app_logo
     property real corner_radius: 12
     property real bar_pill_min_width: 150
-    property color corner_color: Theme.surface_raised
     property real shadow_blur: 10
     property color frame_border_color: Theme.border
     // Whether a screen reader meets the logo standing in for a missing
@@ -30,7 +29,7 @@ Item {
     // Whether a screen reader meets the screenshot as a picture.
     property bool shot_announced: true
     // The screenshot is on screen: its picture made and loaded.
-    readonly property bool has_screenshot: shot.item !== null && shot.item.status === Image.Ready
+    readonly property bool has_screenshot: shot.item !== null && shot.item.picture_size.width > 0
     // Whether a screenshot is held, its picture made only meanwhile (given
     // an address, unless the holder decides by its own flag); and whether
     // the logo stands in its place: until the picture is loaded, unless the
@@ -71,7 +70,7 @@ Item {
             Item {
                 objectName: "thumbnail_screenshot_box"
                 anchors.fill: parent
-                readonly property size picture_size: shot.item !== null ? shot.item.sourceSize : Qt.size(0, 0)
+                readonly property size picture_size: shot.item !== null ? shot.item.picture_size : Qt.size(0, 0)
                 implicitWidth: picture_size.width
                 implicitHeight: picture_size.width > 0 ? thumb.width * picture_size.height / picture_size.width : 0
                 Loader {
@@ -80,13 +79,15 @@ Item {
                     anchors.fill: parent
                     active: thumb.shot_shown
                     visible: active
-                    sourceComponent: Image {
-                        fillMode: Image.PreserveAspectCrop
-                        verticalAlignment: Image.AlignTop
-                        horizontalAlignment: Image.AlignHCenter
-                        smooth: true
-                        source: thumb.address === "" ? ""
-                                : "image://shot/" + encodeURIComponent(thumb.address) + "?r=" + UiState.pictures_revision
+                    // Cover fit, its top kept, inside the frame's rounded
+                    // corners; asked of the store while it holds none.
+                    sourceComponent: RoundedPicture {
+                        radius: thumb.corner_radius
+                        top_left_radius: thumb.bar_height > 0 ? 0 : -1
+                        top_right_radius: thumb.bar_height > 0 ? 0 : -1
+                        address: thumb.address
+                        revision: UiState.pictures_revision
+                        ask_store: true
                         Accessible.role: Accessible.Graphic
                         Accessible.ignored: !thumb.shot_announced
                     }
@@ -122,15 +123,6 @@ Item {
                 address: thumb.bar_address
                 chip_min_width: thumb.bar_pill_min_width
             }
-        }
-        // The bar and the gradient round their own corners; only a
-        // screenshot needs its corners painted over, so that elsewhere the
-        // frame's shadow shows around its curve.
-        FrameCorners {
-            objectName: "thumbnail_corners"
-            visible: shot.active
-            radius: thumb.corner_radius
-            color: thumb.corner_color
         }
         Rectangle {
             anchors.fill: parent

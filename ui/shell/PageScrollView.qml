@@ -128,6 +128,7 @@ Flickable {
         taking_shared_offset = true
         contentY = Math.min(Math.max(0, contentHeight - height), Math.max(0, -UiState.page_scroll_y))
         taking_shared_offset = false
+        if (place_page !== "" && UiState.restoring_page_scroll) place_after_step.restart()
     }
     onContentHeightChanged: {
         take_shared_offset()
@@ -163,9 +164,19 @@ Flickable {
     // it (on a page reached by a history step too), a write scrolls the
     // page, and the page opened afresh (the page switch leaves the shared
     // offset at the top, no history step is putting an offset back) starts
-    // there. Offsets the view takes from the shared one (a history step, the
-    // page switch) leave it alone.
+    // there. Offsets the view takes from the shared one (the page switch)
+    // leave it alone; a page that names its id in `place_page` also keeps
+    // the offset a history step gives it, once the step is done, if it is
+    // still the current page (a step away writes the next page's offset
+    // while this one is still shown).
     property string place_key: ""
+    property string place_page: ""
+    Timer {
+        id: place_after_step
+        objectName: "place_after_step"
+        interval: 0
+        onTriggered: if (UiState.current_page === view.place_page) UiState[view.place_key] = -view.contentY
+    }
     readonly property real kept_place: place_key !== "" ? UiState[place_key] : 0
     // Writes are followed once the view is made (not the key's first read).
     property bool following_place: false

@@ -5,6 +5,7 @@
 
 #include "files/images.h"
 #include "ui/pictures/pictures_results.h"
+#include "ui/pictures/shot_provider.h"
 
 namespace pm {
 namespace {
@@ -34,8 +35,16 @@ void RoundedPicture::set_revision(int v) {
     take_picture();
 }
 
+void RoundedPicture::set_ask_store(bool v) {
+    if (v == ask_store_) return;
+    ask_store_ = v;
+    take_picture();
+}
+
 void RoundedPicture::take_picture() {
-    picture_ = ui_image(find_cached_image(address_.toStdString()));
+    const std::string address = address_.toStdString();
+    picture_ = ui_image(find_cached_image(address));
+    if (picture_.isNull() && ask_store_ && !address.empty()) ask_for_shot(address);
     update();
     emit changed();
 }

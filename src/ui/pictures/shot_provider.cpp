@@ -22,8 +22,8 @@ bool on_application_thread() {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// Asks the window for a picture the store does not hold yet; from an
-// asynchronous Image's loader thread the request goes to the UI thread.
+}  // namespace
+
 void ask_for_shot(const std::string& address) {
     const auto ask = [address] {
         if (AppWindow* window = shot_window().data()) request_pictures(*window, {address});
@@ -33,8 +33,6 @@ void ask_for_shot(const std::string& address) {
     else
         post_to_ui(ask);
 }
-
-}  // namespace
 
 std::string shot_address(const QString& id) {
     const qsizetype at = id.lastIndexOf(QStringLiteral("?r="));

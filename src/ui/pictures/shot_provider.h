@@ -24,6 +24,10 @@ std::string shot_address(const QString& id);
 // provider then only serves what the store holds).
 void set_shot_window(AppWindow* window);
 
+// Asks that window for a picture the store does not hold yet, from any
+// thread (the request goes to the UI thread).
+void ask_for_shot(const std::string& address);
+
 class ShotImageProvider : public QQuickImageProvider {
 public:
     ShotImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}

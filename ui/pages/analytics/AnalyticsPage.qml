@@ -19,6 +19,7 @@ PageScrollView {
     objectName: "analytics_page"
     // Chosen again, the page opens where it was left.
     place_key: "analytics_scroll_y"
+    place_page: "analytics"
     // Its sections keep their left-to-right layout in every language, so a
     // page wider than the window opens at its left edge in Hebrew too.
     mirrored_sideways: false

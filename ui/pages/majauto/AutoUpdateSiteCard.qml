@@ -55,7 +55,6 @@ Item {
             address: card.row.has_thumb ? card.row.thumb : ""
             fallback: Icons.screenshot_placeholder
             logo_announced: true
-            corner_color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         }
         Column {
             id: texts

@@ -83,7 +83,6 @@ PageCard {
             logo_shown: !shot_shown
             logo_announced: true
             corner_radius: 9
-            corner_color: tile.hovered ? Theme.surface_subtle : Theme.surface_raised
         }
         Row {
             x: 6

@@ -52,7 +52,6 @@ Rectangle {
         fallback: Icons.screenshot_placeholder
         logo_size: 25.2
         logo_announced: true
-        corner_color: card.color.a > 0 ? Theme.surface_subtle : Theme.surface_raised
     }
     Column {
         x: 10 + 92 + 12

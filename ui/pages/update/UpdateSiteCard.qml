@@ -57,7 +57,6 @@ Item {
             address: card.row.has_screenshot === true ? String(card.row.screenshot_url || "") : ""
             logo_shown: card.row.has_screenshot !== true
             fallback: Icons.screenshot_placeholder
-            corner_color: card.hovered ? Theme.surface_subtle : Theme.surface_raised
         }
         Column {
             id: texts

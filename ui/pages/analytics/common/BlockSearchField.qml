@@ -4,10 +4,11 @@ import Pivomark
 
 // The search box above a statistics list: a search glyph, a one-line input
 // with a grey placeholder, and a clear button while some text is typed.
-// It filters nothing itself: every edit, and the clearing, reports the
-// block's key and the new text; the block links `text` to its own search
-// text both ways. When `UiState.search_block_key` comes to name this block,
-// the field takes `UiState.search_block_text` and reports it.
+// It filters nothing itself: every change of its text (typed, cleared, or
+// set by a screen reader) reports the block's key and the new text; the
+// block links `text` to its own search text both ways. When
+// `UiState.search_block_key` comes to name this block, the field takes
+// `UiState.search_block_text` and reports it once.
 Rectangle {
     id: field
     property alias text: input.text
@@ -41,6 +42,9 @@ Rectangle {
     // the block's link to `text` holds; `taking` keeps that editing from
     // counting as the user's.
     property bool taking: false
+    // The text the field is made with is no change.
+    property bool made: false
+    Component.onCompleted: made = true
     onIs_activeChanged: {
         if (!is_active) return
         var taken = UiState.search_block_text
@@ -75,7 +79,8 @@ Rectangle {
             font.pointSize: 12.5 * 72 / 96
             color: Theme.text_primary
             selectByMouse: true
-            onTextEdited: if (!field.taking) field.report(text)
+            onTextChanged: if (field.made && !field.taking) field.report(text)
+            Accessible.role: Accessible.EditableText
         }
         Loader {
             objectName: "search_placeholder"
@@ -103,10 +108,7 @@ Rectangle {
         height: 22
         sourceComponent: BlockIconButton {
             icon: Icons.x
-            onClicked: {
-                input.clear()
-                field.report("")
-            }
+            onClicked: input.clear()
         }
     }
 }
