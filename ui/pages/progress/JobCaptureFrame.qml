@@ -25,8 +25,6 @@ Item {
     readonly property real dot_gap: 2.8556 * scale
     readonly property real bar_padding: 5.841 * scale
     readonly property real field_height: 8.0476 * scale
-    readonly property string shot_source: UiState.job_screenshot === "" ? ""
-        : "image://shot/" + encodeURIComponent(UiState.job_screenshot) + "?r=" + UiState.pictures_revision
     readonly property string state_name: UiState.job_screenshot_ready ? "shot"
         : UiState.job_screenshot_loading ? "loading" : "placeholder"
 
