@@ -146,7 +146,7 @@ public:
     // --- Texts that follow the language until the hand-written code sets them
     PM_DEFAULT_TEXT(brand_name, "Pivomark")
     PM_DEFAULT_TEXT(brand_short_name, "Pivomark")
-    PM_DEFAULT_TEXT(dashboard_greeting, "Bonjour")
+    PM_DEFAULT_TEXT(greeting_text, "Bonjour")
     PM_DEFAULT_TEXT(previous_label, "Précédent")
     PM_DEFAULT_TEXT(next_label, "Suivant")
 
