@@ -647,7 +647,7 @@ public:
     PM_PROPERTY(bool, new_site_preparing, false)
     PM_PROPERTY(QString, preparation_status, "")
     PM_PROPERTY(QVariantList, new_site_engines, {})
-    PM_PROPERTY(int, selected_engine_count, 0)
+    PM_PROPERTY(int, add_engines_selected, 0)
     PM_PROPERTY(int, keywords_min, 10)
     PM_PROPERTY(int, keywords_max, 10)
     PM_PROPERTY(QString, add_site_blocker, "")
