@@ -80,7 +80,7 @@ void show_new_site_engines(UiState& ui) {
 void show_update_engines(UiState& ui) {
     const EngineChoices& choices = update_engines_state();
     ui.set_update_engines(engine_rows(choices));
-    ui.set_update_selected_engine_count(static_cast<int>(choices.selected.size()));
+    ui.set_selected_engine_count(static_cast<int>(choices.selected.size()));
 }
 
 // The keys of the engines on offer, or of those the user may choose.

@@ -657,7 +657,7 @@ public:
     PM_PROPERTY(QString, update_keywords, "")
     PM_PROPERTY(QStringList, form_errors, {})
     PM_PROPERTY(QVariantList, update_engines, {})
-    PM_PROPERTY(int, update_selected_engine_count, 0)
+    PM_PROPERTY(int, selected_engine_count, 0)
     PM_PROPERTY(bool, form_submitting, false)
     // The site on the update form as a card row ({} while none is chosen),
     // and its details being fetched
