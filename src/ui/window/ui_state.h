@@ -626,7 +626,7 @@ public:
     PM_PROPERTY(bool, sitemap_loading, true)  // until the first sitemap tool state is applied
     PM_PROPERTY(QString, sitemap_notice, "")
     PM_LIST(LogLineRow, sitemap_console)
-    PM_PROPERTY(QString, sitemap_saved_path, "")
+    PM_PROPERTY(QString, last_sitemap_path, "")
     PM_PROPERTY(int, sitemap_credits, 0)
     PM_PROPERTY(int, sitemap_credits_total, 0)
     PM_PROPERTY(int, sitemap_crawl_limit, 0)
