@@ -69,7 +69,7 @@ Item {
             UiState.restoring_page_scroll = false
             UiState.today_text = ""
             UiState.banner_detail = ""
-            UiState.dashboard_greeting = ""
+            UiState.greeting_text = ""
             UiState.ui_lang = "fr"
         }
         function init() { reset(); open_spy.clear(); navigate_spy.clear() }
@@ -169,7 +169,7 @@ Item {
         // greeting and the date line keep their "…", and the page scrolls
         // sideways.
         function test_a_narrow_page_widens_the_viewport_to_the_banner() {
-            UiState.dashboard_greeting = "Bonjour Claire"
+            UiState.greeting_text = "Bonjour Claire"
             UiState.today_text = "vendredi 18 décembre 2026"
             root.width = 250
             var p = page()

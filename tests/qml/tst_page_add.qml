@@ -67,7 +67,7 @@ Item {
             UiState.new_site_keywords_error = ""
             UiState.new_site_keyword_count = 0
             UiState.new_site_engines = []
-            UiState.selected_engine_count = 0
+            UiState.add_engines_selected = 0
             UiState.preparation_status = ""
             UiState.page_scroll_y = 0
             UiState.new_site_current_step = 1
@@ -375,7 +375,7 @@ Item {
             ]
         }
         function test_start_button(row) {
-            UiState.selected_engine_count = row.count
+            UiState.add_engines_selected = row.count
             UiState.new_site_preparing = row.preparing
             var page = make()
             var button = findChild(page, "start_button")
@@ -394,7 +394,7 @@ Item {
             ]
         }
         function test_start_button_hover(row) {
-            UiState.selected_engine_count = row.count
+            UiState.add_engines_selected = row.count
             var page = make()
             var button = findChild(page, "start_button")
             waitForRendering(page)
@@ -471,7 +471,7 @@ Item {
         }
 
         function test_start_label_follows_the_language_and_direction() {
-            UiState.selected_engine_count = 1
+            UiState.add_engines_selected = 1
             var page = make()
             var label = findChild(findChild(page, "start_button"), "gradient_label").item
             compare(label.horizontalAlignment, Text.AlignLeft)
@@ -918,7 +918,7 @@ Item {
         // and looks as it did, and no key starts the submission.
         function test_engines_and_start_take_no_keys() {
             UiState.new_site_engines = root.engines
-            UiState.selected_engine_count = 1
+            UiState.add_engines_selected = 1
             var page = make()
             var cards = ["engine_google", "engine_bing", "engine_chatgpt"].map(function(n) { return findChild(page, n) })
             var boxes = ["site_description", "site_keywords"].map(function(n) { return findChild(findChild(page, n), "area_input") })

@@ -55,7 +55,7 @@ Item {
             UiState.sitemap_loading = false
             UiState.sitemap_notice = ""
             UiState.sitemap_message = ""
-            UiState.sitemap_saved_path = ""
+            UiState.last_sitemap_path = ""
             console_model.clear()
             UiState.sitemap_running_site = 0
             UiState.sitemap_selected_site = 0
@@ -184,7 +184,7 @@ Item {
             return [
                 { tag: "blocker", name: "sitemap_blocker", set: () => UiState.sitemap_notice = "Un traitement est en cours." },
                 { tag: "error", name: "sitemap_error", set: () => UiState.sitemap_message = " " },
-                { tag: "last result", name: "sitemap_last_result", set: () => UiState.sitemap_saved_path = "/home/lea/Sitemaps/a.fr/sitemap.xml" },
+                { tag: "last result", name: "sitemap_last_result", set: () => UiState.last_sitemap_path = "/home/lea/Sitemaps/a.fr/sitemap.xml" },
                 { tag: "kept console", name: "sitemap_console", set: () => console_model.append({ percent: "5", text: "a.fr/", time: "10:00:00" }) },
                 { tag: "sitemap running", name: "sitemap_console", set: () => { UiState.job_kind = "sitemap"; UiState.job_running = true } },
                 { tag: "sitemap finished", name: "sitemap_console", set: () => { UiState.job_kind = "sitemap"; UiState.job_finished = true } },
@@ -349,7 +349,7 @@ Item {
         // shows its texts that never shorten whole and its buttons inside;
         // a page narrower than a card scrolls sideways instead of covering.
         function test_least_widths() {
-            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
+            UiState.last_sitemap_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             var long_site = { id: 9, title: "Atelier", domain: "atelier.fr", url: "https://atelier.fr",
                               address: "atelier.fr",
                               last_sitemap: "le 12 mars 2026 à 14 h 02, après la grande refonte du catalogue des produits de saison",
@@ -504,7 +504,7 @@ Item {
             ]
         }
         function test_button_icon_places(row) {
-            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
+            UiState.last_sitemap_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             UiState.sitemap_running_site = row.running || 0
             if (row.job) { UiState.job_kind = "sitemap"; UiState.job_running = true }
             var page = sized(1100, root.sample_sites)
@@ -520,11 +520,11 @@ Item {
         }
 
         function test_last_result_buttons() {
-            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
+            UiState.last_sitemap_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
             var page = sized(1100, root.sample_sites)
             var card = findChild(page, "sitemap_last_result").item
             var path = findChild(card, "sitemap_last_path")
-            compare(path.text, UiState.sitemap_saved_path)
+            compare(path.text, UiState.last_sitemap_path)
             // Its natural width holds the check, the whole path (the longer
             // text here) and both buttons, with their gaps and padding.
             verify(path.implicitWidth > findChild(card, "sitemap_last_title").implicitWidth)

@@ -64,7 +64,7 @@ Item {
             UiState.update_form_loading = false
             UiState.form_errors = []
             UiState.update_engines = []
-            UiState.update_selected_engine_count = 0
+            UiState.selected_engine_count = 0
             UiState.form_submitting = false
             UiState.update_title = ""
             UiState.update_description = ""
@@ -116,7 +116,7 @@ Item {
             UiState.current_subpage = mode
             UiState.update_site = site(id, "boulangerie-martin.fr")
             UiState.update_engines = root.engines
-            UiState.update_selected_engine_count = 1
+            UiState.selected_engine_count = 1
             UiState.update_site_id = id
         }
 
@@ -743,7 +743,7 @@ Item {
         function test_launch_button_rules(row) {
             on_site(7, "manual")
             UiState.update_form_loading = row.loading
-            UiState.update_selected_engine_count = row.count
+            UiState.selected_engine_count = row.count
             UiState.job_running = row.job
             UiState.form_submitting = row.busy
             var page = settled(make())

@@ -117,7 +117,7 @@ TEST_F(EnterApp, TheReReadProfileRenamesTheUserAndAsksTheAdministratorStatusAgai
         EXPECT_EQ(requests_to("GET", "/admin/status") - before, 2u);
         EXPECT_EQ(ui().user_email().toStdString(), "camille@exemple.fr");
         EXPECT_EQ(ui().avatar_initials().toStdString(), "C");
-        EXPECT_TRUE(ui().dashboard_greeting().contains("Camille")) << ui().dashboard_greeting().toStdString();
+        EXPECT_TRUE(ui().greeting_text().contains("Camille")) << ui().greeting_text().toStdString();
 
         ui().set_is_admin(c.admin_shown);
         reload_user_profile(*window, ctx);

@@ -65,7 +65,7 @@ TEST_F(NewSiteDiscovery, TheExampleSiteStartsItsJobAndComesFirstInTheList) {
     new_site_keywords_edited(*window, "menuiserie lyon, escalier bois, cuisine sur mesure, placard, dressing, "
                                       "parquet, terrasse bois, porte intérieure, fenêtre bois, atelier bois");
     emit ui().toggle_new_site_engine("google");
-    ASSERT_EQ(ui().selected_engine_count(), 1);
+    ASSERT_EQ(ui().add_engines_selected(), 1);
 
     QSignalSpy opened(&ui(), &UiState::open_page);
     ui().set_credits_remaining(2);

@@ -107,7 +107,7 @@ TEST_F(UpdateForm, TheSettingsButtonOpensTheFormOnTheSiteInItsConfigMode) {
 
     ASSERT_TRUE(test::run_events_until([&] { return !ui().update_engines().isEmpty(); }));
     EXPECT_EQ(ui().update_title(), "Boulangerie Martin") << "then from the service's details";
-    EXPECT_EQ(ui().update_selected_engine_count(), 1);
+    EXPECT_EQ(ui().selected_engine_count(), 1);
     EXPECT_EQ(ui().current_subpage(), "config");
     EXPECT_EQ(test::requests_to(server, "/sites/7", "GET"), 1u);
 }
@@ -141,7 +141,7 @@ TEST_F(UpdateForm, TheFormStartsWithTheSitesEnginesOrEveryOneOnOffer) {
         for (const QVariant& row : ui().update_engines())
             if (row.toMap().value("selected").toBool()) selected.push_back(row.toMap().value("key").toString().toStdString());
         EXPECT_EQ(selected, c.selected);
-        EXPECT_EQ(ui().update_selected_engine_count(), static_cast<int>(c.selected.size()));
+        EXPECT_EQ(ui().selected_engine_count(), static_cast<int>(c.selected.size()));
     }
     // What the form starts with is what it sends.
     server.on("GET", "/sites/7", fakeapi::json(200, R"({"site":{"id":7,"engines":["GOOGLE","yandex"]},)"
@@ -201,10 +201,10 @@ TEST_F(UpdateForm, EditedFieldsAndTheKeywordCount) {
     EXPECT_EQ(ui().update_description(), "Nouvelle description");
 
     set_majauto_config_field(*window, "engine", "bing");
-    EXPECT_EQ(ui().update_selected_engine_count(), 2);
+    EXPECT_EQ(ui().selected_engine_count(), 2);
     set_majauto_config_field(*window, "engine", "google");
     set_majauto_config_field(*window, "engine", "yandex");  // not offered
-    EXPECT_EQ(ui().update_selected_engine_count(), 1);
+    EXPECT_EQ(ui().selected_engine_count(), 1);
 
     set_majauto_config_field(*window, "url", "https://ailleurs.fr");  // not a field of the form
     EXPECT_EQ(ui().update_title(), "Nouveau titre");
@@ -348,10 +348,10 @@ TEST_F(UpdateForm, ItsProblemsFollowAChangeOfLanguage) {
 // on a site of the previous account.
 TEST_F(UpdateForm, TheNextSessionStartsWithoutTheFormsSite) {
     open_on_site("");
-    ASSERT_EQ(ui().update_selected_engine_count(), 1);
+    ASSERT_EQ(ui().selected_engine_count(), 1);
     reset_session_ui(*window);
     EXPECT_EQ(ui().update_site_id(), 0);
-    EXPECT_EQ(ui().update_selected_engine_count(), 0);
+    EXPECT_EQ(ui().selected_engine_count(), 0);
     EXPECT_TRUE(ui().update_engines().isEmpty());
     EXPECT_TRUE(ui().update_title().isEmpty());
     EXPECT_TRUE(ui().update_keywords().isEmpty());

@@ -73,7 +73,7 @@ Item {
                 id: greeting
                 objectName: "banner_greeting"
                 width: parent.width
-                text: UiState.dashboard_greeting
+                text: UiState.greeting_text
                 px: 24
                 font.weight: Font.Bold
                 color: Theme.white

@@ -329,7 +329,7 @@ void show_held_activity_pictures(AppWindow& window) {
 // Every text of the dashboard that is built from its data, in the UI
 // language, with the rows of its alerts and its activity.
 void show_dashboard_texts(UiState& ui, const DashboardData& d) {
-    ui.set_dashboard_greeting(qs(greeting_for_hour(d.prenom)));  // already in the UI language
+    ui.set_greeting_text(qs(greeting_for_hour(d.prenom)));  // already in the UI language
     ui.set_today_text(qs(long_date_text()));
     ui.set_stat_sites_value(tr_qs(format_thousands(d.sites_count)));
     if (d.maj_auto_active > 0)

@@ -72,7 +72,7 @@ std::string save_finished_sitemap(AppWindow& window, const StepOutcome& outcome)
     if (!trim_white_space(text).empty()) {
         const SaveResult saved = save_sitemap_file(sitemaps_dir(), ui_thread_state().sitemap_site, text);
         if (saved.ok()) {
-            window.ui().set_sitemap_saved_path(qs(saved.path));
+            window.ui().set_last_sitemap_path(qs(saved.path));
             told = "Sitemap généré et enregistré sur votre ordinateur.";
         } else {
             told = "Sitemap généré, mais l'enregistrement a échoué : " + saved.error;

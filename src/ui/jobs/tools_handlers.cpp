@@ -71,13 +71,13 @@ void add_site_to_ping(AppWindow& window, const std::string& address) {
 
 // A file or folder that does not open is only logged.
 void open_saved_sitemap(AppWindow& window) {
-    const QString path = window.ui().sitemap_saved_path();
+    const QString path = window.ui().last_sitemap_path();
     open_with_system(path.isEmpty() ? sitemaps_dir() : ss(path));
 }
 
 // The folder of the saved sitemap, made again when it was removed.
 void open_saved_sitemap_folder(AppWindow& window) {
-    const std::string folder = sitemap_result_folder(ss(window.ui().sitemap_saved_path()), sitemaps_dir());
+    const std::string folder = sitemap_result_folder(ss(window.ui().last_sitemap_path()), sitemaps_dir());
     make_dirs(folder);
     open_with_system(folder);
 }

@@ -294,7 +294,7 @@ void show_user_identity(UiState& ui, const std::string& first_name, const std::s
     ui.set_user_first_name(qs(first_name));
     ui.set_user_display_name(qs(first_name.empty() ? email : first_name));
     ui.set_avatar_initials(qs(user_initials(first_name, last_name, email)));
-    ui.set_dashboard_greeting(qs(greeting_for_hour(first_name)));
+    ui.set_greeting_text(qs(greeting_for_hour(first_name)));
 }
 
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch) {

@@ -74,13 +74,13 @@ QVariantList engine_rows(const EngineChoices& choices) {
 void show_new_site_engines(UiState& ui) {
     const EngineChoices& choices = new_site_engines_state();
     ui.set_new_site_engines(engine_rows(choices));
-    ui.set_selected_engine_count(static_cast<int>(choices.selected.size()));
+    ui.set_add_engines_selected(static_cast<int>(choices.selected.size()));
 }
 
 void show_update_engines(UiState& ui) {
     const EngineChoices& choices = update_engines_state();
     ui.set_update_engines(engine_rows(choices));
-    ui.set_update_selected_engine_count(static_cast<int>(choices.selected.size()));
+    ui.set_selected_engine_count(static_cast<int>(choices.selected.size()));
 }
 
 // The keys of the engines on offer, or of those the user may choose.

@@ -146,7 +146,7 @@ public:
     // --- Texts that follow the language until the hand-written code sets them
     PM_DEFAULT_TEXT(brand_name, "Pivomark")
     PM_DEFAULT_TEXT(brand_short_name, "Pivomark")
-    PM_DEFAULT_TEXT(dashboard_greeting, "Bonjour")
+    PM_DEFAULT_TEXT(greeting_text, "Bonjour")
     PM_DEFAULT_TEXT(previous_label, "Précédent")
     PM_DEFAULT_TEXT(next_label, "Suivant")
 
@@ -626,7 +626,7 @@ public:
     PM_PROPERTY(bool, sitemap_loading, true)  // until the first sitemap tool state is applied
     PM_PROPERTY(QString, sitemap_notice, "")
     PM_LIST(LogLineRow, sitemap_console)
-    PM_PROPERTY(QString, sitemap_saved_path, "")
+    PM_PROPERTY(QString, last_sitemap_path, "")
     PM_PROPERTY(int, sitemap_credits, 0)
     PM_PROPERTY(int, sitemap_credits_total, 0)
     PM_PROPERTY(int, sitemap_crawl_limit, 0)
@@ -647,7 +647,7 @@ public:
     PM_PROPERTY(bool, new_site_preparing, false)
     PM_PROPERTY(QString, preparation_status, "")
     PM_PROPERTY(QVariantList, new_site_engines, {})
-    PM_PROPERTY(int, selected_engine_count, 0)
+    PM_PROPERTY(int, add_engines_selected, 0)
     PM_PROPERTY(int, keywords_min, 10)
     PM_PROPERTY(int, keywords_max, 10)
     PM_PROPERTY(QString, add_site_blocker, "")
@@ -657,7 +657,7 @@ public:
     PM_PROPERTY(QString, update_keywords, "")
     PM_PROPERTY(QStringList, form_errors, {})
     PM_PROPERTY(QVariantList, update_engines, {})
-    PM_PROPERTY(int, update_selected_engine_count, 0)
+    PM_PROPERTY(int, selected_engine_count, 0)
     PM_PROPERTY(bool, form_submitting, false)
     // The site on the update form as a card row ({} while none is chosen),
     // and its details being fetched

@@ -135,7 +135,7 @@ TEST_F(JobDiscovery, EachKindRunsThroughToItsFinish) {
         {"add-submit", "new", true,
          [&] {
              state.set_new_site_url(QStringLiteral("https://fleurs-de-lune.fr"));  // a site not in the account yet
-             if (state.selected_engine_count() == 0) emit state.toggle_new_site_engine(QStringLiteral("google"));
+             if (state.add_engines_selected() == 0) emit state.toggle_new_site_engine(QStringLiteral("google"));
              emit state.submit_new_site();
          }},
         {"ping-run", "ping", true, [&] { send_ping_again_with_an_engine(); }},
@@ -193,7 +193,7 @@ TEST_F(JobDiscovery, ANewReferencingMakesTheSitesScreenshotAgain) {
     run_scene_steps(*window, ctx, demo_scene_plan("add-submit", false));
     follow_until([&] { return !state.new_site_problems().isEmpty(); }, 3000);  // the sample site is the account's
     state.set_new_site_url(QStringLiteral("https://garage-des-lilas.fr"));
-    if (state.selected_engine_count() == 0) emit state.toggle_new_site_engine(QStringLiteral("google"));
+    if (state.add_engines_selected() == 0) emit state.toggle_new_site_engine(QStringLiteral("google"));
     emit state.submit_new_site();
     ASSERT_TRUE(follow_until([&] { return state.job_running() && !state.job_screenshot().isEmpty(); }))
         << state.new_site_problems().join(" | ").toStdString();

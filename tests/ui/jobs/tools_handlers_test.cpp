@@ -877,7 +877,7 @@ TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     start_logging();  // into the test program's private configuration folder
     test::TempDir folder;
     const std::string file = folder.write("sitemap.xml", "<urlset/>");
-    ui().set_sitemap_saved_path(QString::fromStdString(file));
+    ui().set_last_sitemap_path(QString::fromStdString(file));
     ui().set_toast_visible(false);
     ui().set_toast_text("");
     const test::LogWatch log;
@@ -888,7 +888,7 @@ TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     const std::string warn = "WARN ouverture impossible: aucune application n'a ouvert ";
     EXPECT_EQ(log.lines_starting(warn),
               (std::vector<std::string>{warn + file, warn + std::filesystem::path(file).parent_path().string()}));
-    ui().set_sitemap_saved_path(QString());
+    ui().set_last_sitemap_path(QString());
 }
 
 TEST_F(ToolsUi, PingCountsFollowTheText) {

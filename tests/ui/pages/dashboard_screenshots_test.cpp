@@ -43,7 +43,7 @@ void fill_dashboard(UiState& ui) {
     ui.set_current_page("dashboard");
     ui.set_discovery_mode(true);
     ui.set_dashboard_loading(false);
-    ui.set_dashboard_greeting("Bonjour Claire");
+    ui.set_greeting_text("Bonjour Claire");
     ui.set_today_text("vendredi 18 décembre 2026");
     ui.set_stat_sites_value("3");
     ui.set_stat_sites_caption("dont 1 en mise à jour automatique");

@@ -120,10 +120,10 @@ TEST_F(ScenePlayer, ActionsTheWindowHasNothingForAreSkipped) {
 // The form's engines emptied, and its notice that a running job blocks a
 // new referencing worked out again.
 TEST_F(ScenePlayer, ClearingTheEnginesLeavesNoneChosen) {
-    ui.set_selected_engine_count(2);
+    ui.set_add_engines_selected(2);
     ui.set_job_running(true);
     EXPECT_TRUE(run_scene_action(window, ctx, action(SceneOp::clear_engine_choices, "")));
-    EXPECT_EQ(ui.selected_engine_count(), 0);
+    EXPECT_EQ(ui.add_engines_selected(), 0);
     EXPECT_FALSE(ui.add_site_blocker().isEmpty());
     ui.set_job_running(false);
     EXPECT_TRUE(run_scene_action(window, ctx, action(SceneOp::clear_engine_choices, "")));

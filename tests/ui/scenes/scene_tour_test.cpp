@@ -458,7 +458,7 @@ const SceneCase SCENES[] = {
     {"lesgard-add2", page("add", {is("new_site_current_step", 2)}), "the law firm's second step"},
     {"lesgard-add3", page("add", {is("new_site_current_step", 3)}), "the law firm's third step"},
     {"lesgard-add-site",
-     page("add", {filled("new_site_url"), is("new_site_title", ""), is("selected_engine_count", 0)}),
+     page("add", {filled("new_site_url"), is("new_site_title", ""), is("add_engines_selected", 0)}),
      "only the address kept, no engine chosen"},
     {"update", page("update", {is("update_site_id", 0)}), "the site chooser"},
     {"update-form", page("update", {is("update_site_id", 102), filled("update_url")}), "the update form of site 102"},

@@ -284,7 +284,7 @@ TEST(AccountState, ForgettingTheAccountLeavesOnlyTheProgramsState) {
     ui.set_views_trend(TrendBadgeValue{"up", "+12 %", true});
     ui.set_client_card(AdminClientCard{.name = "Léa Martin"});
     ui.set_billing_country_flags({1, 0});
-    ui.set_dashboard_greeting("Bonjour Léa");
+    ui.set_greeting_text("Bonjour Léa");
     ui.update_mode_segments_list().replace({UpdateModeSegment{}});
     ui.moteurs_items_list().replace({BreakdownItem{}});
     ui.set_dark(true);
@@ -304,7 +304,7 @@ TEST(AccountState, ForgettingTheAccountLeavesOnlyTheProgramsState) {
         else
             EXPECT_EQ(p.read(&ui), p.read(&fresh)) << p.name();
     }
-    EXPECT_EQ(ui.dashboard_greeting(), "Bonjour") << "a text that follows the language follows it again";
+    EXPECT_EQ(ui.greeting_text(), "Bonjour") << "a text that follows the language follows it again";
     EXPECT_TRUE(ui.dark());
     EXPECT_EQ(ui.login_email(), "lea@exemple.fr");
     EXPECT_TRUE(ui.analytics_pdf_busy()) << "a download still out keeps its flag until its reply";
@@ -415,7 +415,7 @@ TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
 TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
     UiState& ui = *UiState::instance();
     const auto reset_all = [&] {
-        ui.reset_dashboard_greeting();
+        ui.reset_greeting_text();
         ui.reset_previous_label();
         ui.reset_next_label();
         ui.reset_brand_name();
@@ -423,17 +423,17 @@ TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
     };
     reset_all();  // what earlier tests wrote
     ui.set_ui_lang("fr");
-    EXPECT_EQ(ui.dashboard_greeting(), "Bonjour");
+    EXPECT_EQ(ui.greeting_text(), "Bonjour");
     EXPECT_EQ(ui.previous_label(), "Précédent");
     EXPECT_EQ(ui.next_label(), "Suivant");
     EXPECT_EQ(ui.brand_name(), "Pivomark");
     EXPECT_EQ(ui.brand_short_name(), "Pivomark");
 
-    QSignalSpy greeting(&ui, &UiState::dashboard_greeting_changed);
+    QSignalSpy greeting(&ui, &UiState::greeting_text_changed);
     QSignalSpy brand(&ui, &UiState::brand_name_changed);
     ui.set_ui_lang("de");
     EXPECT_EQ(greeting.count(), 1);
-    EXPECT_EQ(ui.dashboard_greeting(), "Hallo");
+    EXPECT_EQ(ui.greeting_text(), "Hallo");
     EXPECT_EQ(brand.count(), 1);
     EXPECT_EQ(ui.brand_name(), "Quillstone");
     EXPECT_EQ(ui.brand_short_name(), "Quillstone");
@@ -441,14 +441,14 @@ TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
     EXPECT_EQ(ui.previous_label(), "Previous");
     EXPECT_EQ(ui.next_label(), "Next");
 
-    ui.set_dashboard_greeting("Bonsoir Claire");
+    ui.set_greeting_text("Bonsoir Claire");
     ui.set_ui_lang("es");
-    EXPECT_EQ(ui.dashboard_greeting(), "Bonsoir Claire") << "a written text keeps its value";
+    EXPECT_EQ(ui.greeting_text(), "Bonsoir Claire") << "a written text keeps its value";
     EXPECT_EQ(greeting.count(), 3) << "de, en, then the write; not es";
     EXPECT_EQ(ui.next_label(), "Siguiente");
 
-    ui.reset_dashboard_greeting();
-    EXPECT_EQ(ui.dashboard_greeting(), "Hola") << "a reset text follows the language again";
+    ui.reset_greeting_text();
+    EXPECT_EQ(ui.greeting_text(), "Hola") << "a reset text follows the language again";
     EXPECT_EQ(greeting.count(), 4);
     ui.set_ui_lang("fr");
     reset_all();

@@ -13,7 +13,7 @@ Item {
     readonly property real launch_column_width: two_columns ? 360 : content_width
     // The AI engines' own names, the same in every language.
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
-    readonly property bool start_enabled: !UiState.new_site_preparing && UiState.selected_engine_count > 0
+    readonly property bool start_enabled: !UiState.new_site_preparing && UiState.add_engines_selected > 0
 
     // Stacked, the launch column sits 12 px under the form card, and the
     // body asks for 6 px more below it: the two heights and 18 px.
@@ -91,7 +91,7 @@ Item {
         EngineChoiceCard {
             objectName: "search_engines_card"
             title: Tr.t("Moteurs de recherche")
-            subtitle: Tr.plural(UiState.selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
+            subtitle: Tr.plural(UiState.add_engines_selected, "{} moteur sélectionné", "{} moteurs sélectionnés")
             geo: false
             width: body.launch_column_width
             grid_end_gap: 0

@@ -121,12 +121,12 @@ PageScrollView {
         Loader {
             id: last_result
             objectName: "sitemap_last_result"
-            active: UiState.sitemap_saved_path !== ""
+            active: UiState.last_sitemap_path !== ""
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
             Layout.minimumHeight: Layout.preferredHeight
-            sourceComponent: SitemapLastResultCard { path: UiState.sitemap_saved_path }
+            sourceComponent: SitemapLastResultCard { path: UiState.last_sitemap_path }
         }
         Loader {
             id: console_card

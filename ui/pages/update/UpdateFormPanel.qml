@@ -27,7 +27,7 @@ Item {
     readonly property real arranged_width: Math.min(width, Math.max(content_width, min_width))
     readonly property real card_width: two_columns ? arranged_width - 378 : arranged_width
     readonly property real column_width: two_columns ? 360 : arranged_width
-    readonly property bool can_submit: !loading && UiState.update_selected_engine_count > 0 && !UiState.job_running
+    readonly property bool can_submit: !loading && UiState.selected_engine_count > 0 && !UiState.job_running
     // The AI engines' own names, the same in every language.
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
     // The narrowest the panel goes: the form's content or its problems box
@@ -108,7 +108,7 @@ Item {
                 Layout.preferredHeight: item ? item.implicitHeight : 0
                 sourceComponent: EngineChoiceCard {
                     title: panel.config_mode ? Tr.t("Moteurs de recherche") : Tr.t("Moteurs à relancer")
-                    subtitle: Tr.plural(UiState.update_selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
+                    subtitle: Tr.plural(UiState.selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
                     geo: false
                     engine_lines: EngineLines { engines: UiState.update_engines }
                     onEngine_toggled: key => UiState.set_majauto_config_field("engine", key)
