@@ -754,8 +754,9 @@ Item {
             verify(!findChild(pdf, "button_icon").active)
             mouseClick(pdf)
             compare(pdf_spy.count, 1, "a report being written is not asked twice")
-            // The busy button keeps the pointing hand, as the idle one has.
-            compare(findChild(pdf, "button_touch").cursorShape, Qt.PointingHandCursor)
+            // The busy button takes no pointer: the arrow shows over it, as
+            // over the analyse button while an audit runs; the idle one has the hand.
+            compare(findChild(pdf, "button_touch").cursorShape, Qt.ArrowCursor)
             UiState.seo_pdf_busy = false
             compare(findChild(pdf, "button_touch").cursorShape, Qt.PointingHandCursor)
         }

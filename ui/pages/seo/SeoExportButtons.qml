@@ -2,7 +2,8 @@ import QtQuick
 import Pivomark
 
 // The audit's two reports, 8 px apart: the PDF (turning and "Préparation..."
-// while it is written, inert then but for the hand it keeps) and the CSV.
+// while it is written, inert then, with the arrow as the analyse button
+// shows while it waits) and the CSV.
 Row {
     id: exports
     objectName: "seo_export_buttons"
@@ -23,7 +24,6 @@ Row {
         objectName: "seo_export_pdf"
         enabled: !UiState.seo_pdf_busy
         busy: UiState.seo_pdf_busy
-        hand_while_disabled: true
         icon: Icons.download
         text: UiState.seo_pdf_busy ? Tr.t("Préparation...") : Tr.t("Exporter en PDF")
         onClicked: UiState.seo_export_pdf()
