@@ -167,31 +167,6 @@ Item {
             verify(Qt.colorEqual(card.color, Theme.surface_raised), "at once off it: " + card.color)
         }
 
-        // The buttons are part of the row: its card stays lit while the
-        // pointer rests on one of them, whether it can be clicked or waits.
-        function test_card_stays_lit_over_its_buttons_data() {
-            var live = { make: live_row, props: { entry: user_entry({}) }, card: "live_row_card" }
-            var found = { make: client_row, props: { client: client({}) }, card: "client_row_card" }
-            return [
-                { tag: "live row, connect", row: live, button: "live_row_connect", connecting: "" },
-                { tag: "live row, connect waiting", row: live, button: "live_row_connect", connecting: "paul@b.fr" },
-                { tag: "client row, card", row: found, button: "client_row_card_button", connecting: "" },
-                { tag: "client row, connect", row: found, button: "client_row_connect", connecting: "" },
-                { tag: "client row, connect waiting", row: found, button: "client_row_connect", connecting: "paul@b.fr" },
-            ]
-        }
-        function test_card_stays_lit_over_its_buttons(data) {
-            UiState.admin_connecting_email = data.connecting
-            var row = createTemporaryObject(data.row.make, root, data.row.props)
-            var card = findChild(row, data.row.card)
-            var button = findChild(row, data.button)
-            mouseMove(row, 4, row.height / 2)
-            mouseMove(button, button.width / 2, button.height / 2)
-            verify(Qt.colorEqual(card.color, Theme.surface_subtle), "lit over the button: " + card.color)
-            mouseMove(root, root.width - 2, root.height - 2)
-            verify(Qt.colorEqual(card.color, Theme.surface_raised), "unlit off the row: " + card.color)
-        }
-
         // The connect button is met as its picture only: the button, its
         // face and its touch area carry no role of their own.
         function test_live_row_connect_is_a_picture_to_assistive_tools() {

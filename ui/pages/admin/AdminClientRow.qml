@@ -32,9 +32,7 @@ Item {
         objectName: "client_row_card"
         anchors.fill: parent
         radius: Theme.radius_md
-        // Lit over the buttons too, which lie over the hover area.
-        color: hover.containsMouse || card_button.hovered || connect_button.hovered ? Theme.surface_subtle
-                                                                                    : Theme.surface_raised
+        color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         border.width: 1
         border.color: Theme.border
     }

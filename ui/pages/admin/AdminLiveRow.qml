@@ -13,9 +13,7 @@ Item {
     id: row
     property var entry: ({})
     readonly property bool connect_enabled: UiState.admin_connecting_email === ""
-    // The connect button lies over the hover area: the card stays lit while
-    // the pointer rests on it too.
-    readonly property bool hovered: hover.containsMouse || connect_area.containsMouse
+    readonly property bool hovered: hover.containsMouse
     implicitHeight: Math.max(62, content.implicitHeight + 16)
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
