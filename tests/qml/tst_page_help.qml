@@ -19,7 +19,7 @@ Item {
         HelpCenterPage { anchors.fill: parent }
     }
 
-    SignalSpy { id: query_spy; target: UiState; signalName: "set_help_query" }
+    SignalSpy { id: query_spy; target: UiState; signalName: "help_search" }
     SignalSpy { id: spy; target: UiState }
     ItemFinder { id: finder }
 

@@ -66,7 +66,7 @@ void open_live_admin_page(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
-    install_handler(window, &UiState::set_help_query, ctx,
+    install_handler(window, &UiState::help_search, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& query) { keep_help_query(w, query); });
     install_handler(window, &UiState::admin_live_refresh, ctx,
                     [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });

@@ -810,7 +810,7 @@ public:
     Q_SIGNAL void apply_assistant_proposal(QString key, QString value, QString mode, int number);
 
     // --- Callbacks: help centre
-    Q_SIGNAL void set_help_query(QString query);
+    Q_SIGNAL void help_search(QString query);
     Q_SIGNAL void toggle_help_article(int section, int article);
 
     // --- Callbacks: dashboard and sites

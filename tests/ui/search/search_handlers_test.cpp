@@ -173,10 +173,10 @@ TEST_F(PaletteFixture, TheHelpFieldKeepsWhatWasTypedAndAClickOpensByPlace) {
     install_pages_handlers(window, ctx);
     const test::ScopedLang de("de");
     ui.set_ui_lang("de");
-    emit ui.set_help_query(QStringLiteral("Aide"));
+    emit ui.help_search(QStringLiteral("Aide"));
     EXPECT_EQ(ui.help_search_text(), QStringLiteral("Aide"));
     EXPECT_EQ(help_state().query, "Aide");
-    emit ui.set_help_query(QString());
+    emit ui.help_search(QString());
 
     auto open_ids = [&] {
         QStringList ids;
