@@ -56,7 +56,7 @@ void toggle_help_question(UiState& ui, int section, int article) {
 
 void keep_help_query(AppWindow& window, const QString& query) {
     set_help_query(help_state(), query.toStdString());
-    window.ui().set_help_search_text(query);
+    window.ui().set_help_query(query);
     render_help_centre(window.ui());
 }
 

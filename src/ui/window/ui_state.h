@@ -586,7 +586,7 @@ public:
     PM_PROPERTY(bool, sites_loading, false)  // fetching while no list is kept
     PM_PROPERTY(QString, sites_error, "")  // why the last fetch failed, empty when it did not
     PM_PROPERTY(int, credits_remaining, 0)  // referencing credits left, from the site list and the engine list
-    PM_PROPERTY(QString, help_search_text, "")  // the help centre's kept query
+    PM_PROPERTY(QString, help_query, "")  // the help centre's kept query
     PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
     PM_PROPERTY(bool, admin_live_loading, false)
     PM_PROPERTY(int, admin_live_web_on_progress, 0)  // website users on the progress page

@@ -156,7 +156,7 @@ TEST_F(PaletteFixture, HelpRoutesKeepTheQueryConsistent) {
         help_state().open = false;
         keep_help_query(window, QStringLiteral("facture"));
         open_search_result(window, ctx, QString::fromUtf8(c.target));
-        EXPECT_EQ(ui.help_search_text(), c.kept) << c.target;
+        EXPECT_EQ(ui.help_query(), c.kept) << c.target;
         EXPECT_EQ(QString::fromStdString(help_state().query), c.kept) << c.target;
         EXPECT_EQ(open_ids(), c.open.isEmpty() ? QStringList() : QStringList{c.open}) << c.target;
     }
@@ -174,7 +174,7 @@ TEST_F(PaletteFixture, TheHelpFieldKeepsWhatWasTypedAndAClickOpensByPlace) {
     const test::ScopedLang de("de");
     ui.set_ui_lang("de");
     emit ui.help_search(QStringLiteral("Aide"));
-    EXPECT_EQ(ui.help_search_text(), QStringLiteral("Aide"));
+    EXPECT_EQ(ui.help_query(), QStringLiteral("Aide"));
     EXPECT_EQ(help_state().query, "Aide");
     emit ui.help_search(QString());
 

@@ -115,7 +115,7 @@ PageScrollView {
                     color: Theme.text_primary
                     selectByMouse: true
                     clip: true
-                    text: UiState.help_search_text
+                    text: UiState.help_query
                     onTextEdited: UiState.help_search(text)
                     Accessible.role: Accessible.EditableText
                 }
