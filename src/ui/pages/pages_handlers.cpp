@@ -71,7 +71,7 @@ void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::admin_live_refresh, ctx,
                     [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });
     install_handler(window, &UiState::open_live_admin_page, ctx, open_live_admin_page);
-    install_handler(window, &UiState::toggle_help_article, ctx,
+    install_handler(window, &UiState::help_toggle, ctx,
                     [](AppWindow& w, const HandlerContext&, int section, int article) {
                         toggle_help_question(w.ui(), section, article);
                     });

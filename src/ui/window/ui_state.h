@@ -811,7 +811,7 @@ public:
 
     // --- Callbacks: help centre
     Q_SIGNAL void help_search(QString query);
-    Q_SIGNAL void toggle_help_article(int section, int article);
+    Q_SIGNAL void help_toggle(int section, int article);
 
     // --- Callbacks: dashboard and sites
     Q_SIGNAL void refresh_dashboard();

@@ -188,7 +188,7 @@ TEST_F(PaletteFixture, TheHelpFieldKeepsWhatWasTypedAndAClickOpensByPlace) {
         return ids;
     };
     help_state().open = false;
-    emit ui.toggle_help_article(1, 2);
+    emit ui.help_toggle(1, 2);
     EXPECT_EQ(open_ids(), QStringList{QStringLiteral("1:2")});
     help_state().open = false;
 }
