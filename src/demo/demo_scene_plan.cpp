@@ -168,7 +168,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "faq-open") {
         plan.open("faq").add(act(SceneOp::help_entry, {}, "2", 0, false, "0"));
     } else if (scene == "faq-search") {
-        plan.open("faq").call("set_help_query", "sitemap", true);
+        plan.open("faq").call("help_search", "sitemap", true);
         plan.add(act(SceneOp::help_entry, {}, "3", 0, false, "1"));
     } else if (scene == "chat") {
         plan.call("open_assistant").at(900).ask(CHAT_QUESTION);

@@ -77,7 +77,7 @@ HelpBlockRow make_help_block(std::string_view kind, std::string_view title, std:
 std::vector<HelpBlockRow> help_block_rows(const HelpBlock& block);
 
 struct HelpArticleRow {
-    std::string tag;       // translated, upper-cased, translated again
+    std::string tag;       // translated, then upper-cased
     std::string question;  // translated
     std::string extra;     // always empty
     std::vector<HelpBlockRow> blocks;  // only while the article is open

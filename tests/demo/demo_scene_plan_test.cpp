@@ -71,7 +71,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"history-filtered",
          {"0 call open_page history", "0 set history_kind_filter update", "0 set history_period_filter 30",
           "0 call refresh_job_history"}},
-        {"faq-search", {"0 call open_page faq", "0 call set_help_query sitemap (t)", "0 help 3 1"}},
+        {"faq-search", {"0 call open_page faq", "0 call help_search sitemap (t)", "0 help 3 1"}},
         {"chat-seo",
          {"0 call open_page seostats", "0 call open_assistant",
           "900 set assistant_input Comment passer à 100/100 ? (t)",

@@ -287,6 +287,32 @@ Item {
             tryVerify(function() { return !tip.bubble_open })
         }
 
+        // A bubble that would run past the window's edge is moved back
+        // inside it, so none of its text is cut: a tip near the right edge
+        // opening rightwards, one near the left edge opening leftwards, one
+        // near the bottom with a long text.
+        function test_help_bubble_stays_inside_the_window_data() {
+            var long_text = "Les visites des 30 derniers jours, comptées une fois par visiteur et par jour, "
+                          + "sur toutes les pages de vos sites où le script de suivi est installé."
+            return [{ tag: "rightward at the right edge", x: root.width - 40, y: 100, left: false, text: "Les visites." },
+                    { tag: "leftward at the left edge", x: 20, y: 100, left: true, text: "Les visites." },
+                    { tag: "long text at the bottom", x: 400, y: root.height - 40, left: true, text: long_text }]
+        }
+        function test_help_bubble_stays_inside_the_window(row) {
+            var tip = make(tip_component, { x: row.x, y: row.y, open_leftward: row.left, text: row.text })
+            mouseClick(tip, 7, 7)
+            tryVerify(function() { return tip.bubble_open })
+            var box = findChild(tip, "help_bubble_box")
+            var at = box.mapToItem(root, 0, 0)
+            verify(at.x >= 0, "left edge " + at.x)
+            verify(at.x + box.width <= root.width, "right edge " + (at.x + box.width))
+            verify(at.y >= 0, "top edge " + at.y)
+            verify(at.y + box.height <= root.height, "bottom edge " + (at.y + box.height))
+            compare(box.width, 280)
+            mouseClick(root, 450, 20)
+            tryVerify(function() { return !tip.bubble_open })
+        }
+
         function test_alert_card_data() {
             return [
                 { tag: "danger", level: "danger", icon: "triangle-alert", action: "Gérer" },

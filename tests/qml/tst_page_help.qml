@@ -19,7 +19,7 @@ Item {
         HelpCenterPage { anchors.fill: parent }
     }
 
-    SignalSpy { id: query_spy; target: UiState; signalName: "set_help_query" }
+    SignalSpy { id: query_spy; target: UiState; signalName: "help_search" }
     SignalSpy { id: spy; target: UiState }
     ItemFinder { id: finder }
 
@@ -32,7 +32,7 @@ Item {
             UiState.ui_lang = "fr"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.help_search_text = ""
+            UiState.help_query = ""
             UiState.app_version = "14.0.6"
             UiState.page_scroll_y = 0
             root.width = 1032
@@ -48,7 +48,7 @@ Item {
         }
 
         function test_field_starts_from_the_kept_query() {
-            UiState.help_search_text = "facture"
+            UiState.help_query = "facture"
             var page = make()
             compare(findChild(page, "help_search_input").text, "facture")
             verify(!findChild(page, "help_search_placeholder").visible)
@@ -128,7 +128,7 @@ Item {
         // A screen reader meets the clear button as its picture alone.
         function test_clear_button_is_one_picture() {
             var page = make()
-            UiState.help_search_text = "sitemap"
+            UiState.help_query = "sitemap"
             var clear = findChild(page, "help_search_clear")
             compare(finder.pictures(clear).length, 1)
         }
@@ -144,7 +144,7 @@ Item {
             var input = findChild(page, "help_search_input")
             verify(!findChild(page, "help_search_clear"))
             var empty_width = input.width
-            UiState.help_search_text = row.kept
+            UiState.help_query = row.kept
             var clear = findChild(page, "help_search_clear")
             verify(clear)
             verify(!findChild(page, "help_search_placeholder").visible)
@@ -168,7 +168,7 @@ Item {
             tryVerify(() => findChild(page, "help_search_clear") === null)
             compare(input.width, empty_width)
             // The field still follows the kept query afterwards.
-            UiState.help_search_text = "facture"
+            UiState.help_query = "facture"
             compare(input.text, "facture")
         }
 

@@ -4,7 +4,7 @@ import QtTest
 import Pivomark
 
 // The help centre's sections: their titles and questions from the list
-// UiState.help_sections, a click on a question raising toggle_help_article
+// UiState.help_sections, a click on a question raising help_toggle
 // with its id, the open article's blocks, and the state shown when the
 // search lists nothing.
 Item {
@@ -22,7 +22,7 @@ Item {
     Component { id: bullet_component; BulletBlock { width: 300 } }
     Component { id: step_component; StepBlock { width: 300 } }
 
-    SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
+    SignalSpy { id: toggle_spy; target: UiState; signalName: "help_toggle" }
     ItemFinder { id: finder }
 
     function article(id, question, open, blocks, tag) {

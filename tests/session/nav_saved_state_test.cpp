@@ -294,7 +294,7 @@ TEST_F(NavSavedState, TheHelpCentreIsFilteredAgainByItsSavedQuery) {
     keep_help_query(*window, "facture");
     nav_step(*window, ctx, -1);
     EXPECT_EQ(ui().current_page(), "faq");
-    EXPECT_EQ(ui().help_search_text(), "sitemap");
+    EXPECT_EQ(ui().help_query(), "sitemap");
     EXPECT_EQ(help_state().query, "sitemap") << "the rows follow the text shown in the field";
     keep_help_query(*window, "");
 }

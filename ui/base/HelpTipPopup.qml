@@ -5,11 +5,13 @@ import Pivomark
 // The bubble of a help tip: a 280 px box in the page's inverse colours with
 // a soft shadow, holding the help text wrapped at 256 px, 12 px from the
 // sides and 10 px from the top and bottom. Opened at x, y of the icon; only a
-// press outside it (or its icon's next click) closes it.
+// press outside it (or its icon's next click) closes it. A bubble that would
+// run past the window's edge is moved back inside it.
 Popup {
     id: popup
     property string text: ""
     padding: 0
+    margins: 0
     width: 280
     height: box.height
     closePolicy: Popup.CloseOnPressOutside

@@ -270,7 +270,7 @@ NavState nav_save_page_state(AppWindow& window) {
     const QString page = ui.current_page();
     NavState st;
     if (page == QLatin1String("faq")) {
-        put(st, "help-query", ui.help_search_text());
+        put(st, "help-query", ui.help_query());
     } else if (page == QLatin1String("history")) {
         put(st, "hist-kind", ui.history_kind_filter());
         put(st, "hist-result", ui.history_result_filter());

@@ -56,7 +56,7 @@ void toggle_help_question(UiState& ui, int section, int article) {
 
 void keep_help_query(AppWindow& window, const QString& query) {
     set_help_query(help_state(), query.toStdString());
-    window.ui().set_help_search_text(query);
+    window.ui().set_help_query(query);
     render_help_centre(window.ui());
 }
 
@@ -66,12 +66,12 @@ void open_live_admin_page(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
-    install_handler(window, &UiState::set_help_query, ctx,
+    install_handler(window, &UiState::help_search, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& query) { keep_help_query(w, query); });
     install_handler(window, &UiState::admin_live_refresh, ctx,
                     [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });
     install_handler(window, &UiState::open_live_admin_page, ctx, open_live_admin_page);
-    install_handler(window, &UiState::toggle_help_article, ctx,
+    install_handler(window, &UiState::help_toggle, ctx,
                     [](AppWindow& w, const HandlerContext&, int section, int article) {
                         toggle_help_question(w.ui(), section, article);
                     });

@@ -17,7 +17,7 @@ namespace pm {
 void install_pages_handlers(AppWindow& window, const HandlerContext& ctx);
 
 // The help centre's search field changed: its whole text becomes the kept
-// query of the help centre and of UiState's help_search_text, as typed, and
+// query of the help centre and of UiState's help_query, as typed, and
 // the rows are rebuilt.
 void keep_help_query(AppWindow& window, const QString& query);
 

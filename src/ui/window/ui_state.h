@@ -586,7 +586,7 @@ public:
     PM_PROPERTY(bool, sites_loading, false)  // fetching while no list is kept
     PM_PROPERTY(QString, sites_error, "")  // why the last fetch failed, empty when it did not
     PM_PROPERTY(int, credits_remaining, 0)  // referencing credits left, from the site list and the engine list
-    PM_PROPERTY(QString, help_search_text, "")  // the help centre's kept query
+    PM_PROPERTY(QString, help_query, "")  // the help centre's kept query
     PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
     PM_PROPERTY(bool, admin_live_loading, false)
     PM_PROPERTY(int, admin_live_web_on_progress, 0)  // website users on the progress page
@@ -810,8 +810,8 @@ public:
     Q_SIGNAL void apply_assistant_proposal(QString key, QString value, QString mode, int number);
 
     // --- Callbacks: help centre
-    Q_SIGNAL void set_help_query(QString query);
-    Q_SIGNAL void toggle_help_article(int section, int article);
+    Q_SIGNAL void help_search(QString query);
+    Q_SIGNAL void help_toggle(int section, int article);
 
     // --- Callbacks: dashboard and sites
     Q_SIGNAL void refresh_dashboard();

@@ -476,7 +476,7 @@ const SceneCase SCENES[] = {
     {"emails-open", page("emails", {is("open_mail_id", 1), filled("mail_view_subject")}), "e-mail 1 open"},
     {"history-filtered", page("history", {is("history_kind_filter", "update")}), "the history of updates"},
     {"faq-open", page("faq", {help_article(2, 0)}), "the help article open"},
-    {"faq-search", page("faq", {filled("help_search_text"), help_article(3, 1)}), "the searched article open"},
+    {"faq-search", page("faq", {filled("help_query"), help_article(3, 1)}), "the searched article open"},
     {"chat", all({is("assistant_open", true), rows("assistant_messages", 2), is("assistant_busy", false)}),
      "the assistant's answer"},
     {"chat-seo", page("seostats", {rows("assistant_messages", 2), is("assistant_busy", false)}),

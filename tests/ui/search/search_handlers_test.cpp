@@ -156,7 +156,7 @@ TEST_F(PaletteFixture, HelpRoutesKeepTheQueryConsistent) {
         help_state().open = false;
         keep_help_query(window, QStringLiteral("facture"));
         open_search_result(window, ctx, QString::fromUtf8(c.target));
-        EXPECT_EQ(ui.help_search_text(), c.kept) << c.target;
+        EXPECT_EQ(ui.help_query(), c.kept) << c.target;
         EXPECT_EQ(QString::fromStdString(help_state().query), c.kept) << c.target;
         EXPECT_EQ(open_ids(), c.open.isEmpty() ? QStringList() : QStringList{c.open}) << c.target;
     }
@@ -173,10 +173,10 @@ TEST_F(PaletteFixture, TheHelpFieldKeepsWhatWasTypedAndAClickOpensByPlace) {
     install_pages_handlers(window, ctx);
     const test::ScopedLang de("de");
     ui.set_ui_lang("de");
-    emit ui.set_help_query(QStringLiteral("Aide"));
-    EXPECT_EQ(ui.help_search_text(), QStringLiteral("Aide"));
+    emit ui.help_search(QStringLiteral("Aide"));
+    EXPECT_EQ(ui.help_query(), QStringLiteral("Aide"));
     EXPECT_EQ(help_state().query, "Aide");
-    emit ui.set_help_query(QString());
+    emit ui.help_search(QString());
 
     auto open_ids = [&] {
         QStringList ids;
@@ -188,7 +188,7 @@ TEST_F(PaletteFixture, TheHelpFieldKeepsWhatWasTypedAndAClickOpensByPlace) {
         return ids;
     };
     help_state().open = false;
-    emit ui.toggle_help_article(1, 2);
+    emit ui.help_toggle(1, 2);
     EXPECT_EQ(open_ids(), QStringList{QStringLiteral("1:2")});
     help_state().open = false;
 }

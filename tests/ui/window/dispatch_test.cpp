@@ -104,11 +104,11 @@ TEST(Handlers, RunOnlyOnTheUiThreadWhileTheWindowLives) {
 TEST(Handlers, InstallingReplacesThePreviousHandler) {
     auto window = std::make_unique<AppWindow>(nullptr, UiState::instance());
     int first = 0, second = 0;
-    install_handler(*window, &UiState::set_help_query, test_context(),
+    install_handler(*window, &UiState::help_search, test_context(),
                     [&](AppWindow&, const HandlerContext&, const QString&) { ++first; });
-    install_handler(*window, &UiState::set_help_query, test_context(),
+    install_handler(*window, &UiState::help_search, test_context(),
                     [&](AppWindow&, const HandlerContext&, const QString&) { ++second; });
-    emit UiState::instance()->set_help_query("facture");
+    emit UiState::instance()->help_search("facture");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }

@@ -380,7 +380,7 @@ const PageCase SCENE_PAGES[] = {
                        "Ce nom de domaine est déjà dans votre compte. Vous pouvez mettre à jour le référencement existant.")));
                }),
     scene_case("faq-search", [](UiState& ui) {
-        return ui.current_page() == QLatin1String("faq") && !ui.help_search_text().isEmpty() && help_state().open;
+        return ui.current_page() == QLatin1String("faq") && !ui.help_query().isEmpty() && help_state().open;
     }),
     scene_case("majauto-cancel", [](UiState& ui) { return !ui.cancel_subscription_site().isEmpty(); }),
     scene_case("analytics-search", [](UiState& ui) { return !ui.analytics_visit_search().isEmpty() && ui.stats_loaded(); }),

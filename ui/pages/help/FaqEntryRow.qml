@@ -4,7 +4,7 @@ import Pivomark
 
 // One question of a help section: its optional tag chip, the question and a
 // chevron; a click asks for the question by its section and its place in it
-// (toggle_help_article).
+// (help_toggle).
 // While open the row shows its answer's blocks under the question and the
 // chevron points up. The row is tinted, and its question takes the brand
 // colour, while open or under the pointer; every row but the card's last
@@ -98,7 +98,7 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: UiState.toggle_help_article(article.entry.section, article.entry.article)
+            onClicked: UiState.help_toggle(article.entry.section, article.entry.article)
         }
     }
     // Every question but the card's last ends with a line.

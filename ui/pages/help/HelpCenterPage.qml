@@ -6,7 +6,7 @@ import Pivomark
 // field and three quick actions, the sections with their questions (the
 // open one with its answer), then the card that offers support and the
 // assistant. The search field starts from the kept query and hands its
-// whole text to set_help_query on every edit.
+// whole text to help_search on every edit.
 PageScrollView {
     id: page
     readonly property real side: 32
@@ -28,7 +28,7 @@ PageScrollView {
     // Puts a text in the search field and searches for it, as if typed.
     function search_for(text) {
         input.text = text
-        UiState.set_help_query(text)
+        UiState.help_search(text)
     }
     // Selects part of the field's text, leaving the text and the search as
     // they are.
@@ -115,8 +115,8 @@ PageScrollView {
                     color: Theme.text_primary
                     selectByMouse: true
                     clip: true
-                    text: UiState.help_search_text
-                    onTextEdited: UiState.set_help_query(text)
+                    text: UiState.help_query
+                    onTextEdited: UiState.help_search(text)
                     Accessible.role: Accessible.EditableText
                 }
                 // Empties the field and searches again with nothing, so
@@ -132,7 +132,7 @@ PageScrollView {
                         HelpSearchClearButton {
                             onClicked: {
                                 input.clear()
-                                UiState.set_help_query("")
+                                UiState.help_search("")
                             }
                         }
                     }

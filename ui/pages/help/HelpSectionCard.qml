@@ -4,7 +4,7 @@ import Pivomark
 
 // One section of the help centre: the head with the section's tone badge,
 // a line, then one row per question. A click on a question raises
-// toggle_help_article with its section and place; the open one shows its
+// help_toggle with its section and place; the open one shows its
 // blocks under it.
 // Rows are tinted and their question takes the brand colour while open or
 // under the pointer. In right-to-left reading only the texts' alignment
