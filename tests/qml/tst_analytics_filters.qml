@@ -431,15 +431,20 @@ Item {
             compare(bar.implicitHeight, row.tip ? Math.max(Math.ceil(caption.implicitHeight), 16) : 32)
             verify(caption.height >= caption.implicitHeight)
             // The info icon ends the row: 16 px square, all of it taking the
-            // click, its bubble opening towards the left.
+            // click, its bubble starting 8 px left of it and opening towards
+            // the right.
             var help = findChild(bar, "filter_help")
             compare(help.width, 16)
             compare(help.height, 16)
             compare(findChild(help, "help_tip_touch").width, 16)
             compare(findChild(help, "help_tip_icon").x, 0.5)
+            verify(!help.open_leftward)
             mouseClick(help, 8, 8)
             tryVerify(function() { return help.bubble_open })
-            verify(findChild(help, "help_bubble_box").mapToItem(help, 0, 0).x <= -255)
+            var box = findChild(help, "help_bubble_box")
+            var room = help.Window.width - help.mapToItem(null, 0, 0).x + 8
+            if (room >= box.width) compare(box.mapToItem(help, 0, 0).x, -8)
+            else compare(box.mapToItem(null, 0, 0).x + box.width, help.Window.width)
             mouseClick(bar, 1, 1)
             tryVerify(function() { return !help.bubble_open })
         }

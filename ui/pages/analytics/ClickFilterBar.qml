@@ -97,11 +97,13 @@ Item {
                 onClicked: UiState.clear_analytics_filters()
             }
         }
-        // 16 px square, the 15 px image half a pixel in; its bubble opens
-        // towards the left.
+        // 16 px square, the 15 px image half a pixel in; its bubble starts
+        // 8 px left of it and opens towards the right (moved back inside the
+        // window where the row ends near its edge).
         HelpTip {
             objectName: "filter_help"
             inset: 0.5
+            open_leftward: false
             y: (bar.height - 16) / 2
             text: Tr.t("Cliquez sur une ligne (un pays, une page, une source…) : toute la page ne montre plus que ces visites. Les filtres s'ajoutent. Cliquez sur la croix d'un filtre pour l'enlever.")
         }
