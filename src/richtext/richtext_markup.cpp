@@ -190,11 +190,11 @@ public:
 private:
     bool assistant_reader() const { return prose_ == MarkupProse::html_sections; }
 
-    // A marker's caption or value: in an answer its references read and
-    // the blanks at either end gone, its tags kept as written; in a
-    // message every tag removed as well.
+    // A marker's caption: in an answer the blanks at either end gone, then
+    // its references read (so a "&nbsp;" at an end leaves its blank), its
+    // tags kept as written; in a message every tag removed as well.
     std::string field_text(std::string_view text) const {
-        return assistant_reader() ? trimmed(decode_html_entities(text, EntityReading::strict))
+        return assistant_reader() ? decode_html_entities(trim_white_space(text), EntityReading::strict)
                                   : strip_html_tags(text);
     }
 
@@ -366,14 +366,14 @@ private:
         add(std::move(block));
     }
 
-    // An answer's chart is its title as a heading (its references read, its
-    // tags as written), even a blank one, then one bar per label as written,
+    // An answer's chart is its title as a heading (trimmed, then its
+    // references read, its tags as written), even a blank one, then one bar per label as written,
     // each filled in proportion to the largest value (at least 1) and
     // showing its own value.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
         MarkupBlock block;
         block.kind = MarkupKind::heading;
-        block.plain_text = trimmed(decode_html_entities(title, EntityReading::strict));
+        block.plain_text = field_text(title);
         block.styled_text = "<b>" + plain_to_styled_text(block.plain_text) + "</b>";
         add(std::move(block));
         std::vector<double> numbers;
@@ -484,8 +484,11 @@ private:
         add(std::move(block));
     }
 
+    // A proposed value: in an answer its references read, then the blanks
+    // at either end gone; in a message every tag removed as well.
     void prefill(std::string_view field, std::string_view value_text, bool add_mode, std::int32_t number) {
-        std::string value = field_text(value_text);
+        std::string value = assistant_reader() ? trimmed(decode_html_entities(value_text, EntityReading::strict))
+                                               : strip_html_tags(value_text);
         if (value.empty() && !assistant_reader()) return;
         MarkupBlock block;
         block.kind = MarkupKind::prefill;

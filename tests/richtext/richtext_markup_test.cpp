@@ -127,6 +127,13 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
          {"heading|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
         {"[CHART:bar:Parts:a,b:0.5,x]", {"heading|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
         {"[CHART:bar: :a:1]", {"heading|", "bar|a|100||1"}},
+        // A title or a caption is trimmed before its references are read, a
+        // proposed value after: a "&nbsp;" at an end leaves its blank only
+        // in the first.
+        {"[CHART:bar:&nbsp;Visites&nbsp;:Lun:4][BAR:&nbsp;Images:70][ACTION:link:Voir&nbsp;:/tarifs]"
+         "[PREFILL:titre:&nbsp;T&nbsp;]",
+         {"heading| Visites ", "bar|Lun|100||4", "bar| Images|70|", "action|Voir |/tarifs",
+          "prefill|titre|Titre SEO|T"}},
         // The title's references are read and its tags kept; the labels
         // stay as written.
         {"[CHART:bar: <b>Vues</b> &amp;  clics :A&amp;B, <i>C</i> :1,2]",
