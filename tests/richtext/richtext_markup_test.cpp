@@ -231,6 +231,13 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"<ol><li>a</li><li>b</li></ol>", {"li|a", "li|b"}},
         {"<b>a</b><br><b>c</b> <i>d</i><br/><br><i>e</i>", {"text|a\nc d", "text|e"}},
         {"Avant<hr>Après", {"text|AvantAprès"}},
+        // A list, a section or an article opens and closes no line of its
+        // own (a list's closing tag ends one); any element whose name
+        // begins with "p" starts a line as <p> does, <picture> too; a break
+        // may be written with any white space before its "/".
+        {"Avant<ul>après</ul>fin <section>Texte<section>suite</section> <article>et</article> plus</section>",
+         {"text|Avantaprès\nfin Textesuite et plus"}},
+        {"a<param>b<picture>c</picture>d<br\u00A0/>e<br\u2003/>f", {"text|a\nb\ncd\ne\nf"}},
         {"<p>  Un   deux\n   trois</p>", {"text|Un   deux\ntrois"}},
         {"<style>p { color: red }</style><script>x = 1;</script><svg><title>Logo</title></svg>",
          {"text|p { color: red }x = 1;Logo"}},
