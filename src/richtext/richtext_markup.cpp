@@ -183,6 +183,12 @@ public:
     }
 
     MarkupMessage finish() {
+        // An answer's paragraph, heading or item draws its text as it is:
+        // no style and no link of its own (its links are its buttons).
+        if (assistant_reader())
+            for (MarkupBlock& b : out_.blocks)
+                if (b.kind == MarkupKind::text || b.kind == MarkupKind::h || b.kind == MarkupKind::li)
+                    b.styled_text = plain_to_styled_text(b.plain_text);
         out_.plain_text = markup_plain_text(out_.blocks, " : ");
         return std::move(out_);
     }
@@ -367,14 +373,13 @@ private:
     }
 
     // An answer's chart is its title as a heading (trimmed, then its
-    // references read, its tags as written), even a blank one, then one bar per label as written,
-    // each filled in proportion to the largest value (at least 1) and
-    // showing its own value.
+    // references read, its tags as written), even a blank one, then one
+    // bar per label as written, each filled in proportion to the largest
+    // value (at least 1) and showing its own value.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
         MarkupBlock block;
         block.kind = MarkupKind::h;
         block.plain_text = field_text(title);
-        block.styled_text = "<b>" + plain_to_styled_text(block.plain_text) + "</b>";
         add(std::move(block));
         std::vector<double> numbers;
         for (std::string_view piece : split_at(values)) {

@@ -283,12 +283,24 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
          {"text|été … &copy; &middot; &bull; &reg; &trade; &lt;"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
-    const MarkupMessage bold = parse_assistant_markup("<p><b>Un</b> **mot**<br>**x**</p>", MarkupProse::html_sections);
-    ASSERT_EQ(bold.blocks.size(), 1u);
-    EXPECT_EQ(bold.blocks[0].styled_text.find("**"), std::string::npos) << bold.blocks[0].styled_text;
-    const MarkupMessage listed = parse_assistant_markup("Voici :<br>- <b>un</b>", MarkupProse::html_sections);
-    ASSERT_EQ(listed.blocks.size(), 2u);
-    EXPECT_EQ(listed.blocks[1].styled_text, "<b>un</b>");
+    // A paragraph, a heading or an item draws its text as it is: no bold,
+    // no colour and no link of its own, a tag written with references
+    // shown as written.
+    const struct {
+        const char* text;
+        V styled;
+    } drawn[] = {
+        {"<p><b>Un</b> **mot**<br>**x**</p>", {"Un mot<br>x"}},
+        {"Voici :<br>- <b>un</b>", {"Voici :", "un"}},
+        {"<h3><i>Titre</i></h3><p><font color=\"red\">a</font> <a href=x>lien</a> &lt;b&gt;</p>",
+         {"Titre", "a lien &lt;b&gt;"}},
+    };
+    for (const auto& c : drawn) {
+        V styled;
+        for (const MarkupBlock& b : parse_assistant_markup(c.text, MarkupProse::html_sections).blocks)
+            styled.push_back(b.styled_text);
+        EXPECT_EQ(styled, c.styled) << c.text;
+    }
     // Without sections the same prose stays one text block with its bullets.
     EXPECT_EQ(blocks_of("Avant<ul><li>un</li></ul>"), (V{"text|Avant\n\u2022  un"}));
 }

@@ -820,7 +820,7 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     EXPECT_EQ(blocks, (std::vector<std::string>{"h|Score breakdown|Score breakdown",
                                                 "li|shorten the title to 60 characters at most;|"
                                                 "shorten the title to 60 characters at most;",
-                                                "li|Garder Corvel|Garder <b>Corvel</b>",
+                                                "li|Garder Corvel|Garder Corvel",
                                                 "code|" + item + "|" + item,
                                                 "row|To fix  \u00B7  Content|To fix \u00A0\u00B7 \u00A0Content",
                                                 "row|/commander  \u00B7  64  \u00B7  Garder Corvel|"
