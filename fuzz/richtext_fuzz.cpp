@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 2: {
         const pm::MarkupMessage m = pm::parse_assistant_markup(text, static_cast<pm::MarkupProse>((which >> 2) % 3));
         for (const pm::MarkupBlock& b : m.blocks) {
-            if (b.kind != pm::MarkupKind::text && b.kind != pm::MarkupKind::heading && b.kind != pm::MarkupKind::item)
+            if (b.kind != pm::MarkupKind::text && b.kind != pm::MarkupKind::h && b.kind != pm::MarkupKind::li)
                 continue;
             // U+E541 is left out of the shown text only: it stays in the copy.
             if (b.plain_text.find("\uE541") != std::string::npos) continue;

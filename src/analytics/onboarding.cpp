@@ -78,7 +78,7 @@ std::vector<AnalyticsStatusSite> sites_not_hidden(const std::vector<AnalyticsSta
 
 CheckOutcome check_outcome(const std::vector<AnalyticsStatusSite>& waiting, const std::vector<std::string>& shown_urls) {
     if (waiting.empty())
-        return {translate("✓ Les visites arrivent : Zeza Vevivozar fonctionne sur tous vos sites."), "success"};
+        return {"✓ Les visites arrivent : Zeza Vevivozar fonctionne sur tous vos sites.", "success"};
     std::string working;
     for (const std::string& url : shown_urls) {
         const bool still_waiting = std::any_of(waiting.begin(), waiting.end(),
@@ -88,8 +88,8 @@ CheckOutcome check_outcome(const std::vector<AnalyticsStatusSite>& waiting, cons
         working += strip_site_url(url);
     }
     if (working.empty())
-        return {translate("Aucune visite reçue pour l'instant. Ouvrez une page de votre site dans un navigateur, "
-                          "puis vérifiez de nouveau."),
+        return {"Aucune visite reçue pour l'instant. Ouvrez une page de votre site dans un navigateur, puis vérifiez "
+                "de nouveau.",
                 "info"};
     return {fill_two(translate("✓ Les visites arrivent sur {}. Il reste {} à installer."), working,
                      site_count_text(static_cast<std::int64_t>(waiting.size()))),

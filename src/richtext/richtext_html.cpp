@@ -43,6 +43,12 @@ bool is_style_element(std::string_view name) {
 
 bool is_table_element(std::string_view name) { return is_one_of(name, {"table", "tr", "td", "th"}); }
 
+// The page's outline, which ends lines in a message; in an answer its tags
+// are dropped and its text runs on.
+bool is_outline_element(std::string_view name) {
+    return is_one_of(name, {"header", "footer", "section", "article", "blockquote"});
+}
+
 bool is_skipped_element(std::string_view name) {
     return is_one_of(name, {"style", "title", "svg", "script", "iframe", "object", "noscript", "template"});
 }
@@ -205,9 +211,10 @@ private:
         if (sectioned_ && is_table_element(name)) {
             // The tags of a table left open in an answer: its rows end
             // lines where they close, its cells run on.
-        } else if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article",
-                                    "blockquote"}) ||
-                   (name == "pre" && sectioned_)) {
+        } else if (is_one_of(name, {"p", "div", "table", "tr"}) || (!sectioned_ && is_outline_element(name)) ||
+                   (sectioned_ && name.starts_with('p'))) {
+            // An answer starts a line at any element whose name begins
+            // with "p" (<pre>, <picture> too).
             finish();
         } else if (name == "br") {
             new_line();
@@ -223,7 +230,9 @@ private:
             finish();
             ++pre_depth_;
         } else if (name == "ul" || name == "ol") {
-            finish();
+            // An answer's list ends no line where it opens, only where it
+            // closes.
+            if (!sectioned_) finish();
             lists_.push_back(ListLevel{name == "ol", 0});
         } else if (name == "li" && sectioned_) {
             start_section(ProseKind::item);
@@ -299,8 +308,7 @@ private:
             paragraph();
         } else if (name == "br") {
             new_line();
-        } else if (is_one_of(name, {"div", "table", "tr", "header", "footer", "section", "article", "blockquote",
-                                    "li"})) {
+        } else if (is_one_of(name, {"div", "table", "tr", "li"}) || (!sectioned_ && is_outline_element(name))) {
             finish();
             if (name == "li") start_section(ProseKind::paragraph);
         } else if (name == "td" || name == "th") {

@@ -183,6 +183,12 @@ public:
     }
 
     MarkupMessage finish() {
+        // An answer's paragraph, heading or item draws its text as it is:
+        // no style and no link of its own (its links are its buttons).
+        if (assistant_reader())
+            for (MarkupBlock& b : out_.blocks)
+                if (b.kind == MarkupKind::text || b.kind == MarkupKind::h || b.kind == MarkupKind::li)
+                    b.styled_text = plain_to_styled_text(b.plain_text);
         out_.plain_text = markup_plain_text(out_.blocks, " : ");
         return std::move(out_);
     }
@@ -190,11 +196,11 @@ public:
 private:
     bool assistant_reader() const { return prose_ == MarkupProse::html_sections; }
 
-    // A marker's caption or value: in an answer its references read and
-    // the blanks at either end gone, its tags kept as written; in a
-    // message every tag removed as well.
+    // A marker's caption: in an answer the blanks at either end gone, then
+    // its references read (so a "&nbsp;" at an end leaves its blank), its
+    // tags kept as written; in a message every tag removed as well.
     std::string field_text(std::string_view text) const {
-        return assistant_reader() ? trimmed(decode_html_entities(text, EntityReading::strict))
+        return assistant_reader() ? decode_html_entities(trim_white_space(text), EntityReading::strict)
                                   : strip_html_tags(text);
     }
 
@@ -253,8 +259,8 @@ private:
     static MarkupKind section_kind(ProseKind kind) {
         switch (kind) {
             case ProseKind::paragraph: return MarkupKind::text;
-            case ProseKind::heading: return MarkupKind::heading;
-            case ProseKind::item: return MarkupKind::item;
+            case ProseKind::heading: return MarkupKind::h;
+            case ProseKind::item: return MarkupKind::li;
         }
         return MarkupKind::text;
     }
@@ -288,7 +294,7 @@ private:
             if (const size_t mark = list_mark_length(line); mark > 0) {
                 flush();
                 MarkupBlock item;
-                item.kind = MarkupKind::item;
+                item.kind = MarkupKind::li;
                 item.plain_text = trimmed(line.substr(mark));
                 const std::string_view styled_line = trim_white_space(styled[i]);
                 item.styled_text = styled_line.substr(0, mark) == line.substr(0, mark)
@@ -355,26 +361,25 @@ private:
         return error == std::errc() ? std::string(buffer, end) : std::string("0");
     }
 
-    void bar(std::string label, std::int32_t value, float ratio, std::string colour, std::string value_text = {}) {
+    void bar(std::string label, std::int32_t percent, float ratio, std::string colour, std::string value = {}) {
         MarkupBlock block;
         block.kind = MarkupKind::bar;
-        block.value = value;
+        block.percent = percent;
         block.ratio = ratio;
-        block.value_text = std::move(value_text);
+        block.value = std::move(value);
         block.color = std::move(colour);
         block.label = std::move(label);
         add(std::move(block));
     }
 
-    // An answer's chart is its title as a heading (its references read, its
-    // tags as written), even a blank one, then one bar per label as written,
-    // each filled in proportion to the largest value (at least 1) and
-    // showing its own value.
+    // An answer's chart is its title as a heading (trimmed, then its
+    // references read, its tags as written), even a blank one, then one
+    // bar per label as written, each filled in proportion to the largest
+    // value (at least 1) and showing its own value.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
         MarkupBlock block;
-        block.kind = MarkupKind::heading;
-        block.plain_text = trimmed(decode_html_entities(title, EntityReading::strict));
-        block.styled_text = "<b>" + plain_to_styled_text(block.plain_text) + "</b>";
+        block.kind = MarkupKind::h;
+        block.plain_text = field_text(title);
         add(std::move(block));
         std::vector<double> numbers;
         for (std::string_view piece : split_at(values)) {
@@ -484,8 +489,11 @@ private:
         add(std::move(block));
     }
 
-    void prefill(std::string_view field, std::string_view value_text, bool add_mode, std::int32_t number) {
-        std::string value = field_text(value_text);
+    // A proposed value: in an answer its references read, then the blanks
+    // at either end gone; in a message every tag removed as well.
+    void prefill(std::string_view field, std::string_view value_text, bool add_mode, std::int32_t count) {
+        std::string value = assistant_reader() ? trimmed(decode_html_entities(value_text, EntityReading::strict))
+                                               : strip_html_tags(value_text);
         if (value.empty() && !assistant_reader()) return;
         MarkupBlock block;
         block.kind = MarkupKind::prefill;
@@ -498,7 +506,7 @@ private:
         else if (key == "description" || key == "sites_description") block.label = "Description";
         else block.label = key;
         block.text = std::move(value);
-        block.number = number;
+        block.count = count;
         add(std::move(block));
     }
 
@@ -543,7 +551,7 @@ MarkupMessage with_site_link_buttons(MarkupMessage message) {
     blocks.reserve(message.blocks.size());
     const std::string prefix = "https://www." + std::string(brand_site_host());
     for (MarkupBlock& block : message.blocks) {
-        const bool prose = block.kind == MarkupKind::text || block.kind == MarkupKind::item;
+        const bool prose = block.kind == MarkupKind::text || block.kind == MarkupKind::li;
         const std::vector<std::string> links = prose ? site_links_in(block.plain_text) : std::vector<std::string>{};
         if (links.empty()) {
             blocks.push_back(std::move(block));
@@ -576,8 +584,8 @@ std::string markup_plain_text(const std::vector<MarkupBlock>& blocks, std::strin
         switch (b.kind) {
             case MarkupKind::bar:
                 out.append(b.label).append(separator);
-                if (b.value_text.empty()) out.append(std::to_string(b.value)).append(" %");
-                else out.append(b.value_text);
+                if (b.value.empty()) out.append(std::to_string(b.percent)).append(" %");
+                else out.append(b.value);
                 break;
             case MarkupKind::action: out.append(b.label).append(separator).append(b.url); break;
             case MarkupKind::prefill: out.append(b.label).append(separator).append(b.text); break;
@@ -591,8 +599,8 @@ std::string markup_plain_text(const std::vector<MarkupBlock>& blocks, std::strin
 std::string_view markup_kind_name(MarkupKind kind) {
     switch (kind) {
         case MarkupKind::text: return "text";
-        case MarkupKind::heading: return "heading";
-        case MarkupKind::item: return "item";
+        case MarkupKind::h: return "h";
+        case MarkupKind::li: return "li";
         case MarkupKind::code: return "code";
         case MarkupKind::row: return "row";
         case MarkupKind::bar: return "bar";

@@ -14,17 +14,17 @@ namespace pm {
 
 // A heading, an item, a code box and a table row come only from prose read
 // with MarkupProse::html_sections.
-enum class MarkupKind { text, heading, item, code, row, bar, action, note, prefill };
+enum class MarkupKind { text, h, li, code, row, bar, action, note, prefill };
 
 // One block; the fields a kind does not use stay empty.
 struct MarkupBlock {
     MarkupKind kind = MarkupKind::text;
-    std::string styled_text;  // text, heading, item, code, row
-    std::string plain_text;   // text, heading, item, code, row
+    std::string styled_text;  // text, h, li, code, row
+    std::string plain_text;   // text, h, li, code, row
     std::string label;        // bar, action, prefill: the caption
-    std::int32_t value = 0;   // bar: its fill in percent (0..100; an assistant's BAR may go past 100)
+    std::int32_t percent = 0; // bar: its fill in percent (0..100; an assistant's BAR may go past 100)
     float ratio = 0;          // bar: its filled fraction, not clamped: a BAR's number / 100, a chart's value / scale
-    std::string value_text;   // bar of an assistant's chart: the value as written ("2.5"); else empty
+    std::string value;        // bar of an assistant's chart: the value as written ("2.5"); else empty
     std::string color;        // bar: the colour word in lower case, may be empty
     std::string url;          // action: an http, https or mailto address, or "#applyall"; in an
                               // assistant's answer also a path or a "tel:" address
@@ -32,7 +32,7 @@ struct MarkupBlock {
     std::string level;        // note: "info", "success", "warning" or "danger"
     std::string key;          // prefill: the field as written in the marker
     bool add = false;         // prefill: added to the field rather than replacing it
-    std::int32_t number = 0;  // prefill: the number written after the value, 0 when none
+    std::int32_t count = 0;   // prefill: the number written after the value, 0 when none
     bool operator==(const MarkupBlock&) const = default;
 };
 
@@ -47,7 +47,7 @@ struct MarkupMessage {
 // text; the blocks joined with blank lines.
 std::string markup_plain_text(const std::vector<MarkupBlock>& blocks, std::string_view separator);
 
-// The kind's name as the message rows carry it: "text", "heading", "item",
+// The kind's name as the message rows carry it: "text", "h", "li",
 // "code", "row", "bar", "action", "note" or "prefill".
 std::string_view markup_kind_name(MarkupKind kind);
 

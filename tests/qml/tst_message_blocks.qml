@@ -33,7 +33,7 @@ Item {
     SignalSpy { id: copied_toast_spy; target: UiState; signalName: "show_copied_toast" }
 
     function row(fields) {
-        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
+        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", count: 0 }
         for (var k in fields) out[k] = fields[k]
         // A bar's fraction, as the program's rows give it, unless the case names its own.
         if (out.ratio === undefined) out.ratio = out.percent / 100
@@ -66,8 +66,8 @@ Item {
         function test_one_part_per_kind_data() {
             return [
                 { tag: "text", kind: "text", part: "text_block" },
-                { tag: "heading", kind: "heading", part: "heading_block" },
-                { tag: "item", kind: "item", part: "item_block" },
+                { tag: "heading", kind: "h", part: "heading_block" },
+                { tag: "item", kind: "li", part: "item_block" },
                 { tag: "code", kind: "code", part: "code_block" },
                 { tag: "table row", kind: "row", part: "code_block" },
                 { tag: "bar", kind: "bar", part: "bar_block" },
@@ -226,13 +226,13 @@ Item {
             var paragraph = findChild(createTemporaryObject(block_component, root,
                 { block: row({ kind: "text", markdown: "Texte", text: "Texte" }) }), "text_block_paragraph")
             var heading = findChild(createTemporaryObject(block_component, root,
-                { block: row({ kind: "heading", markdown: "<b>Titre</b>", text: "Titre" }) }), "heading_block_text")
+                { block: row({ kind: "h", markdown: "<b>Titre</b>", text: "Titre" }) }), "heading_block_text")
             compare(heading.font.weight, Font.Bold)
             verify(heading.font.pointSize > paragraph.font.pointSize)
             compare(heading.horizontalAlignment, data.align)
 
             var item = createTemporaryObject(block_component, root,
-                { block: row({ kind: "item", markdown: "Un <b>point</b>", text: "Un point" }) })
+                { block: row({ kind: "li", markdown: "Un <b>point</b>", text: "Un point" }) })
             var bullet = findChild(item, "list_item_bullet")
             var item_text = findChild(item, "list_item_text")
             compare(bullet.x, 0)
@@ -282,8 +282,8 @@ Item {
             return [
                 { tag: "support paragraph", assistant: false, kind: "text", part: "text_block_paragraph" },
                 { tag: "answer paragraph", assistant: true, kind: "text", part: "text_block_paragraph" },
-                { tag: "answer heading", assistant: true, kind: "heading", part: "heading_block_text" },
-                { tag: "answer list item", assistant: true, kind: "item", part: "list_item_text" },
+                { tag: "answer heading", assistant: true, kind: "h", part: "heading_block_text" },
+                { tag: "answer list item", assistant: true, kind: "li", part: "list_item_text" },
             ]
         }
         function test_text_cursor(data) {
@@ -425,7 +425,7 @@ Item {
         // its icon, and a proposal card has no margin of its own.
         function test_assistant_blocks_keep_to_their_rows() {
             var item = createTemporaryObject(block_component, root, { assistant: true,
-                block: row({ kind: "item", markdown: "un point", text: "un point" }) })
+                block: row({ kind: "li", markdown: "un point", text: "un point" }) })
             compare(findChild(item, "list_item_bullet").y, 7)
             compare(String(findChild(item, "list_item_bullet").color), "#4f46e5")
 
@@ -545,7 +545,7 @@ Item {
         // site forms and for a known field.
         function test_prefill_card_data() {
             return [
-                { tag: "keywords added on the new-site form", page: "add", key: "sites_keywords", mode: "add", number: 3,
+                { tag: "keywords added on the new-site form", page: "add", key: "sites_keywords", mode: "add", count: 3,
                   label: "+ Mots-clés à ajouter", apply: "Ajouter", box: "#f0fdf4", border: "#86efac" },
                 { tag: "title replaced on the update form", page: "update", key: "sites_titre", mode: "replace",
                   label: "Titre SEO", apply: "Appliquer", box: "#eef0ff", border: "#c7d2fe" },
@@ -560,7 +560,7 @@ Item {
             var bare_label = data.label.replace("+ ", "")
             var block = createTemporaryObject(block_component, root, { block: row({
                 kind: "prefill", label: bare_label, text: "Boulangerie Martin", key: data.key, mode: data.mode,
-                number: data.number }) })
+                count: data.count }) })
             compare(findChild(block, "prefill_label").text, data.label)
             compare(findChild(block, "prefill_value").text, "Boulangerie Martin")
             var box = findChild(block, "prefill_box")
@@ -581,7 +581,7 @@ Item {
             compare(apply_spy.signalArguments[0][0], data.key)
             compare(apply_spy.signalArguments[0][1], "Boulangerie Martin")
             compare(apply_spy.signalArguments[0][2], data.mode)
-            compare(apply_spy.signalArguments[0][3], data.number || 0, "the proposal's number goes with it")
+            compare(apply_spy.signalArguments[0][3], data.count || 0, "the proposal's number goes with it")
         }
 
         // The support chat's proposal: green with "➕ " only for the exact
@@ -939,7 +939,7 @@ Item {
             second[0].percent = 80
             second[0].ratio = 0.8
             second[1] = row({ kind: "text", markdown: "Autre", text: "Autre" })
-            second.push(row({ kind: "heading", markdown: "Titre", text: "Titre" }))
+            second.push(row({ kind: "h", markdown: "Titre", text: "Titre" }))
             message.blocks = second
             var after = parts()
             compare(after.length, 4)
@@ -966,7 +966,7 @@ Item {
                   blocks: [row({ kind: "text", markdown: "x", text: "x" })], fits: "actions" },
                 { tag: "widest block wins", from_user: false, text: "Oui", time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: "Oui", text: "Oui" }),
-                           row({ kind: "item", markdown: "Ajoutez vos horaires", text: "Ajoutez vos horaires" })],
+                           row({ kind: "li", markdown: "Ajoutez vos horaires", text: "Ajoutez vos horaires" })],
                   fits: "widest" },
                 { tag: "long answer", from_user: false, text: long_text, time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 300 },
@@ -1142,7 +1142,7 @@ Item {
         function test_an_answer_asks_for_its_widest_blocks_least_width_data() {
             var long_label = "Visibilité sur les moteurs de recherche et les assistants IA, mois par mois"
             return [
-                { tag: "bar", block: { kind: "bar", label: long_label, percent: 70, value_text: "70%", ratio: 0.7 } },
+                { tag: "bar", block: { kind: "bar", label: long_label, percent: 70, value: "70%", ratio: 0.7 } },
                 { tag: "proposal", block: { kind: "prefill", label: "Mots-clés à ajouter", text: "a, b", key: "keywords", mode: "add" } },
             ]
         }

@@ -17,18 +17,18 @@ namespace {
 std::string describe(const MarkupBlock& b) {
     switch (b.kind) {
         case MarkupKind::text: return "text|" + b.plain_text;
-        case MarkupKind::heading: return "heading|" + b.plain_text;
-        case MarkupKind::item: return "item|" + b.plain_text;
+        case MarkupKind::h: return "h|" + b.plain_text;
+        case MarkupKind::li: return "li|" + b.plain_text;
         case MarkupKind::code: return "code|" + b.plain_text;
         case MarkupKind::row: return "row|" + b.plain_text;
         case MarkupKind::bar:
-            return "bar|" + b.label + "|" + std::to_string(b.value) + "|" + b.color +
-                   (b.value_text.empty() ? "" : "|" + b.value_text);
+            return "bar|" + b.label + "|" + std::to_string(b.percent) + "|" + b.color +
+                   (b.value.empty() ? "" : "|" + b.value);
         case MarkupKind::action: return "action|" + b.label + "|" + b.url;
         case MarkupKind::note: return "note|" + b.text + "|" + b.level;
         case MarkupKind::prefill:
             return "prefill|" + b.key + "|" + b.label + "|" + b.text + (b.add ? "|add" : "") +
-                   (b.number != 0 ? "|#" + std::to_string(b.number) : "");
+                   (b.count != 0 ? "|#" + std::to_string(b.count) : "");
     }
     return "";
 }
@@ -124,13 +124,20 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"[BAR:Images:70:warning]", {"bar|Images|70|warning"}},
         {"[bar:Bing:12345678901]", {"bar|Bing|2147483647|"}},
         {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]",
-         {"heading|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
-        {"[CHART:bar:Parts:a,b:0.5,x]", {"heading|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
-        {"[CHART:bar: :a:1]", {"heading|", "bar|a|100||1"}},
+         {"h|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
+        {"[CHART:bar:Parts:a,b:0.5,x]", {"h|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
+        {"[CHART:bar: :a:1]", {"h|", "bar|a|100||1"}},
+        // A title or a caption is trimmed before its references are read, a
+        // proposed value after: a "&nbsp;" at an end leaves its blank only
+        // in the first.
+        {"[CHART:bar:&nbsp;Visites&nbsp;:Lun:4][BAR:&nbsp;Images:70][ACTION:link:Voir&nbsp;:/tarifs]"
+         "[PREFILL:titre:&nbsp;T&nbsp;]",
+         {"h| Visites ", "bar|Lun|100||4", "bar| Images|70|", "action|Voir |/tarifs",
+          "prefill|titre|Titre SEO|T"}},
         // The title's references are read and its tags kept; the labels
         // stay as written.
         {"[CHART:bar: <b>Vues</b> &amp;  clics :A&amp;B, <i>C</i> :1,2]",
-         {"heading|<b>Vues</b> &  clics", "bar|A&amp;B|50||1", "bar|<i>C</i>|100||2"}},
+         {"h|<b>Vues</b> &  clics", "bar|A&amp;B|50||1", "bar|<i>C</i>|100||2"}},
         // Brackets that are no marker of an answer stay in its text.
         {"Voir [CHART:bar:Visites:Lun] ici", {"text|Voir [CHART:bar:Visites:Lun] ici"}},
         {"Prix [INTENT:tarifs]", {"text|Prix [INTENT:tarifs]"}},
@@ -180,7 +187,7 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         // in other digits makes the marker and reads as 0.
         {"[BAR:Vitesse:\u0667\u0660]", {"bar|Vitesse|0|"}},
         {"[PREFILL:titre:T:\u0661\u0660]", {"prefill|titre|Titre SEO|T"}},
-        {"[CHART:barres_\u00E9:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100||4"}},
+        {"[CHART:barres_\u00E9:Visites:Lun:4]", {"h|Visites", "bar|Lun|100||4"}},
         {"<a\u00A0href=\"https://x.fr\">x</a>", {"action|x|https://x.fr"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
@@ -216,25 +223,32 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
     const Case cases[] = {
         {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour", "text|Suite"}},
         {"Un\n\nDeux<br><br>Trois<br>quatre", {"text|Un", "text|Deux", "text|Trois\nquatre"}},
-        {"<h3>Titre</h3><p>Texte</p>", {"heading|Titre", "text|Texte"}},
-        {"<h4>Quatre</h4><h5>Cinq</h5> suite <h6>six</h6>", {"heading|Quatre", "text|Cinq suite six"}},
-        {"Avant<ul><li>un</li><li><b>deux</b></li></ul>Après", {"text|Avant", "item|un", "item|deux", "text|Après"}},
+        {"<h3>Titre</h3><p>Texte</p>", {"h|Titre", "text|Texte"}},
+        {"<h4>Quatre</h4><h5>Cinq</h5> suite <h6>six</h6>", {"h|Quatre", "text|Cinq suite six"}},
+        {"Avant<ul><li>un</li><li><b>deux</b></li></ul>Après", {"text|Avant", "li|un", "li|deux", "text|Après"}},
         // An item holds its text only, whatever its list; every line break
         // counts, between two elements too; a rule draws nothing.
-        {"<ol><li>a</li><li>b</li></ol>", {"item|a", "item|b"}},
+        {"<ol><li>a</li><li>b</li></ol>", {"li|a", "li|b"}},
         {"<b>a</b><br><b>c</b> <i>d</i><br/><br><i>e</i>", {"text|a\nc d", "text|e"}},
         {"Avant<hr>Après", {"text|AvantAprès"}},
+        // A list, a section or an article opens and closes no line of its
+        // own (a list's closing tag ends one); any element whose name
+        // begins with "p" starts a line as <p> does, <picture> too; a break
+        // may be written with any white space before its "/".
+        {"Avant<ul>après</ul>fin <section>Texte<section>suite</section> <article>et</article> plus</section>",
+         {"text|Avantaprès\nfin Textesuite et plus"}},
+        {"a<param>b<picture>c</picture>d<br\u00A0/>e<br\u2003/>f", {"text|a\nb\ncd\ne\nf"}},
         {"<p>  Un   deux\n   trois</p>", {"text|Un   deux\ntrois"}},
         {"<style>p { color: red }</style><script>x = 1;</script><svg><title>Logo</title></svg>",
          {"text|p { color: red }x = 1;Logo"}},
-        {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
+        {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"li|a", "li|b"}},
         {"<ul><li> </li></ul>", {}},
         // A tag written with references shows as written, and a "<" that
         // opens no tag keeps the words after it.
         {"&lt;b&gt;gras&lt;/b&gt; si a < b et c > d", {"text|<b>gras</b> si a < b et c > d"}},
         // A code element is a block of its own wherever it stands, its
         // text as written: blanks, blank lines and tags kept.
-        {"<li>attribut <code>alt</code> manquant</li>", {"item|attribut", "code|alt", "text|manquant"}},
+        {"<li>attribut <code>alt</code> manquant</li>", {"li|attribut", "code|alt", "text|manquant"}},
         {"<code>  a\n\n</code>", {"code|  a\n\n"}},
         {"<code><b>x</b> &lt;y&gt;</code>", {"code|<b>x</b> <y>"}},
         {"Ajoutez :<br><code>&lt;meta name=\"robots\"&gt;</code><br>puis publiez",
@@ -243,13 +257,13 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         // dropped.
         {"<pre>if (a)\n  b();</pre>fin", {"text|if (a)\nb();fin"}},
         {"<pre><code>x = 1</code></pre>", {"code|x = 1"}},
-        {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"heading|Score", "bar|SEO|80|", "item|Titre"}},
-        {"[CHART:bar:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100||4"}},
+        {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"h|Score", "bar|SEO|80|", "li|Titre"}},
+        {"[CHART:bar:Visites:Lun:4]", {"h|Visites", "bar|Lun|100||4"}},
         {"<p>Un **mot** et **deux**</p>", {"text|Un mot et deux"}},
         {"**début<br>fin**", {"text|**début\nfin**"}},
-        {"<h3>**Score**</h3><ul><li>**Titre** : court</li></ul>", {"heading|Score", "item|Titre : court"}},
+        {"<h3>**Score**</h3><ul><li>**Titre** : court</li></ul>", {"h|Score", "li|Titre : court"}},
         {"<pre>x**2** + y**2**</pre>", {"text|x2 + y2"}},
-        {"Intro<br>- un<br>* <b>deux</b><br>\u2022 trois<br>Fin", {"text|Intro", "item|un", "item|deux", "item|trois",
+        {"Intro<br>- un<br>* <b>deux</b><br>\u2022 trois<br>Fin", {"text|Intro", "li|un", "li|deux", "li|trois",
                                                                     "text|Fin"}},
         {"-x<br>-<br>- ", {"text|-x\n-\n-"}},
         // Numeric references: a number that is no character goes, a
@@ -269,12 +283,24 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
          {"text|été … &copy; &middot; &bull; &reg; &trade; &lt;"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
-    const MarkupMessage bold = parse_assistant_markup("<p><b>Un</b> **mot**<br>**x**</p>", MarkupProse::html_sections);
-    ASSERT_EQ(bold.blocks.size(), 1u);
-    EXPECT_EQ(bold.blocks[0].styled_text.find("**"), std::string::npos) << bold.blocks[0].styled_text;
-    const MarkupMessage listed = parse_assistant_markup("Voici :<br>- <b>un</b>", MarkupProse::html_sections);
-    ASSERT_EQ(listed.blocks.size(), 2u);
-    EXPECT_EQ(listed.blocks[1].styled_text, "<b>un</b>");
+    // A paragraph, a heading or an item draws its text as it is: no bold,
+    // no colour and no link of its own, a tag written with references
+    // shown as written.
+    const struct {
+        const char* text;
+        V styled;
+    } drawn[] = {
+        {"<p><b>Un</b> **mot**<br>**x**</p>", {"Un mot<br>x"}},
+        {"Voici :<br>- <b>un</b>", {"Voici :", "un"}},
+        {"<h3><i>Titre</i></h3><p><font color=\"red\">a</font> <a href=x>lien</a> &lt;b&gt;</p>",
+         {"Titre", "a lien &lt;b&gt;"}},
+    };
+    for (const auto& c : drawn) {
+        V styled;
+        for (const MarkupBlock& b : parse_assistant_markup(c.text, MarkupProse::html_sections).blocks)
+            styled.push_back(b.styled_text);
+        EXPECT_EQ(styled, c.styled) << c.text;
+    }
     // Without sections the same prose stays one text block with its bullets.
     EXPECT_EQ(blocks_of("Avant<ul><li>un</li></ul>"), (V{"text|Avant\n\u2022  un"}));
 }
@@ -328,7 +354,7 @@ TEST(AssistantMarkup, ShownLinesAreTheCopiedLines) {
     for (const char* message : messages)
         for (MarkupProse prose : {MarkupProse::plain, MarkupProse::html, MarkupProse::html_sections})
             for (const MarkupBlock& b : parse_assistant_markup(message, prose).blocks) {
-                if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item)
+                if (b.kind != MarkupKind::text && b.kind != MarkupKind::h && b.kind != MarkupKind::li)
                     continue;
                 EXPECT_EQ(shown_lines(b.styled_text), copied_lines(b.plain_text))
                     << message << " (" << static_cast<int>(prose) << "): " << b.styled_text;
@@ -361,7 +387,7 @@ TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
         {"<table><tr><td>ouvert", {"text|ouvert"}},
         {"<td>seul</td>suite", {"text|seulsuite"}},
         {"<tr><td>a</td><td>b</td></tr><tr><td>c</td></tr>", {"text|ab\nc"}},
-        {"<ul><li>un<table><tr><td>1</td></tr></table></li></ul>", {"item|un", "row|1"}},
+        {"<ul><li>un<table><tr><td>1</td></tr></table></li></ul>", {"li|un", "row|1"}},
         {"<pre><b>x</b> &lt;y&gt;</pre>", {"text|x <y>"}},
         // Brackets inside a table, a link, a code element or a picture are
         // their text, never a marker.
@@ -409,7 +435,7 @@ TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
         {"<p>https://www.pivomark.fr/aide https://www.pivomark.fr/aide</p>",
          {"action|/aide|https://www.pivomark.fr/aide", "action|/aide|https://www.pivomark.fr/aide"}},
         {"<ul><li>Avis : https://www.pivomark.fr/avis-utilisateurs)</li></ul>",
-         {"item|Avis : )", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+         {"li|Avis : )", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
         // Any white space ends an address: the no-break space before a
         // French "!" and a wide space stay out of it.
         {"<p>Voir https://www.pivomark.fr/tarifs\u00A0! ou https://www.pivomark.fr/aide\u2003ici</p>",
@@ -418,7 +444,7 @@ TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
         {"<p>Un autre site : https://www.exemple.fr/tarifs</p>", {"text|Un autre site : https://www.exemple.fr/tarifs"}},
         {"<p>Sans chemin : https://www.pivomark.fr</p>", {"text|Sans chemin : https://www.pivomark.fr"}},
         {"<h3>https://www.pivomark.fr/tarifs</h3><pre>https://www.pivomark.fr/x</pre>",
-         {"heading|https://www.pivomark.fr/tarifs", "action|/x|https://www.pivomark.fr/x"}},
+         {"h|https://www.pivomark.fr/tarifs", "action|/x|https://www.pivomark.fr/x"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;

@@ -52,7 +52,7 @@ MarkupMessage translated_markup(MarkupMessage message) {
         if (b.kind == MarkupKind::bar || b.kind == MarkupKind::action || b.kind == MarkupKind::prefill)
             b.label = translate(b.label);
         if (b.kind == MarkupKind::note) b.text = translate(b.text);
-        if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item &&
+        if (b.kind != MarkupKind::text && b.kind != MarkupKind::h && b.kind != MarkupKind::li &&
             b.kind != MarkupKind::row)
             continue;
         std::string translated = b.kind == MarkupKind::row ? translated_row(b.plain_text) : translate(b.plain_text);
@@ -75,14 +75,14 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                         {QStringLiteral("color"), QString()},
                         {QStringLiteral("percent"), 0},
                         {QStringLiteral("ratio"), 0.0},
-                        {QStringLiteral("value_text"), QString()},
+                        {QStringLiteral("value"), QString()},
                         {QStringLiteral("key"), QString()},
                         {QStringLiteral("mode"), QString()},
-                        {QStringLiteral("number"), 0}};
+                        {QStringLiteral("count"), 0}};
         switch (b.kind) {
             case MarkupKind::text:
-            case MarkupKind::heading:
-            case MarkupKind::item:
+            case MarkupKind::h:
+            case MarkupKind::li:
             case MarkupKind::code:
             case MarkupKind::row:
                 row[QStringLiteral("markdown")] = qs(b.styled_text);
@@ -90,9 +90,9 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                 break;
             case MarkupKind::bar:
                 row[QStringLiteral("label")] = qs(b.label);
-                row[QStringLiteral("percent")] = b.value;
+                row[QStringLiteral("percent")] = b.percent;
                 row[QStringLiteral("ratio")] = b.ratio;
-                row[QStringLiteral("value_text")] = qs(b.value_text);
+                row[QStringLiteral("value")] = qs(b.value);
                 row[QStringLiteral("color")] = qs(b.color);
                 break;
             case MarkupKind::action:
@@ -109,7 +109,7 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                 row[QStringLiteral("color")] = b.add ? QStringLiteral("green") : QString();
                 row[QStringLiteral("key")] = qs(b.key);
                 row[QStringLiteral("mode")] = b.add ? QStringLiteral("add") : QStringLiteral("replace");
-                row[QStringLiteral("number")] = b.number;
+                row[QStringLiteral("count")] = b.count;
                 break;
         }
         rows.append(row);

@@ -8,6 +8,7 @@
 #include "session/session_support.h"
 #include "text/brand.h"
 #include "test_support.h"
+#include "ui/window/language_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 
@@ -215,6 +216,41 @@ TEST_F(Onboarding, AManualCheckTellsWhichSitesNowReceiveVisits) {
         EXPECT_EQ(ui().analytics_check_message(), c.message);
         EXPECT_EQ(ui().toast_text(), c.message);
         EXPECT_EQ(ui().toast_kind(), c.kind);
+    }
+}
+
+// A check's fixed message is written again in the next language, its toast
+// too; one naming sites keeps the language it was written in.
+TEST_F(Onboarding, ACheckMessageFollowsTheLanguage) {
+    const struct {
+        std::string second_reply;
+        const char* english;
+        const char* german_toast;
+    } cases[] = {
+        {status_reply({{"https://a.fr", "ok"}, {"https://b.fr", "ok"}}),
+         "✓ Visits are coming in: Zeza Vevivozar works on all your sites.",
+         "✓ Besuche kommen an: Zeza Vevivozar funktioniert auf allen Ihren Websites."},
+        {status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "stale"}}),
+         "No visit received yet. Open a page of your site in a browser, then check again.",
+         "Noch kein Besuch eingegangen. Öffnen Sie eine Seite Ihrer Website in einem Browser und prüfen Sie dann "
+         "erneut."},
+        {status_reply({{"https://a.fr", "ok"}, {"https://b.fr", "stale"}}),
+         "✓ Visits are coming in on a.fr. 1 site left to set up.",
+         "✓ Visits are coming in on a.fr. 1 site left to set up."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        switch_ui_language(*window, "en");
+        server.on("GET", "/analytics/status",
+                  fakeapi::json(200, status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "stale"}})));
+        check(false);
+        server.on("GET", "/analytics/status", fakeapi::json(200, c.second_reply));
+        check(true);
+        EXPECT_EQ(ui().analytics_check_message(), c.english);
+        EXPECT_EQ(ui().toast_text(), c.english);
+        switch_ui_language(*window, "de");
+        EXPECT_EQ(ui().toast_text(), c.german_toast);
+        switch_ui_language(*window, "fr");
     }
 }
 

@@ -817,10 +817,10 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
         blocks.push_back(ss(m["kind"].toString()) + "|" + ss(m["text"].toString()) + "|" +
                          ss(m["markdown"].toString()));
     }
-    EXPECT_EQ(blocks, (std::vector<std::string>{"heading|Score breakdown|Score breakdown",
-                                                "item|shorten the title to 60 characters at most;|"
+    EXPECT_EQ(blocks, (std::vector<std::string>{"h|Score breakdown|Score breakdown",
+                                                "li|shorten the title to 60 characters at most;|"
                                                 "shorten the title to 60 characters at most;",
-                                                "item|Garder Corvel|Garder <b>Corvel</b>",
+                                                "li|Garder Corvel|Garder Corvel",
                                                 "code|" + item + "|" + item,
                                                 "row|To fix  \u00B7  Content|To fix \u00A0\u00B7 \u00A0Content",
                                                 "row|/commander  \u00B7  64  \u00B7  Garder Corvel|"

@@ -75,7 +75,7 @@ Item {
         y: bar_block.margin_top
         x: bar_block.width - width
         // A chart's bar shows its own value; any other bar its percent.
-        text: bar_block.block.value_text ? bar_block.block.value_text : bar_block.percent + "%"
+        text: bar_block.block.value ? bar_block.block.value : bar_block.percent + "%"
         px: 12
         font.weight: bar_block.assistant ? Font.Bold : Font.DemiBold
         color: bar_block.assistant ? Theme.text_primary : bar_block.caption_color

@@ -60,7 +60,7 @@ Column {
     }
     Loader {
         objectName: "heading_block"
-        active: message_block.kind === "heading"
+        active: message_block.kind === "h"
         visible: active
         width: message_block.width
         sourceComponent: HeadingBlock {
@@ -73,7 +73,7 @@ Column {
     }
     Loader {
         objectName: "item_block"
-        active: message_block.kind === "item"
+        active: message_block.kind === "li"
         visible: active
         width: message_block.width
         sourceComponent: ListItemBlock {

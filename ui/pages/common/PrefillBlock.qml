@@ -79,7 +79,7 @@ Item {
                             icon: Icons.check
                             onClicked: UiState.apply_assistant_proposal(prefill_block.block.key, prefill_block.block.text || "",
                                                                         prefill_block.block.mode || "",
-                                                                        prefill_block.block.number || 0)
+                                                                        prefill_block.block.count || 0)
                         }
                     }
                 }
