@@ -377,9 +377,10 @@ Item {
 
         // The two fields of each two-field row of both tabs, in every
         // language: they take the row's height and start at its top, whichever
-        // has a line under its box, and where the page leaves room the rows
-        // of like fields share their width in equal parts (the postal code
-        // keeps its own width). A billing row follows a line given to one of
+        // has a line under its box, and each field of a row of like fields
+        // gets its least width and half of what the row has left, so a
+        // field with a long caption is the wider one (the postal code keeps
+        // its own width). A billing row follows a line given to one of
         // its fields; the security rows' heights follow the lines the tab
         // gives its fields, one of the e-mail fields with none.
         function test_two_field_rows_data() {
@@ -391,7 +392,7 @@ Item {
             var rows = []
             ;["fr", "de", "es", "ja"].forEach(function(l) {
                 pairs.forEach(function(p) {
-                    rows.push({ tag: p[0] + " " + l, lang: l, tab: p[1], part: p[2], pair: p[3], equal: p[4], given_line: p[5] })
+                    rows.push({ tag: p[0] + " " + l, lang: l, tab: p[1], part: p[2], pair: p[3], shared: p[4], given_line: p[5] })
                 })
             })
             return rows
@@ -404,8 +405,11 @@ Item {
             tryVerify(function() { return present(page, row.part) })
             var a = findChild(page, row.pair[0]), b = findChild(page, row.pair[1])
             tryVerify(function() { return a.width > 0 && b.width > 0 && a.height > 0 && b.height > 0 })
-            if (row.equal) compare(a.width, b.width)
             verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
+            if (row.shared) {
+                fuzzyCompare(a.width + 12 + b.width, a.parent.width, 1, "the fields fill their row")
+                fuzzyCompare(a.width - a.Layout.minimumWidth, b.width - b.Layout.minimumWidth, 1, "equal shares of the rest")
+            }
             compare([a.height, b.height], [a.parent.height, a.parent.height])
             compare(a.y, b.y)
             if (!row.given_line) return
@@ -438,7 +442,8 @@ Item {
 
         // Each tab reports the least width its rows need; a page narrower
         // than that scrolls sideways instead of squeezing a field under what
-        // its text needs, so the two-field rows still share equally.
+        // its text needs, and the two-field rows still share what is left
+        // over their fields' least widths equally.
         function test_a_tab_widens_a_narrow_page_to_its_least_width_data() {
             var rows = []
             var tabs = [["compte", "account_billing", [["billing_first_name", "billing_last_name"], ["billing_company_name", "billing_siren"]]],
@@ -463,8 +468,9 @@ Item {
             for (var p = 0; p < row.pairs.length; ++p) {
                 var a = findChild(page, row.pairs[p][0]), b = findChild(page, row.pairs[p][1])
                 tryVerify(function() { return a.width > 0 && b.width > 0 })
-                // Equal parts, give or take the layout's rounding to whole pixels.
-                fuzzyCompare(a.width, b.width, 1, row.pairs[p][0] + " and " + row.pairs[p][1])
+                // Equal shares, give or take the layout's rounding to whole pixels.
+                fuzzyCompare(a.width - a.Layout.minimumWidth, b.width - b.Layout.minimumWidth, 1,
+                             row.pairs[p][0] + " and " + row.pairs[p][1])
                 verify(a.width >= a.Layout.minimumWidth && b.width >= b.Layout.minimumWidth)
             }
         }

@@ -45,29 +45,20 @@ PageCard {
             Binding on current_value { value: tab.client_kind_value }
             onSelected: value => UiState.billing_professionnel = value === "2"
         }
-        RowLayout {
-            id: name_row
-            // Equal parts while both fields fit in them; else each keeps its least width.
-            readonly property real part: Math.max(billing_first_name.Layout.minimumWidth, billing_last_name.Layout.minimumWidth)
-            Layout.fillWidth: true
-            spacing: 12
-            LayoutMirroring.enabled: false
+        FieldPair {
             TextField {
-                id: billing_first_name
                 objectName: "billing_first_name"
-                Layout.fillWidth: true
-                Layout.preferredWidth: name_row.part
-                Layout.fillHeight: true
+                width: parent.first_width
+                height: parent.height
                 label: Tr.t("Prénom")
                 text: UiState.billing_prenom
                 onEdited: value => UiState.billing_prenom = value
             }
             TextField {
-                id: billing_last_name
                 objectName: "billing_last_name"
-                Layout.fillWidth: true
-                Layout.preferredWidth: name_row.part
-                Layout.fillHeight: true
+                x: parent.second_x
+                width: parent.second_width
+                height: parent.height
                 label: Tr.t("Nom")
                 text: UiState.billing_nom
                 onEdited: value => UiState.billing_nom = value
@@ -78,20 +69,11 @@ PageCard {
             active: UiState.billing_professionnel
             visible: active
             Layout.fillWidth: true
-            sourceComponent: RowLayout {
-                id: company_row
-                // Equal parts while both fields fit in them; else each keeps its least width.
-                readonly property real part: Math.max(billing_company_name.Layout.minimumWidth, billing_siren.Layout.minimumWidth)
-                spacing: 12
-                LayoutMirroring.enabled: false
+            sourceComponent: FieldPair {
                 TextField {
-                    id: billing_company_name
                     objectName: "billing_company_name"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: company_row.part
-                    // Both fields start at the row's top and take its height,
-                    // whichever has more lines under its box.
-                    Layout.fillHeight: true
+                    width: parent.first_width
+                    height: parent.height
                     label: Tr.t("Société")
                     show_icon: true
                     icon: Icons.building_2
@@ -99,11 +81,10 @@ PageCard {
                     onEdited: value => UiState.billing_societe = value
                 }
                 TextField {
-                    id: billing_siren
                     objectName: "billing_siren"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: company_row.part
-                    Layout.fillHeight: true
+                    x: parent.second_x
+                    width: parent.second_width
+                    height: parent.height
                     label: Tr.t("SIREN")
                     text: UiState.billing_siren
                     onEdited: value => UiState.billing_siren = value

@@ -43,20 +43,11 @@ PageCard {
             text: UiState.password_change_current
             onEdited: value => UiState.password_change_current = value
         }
-        RowLayout {
-            id: password_row
-            // Equal parts while both fields fit in them; else each keeps its least width.
-            // Both fields start at the row's top and take its height.
-            readonly property real part: Math.max(password_new.Layout.minimumWidth, password_confirm.Layout.minimumWidth)
-            Layout.fillWidth: true
-            spacing: 12
-            LayoutMirroring.enabled: false
+        FieldPair {
             TextField {
-                id: password_new
                 objectName: "password_new"
-                Layout.fillWidth: true
-                Layout.preferredWidth: password_row.part
-                Layout.fillHeight: true
+                width: parent.first_width
+                height: parent.height
                 label: Tr.t("Nouveau mot de passe")
                 hint: Tr.t("10 caractères minimum")
                 show_icon: true
@@ -66,11 +57,10 @@ PageCard {
                 onEdited: value => UiState.password_change_new = value
             }
             TextField {
-                id: password_confirm
                 objectName: "password_confirm"
-                Layout.fillWidth: true
-                Layout.preferredWidth: password_row.part
-                Layout.fillHeight: true
+                x: parent.second_x
+                width: parent.second_width
+                height: parent.height
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau le nouveau mot de passe")
                 show_icon: true
@@ -141,20 +131,11 @@ PageCard {
             text: UiState.email_change_password
             onEdited: value => UiState.email_change_password = value
         }
-        RowLayout {
-            id: email_row
-            // Equal parts while both fields fit in them; else each keeps its least width.
-            // Both fields start at the row's top and take its height.
-            readonly property real part: Math.max(email_new.Layout.minimumWidth, email_confirm.Layout.minimumWidth)
-            Layout.fillWidth: true
-            spacing: 12
-            LayoutMirroring.enabled: false
+        FieldPair {
             TextField {
-                id: email_new
                 objectName: "email_new"
-                Layout.fillWidth: true
-                Layout.preferredWidth: email_row.part
-                Layout.fillHeight: true
+                width: parent.first_width
+                height: parent.height
                 label: Tr.t("Nouvelle adresse mail")
                 show_icon: true
                 icon: Icons.mail
@@ -162,11 +143,10 @@ PageCard {
                 onEdited: value => UiState.email_change_new = value
             }
             TextField {
-                id: email_confirm
                 objectName: "email_confirm"
-                Layout.fillWidth: true
-                Layout.preferredWidth: email_row.part
-                Layout.fillHeight: true
+                x: parent.second_x
+                width: parent.second_width
+                height: parent.height
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau la nouvelle adresse")
                 show_icon: true
