@@ -211,7 +211,7 @@ void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
     ui.set_site_address(qs(view.site_address));
     ui.set_script_tag(qs(view.script_tag));
     ui.set_pixel_tag(qs(view.pixel_tag));
-    ui.set_analytics_filter_chips(filter_chips(view.data));
+    ui.set_analytics_click_filters(filter_chips(view.data));
     ui.set_total_text(qs(view.total_text));
     ui.set_total_24h_text(qs(view.total_24h_text));
     ui.set_series_total_text(qs(view.series_total_text));

@@ -452,7 +452,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_compare_from(QString());
     ui.set_analytics_compare_to(QString());
     ui.set_analytics_summary_text(QString());
-    ui.set_analytics_filter_chips({});
+    ui.set_analytics_click_filters({});
     ui.set_alert_rows({});
     ui.set_alerts_present(false);
     ui.set_guardian_loaded(false);

@@ -318,7 +318,7 @@ public:
     // the window of the world drawing it shows (height over width as its
     // aspect), its dots and places, and the sentence under it
     PM_PROPERTY(QString, analytics_summary_text, "")
-    PM_PROPERTY(QVariantList, analytics_filter_chips, {})  // maps {key, label, text}: the filters in force
+    PM_PROPERTY(QVariantList, analytics_click_filters, {})  // maps {key, label, text}: the filters in force
     PM_PROPERTY(bool, analytics_journal_export_busy, false)
     PM_PROPERTY(bool, analytics_map_shown, false)
     PM_PROPERTY(double, analytics_map_view_x, 0.0)

@@ -183,7 +183,7 @@ TEST_F(AnalyticsExports, AChipOrClearAllDropsFiltersAndTheChipsWaitForTheReply) 
     for (const auto& c : cases) {
         screen.query.filters = {{"pays", "FR"}, {"source", "google"}};
         screen.query.page = 3;
-        ui().set_analytics_filter_chips(shown);
+        ui().set_analytics_click_filters(shown);
         ui().set_analytics_loading(false);
         const std::uint64_t before = screen.generation;
         c.click(ui());
@@ -191,7 +191,7 @@ TEST_F(AnalyticsExports, AChipOrClearAllDropsFiltersAndTheChipsWaitForTheReply) 
         EXPECT_EQ(screen.query.page, 1) << c.what;
         EXPECT_EQ(screen.generation, before + 1) << c.what;
         EXPECT_TRUE(ui().analytics_loading()) << c.what;
-        EXPECT_EQ(ui().analytics_filter_chips(), shown) << c.what;
+        EXPECT_EQ(ui().analytics_click_filters(), shown) << c.what;
     }
 }
 
