@@ -48,7 +48,7 @@ Item {
             UiState.analytics_compare_from = ""
             UiState.analytics_compare_to = ""
             UiState.analytics_click_filters = []
-            UiState.analytics_map_shown = false
+            UiState.map_shown = false
             UiState.paths_available = false
             UiState.cross_tables_shown = false
             UiState.guardian_loaded = false
@@ -545,7 +545,7 @@ Item {
             ]
         }
         function test_the_tabs_offered(row) {
-            UiState.analytics_map_shown = row.flags[0]
+            UiState.map_shown = row.flags[0]
             UiState.paths_available = row.flags[1]
             UiState.cross_tables_shown = row.flags[2]
             UiState.guardian_loaded = row.flags[3]
@@ -605,7 +605,7 @@ Item {
         }
 
         function test_the_tab_shown_is_drawn_selected_and_a_click_asks_for_another() {
-            UiState.analytics_map_shown = true
+            UiState.map_shown = true
             var bar = make(tabs_component, { shown_tab: "carte" })
             var repeater = findChild(bar, "analytics_tabs")
             var map_tab = repeater.itemAt(5)

@@ -53,7 +53,7 @@ Item {
             UiState.analytics_visit_search = ""
             UiState.analytics_script_open = false
             UiState.analytics_active_tab = "ensemble"
-            UiState.analytics_map_shown = false
+            UiState.map_shown = false
             UiState.guardian_loaded = false
             UiState.analytics_csv_busy = false
             UiState.analytics_capture_ready = false
@@ -482,7 +482,7 @@ Item {
         }
         function test_shown_tab(row) {
             UiState.analytics_active_tab = row.tab
-            UiState.analytics_map_shown = row.map
+            UiState.map_shown = row.map
             UiState.guardian_loaded = row.guardian
             var page = make(page_component)
             compare(page.shown_tab, row.shown)

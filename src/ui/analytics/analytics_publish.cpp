@@ -105,7 +105,7 @@ void show_stats(UiState& ui, const StatsView& v) {
     ui.set_previous_bar_values(values);
     ui.set_paths_available(v.paths.has_value());
     if (v.paths) show_paths(ui, *v.paths);
-    ui.set_analytics_map_shown(v.live_map.has_value());
+    ui.set_map_shown(v.live_map.has_value());
     if (v.live_map) show_live_map(ui, *v.live_map);
     show_speed(ui, v.speed);
 }
@@ -235,7 +235,7 @@ void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
     }
     ui.set_stats_loaded(false);
     ui.set_cross_tables_shown(false);
-    ui.set_analytics_map_shown(false);
+    ui.set_map_shown(false);
     ui.set_paths_available(false);
     ui.set_analytics_script_mode(QString());
     ui.set_old_script_stats(false);

@@ -32,7 +32,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     "forgot_error", "reconnecting",
     // The program's own pages and dialogs
     "release_notes", "about_open", "about_site_url", "about_contact_link", "about_site_link", "help_sections", "help_result_count",
-    "help_search_text", "analytics_map_outline",
+    "help_search_text", "map_outline",
     // Where the views stand on screen
     "mail_view_web_visible", "mail_view_web_x", "mail_view_web_y", "mail_view_web_width", "mail_view_web_height",
     "mail_area_top", "mail_area_bottom", "mail_web_clear_x", "mail_web_clear_y",

@@ -320,17 +320,17 @@ public:
     PM_PROPERTY(QString, analytics_summary_text, "")
     PM_PROPERTY(QVariantList, analytics_click_filters, {})  // maps {key, label, text}: the filters in force
     PM_PROPERTY(bool, analytics_journal_export_busy, false)
-    PM_PROPERTY(bool, analytics_map_shown, false)
-    PM_PROPERTY(double, analytics_map_view_x, 0.0)
-    PM_PROPERTY(double, analytics_map_view_y, 0.0)
-    PM_PROPERTY(double, analytics_map_view_width, 360.0)
-    PM_PROPERTY(double, analytics_map_view_height, 143.0)
-    PM_PROPERTY(double, analytics_map_aspect, 143.0 / 360.0)
-    PM_PROPERTY(QVariantList, analytics_map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
-    PM_PROPERTY(QVariantList, analytics_map_places, {})   // maps {label, value, ratio}
-    PM_PROPERTY(QString, analytics_map_summary, "")
-    PM_PROPERTY(bool, analytics_map_ia, false)  // some visitors came from an AI assistant
-    PM_PROPERTY(QString, analytics_map_outline, "")  // the world drawing (SVG path data), set once
+    PM_PROPERTY(bool, map_shown, false)
+    PM_PROPERTY(double, map_view_x, 0.0)
+    PM_PROPERTY(double, map_view_y, 0.0)
+    PM_PROPERTY(double, map_view_width, 360.0)
+    PM_PROPERTY(double, map_view_height, 143.0)
+    PM_PROPERTY(double, map_aspect, 143.0 / 360.0)
+    PM_PROPERTY(QVariantList, map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
+    PM_PROPERTY(QVariantList, map_places, {})   // maps {label, value, ratio}
+    PM_PROPERTY(QString, map_summary, "")
+    PM_PROPERTY(bool, live_map_ia, false)  // some visitors came from an AI assistant
+    PM_PROPERTY(QString, map_outline, "")  // the world drawing (SVG path data), set once
 
     // --- Statistics screen: what each reply shows. The page's state (no
     // site, statistics loaded, the script's mode, old script, conversions
