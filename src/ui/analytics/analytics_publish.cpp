@@ -26,7 +26,7 @@ std::vector<RingSegment> ring_segments(const RingView& ring) {
     return segments;
 }
 
-TrendBadgeValue badge(const TrendBadge& trend) { return {qs(trend.kind), qs(trend.text), trend.up}; }
+TrendValue badge(const TrendBadge& trend) { return {qs(trend.kind), qs(trend.text), trend.up}; }
 
 void show_trends(UiState& ui, const TrendsView& t) {
     ui.set_views_trend(badge(t.views));

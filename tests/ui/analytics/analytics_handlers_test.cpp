@@ -591,7 +591,7 @@ TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
     // Another period with no views before it: no badge is left from the first.
     info.la->precedent->resume.vues = 0;
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
-    EXPECT_EQ(ui().views_trend(), TrendBadgeValue{});
+    EXPECT_EQ(ui().views_trend(), TrendValue{});
     EXPECT_TRUE(ui().comparison_legend().startsWith("Flèches de comparaison")) << ui().comparison_legend().toStdString();
 
     // A reply without statistics hides what they showed.
@@ -612,7 +612,7 @@ TEST_F(AnalyticsUi, TheStatisticsComeInWithEveryFigureOfTheReply) {
         {{{"id", "x_villes"}, {"titre", "Villes"}, {"lignes", {{{"l", "Lyon"}, {"v", "3"}, {"r", 1}}}}}});
     struct Seen {
         QString mode, period, views;
-        TrendBadgeValue trend;
+        TrendValue trend;
         bool comparison = false, crossings = false, loading = true;
         qsizetype sentences = 0;
     };

@@ -281,7 +281,7 @@ TEST(AccountState, ForgettingTheAccountLeavesOnlyTheProgramsState) {
     ui.set_visits_chart_grid_labels({"40", "20", "0"});
     pm::show_invoice_groups(ui, {InvoiceRow{.id = 3, .year = "2026"}}, {true, {"2026"}, {}});
     ui.set_update_site({{"id", 3}});
-    ui.set_views_trend(TrendBadgeValue{"up", "+12 %", true});
+    ui.set_views_trend(TrendValue{"up", "+12 %", true});
     ui.set_client_card(AdminClientCard{.name = "Léa Martin"});
     ui.set_billing_country_flags({1, 0});
     ui.set_dashboard_greeting("Bonjour Léa");
