@@ -185,7 +185,7 @@ public:
 
     // --- Downloads of the visitor-analytics screens (one at a time each)
     PM_PROPERTY(bool, analytics_pdf_busy, false)
-    PM_PROPERTY(bool, extension_download_busy, false)
+    PM_PROPERTY(bool, wordpress_extension_busy, false)
 
     // --- Analytics: the statistics screen's period, site and loading state
     PM_PROPERTY(int, analytics_period_days, 30)  // 0 while a custom range is in force

@@ -391,7 +391,7 @@ TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
         const char* what;
     } cases[] = {
         {GuardedDownload::AnalyticsPdf, &UiState::analytics_pdf_busy, "the PDF report"},
-        {GuardedDownload::WordPressExtension, &UiState::extension_download_busy, "the WordPress extension"},
+        {GuardedDownload::WordPressExtension, &UiState::wordpress_extension_busy, "the WordPress extension"},
         {GuardedDownload::AnalyticsCsv, &UiState::analytics_csv_busy, "the visits CSV"},
     };
     for (const auto& c : cases) {
@@ -402,7 +402,7 @@ TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
             if (other.busy != c.busy) EXPECT_FALSE((ui.*other.busy)()) << c.what << ": " << other.what << " stays enabled";
 
         QSignalSpy ended(&ui, &UiState::analytics_pdf_busy_changed);
-        QSignalSpy ended_extension(&ui, &UiState::extension_download_busy_changed);
+        QSignalSpy ended_extension(&ui, &UiState::wordpress_extension_busy_changed);
         QSignalSpy ended_csv(&ui, &UiState::analytics_csv_busy_changed);
         end_guarded_download(ui, c.download);
         EXPECT_EQ(ended.count() + ended_extension.count() + ended_csv.count(), 1) << c.what;
