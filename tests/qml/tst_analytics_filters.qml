@@ -47,8 +47,8 @@ Item {
             UiState.analytics_range_to = ""
             UiState.analytics_compare_from = ""
             UiState.analytics_compare_to = ""
-            UiState.analytics_filter_chips = []
-            UiState.analytics_map_shown = false
+            UiState.analytics_click_filters = []
+            UiState.map_shown = false
             UiState.paths_available = false
             UiState.cross_tables_shown = false
             UiState.guardian_loaded = false
@@ -415,7 +415,7 @@ Item {
         function test_the_filter_line(row) {
             UiState.ui_lang = row.lang
             UiState.right_to_left = row.lang === "he"
-            UiState.analytics_filter_chips = row.chips
+            UiState.analytics_click_filters = row.chips
             var bar = make(filters_component)
             compare(findChild(bar, "filter_tip").active, row.tip)
             compare(findChild(bar, "filter_caption").active, !row.tip)
@@ -466,7 +466,7 @@ Item {
         function test_the_caption_keeps_its_line_weight_colour_and_side(row) {
             UiState.dark = row.dark
             UiState.right_to_left = row.rtl
-            UiState.analytics_filter_chips = row.chips
+            UiState.analytics_click_filters = row.chips
             var bar = make(filters_component, { width: 200 })
             var caption = findChild(bar, row.chips.length ? "filter_caption" : "filter_tip").item
             compare(caption.font.weight, row.weight)
@@ -494,13 +494,13 @@ Item {
         // Each reply brings a new list: the chips already shown take their
         // new rows in place; only the ones past the list's end come or go.
         function test_a_new_filter_list_updates_the_chips_in_place() {
-            UiState.analytics_filter_chips = [{ key: "pays", label: "Pays", text: "France" },
+            UiState.analytics_click_filters = [{ key: "pays", label: "Pays", text: "France" },
                                               { key: "page", label: "Page", text: "/contact" }]
             var bar = make(filters_component)
             var repeater = findChild(bar, "filter_chips")
             var first = repeater.itemAt(0)
             var second = repeater.itemAt(1)
-            UiState.analytics_filter_chips = [{ key: "pays", label: "Pays", text: "Belgique" },
+            UiState.analytics_click_filters = [{ key: "pays", label: "Pays", text: "Belgique" },
                                               { key: "source", label: "Source", text: "google" },
                                               { key: "ville", label: "Ville", text: "Lyon" }]
             compare(repeater.count, 3)
@@ -508,14 +508,14 @@ Item {
             compare(findChild(first, "filter_chip_text").text, "Pays : Belgique")
             compare(findChild(second, "filter_chip_text").text, "Source : google")
             compare(second.key, "source")
-            UiState.analytics_filter_chips = [{ key: "ville", label: "Ville", text: "Lyon" }]
+            UiState.analytics_click_filters = [{ key: "ville", label: "Ville", text: "Lyon" }]
             compare(repeater.count, 1)
             verify(repeater.itemAt(0) === first)
             compare(first.key, "ville")
         }
 
         function test_a_chip_removes_its_dimension_and_clear_all_every_filter() {
-            UiState.analytics_filter_chips = [{ key: "pays", label: "Pays", text: "France" },
+            UiState.analytics_click_filters = [{ key: "pays", label: "Pays", text: "France" },
                                               { key: "page", label: "Page", text: "/" + "tarifs-et-conditions-generales".repeat(6) }]
             var bar = make(filters_component)
             var repeater = findChild(bar, "filter_chips")
@@ -550,7 +550,7 @@ Item {
             ]
         }
         function test_the_tabs_offered(row) {
-            UiState.analytics_map_shown = row.flags[0]
+            UiState.map_shown = row.flags[0]
             UiState.paths_available = row.flags[1]
             UiState.cross_tables_shown = row.flags[2]
             UiState.guardian_loaded = row.flags[3]
@@ -610,7 +610,7 @@ Item {
         }
 
         function test_the_tab_shown_is_drawn_selected_and_a_click_asks_for_another() {
-            UiState.analytics_map_shown = true
+            UiState.map_shown = true
             var bar = make(tabs_component, { shown_tab: "carte" })
             var repeater = findChild(bar, "analytics_tabs")
             var map_tab = repeater.itemAt(5)

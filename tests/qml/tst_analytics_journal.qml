@@ -403,48 +403,39 @@ Item {
             // Five fixed columns, their gaps and 12 px either side.
             var free = 968 - 24 - 442 - 8 * (data.page ? 6 : 5)
             var place = findChild(visit_rows(j)[0], "visit_place")
-            if (data.page) fuzzyCompare(place.width, Math.max(free / 3, j.place_least), 0.5)
+            if (data.page) fuzzyCompare(place.width, free / 3, 0.5)
             else compare(place.width, free)
         }
 
-        // A place too long for its column goes on a second line, whole,
-        // inside the 38 px row, the page column giving way where a third of
-        // the free width is too narrow for two lines; a short place stays on
-        // one.
+        // The place column takes what the fixed columns leave, or a third of
+        // it beside the page column, whatever the places: a place too long
+        // for it goes on a second line inside the 38 px row, and one longer
+        // still ends with "…"; a short place stays on one. A row far below
+        // the window, made later, changes no column.
         function test_a_long_place_takes_a_second_line_data() {
-            return [{ tag: "a third is enough", width: 1000 }, { tag: "a third is too narrow", width: 800 }]
+            return [
+                { tag: "beside the page column", width: 1000, screen: 1200, lines: 2, cut: false },
+                { tag: "a third too narrow for two lines", width: 800, screen: 1200, lines: 2, cut: true },
+                { tag: "without the page column", width: 800, screen: 900, lines: 1, cut: false },
+            ]
         }
         function test_a_long_place_takes_a_second_line(row) {
-            var j = journal({ rows: root.sample_rows, screen_width: 1200, width: row.width })
-            var rows = visit_rows(j)
-            var long_place = findChild(rows[0], "visit_place"), short_place = findChild(rows[2], "visit_place")
-            verify(long_place.width < long_place.implicitWidth || long_place.lineCount === 2,
-                   "the sample place is wider than its column here")
-            compare(long_place.lineCount, 2)
-            verify(!long_place.truncated, "whole")
-            verify(long_place.contentWidth <= long_place.width + 0.5)
-            verify(long_place.implicitHeight <= rows[0].height, long_place.implicitHeight + " px in a 38 px row")
-            compare(rows[0].height, 38)
+            var rows = [root.sample_rows[0]]
+            for (var i = 0; i < 100; ++i) rows.push(Object.assign({}, root.sample_rows[2], { row: i + 2 }))
+            rows.push(Object.assign({}, root.sample_rows[0], { row: 102,
+                place: "Saint-Rémy-de-Provence (13210) · Provence-Alpes-Côte d'Azur · France métropolitaine" }))
+            var j = journal({ rows: rows, screen_width: row.screen, width: row.width })
+            verify(loaded(j, "journal_body").item_at(101) === null, "the longest place's row is out of view")
+            var lines = visit_rows(j)
+            var long_place = findChild(lines[0], "visit_place"), short_place = findChild(lines[1], "visit_place")
+            var free = row.width - 32 - 24 - 442 - 8 * (row.screen > 900 ? 6 : 5)
+            fuzzyCompare(long_place.width, row.screen > 900 ? free / 3 : free, 0.5)
+            if (row.screen > 900) fuzzyCompare(findChild(lines[0], "visit_page").item.width, free * 2 / 3, 0.5)
+            compare(long_place.lineCount, row.lines)
+            compare(long_place.truncated, row.cut)
+            verify(long_place.implicitHeight <= lines[0].height, long_place.implicitHeight + " px in a 38 px row")
+            compare(lines[0].height, 38)
             compare(short_place.lineCount, 1)
-            var free = row.width - 32 - 24 - 442 - 48
-            verify(long_place.width >= free / 3 - 0.5)
-            fuzzyCompare(long_place.width + findChild(rows[0], "visit_page").item.width, free, 0.5)
-        }
-
-        // The place column is as wide as the widest place of all the rows,
-        // that of a row far below the window included: a row scrolled into
-        // view later changes no column.
-        function test_place_column_counts_the_rows_out_of_view() {
-            var rows = []
-            for (var i = 0; i < 100; ++i) rows.push(Object.assign({}, root.sample_rows[2], { row: i + 1 }))
-            rows.push(Object.assign({}, root.sample_rows[0], { row: 101 }))
-            var alone = journal({ rows: [root.sample_rows[0]], screen_width: 1200, width: 800 })
-            var wide = findChild(visit_rows(alone)[0], "visit_place").width
-            var j = journal({ rows: rows, screen_width: 1200, width: 800 })
-            verify(loaded(j, "journal_body").item_at(100) === null, "the long place's row is out of view")
-            compare(j.place_least, alone.place_least)
-            fuzzyCompare(findChild(visit_rows(j)[0], "visit_place").width, wide, 0.5)
-            verify(wide > (800 - 32 - 24 - 442 - 48) / 3 + 1, "the long place needs more than a third")
         }
 
         // Only the IP address, the place and the page end with "…": the
@@ -736,22 +727,18 @@ Item {
             ]
         }
         // The journal passes its narrowest layout up: at that width nothing
-        // runs past the card and every place shows whole; the tab container
-        // hands it on to the page.
+        // runs past the card, and the places ask nothing of it; the tab
+        // container hands it on to the page.
         function test_minimum_width(data) {
             UiState.ui_lang = data.lang
             UiState.visits_caption = "1 – 3 sur 3 visites"
             var j = journal({ rows: root.sample_rows, screen_width: data.screen })
             verify(j.minimum_width >= data.columns + 32, j.minimum_width)
-            var places_cut = function() {
-                return visit_rows(j).some(function(r) { return findChild(r, "visit_place").truncated })
-            }
+            compare(j.minimum_width, Math.max(j.toolbar_minimum, j.fixed_columns_width, j.footer_minimum) + 32)
             j.width = j.minimum_width
             layouts.settle(j)
             verify(overflow(j) <= 0.5, overflow(j))
-            verify(!places_cut(), "a place cut at the least width")
-            // Narrower than its rows and head without the places, something
-            // runs past the card.
+            // Narrower than its rows and head, something runs past the card.
             j.width = Math.max(j.toolbar_minimum, j.fixed_columns_width, j.footer_minimum) + 32 - 10
             layouts.settle(j)
             verify(overflow(j) > 0.5, overflow(j))

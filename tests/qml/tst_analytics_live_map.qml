@@ -29,11 +29,11 @@ Item {
             UiState.ui_lang = "fr"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.analytics_map_markers = []
-            UiState.analytics_map_places = []
-            UiState.analytics_map_ia = false
-            UiState.analytics_map_aspect = 143 / 360
-            UiState.analytics_map_summary = ""
+            UiState.map_markers = []
+            UiState.map_places = []
+            UiState.live_map_ia = false
+            UiState.map_aspect = 143 / 360
+            UiState.map_summary = ""
             UiState.analytics_loading = false
         }
         function init() { reset(); refresh_spy.clear() }
@@ -47,7 +47,7 @@ Item {
             ]
         }
         function test_map_area(data) {
-            UiState.analytics_map_aspect = data.aspect
+            UiState.map_aspect = data.aspect
             var card = createTemporaryObject(card_component, root, { width: data.width })
             waitForRendering(card)
             var frame = findChild(card, "live_map_frame")
@@ -59,7 +59,7 @@ Item {
         }
 
         function test_short_card_is_230_high() {
-            UiState.analytics_map_aspect = 0
+            UiState.map_aspect = 0
             var card = createTemporaryObject(card_component, root, { width: 400 })
             compare(card.implicitHeight, 230)
         }
@@ -73,11 +73,11 @@ Item {
             ]
         }
         function test_reports_its_height_as_least_and_largest(data) {
-            UiState.analytics_map_aspect = data.aspect
+            UiState.map_aspect = data.aspect
             var rows = []
             for (var i = 0; i < data.places; ++i)
                 rows.push({ key: "", label: "Ville " + i + " (FR)", value: "" + (i + 1), ratio: (i + 1) / data.places })
-            UiState.analytics_map_places = rows
+            UiState.map_places = rows
             var card = createTemporaryObject(card_component, root)
             waitForRendering(card)
             if (data.places === 0) compare(card.implicitHeight, 230)
@@ -90,14 +90,14 @@ Item {
             var card = createTemporaryObject(card_component, root)
             var entry = findChild(card, "live_map_ai_legend")
             compare(entry.active, false)
-            UiState.analytics_map_ia = true
+            UiState.live_map_ia = true
             compare(entry.active, true)
             waitForRendering(card)
             compare(findChild(entry.item, "legend_label").text, "venus d'une IA")
             var legend = findChild(card, "live_map_legend")
             var second = legend.children[1]
             compare(entry.x, second.x + second.width + 12)
-            UiState.analytics_map_ia = false
+            UiState.live_map_ia = false
             compare(entry.active, false)
         }
 
@@ -112,7 +112,7 @@ Item {
         }
         function test_minimum_width_keeps_the_legend(row) {
             UiState.ui_lang = row.lang
-            UiState.analytics_map_ia = row.ia
+            UiState.live_map_ia = row.ia
             var card = createTemporaryObject(card_component, root)
             waitForRendering(card)
             var legend = findChild(card, "live_map_legend")
@@ -126,7 +126,7 @@ Item {
         // A place whose figure is longer than the legend's row makes the
         // card ask for that figure whole, the rank beside it, and its sides.
         function test_minimum_width_keeps_the_places_whole() {
-            UiState.analytics_map_places = [
+            UiState.map_places = [
                 { key: "", label: "Lyon (FR)", value: "1 234 567 · 1 234 567 en ce moment, 1 234 567 en ce moment", ratio: 1 },
             ]
             var card = createTemporaryObject(card_component, root)
@@ -147,8 +147,8 @@ Item {
         }
 
         function test_dots() {
-            UiState.analytics_map_aspect = 0.25
-            UiState.analytics_map_markers = root.sample_markers
+            UiState.map_aspect = 0.25
+            UiState.map_markers = root.sample_markers
             var card = createTemporaryObject(card_component, root)
             waitForRendering(card)
             var dots = dots_of(card)
@@ -167,13 +167,13 @@ Item {
             card.blink_phase = true
             compare(dots[0].opacity, 0.55)
             compare(dots[1].opacity, 0.85)
-            UiState.analytics_map_markers = []
+            UiState.map_markers = []
             compare(dots_of(card).length, 0)
         }
 
         function test_tooltip_while_hovered() {
-            UiState.analytics_map_aspect = 0.25
-            UiState.analytics_map_markers = root.sample_markers
+            UiState.map_aspect = 0.25
+            UiState.map_markers = root.sample_markers
             var card = createTemporaryObject(card_component, root)
             waitForRendering(card)
             var dot = dots_of(card)[1]
@@ -198,8 +198,8 @@ Item {
         // later dot stands under it, the bubble's dark face shows, faded
         // with its dot, not the dot's green.
         function test_tooltip_over_the_other_dots() {
-            UiState.analytics_map_aspect = 0.25
-            UiState.analytics_map_markers = [
+            UiState.map_aspect = 0.25
+            UiState.map_markers = [
                 { tooltip: "Lyon (FR) : 3 visiteurs", colour: "#16a34a", radius: 5, x: 0.3, y: 0.5, active: false },
                 { tooltip: "Villeurbanne (FR) : 1 visiteur", colour: "#16a34a", radius: 12, x: 0.3 + 40 / 968, y: 0.5, active: false },
             ]
@@ -226,8 +226,8 @@ Item {
         // rounded corner: a dot on the top-left corner shows the card's face
         // outside the curve, not its own colour.
         function test_hovered_dot_keeps_the_rounded_corner() {
-            UiState.analytics_map_aspect = 0.25
-            UiState.analytics_map_markers = [{ tooltip: "Brest (FR) : 1 visiteur", colour: "#16a34a", radius: 12,
+            UiState.map_aspect = 0.25
+            UiState.map_markers = [{ tooltip: "Brest (FR) : 1 visiteur", colour: "#16a34a", radius: 12,
                                                x: 0, y: 0, active: false }]
             var card = createTemporaryObject(card_component, root)
             waitForRendering(card)
@@ -259,8 +259,8 @@ Item {
             ]
         }
         function test_tooltip_stays_inside_the_map(row) {
-            UiState.analytics_map_aspect = 0.25
-            UiState.analytics_map_markers = [{ tooltip: "Genève (Suisse) : 3 visiteurs, 1 en ce moment",
+            UiState.map_aspect = 0.25
+            UiState.map_markers = [{ tooltip: "Genève (Suisse) : 3 visiteurs, 1 en ce moment",
                                                colour: "#16a34a", radius: 5, x: row.x, y: 0.5, active: false }]
             var card = createTemporaryObject(card_component, root, { width: row.card_width })
             waitForRendering(card)
@@ -313,7 +313,7 @@ Item {
         }
 
         function test_texts_follow_the_language() {
-            UiState.analytics_map_summary = "Personne sur votre site dans les 30 dernières minutes."
+            UiState.map_summary = "Personne sur votre site dans les 30 dernières minutes."
             var card = createTemporaryObject(card_component, root)
             compare(findChild(card, "card_title").text, "Carte en direct")
             UiState.ui_lang = "he"

@@ -41,7 +41,7 @@ Item {
             UiState.script_tag = root.script
             UiState.pixel_tag = root.pixel
             UiState.analytics_script_mode = "aucun"
-            UiState.extension_download_busy = false
+            UiState.wordpress_extension_busy = false
             UiState.analytics_script_open = false
             UiState.page_scroll_y = -420
             var spies = [open_page_spy, copy_spy, download_spy]
@@ -394,13 +394,13 @@ Item {
             verify(!present(button, "button_busy"))
             mouseClick(button)
             compare(download_spy.count, 1)
-            UiState.extension_download_busy = true
+            UiState.wordpress_extension_busy = true
             verify(present(button, "button_busy"))
             verify(!present(button, "button_icon"))
             mouseClick(button)
             compare(download_spy.count, 1, "no second download while one runs")
             compare(part(button, "button_touch").cursorShape, Qt.PointingHandCursor, "the hand stays while busy")
-            UiState.extension_download_busy = false
+            UiState.wordpress_extension_busy = false
             verify(present(button, "button_icon"))
             mouseClick(button)
             compare(download_spy.count, 2)

@@ -48,7 +48,7 @@ Item {
             UiState.stats_loaded = true
             UiState.analytics_script_mode = "nouveau"
             UiState.summary_sentences = ["Vos visites progressent.", "La page /contact attire le plus."]
-            UiState.analytics_map_shown = false
+            UiState.map_shown = false
             UiState.paths_available = false
             UiState.cross_tables_shown = false
             UiState.guardian_loaded = false
@@ -90,7 +90,7 @@ Item {
             UiState.analytics_script_mode = row.mode !== undefined ? row.mode : "nouveau"
             UiState.analytics_loading = row.loading === true
             if (row.sentences !== undefined) UiState.summary_sentences = row.sentences
-            UiState.analytics_map_shown = row.map === true
+            UiState.map_shown = row.map === true
             UiState.alerts_present = row.alerts === true
             var container = make(container_component, { shown_tab: row.tab })
             compare(shown_slots(container), row.blocks)
@@ -125,7 +125,7 @@ Item {
 
         function test_the_map_guardian_and_alerts_take_at_least_230_px() {
             UiState.analytics_script_mode = "aucun"
-            UiState.analytics_map_shown = true
+            UiState.map_shown = true
             UiState.guardian_loaded = true
             UiState.alerts_present = true
             var container = make(container_component, { shown_tab: "ensemble" })
@@ -155,7 +155,7 @@ Item {
         }
         function test_blocks_of_a_fixed_height_report_it(row) {
             UiState.analytics_script_mode = "aucun"
-            UiState.analytics_map_shown = true
+            UiState.map_shown = true
             UiState.guardian_loaded = true
             UiState.alerts_present = true
             var container = make(container_component, { shown_tab: "ensemble" })

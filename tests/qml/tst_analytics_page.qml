@@ -44,7 +44,7 @@ Item {
             UiState.right_to_left = false
             UiState.compact = false
             UiState.no_site = false
-            UiState.analytics_filter_chips = []
+            UiState.analytics_click_filters = []
             UiState.stats_loaded = false
             UiState.analytics_script_mode = ""
             UiState.analytics_error = ""
@@ -53,7 +53,7 @@ Item {
             UiState.analytics_visit_search = ""
             UiState.analytics_script_open = false
             UiState.analytics_active_tab = "ensemble"
-            UiState.analytics_map_shown = false
+            UiState.map_shown = false
             UiState.guardian_loaded = false
             UiState.analytics_csv_busy = false
             UiState.analytics_capture_ready = false
@@ -221,14 +221,14 @@ Item {
             var many = []
             for (const key of ["pays", "ville", "page", "source", "navigateur", "appareil"])
                 many.push({ key: key, label: key, text: "une valeur assez longue pour " + key })
-            UiState.analytics_filter_chips = many
+            UiState.analytics_click_filters = many
             tryVerify(function() { return filters.item.minimum_width > range.item.implicitWidth })
             tryCompare(page, "content_min_width", filters.item.minimum_width + 64)
             tryCompare(page, "contentWidth", page.content_min_width)
             var help = findChild(filters.item, "filter_help")
             verify(help.mapToItem(page.contentItem, help.width, 0).x <= page.contentWidth - 32 + 0.5,
                    "the info icon inside the scrolled content")
-            UiState.analytics_filter_chips = []
+            UiState.analytics_click_filters = []
         }
 
         // The preview takes its wide arrangement while the page's content,
@@ -483,7 +483,7 @@ Item {
         }
         function test_shown_tab(row) {
             UiState.analytics_active_tab = row.tab
-            UiState.analytics_map_shown = row.map
+            UiState.map_shown = row.map
             UiState.guardian_loaded = row.guardian
             var page = make(page_component)
             compare(page.shown_tab, row.shown)

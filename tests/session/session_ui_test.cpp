@@ -613,7 +613,7 @@ TEST_F(SessionUi, NoFigureOfTheAccountThatLeavesShowsInTheNext) {
         ui().device_segments_list().replace({RingSegment{}});
         ui().moteurs_items_list().replace({BreakdownItem{}});
         ui().cross_tables_first_list().replace({CrossTableCard{}});
-        ui().set_views_trend(TrendBadgeValue{.text = "+12 %"});
+        ui().set_views_trend(TrendValue{.text = "+12 %"});
         ASSERT_FALSE(ui().update_mode_segments_list().rows().empty());
         ASSERT_FALSE(ui().visits_chart_bars_list().rows().empty());
 
@@ -634,7 +634,7 @@ TEST_F(SessionUi, NoFigureOfTheAccountThatLeavesShowsInTheNext) {
             EXPECT_TRUE(ui().device_segments_list().rows().empty()) << when;
             EXPECT_TRUE(ui().moteurs_items_list().rows().empty()) << when;
             EXPECT_TRUE(ui().cross_tables_first_list().rows().empty()) << when;
-            EXPECT_EQ(ui().views_trend(), TrendBadgeValue{}) << when;
+            EXPECT_EQ(ui().views_trend(), TrendValue{}) << when;
         };
         no_figure("right after the switch");
         if (e.signed_in_after) {

@@ -87,6 +87,10 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // A ranked list's entry of the statistics (a referring site, a page, a
     // campaign) on one line beside its count; its tooltip shows it whole.
     {"CardRow", "row_label"},
+    // A visit's place in the journal takes its share of the width the
+    // fixed columns leave, then its second line, then ends in "…"; its
+    // tooltip shows it whole.
+    {"JournalVisitRow", "visit_place"},
     // A side-menu entry's label takes the width the menu leaves beside its
     // icon and badge.
     {"SideMenuEntry", "entry_label_text"},

@@ -164,19 +164,19 @@ void show_live_map(UiState& ui, const LiveMapView& view) {
         places.append(QVariantMap{{QStringLiteral("label"), qs(p.label)},
                                   {QStringLiteral("value"), qs(p.value)},
                                   {QStringLiteral("ratio"), p.ratio}});
-    ui.set_analytics_map_shown(true);
-    ui.set_analytics_map_view_x(view.view_x);
-    ui.set_analytics_map_view_y(view.view_y);
-    ui.set_analytics_map_view_width(view.view_width);
-    ui.set_analytics_map_view_height(view.view_height);
-    ui.set_analytics_map_aspect(view.view_height / view.view_width);
-    ui.set_analytics_map_markers(markers);
-    ui.set_analytics_map_places(places);
-    ui.set_analytics_map_summary(qs(view.summary));
-    ui.set_analytics_map_ia(view.ia);
-    if (ui.analytics_map_outline().isEmpty()) {
+    ui.set_map_shown(true);
+    ui.set_map_view_x(view.view_x);
+    ui.set_map_view_y(view.view_y);
+    ui.set_map_view_width(view.view_width);
+    ui.set_map_view_height(view.view_height);
+    ui.set_map_aspect(view.view_height / view.view_width);
+    ui.set_map_markers(markers);
+    ui.set_map_places(places);
+    ui.set_map_summary(qs(view.summary));
+    ui.set_live_map_ia(view.ia);
+    if (ui.map_outline().isEmpty()) {
         const std::string_view outline = world_outline_path();
-        ui.set_analytics_map_outline(QString::fromUtf8(outline.data(), static_cast<qsizetype>(outline.size())));
+        ui.set_map_outline(QString::fromUtf8(outline.data(), static_cast<qsizetype>(outline.size())));
     }
 }
 

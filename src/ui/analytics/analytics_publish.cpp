@@ -26,7 +26,7 @@ std::vector<RingSegment> ring_segments(const RingView& ring) {
     return segments;
 }
 
-TrendBadgeValue badge(const TrendBadge& trend) { return {qs(trend.kind), qs(trend.text), trend.up}; }
+TrendValue badge(const TrendBadge& trend) { return {qs(trend.kind), qs(trend.text), trend.up}; }
 
 void show_trends(UiState& ui, const TrendsView& t) {
     ui.set_views_trend(badge(t.views));
@@ -105,7 +105,7 @@ void show_stats(UiState& ui, const StatsView& v) {
     ui.set_previous_bar_values(values);
     ui.set_paths_available(v.paths.has_value());
     if (v.paths) show_paths(ui, *v.paths);
-    ui.set_analytics_map_shown(v.live_map.has_value());
+    ui.set_map_shown(v.live_map.has_value());
     if (v.live_map) show_live_map(ui, *v.live_map);
     show_speed(ui, v.speed);
 }
@@ -211,7 +211,7 @@ void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
     ui.set_site_address(qs(view.site_address));
     ui.set_script_tag(qs(view.script_tag));
     ui.set_pixel_tag(qs(view.pixel_tag));
-    ui.set_analytics_filter_chips(filter_chips(view.data));
+    ui.set_analytics_click_filters(filter_chips(view.data));
     ui.set_total_text(qs(view.total_text));
     ui.set_total_24h_text(qs(view.total_24h_text));
     ui.set_series_total_text(qs(view.series_total_text));
@@ -235,7 +235,7 @@ void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
     }
     ui.set_stats_loaded(false);
     ui.set_cross_tables_shown(false);
-    ui.set_analytics_map_shown(false);
+    ui.set_map_shown(false);
     ui.set_paths_available(false);
     ui.set_analytics_script_mode(QString());
     ui.set_old_script_stats(false);

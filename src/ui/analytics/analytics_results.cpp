@@ -452,7 +452,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_compare_from(QString());
     ui.set_analytics_compare_to(QString());
     ui.set_analytics_summary_text(QString());
-    ui.set_analytics_filter_chips({});
+    ui.set_analytics_click_filters({});
     ui.set_alert_rows({});
     ui.set_alerts_present(false);
     ui.set_guardian_loaded(false);
@@ -460,11 +460,11 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_guardian_message(QString());
     ui.guardian_reactivables_list().replace({});
     ui.guardian_status_rows_list().replace({});
-    ui.set_analytics_map_shown(false);
-    ui.set_analytics_map_markers({});
-    ui.set_analytics_map_places({});
-    ui.set_analytics_map_summary(QString());
-    ui.set_analytics_map_ia(false);
+    ui.set_map_shown(false);
+    ui.set_map_markers({});
+    ui.set_map_places({});
+    ui.set_map_summary(QString());
+    ui.set_live_map_ia(false);
     clear_analytics_cards(ui);
 }
 

@@ -41,17 +41,6 @@ qreal widest_on_one_line(const QStringList& texts, const QFont& font) {
     return widest;
 }
 
-qreal widest_on_two_lines(const QStringList& texts, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& text : texts) {
-        const qreal whole = std::ceil(metrics.horizontalAdvance(text));
-        const qreal word = std::ceil(metrics.horizontalAdvance(longest_unbreakable(text)));
-        widest = std::max(widest, two_lines_width(whole, word));
-    }
-    return widest;
-}
-
 namespace {
 
 // One field's measure, each distinct text measured once. The rows of a

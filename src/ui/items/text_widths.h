@@ -1,8 +1,7 @@
 // Least widths of texts that may take a second line. A list that makes only
 // the rows in view sizes its columns over every row with these, from the
 // rows' texts, so that a column keeps its width while the page scrolls:
-// `TextWidths.widest_on_one_line(texts, font)`,
-// `TextWidths.widest_on_two_lines(texts, font)`. A row whose width adds
+// `TextWidths.widest_on_one_line(texts, font)`. A row whose width adds
 // several of its texts reads `RowWidths.widest(rows, measures, least)`, and
 // rows side by side `RowWidths.summed(rows, measures, width)`.
 #pragma once
@@ -31,9 +30,6 @@ qreal one_line_width(const QString& text, const QFont& font);
 // The widest of the texts on one line in `font`, in whole pixels; 0 for no
 // text.
 qreal widest_on_one_line(const QStringList& texts, const QFont& font);
-// The largest of the texts' two-line widths in `font`, each text and its
-// longest word measured in whole pixels; 0 for no text.
-qreal widest_on_two_lines(const QStringList& texts, const QFont& font);
 
 // How a field of a row is measured: its text on one line
 // (`one_line_width`, not rounded, as a row may add it to other widths
@@ -83,9 +79,6 @@ public:
     Q_INVOKABLE QSizeF one_line(const QString& text, const QFont& font) const { return one_line_size(text, font); }
     Q_INVOKABLE qreal widest_on_one_line(const QStringList& texts, const QFont& font) const {
         return pm::widest_on_one_line(texts, font);
-    }
-    Q_INVOKABLE qreal widest_on_two_lines(const QStringList& texts, const QFont& font) const {
-        return pm::widest_on_two_lines(texts, font);
     }
     // `widest_rows` over a state list model or an array of rows (objects
     // or gadgets): a list of widths a row; each measure is { field, font,

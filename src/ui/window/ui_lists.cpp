@@ -32,14 +32,14 @@ constexpr std::string_view PROGRAM_STATE[] = {
     "forgot_error", "reconnecting",
     // The program's own pages and dialogs
     "release_notes", "about_open", "about_site_url", "about_contact_link", "about_site_link", "help_sections", "help_result_count",
-    "help_query", "analytics_map_outline",
+    "help_query", "map_outline",
     // Where the views stand on screen
     "mail_view_web_visible", "mail_view_web_x", "mail_view_web_y", "mail_view_web_width", "mail_view_web_height",
     "mail_area_top", "mail_area_bottom", "mail_web_clear_x", "mail_web_clear_y",
     // Set by the caller of an account switch
     "is_admin", "admin_acting_as_client", "client_session_name", "client_session_email", "client_resiliation",
     // Requests still out: their replies clear them, so that none starts twice
-    "analytics_pdf_busy", "extension_download_busy", "analytics_csv_busy", "analytics_journal_export_busy",
+    "analytics_pdf_busy", "wordpress_extension_busy", "analytics_csv_busy", "analytics_journal_export_busy",
     "seo_pdf_busy", "account_busy", "billing_saving", "support_sending", "ping_busy", "form_submitting", "new_site_preparing",
     "delete_site_busy", "majauto_busy_url", "company_number_busy", "guardian_reactivating_site",
     "validate_cancellation_busy",
@@ -171,7 +171,7 @@ BusyFlag busy_flag(GuardedDownload download) {
     switch (download) {
         case GuardedDownload::AnalyticsPdf: return {&UiState::analytics_pdf_busy, &UiState::set_analytics_pdf_busy};
         case GuardedDownload::WordPressExtension:
-            return {&UiState::extension_download_busy, &UiState::set_extension_download_busy};
+            return {&UiState::wordpress_extension_busy, &UiState::set_wordpress_extension_busy};
         case GuardedDownload::AnalyticsCsv: break;
     }
     return {&UiState::analytics_csv_busy, &UiState::set_analytics_csv_busy};

@@ -491,7 +491,7 @@ public:
 
 // A figure's comparison with the previous period: kind "" (none), "nouveau",
 // "egal", "bon" or "mauvais", the badge's text, whether the figure rose.
-struct TrendBadgeValue {
+struct TrendValue {
     Q_GADGET
     Q_PROPERTY(QString kind MEMBER kind)
     Q_PROPERTY(QString text MEMBER text)
@@ -499,7 +499,7 @@ struct TrendBadgeValue {
 public:
     QString kind, text;
     bool up = false;
-    bool operator==(const TrendBadgeValue&) const = default;
+    bool operator==(const TrendValue&) const = default;
 };
 
 // One slice of a ring chart: the item's key (what a click filters by, empty

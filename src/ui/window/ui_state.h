@@ -185,7 +185,7 @@ public:
 
     // --- Downloads of the visitor-analytics screens (one at a time each)
     PM_PROPERTY(bool, analytics_pdf_busy, false)
-    PM_PROPERTY(bool, extension_download_busy, false)
+    PM_PROPERTY(bool, wordpress_extension_busy, false)
 
     // --- Analytics: the statistics screen's period, site and loading state
     PM_PROPERTY(int, analytics_period_days, 30)  // 0 while a custom range is in force
@@ -318,19 +318,19 @@ public:
     // the window of the world drawing it shows (height over width as its
     // aspect), its dots and places, and the sentence under it
     PM_PROPERTY(QString, analytics_summary_text, "")
-    PM_PROPERTY(QVariantList, analytics_filter_chips, {})  // maps {key, label, text}: the filters in force
+    PM_PROPERTY(QVariantList, analytics_click_filters, {})  // maps {key, label, text}: the filters in force
     PM_PROPERTY(bool, analytics_journal_export_busy, false)
-    PM_PROPERTY(bool, analytics_map_shown, false)
-    PM_PROPERTY(double, analytics_map_view_x, 0.0)
-    PM_PROPERTY(double, analytics_map_view_y, 0.0)
-    PM_PROPERTY(double, analytics_map_view_width, 360.0)
-    PM_PROPERTY(double, analytics_map_view_height, 143.0)
-    PM_PROPERTY(double, analytics_map_aspect, 143.0 / 360.0)
-    PM_PROPERTY(QVariantList, analytics_map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
-    PM_PROPERTY(QVariantList, analytics_map_places, {})   // maps {label, value, ratio}
-    PM_PROPERTY(QString, analytics_map_summary, "")
-    PM_PROPERTY(bool, analytics_map_ia, false)  // some visitors came from an AI assistant
-    PM_PROPERTY(QString, analytics_map_outline, "")  // the world drawing (SVG path data), set once
+    PM_PROPERTY(bool, map_shown, false)
+    PM_PROPERTY(double, map_view_x, 0.0)
+    PM_PROPERTY(double, map_view_y, 0.0)
+    PM_PROPERTY(double, map_view_width, 360.0)
+    PM_PROPERTY(double, map_view_height, 143.0)
+    PM_PROPERTY(double, map_aspect, 143.0 / 360.0)
+    PM_PROPERTY(QVariantList, map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
+    PM_PROPERTY(QVariantList, map_places, {})   // maps {label, value, ratio}
+    PM_PROPERTY(QString, map_summary, "")
+    PM_PROPERTY(bool, live_map_ia, false)  // some visitors came from an AI assistant
+    PM_PROPERTY(QString, map_outline, "")  // the world drawing (SVG path data), set once
 
     // --- Statistics screen: what each reply shows. The page's state (no
     // site, statistics loaded, the script's mode, old script, conversions
@@ -391,15 +391,15 @@ public:
     PM_PROPERTY(QString, comparison_legend, "")
     PM_PROPERTY(QVariantList, previous_bar_ratios, {})  // numbers 0 to 1, one per previous bar
     PM_PROPERTY(QVariantList, previous_bar_values, {})  // integers
-    PM_PROPERTY(TrendBadgeValue, views_trend, {})
-    PM_PROPERTY(TrendBadgeValue, visitors_trend, {})
-    PM_PROPERTY(TrendBadgeValue, duration_trend, {})
-    PM_PROPERTY(TrendBadgeValue, conversions_trend, {})
-    PM_PROPERTY(TrendBadgeValue, lcp_trend, {})
-    PM_PROPERTY(TrendBadgeValue, fast_pages_trend, {})
-    PM_PROPERTY(TrendBadgeValue, inp_trend, {})
-    PM_PROPERTY(TrendBadgeValue, cls_trend, {})
-    PM_PROPERTY(TrendBadgeValue, ttfb_trend, {})
+    PM_PROPERTY(TrendValue, views_trend, {})
+    PM_PROPERTY(TrendValue, visitors_trend, {})
+    PM_PROPERTY(TrendValue, duration_trend, {})
+    PM_PROPERTY(TrendValue, conversions_trend, {})
+    PM_PROPERTY(TrendValue, lcp_trend, {})
+    PM_PROPERTY(TrendValue, fast_pages_trend, {})
+    PM_PROPERTY(TrendValue, inp_trend, {})
+    PM_PROPERTY(TrendValue, cls_trend, {})
+    PM_PROPERTY(TrendValue, ttfb_trend, {})
     // The page-speed card: per measure its text, level (0 good, 1 to
     // improve, 2 poor) and gauge (0 to 1)
     PM_PROPERTY(bool, speed_card_shown, false)

@@ -40,8 +40,8 @@ protected:
         screen.data = AnalyticsData{};
         ui().set_analytics_summary_text("");
         ui().set_analytics_journal_export_busy(false);
-        ui().set_analytics_map_shown(false);
-        ui().set_analytics_map_markers({});
+        ui().set_map_shown(false);
+        ui().set_map_markers({});
         ui().set_script_tag("");
         QGuiApplication::clipboard()->setText("avant");
     }
@@ -183,7 +183,7 @@ TEST_F(AnalyticsExports, AChipOrClearAllDropsFiltersAndTheChipsWaitForTheReply) 
     for (const auto& c : cases) {
         screen.query.filters = {{"pays", "FR"}, {"source", "google"}};
         screen.query.page = 3;
-        ui().set_analytics_filter_chips(shown);
+        ui().set_analytics_click_filters(shown);
         ui().set_analytics_loading(false);
         const std::uint64_t before = screen.generation;
         c.click(ui());
@@ -191,7 +191,7 @@ TEST_F(AnalyticsExports, AChipOrClearAllDropsFiltersAndTheChipsWaitForTheReply) 
         EXPECT_EQ(screen.query.page, 1) << c.what;
         EXPECT_EQ(screen.generation, before + 1) << c.what;
         EXPECT_TRUE(ui().analytics_loading()) << c.what;
-        EXPECT_EQ(ui().analytics_filter_chips(), shown) << c.what;
+        EXPECT_EQ(ui().analytics_click_filters(), shown) << c.what;
     }
 }
 
@@ -377,22 +377,22 @@ TEST_F(AnalyticsExports, OnlyTheNewestFetchsLiveMapIsKept) {
     const std::uint64_t first = analytics_state().live_map_shown + 1;
     ++analytics_state().generation;  // a statistics fetch started meanwhile
     apply_live_map_result(*window, {started, first}, reply, true);
-    EXPECT_FALSE(ui().analytics_map_shown());
+    EXPECT_FALSE(ui().map_shown());
     const std::uint64_t now = analytics_state().generation;
     apply_live_map_result(*window, {now, first}, reply, false);  // another session's
-    EXPECT_FALSE(ui().analytics_map_shown());
+    EXPECT_FALSE(ui().map_shown());
     apply_live_map_result(*window, {now, first}, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
-    EXPECT_FALSE(ui().analytics_map_shown());
+    EXPECT_FALSE(ui().map_shown());
     apply_live_map_result(*window, {now, first}, reply, true);
-    EXPECT_TRUE(ui().analytics_map_shown());
-    ASSERT_EQ(ui().analytics_map_markers().size(), 1);
-    const QVariantMap paris = ui().analytics_map_markers().front().toMap();
+    EXPECT_TRUE(ui().map_shown());
+    ASSERT_EQ(ui().map_markers().size(), 1);
+    const QVariantMap paris = ui().map_markers().front().toMap();
     EXPECT_NEAR(paris.value("x").toDouble(), 0.5, 1e-4);
     EXPECT_EQ(paris.value("colour").toString(), "#16a34a");
-    EXPECT_NEAR(ui().analytics_map_view_width(), 40, 1e-4);
-    EXPECT_NEAR(ui().analytics_map_aspect(), 0.5, 1e-4);
-    EXPECT_EQ(ui().analytics_map_summary(), "3 visiteurs dans les 30 dernières minutes, dont 1 en ce moment.");
-    EXPECT_EQ(ui().analytics_map_places().size(), 1);
+    EXPECT_NEAR(ui().map_view_width(), 40, 1e-4);
+    EXPECT_NEAR(ui().map_aspect(), 0.5, 1e-4);
+    EXPECT_EQ(ui().map_summary(), "3 visiteurs dans les 30 dernières minutes, dont 1 en ce moment.");
+    EXPECT_EQ(ui().map_places().size(), 1);
 }
 
 // Two refreshes out at once: whichever answer comes last, the map shows the
@@ -411,9 +411,9 @@ TEST_F(AnalyticsExports, AnEarlierRefreshsLateAnswerLeavesTheLaterOne) {
     };
     apply_live_map_result(*window, {now, later}, reply_of(7), true);
     apply_live_map_result(*window, {now, earlier}, reply_of(2), true);
-    EXPECT_EQ(ui().analytics_map_summary(), summary_of(7));
+    EXPECT_EQ(ui().map_summary(), summary_of(7));
     apply_live_map_result(*window, {now, later + 1}, reply_of(4), true);
-    EXPECT_EQ(ui().analytics_map_summary(), summary_of(4));
+    EXPECT_EQ(ui().map_summary(), summary_of(4));
 }
 
 }  // namespace

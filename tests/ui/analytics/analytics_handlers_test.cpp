@@ -398,7 +398,7 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
     info.la = LaStats{};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}, {"source", "google", "Source", "Google"}};
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
-    const QVariantList chips = ui().analytics_filter_chips();
+    const QVariantList chips = ui().analytics_click_filters();
     ASSERT_EQ(chips.size(), 2);
     EXPECT_EQ(chips[0].toMap(), (QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}}));
     EXPECT_EQ(chips[1].toMap().value("key"), "source");
@@ -407,12 +407,12 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
         test::ScopedLang german("de");
         info.la->filtres = {{"source", "direct", "Source", "Accès direct"}};
         show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
-        const QVariantMap chip = ui().analytics_filter_chips().value(0).toMap();
+        const QVariantMap chip = ui().analytics_click_filters().value(0).toMap();
         EXPECT_EQ(chip.value("label").toString().toStdString(), "Quelle");
         EXPECT_EQ(chip.value("text").toString().toStdString(), "Direktzugriff");
     }
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(two_sites_reply()), true);
-    EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
+    EXPECT_TRUE(ui().analytics_click_filters().isEmpty());
 }
 
 TEST_F(AnalyticsUi, TheScriptModeIsStoredInTheUiLanguageWhereTheCatalogueHasIt) {
@@ -461,7 +461,7 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     EXPECT_TRUE(screen.data.block_search.empty());
     EXPECT_FALSE(screen.data.last_stats);
     EXPECT_TRUE(ui().analytics_site_names().isEmpty());
-    EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
+    EXPECT_TRUE(ui().analytics_click_filters().isEmpty());
     EXPECT_EQ(ui().analytics_visit_search(), "");
     EXPECT_EQ(ui().analytics_range_from(), "");  // the typed dates go with the account
     EXPECT_EQ(ui().analytics_compare_to(), "");
@@ -591,7 +591,7 @@ TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
     // Another period with no views before it: no badge is left from the first.
     info.la->precedent->resume.vues = 0;
     show_analytics_info(*window, ctx, ++analytics_state().generation, built(info), true);
-    EXPECT_EQ(ui().views_trend(), TrendBadgeValue{});
+    EXPECT_EQ(ui().views_trend(), TrendValue{});
     EXPECT_TRUE(ui().comparison_legend().startsWith("Flèches de comparaison")) << ui().comparison_legend().toStdString();
 
     // A reply without statistics hides what they showed.
@@ -612,7 +612,7 @@ TEST_F(AnalyticsUi, TheStatisticsComeInWithEveryFigureOfTheReply) {
         {{{"id", "x_villes"}, {"titre", "Villes"}, {"lignes", {{{"l", "Lyon"}, {"v", "3"}, {"r", 1}}}}}});
     struct Seen {
         QString mode, period, views;
-        TrendBadgeValue trend;
+        TrendValue trend;
         bool comparison = false, crossings = false, loading = true;
         qsizetype sentences = 0;
     };

@@ -541,7 +541,7 @@ const SceneCase SCENES[] = {
                         }}),
      "the law firm's site, its two periods in the range fields"},
     {"lesgard-croisement",
-     page("analytics", {[](UiState& ui) { return !ui.analytics_filter_chips().isEmpty(); }}), "filtered on Google"},
+     page("analytics", {[](UiState& ui) { return !ui.analytics_click_filters().isEmpty(); }}), "filtered on Google"},
     {"lesgard-antab:pages", page("analytics", {is("analytics_active_tab", "pages")}), "the law firm's pages tab"},
     {"lesgard-antab:carte", page("analytics", {is("analytics_active_tab", "carte")}), "the law firm's live map"},
     {"lesgard-antab:sources", page("analytics", {is("analytics_active_tab", "sources")}),

@@ -281,7 +281,7 @@ TEST(AccountState, ForgettingTheAccountLeavesOnlyTheProgramsState) {
     ui.set_visits_chart_grid_labels({"40", "20", "0"});
     pm::show_invoice_groups(ui, {InvoiceRow{.id = 3, .year = "2026"}}, {true, {"2026"}, {}});
     ui.set_update_site({{"id", 3}});
-    ui.set_views_trend(TrendBadgeValue{"up", "+12 %", true});
+    ui.set_views_trend(TrendValue{"up", "+12 %", true});
     ui.set_client_card(AdminClientCard{.name = "Léa Martin"});
     ui.set_billing_country_flags({1, 0});
     ui.set_greeting_text("Bonjour Léa");
@@ -391,7 +391,7 @@ TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
         const char* what;
     } cases[] = {
         {GuardedDownload::AnalyticsPdf, &UiState::analytics_pdf_busy, "the PDF report"},
-        {GuardedDownload::WordPressExtension, &UiState::extension_download_busy, "the WordPress extension"},
+        {GuardedDownload::WordPressExtension, &UiState::wordpress_extension_busy, "the WordPress extension"},
         {GuardedDownload::AnalyticsCsv, &UiState::analytics_csv_busy, "the visits CSV"},
     };
     for (const auto& c : cases) {
@@ -402,7 +402,7 @@ TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
             if (other.busy != c.busy) EXPECT_FALSE((ui.*other.busy)()) << c.what << ": " << other.what << " stays enabled";
 
         QSignalSpy ended(&ui, &UiState::analytics_pdf_busy_changed);
-        QSignalSpy ended_extension(&ui, &UiState::extension_download_busy_changed);
+        QSignalSpy ended_extension(&ui, &UiState::wordpress_extension_busy_changed);
         QSignalSpy ended_csv(&ui, &UiState::analytics_csv_busy_changed);
         end_guarded_download(ui, c.download);
         EXPECT_EQ(ended.count() + ended_extension.count() + ended_csv.count(), 1) << c.what;

@@ -45,7 +45,7 @@ PageScrollView {
     // The chosen tab, or the overview while the chosen one has no data.
     readonly property string shown_tab: {
         var tab = UiState.analytics_active_tab
-        if (tab === "carte" && !UiState.analytics_map_shown) return "ensemble"
+        if (tab === "carte" && !UiState.map_shown) return "ensemble"
         if (tab === "parcours" && !UiState.paths_available) return "ensemble"
         if (tab === "croisements" && !UiState.cross_tables_shown) return "ensemble"
         if (tab === "alertes" && !UiState.alerts_present) return "ensemble"

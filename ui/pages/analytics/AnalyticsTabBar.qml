@@ -16,7 +16,7 @@ Item {
         { id: "pages", label: Tr.t("Pages"), available: true },
         { id: "visiteurs", label: Tr.t("Visiteurs"), available: true },
         { id: "ip", label: Tr.t("Visites (IP)"), available: true },
-        { id: "carte", label: Tr.t("Carte en direct"), available: UiState.analytics_map_shown },
+        { id: "carte", label: Tr.t("Carte en direct"), available: UiState.map_shown },
         { id: "parcours", label: Tr.t("Parcours"), available: UiState.paths_available },
         { id: "croisements", label: Tr.t("Croisements"), available: UiState.cross_tables_shown },
         { id: "gardien", label: Tr.t("Gardien du site"), available: UiState.guardian_loaded },

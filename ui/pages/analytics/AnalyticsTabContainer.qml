@@ -100,7 +100,7 @@ Item {
         }
         Slot {
             objectName: "slot_live_map"
-            shown: container.stats && UiState.analytics_map_shown && container.on_tab("carte")
+            shown: container.stats && UiState.map_shown && container.on_tab("carte")
             least_height: 230
             sourceComponent: LiveMapCard { }
         }

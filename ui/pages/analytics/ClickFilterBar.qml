@@ -7,7 +7,7 @@ import Pivomark
 // left, never wraps and never mirrors; an info icon ends it.
 Item {
     id: bar
-    readonly property int filter_count: UiState.analytics_filter_chips.length
+    readonly property int filter_count: UiState.analytics_click_filters.length
     readonly property bool filtered: filter_count > 0
 
     // The whole row, which never wraps: a narrower page scrolls sideways.
@@ -29,7 +29,7 @@ Item {
     // chips already shown in place and only adds or drops those past its end.
     ListModel { id: chip_rows }
     function show_filters() {
-        const filters = UiState.analytics_filter_chips
+        const filters = UiState.analytics_click_filters
         while (chip_rows.count > filters.length) chip_rows.remove(chip_rows.count - 1)
         for (let i = 0; i < filters.length; ++i) {
             const row = { chip_key: String(filters[i].key || ""), chip_label: String(filters[i].label || ""),
@@ -41,7 +41,7 @@ Item {
     Component.onCompleted: show_filters()
     Connections {
         target: UiState
-        function onAnalytics_filter_chipsChanged() { bar.show_filters() }
+        function onAnalytics_click_filtersChanged() { bar.show_filters() }
     }
     Row {
         id: row

@@ -9,16 +9,16 @@ import Pivomark
 // map every 30 s and flips the blink phase of the active dots every 800 ms.
 AnalyticsCard {
     id: card
-    property var markers: UiState.analytics_map_markers
-    property var places: UiState.analytics_map_places
-    property bool ia: UiState.analytics_map_ia
-    property string outline: UiState.analytics_map_outline
-    property real view_x: UiState.analytics_map_view_x
-    property real view_y: UiState.analytics_map_view_y
-    property real view_width: UiState.analytics_map_view_width
-    property real view_height: UiState.analytics_map_view_height
-    property real aspect: UiState.analytics_map_aspect
-    property string summary: UiState.analytics_map_summary
+    property var markers: UiState.map_markers
+    property var places: UiState.map_places
+    property bool ia: UiState.live_map_ia
+    property string outline: UiState.map_outline
+    property real view_x: UiState.map_view_x
+    property real view_y: UiState.map_view_y
+    property real view_width: UiState.map_view_width
+    property real view_height: UiState.map_view_height
+    property real aspect: UiState.map_aspect
+    property string summary: UiState.map_summary
     property bool blink_phase: false
     readonly property real map_width: inner_width
     readonly property real map_height: Math.max(Math.min(map_width * aspect, 420), 0)

@@ -26,23 +26,17 @@ Item {
     readonly property real device_width: Math.max(96, device_head.implicitWidth)
     // The five fixed columns, their gaps and 12 px either side: the head's
     // narrowest width. What is left goes to the place, or a third of it
-    // while the page column shows.
+    // while the page column shows (the page takes the other two thirds); a
+    // place too long for its column goes on a second line, then ends with
+    // "…" and shows whole under the pointer.
     readonly property real fixed_columns_width: 24 + 44 + 132 + 118 + country_width + device_width + 8 * (show_page ? 6 : 5)
     readonly property real free_width: Math.max(inner_width - fixed_columns_width, 0)
-    // The place column is never narrower than the widest place of all the
-    // rows on two lines (the page column gives way), so that every place
-    // shows whole and the column keeps its width while the page scrolls.
-    readonly property real place_least: {
-        return TextWidths.widest_on_two_lines(RowWidths.texts(rows, "place"), place_face.font)
-    }
-    // The face of the rows' place cells.
-    TextLabel { id: place_face; visible: false; px: 12.5 }
-    readonly property real place_width: show_page ? Math.min(free_width, Math.max(free_width / 3, place_least)) : free_width
+    readonly property real place_width: show_page ? free_width / 3 : free_width
     readonly property real page_width: free_width - place_width
     // The narrowest card: its widest row at its least (the table's fixed
     // columns, the toolbar with the title's wider line, the footer with its
     // summary and every chip at its width), with the 16 px margins.
-    readonly property real columns_minimum: fixed_columns_width + place_least
+    readonly property real columns_minimum: fixed_columns_width
     readonly property real toolbar_minimum: heading.implicitWidth + search_width + export_button.implicitWidth + 2 * 12
     readonly property real footer_minimum: {
         let least = 12 + 8 * (6 + page_sizes.length)

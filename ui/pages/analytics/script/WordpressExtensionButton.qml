@@ -8,7 +8,7 @@ ContentButton {
     objectName: "wordpress_button"
     text: Tr.t("Extension WordPress")
     icon: Icons.download
-    busy: UiState.extension_download_busy
+    busy: UiState.wordpress_extension_busy
     enabled: !busy
     hand_while_disabled: true
     content_color: Theme.text_primary

@@ -53,8 +53,8 @@ Rectangle {
             color: Theme.text_secondary
         }
         // The place has no other column to be read in: one too long for its
-        // column goes on a second line, the row staying 38 px high (the
-        // journal keeps the column wide enough for two).
+        // column goes on a second line, the row staying 38 px high, and one
+        // longer still ends with "…".
         TwoLineCell {
             id: place
             objectName: "visit_place"
