@@ -1,4 +1,6 @@
 // Pivomark desktop: start-up order and the main loop.
+#include <malloc.h>
+
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -218,6 +220,11 @@ int run_startup(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every thread allocates from the one heap: a heap of its own per thread
+    // (Qt's, the renderer's, the workers') would keep what each has freed
+    // apart from the others, a few mebibytes at the login's first frame.
+    // Small blocks still come from each thread's own cache, without a lock.
+    mallopt(M_ARENA_MAX, 1);
     try {
         pm::end_process(run_startup(argc, argv));
     } catch (...) {
