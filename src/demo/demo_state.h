@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct SupportMessage {
     std::string text;  // plain text, or HTML for the support's messages
     std::string date;  // display text
     bool from_support = false;
+    // A user's line of the sample conversation: its text in a language
+    // (fr, de, ...); `text` is its French one. None for the other messages.
+    std::string (*sample_text)(std::string_view lang) = nullptr;
 };
 
 // The time and the waits of the answerer; tests give a fixed clock and a

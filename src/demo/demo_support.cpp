@@ -41,6 +41,23 @@ std::string support_progress_report() {
            "<p>Belle journée,<br><strong>Tavrin</strong></p>";
 }
 
+// The user's lines of the sample conversation in `lang`, as a user of that
+// language writes them: shown as written, they are never translated on
+// screen.
+std::string user_question_about_chatgpt(std::string_view lang) {
+    return translate_for_language("Bonjour, est-il possible d'ajouter ChatGPT comme moteur pour mon site " +
+                                      demo_site_domain(DemoTrade::yoga, lang) +
+                                      " ? Beaucoup de mes élèves posent leurs questions à une IA plutôt qu'à Google.",
+                                  lang);
+}
+
+std::string user_thanks(std::string_view lang) { return translate_for_language("Merci pour la réponse rapide !", lang); }
+
+std::string user_question_about_progress(std::string_view lang) {
+    return translate_for_language("Où en est le référencement de " + demo_site_domain(DemoTrade::law_firm, lang) + " ?",
+                                  lang);
+}
+
 bool contains_any(std::string_view text, const std::vector<std::string_view>& words) {
     for (std::string_view w : words)
         if (text.find(w) != std::string_view::npos) return true;
@@ -119,15 +136,17 @@ std::string welcome_answer() {
 
 }  // namespace
 
-nlohmann::json demo_support_messages(const std::vector<SupportMessage>& messages, int64_t first_position) {
+nlohmann::json demo_support_messages(const std::vector<SupportMessage>& messages, int64_t first_position,
+                                     std::string_view lang) {
     nlohmann::json list = nlohmann::json::array();
     for (std::size_t i = 0; i < messages.size(); ++i) {
         const SupportMessage& m = messages[i];
+        const std::string text = m.sample_text ? m.sample_text(lang) : m.text;
         list.push_back({{"id", first_position + static_cast<int64_t>(i) + 1},
                         {"from_support", m.from_support},
                         {"author", m.from_support ? "Support Technique" : "Moi"},
-                        {"text", m.text},
-                        {"html", m.from_support ? m.text : ""},
+                        {"text", text},
+                        {"html", m.from_support ? text : ""},
                         {"date_label", m.date}});
     }
     return list;
@@ -137,14 +156,14 @@ void seed_support_conversation(DemoState& state, Instant now) {
     if (!state.support_messages.empty()) return;
     const std::string law_firm = demo_site_domain(DemoTrade::law_firm, "fr");
     auto dated = [now](int64_t days) { return demo_date_label(now, days, true); };
+    auto user_line = [&](std::string (*text)(std::string_view), int64_t days) {
+        return SupportMessage{text("fr"), dated(days), false, text};
+    };
     state.support_messages = {
-        {"Bonjour, est-il possible d'ajouter ChatGPT comme moteur pour mon site " +
-             demo_site_domain(DemoTrade::yoga, "fr") +
-             " ? Beaucoup de mes élèves posent leurs questions à une IA plutôt qu'à Google.",
-         dated(9), false},
+        user_line(user_question_about_chatgpt, 9),
         {support_reply_to_yoga_question(), dated(9), true},
-        {"Merci pour la réponse rapide !", dated(8), false},
-        {"Où en est le référencement de " + law_firm + " ?", dated(2), false},
+        user_line(user_thanks, 8),
+        user_line(user_question_about_progress, 2),
         {support_progress_report(), dated(2), true},
         {"Avec plaisir 🙂 Votre mise à jour automatique de " + law_firm + " a bien été relancée cette nuit.", dated(1),
          true},
@@ -153,7 +172,7 @@ void seed_support_conversation(DemoState& state, Instant now) {
 
 DemoAnswer reply_support(DemoCall& call) {
     seed_support_conversation(call.state, call.now);
-    return demo_ok({{"messages", demo_support_messages(call.state.support_messages, 0)},
+    return demo_ok({{"messages", demo_support_messages(call.state.support_messages, 0, call.lang)},
                     {"pieces_acceptees", true},
                     {"notes", {{"2", 5}}}});
 }

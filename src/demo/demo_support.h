@@ -1,6 +1,7 @@
 // The demo support conversation (seeded once, then growing with the user's
-// messages) and the assistant's built-in answers, all in French: the screens
-// translate them at display.
+// messages) and the assistant's built-in answers, in French: the screens
+// translate support's answers at display; the user's sample lines, shown
+// as written, come in the language each request asks for.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,10 @@
 
 namespace pm {
 
-// `SupportMessageDto` objects, ids counted from first_position + 1.
-nlohmann::json demo_support_messages(const std::vector<SupportMessage>& messages, int64_t first_position);
+// `SupportMessageDto` objects, ids counted from first_position + 1; the
+// user's sample lines in `lang`, what the user sent as written.
+nlohmann::json demo_support_messages(const std::vector<SupportMessage>& messages, int64_t first_position,
+                                     std::string_view lang = "fr");
 
 // Puts the six messages of the sample conversation into an empty one.
 void seed_support_conversation(DemoState& state, Instant now);

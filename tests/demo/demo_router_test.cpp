@@ -162,11 +162,13 @@ TEST_F(Router, RepliesNameTheSampleSitesByTheLanguagesAddresses) {
             EXPECT_EQ(site["url"], demo_site_address(trade, lang)) << lang;
             EXPECT_EQ(site["domain"], demo_site_domain(trade, lang)) << lang;
         }
+        // The user's sample lines, shown as written, come in the language.
         const nlohmann::json support = ok("GET", "/support");
-        for (const nlohmann::json& message : support["messages"]) {
-            const std::string said = message["text"].get<std::string>();
-            if (!message["from_support"].get<bool>())
-                EXPECT_NE(translate_for_language(said, lang), said) << lang << ": " << said;
+        for (std::size_t i = 0; i < state.support_messages.size(); ++i) {
+            const std::string said = support["messages"][i]["text"].get<std::string>();
+            if (!state.support_messages[i].from_support)
+                EXPECT_EQ(said, demo_domain_for_lang(lang, translate_for_language(state.support_messages[i].text, lang)))
+                    << lang << ": " << said;
         }
     }
 }

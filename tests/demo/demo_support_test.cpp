@@ -82,6 +82,33 @@ TEST_F(Support, LaterMessagesAreNumberedAfterTheSeed) {
     EXPECT_EQ(demo_support_messages(state.support_messages, 10)[0]["id"], 11);
 }
 
+// The user's sample lines are written in the language each request asks
+// for, their sites named as in that language; support's answers stay in
+// French (the screens translate them) and what the user sent stays as
+// written, even a text the catalogue holds.
+TEST_F(Support, TheUsersSampleLinesComeInTheLanguageAskedAndTheirOwnAsWritten) {
+    const struct {
+        const char* lang;
+        const char* thanks;
+        const char* site;
+    } cases[] = {
+        {"fr", "Merci pour la réponse rapide !", "cabinet-lefevre-avocats.fr"},
+        {"en", "Thanks for the quick reply!", "lefevre-law.co.uk"},
+        {"de", "Danke für die schnelle Antwort!", "kanzlei-lefevre.de"},
+    };
+    ok("POST", "/support", {{"message", "Belle journée,"}});
+    for (const auto& c : cases) {
+        ScopedLang lang(c.lang);
+        const std::vector<SupportMessageDto> messages =
+            read<std::vector<SupportMessageDto>>("GET", "/support", "messages");
+        ASSERT_EQ(messages.size(), 7u) << c.lang;
+        EXPECT_EQ(messages[2].text, c.thanks) << c.lang;
+        EXPECT_NE(messages[3].text.find(c.site), std::string::npos) << messages[3].text;
+        EXPECT_TRUE(messages[4].html.starts_with("<p>Bonjour Elvane,</p>")) << c.lang;
+        EXPECT_EQ(messages[6].text, "Belle journée,") << c.lang;
+    }
+}
+
 TEST(AssistantAnswer, TheFirstMatchingRuleChoosesTheAnswer) {
     const std::string form = "[PREFILL:sites_titre:Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales]";
     const std::string score = "<strong>78/100</strong>";

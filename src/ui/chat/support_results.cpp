@@ -78,7 +78,12 @@ MarkupMessage parsed_support_message(const SupportMessageDto& m) {
 
 }  // namespace
 
-MarkupMessage support_message_markup(const SupportMessageDto& m) { return translated_markup(parsed_support_message(m)); }
+MarkupMessage support_message_markup(const SupportMessageDto& m) {
+    // What the user wrote is shown as written; support's answers in the UI
+    // language where the catalogue knows them.
+    if (!m.from_support) return parsed_support_message(m);
+    return translated_markup(parsed_support_message(m));
+}
 
 std::vector<std::string> render_support_messages(AppWindow& window) {
     std::vector<SupportMessageRow> messages;

@@ -23,8 +23,8 @@ void apply_support_message_sent(AppWindow& window, const HandlerContext& ctx,
                                 const ApiResult<SupportResponse>& result, bool current);
 
 // The blocks of one message: support's HTML (else its text with line
-// breaks), the user's own words as plain text; each block's text in the UI
-// language.
+// breaks), each block's text in the UI language; the user's own words as
+// plain text, as written.
 MarkupMessage support_message_markup(const SupportMessageDto& message);
 
 // Keeps the conversation, shows it, loads the pictures of its messages and

@@ -1,6 +1,7 @@
 // The support conversation's messages in the UI language: every block of
-// a support reply whose text has a row shows its translation; a message
-// that arrives leaves the bubbles already shown as they were.
+// a support reply whose text has a row shows its translation, the user's
+// own words stay as written; a message that arrives leaves the bubbles
+// already shown as they were.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -60,6 +61,20 @@ TEST(SupportMessages, BlocksInTheUiLanguage) {
             if (!block.plain_text.empty() && std::string_view(c.lang) != "fr")
                 EXPECT_EQ(block.styled_text.find("Vous"), std::string::npos) << block.styled_text;
     }
+}
+
+// What the user wrote is never read as one of the program's texts, even
+// when the catalogue holds it; the same words from support are translated.
+TEST(SupportMessages, TheUsersOwnWordsStayAsWritten) {
+    test::ScopedLang lang("de");
+    SupportMessageDto mine;
+    mine.from_support = false;
+    mine.text = "Merci pour la réponse rapide !";
+    EXPECT_EQ(block_texts(support_message_markup(mine)), std::vector<std::string>{"Merci pour la réponse rapide !"});
+    SupportMessageDto reply;
+    reply.from_support = true;
+    reply.html = "<p>Merci pour la réponse rapide !</p>";
+    EXPECT_EQ(block_texts(support_message_markup(reply)), std::vector<std::string>{"Danke für die schnelle Antwort!"});
 }
 
 // The message as one plain text, for the select mode and the copy: made of

@@ -300,5 +300,34 @@ TEST_F(JobDiscovery, ALanguageSwitchOnThePageBringsTheSamplesIntoTheNewLanguage)
     restore_sample_account();
 }
 
+// The sample support conversation comes in the language asked, and again
+// in the new one after a switch on its page; what the user wrote there
+// stays as written, even a text the catalogue holds.
+TEST_F(JobDiscovery, ALanguageSwitchOnTheSupportPageBringsItsSamplesIntoTheNewLanguage) {
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (const SupportMessageRow& row : ui().support_messages_list().rows()) out.push_back(row.text.toStdString());
+        return out;
+    };
+    const auto has = [&](const std::string& text) {
+        const std::vector<std::string> shown = texts();
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    };
+    emit ui().set_language(QStringLiteral("en"));
+    open_page(*window, ctx, "support");
+    ASSERT_TRUE(follow_until([&] { return has("Thanks for the quick reply!"); }));
+    EXPECT_FALSE(has("Merci pour la réponse rapide !"));
+    {
+        DemoState& sample = process_demo_state();
+        const std::lock_guard lock(sample.lock);
+        sample.support_messages.push_back({"Belle journée,", "à l'instant", false});
+    }
+    emit ui().set_language(QStringLiteral("de"));
+    EXPECT_TRUE(follow_until([&] { return has("Danke für die schnelle Antwort!") && has("Belle journée,"); }));
+    for (const std::string& text : texts()) EXPECT_EQ(text.find("Bonjour Elvane"), std::string::npos) << text;
+    emit ui().set_language(QStringLiteral("fr"));
+    restore_sample_account();
+}
+
 }  // namespace
 
