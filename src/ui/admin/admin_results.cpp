@@ -333,7 +333,7 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
         // A refused validation may still have changed the request (validated
         // meanwhile by someone else): the banner reads the client's state
         // again, unless the client's session has ended with it.
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
+        if (std::optional<std::string> text = unhandled_failure(window, ctx, result.error())) {
             show_toast(window, *text, "error");
             refresh_impersonation_status(window, ctx);
         }

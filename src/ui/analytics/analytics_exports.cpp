@@ -95,7 +95,7 @@ void apply_journal_export_result(AppWindow& window, const HandlerContext& ctx, c
     window.ui().set_analytics_journal_export_busy(false);
     if (!current) return;
     if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+        if (std::optional<std::string> text = unhandled_failure(window, ctx, result.error()))
             show_toast(window, "Export impossible : " + *text, "error");
         return;
     }

@@ -132,7 +132,7 @@ void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
         return;
     }
     // A refusal that ended the session leaves the switches to the next screen.
-    const std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error());
+    const std::optional<std::string> text = unhandled_failure(window, ctx, result.error());
     if (!text) return;
     show_toast(window, "Impossible d'enregistrer l'alerte : " + *text, "error");
     // The switches show the service's state again.
@@ -177,7 +177,7 @@ void apply_guardian_reactivation_result(AppWindow& window, const HandlerContext&
     window.ui().set_guardian_reactivating_site(QString());
     if (!current) return;
     if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+        if (std::optional<std::string> text = unhandled_failure(window, ctx, result.error()))
             show_toast(window, "Impossible de réactiver la surveillance : " + *text, "error");
     } else if (result->reactive.value_or(false)) {
         show_toast(window, "Surveillance réactivée : première vérification dans les 5 minutes.", "success");
@@ -636,7 +636,7 @@ void show_file_saved(AppWindow& window, const HandlerContext& ctx, const ApiResu
     if (result) {
         show_toast(window, success, "success");
         open();
-    } else if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
+    } else if (std::optional<std::string> text = unhandled_failure(window, ctx, result.error())) {
         show_toast(window, std::string(failure) + *text, "error");
     }
 }

@@ -409,7 +409,7 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
             if (!current) return;
             if (!result) {
                 // The job still runs: its follow-up takes up again.
-                std::optional<std::string> text = unhandled_failure_text(w, c, result.error());
+                std::optional<std::string> text = unhandled_failure(w, c, result.error());
                 if (!text) return;
                 show_toast(w, *text, "error");
                 begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));

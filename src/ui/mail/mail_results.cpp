@@ -246,7 +246,7 @@ void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, 
     }
     set_invoice_row_state(window.ui(), invoice_id, false, std::nullopt);
     if (!current) return;
-    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+    if (std::optional<std::string> text = unhandled_failure(window, ctx, result.error()))
         show_toast(window, "Téléchargement impossible : " + *text, "error");
 }
 

@@ -131,7 +131,7 @@ void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx) {
 
 void finish_majauto_cancel(AppWindow& window, const HandlerContext& ctx, const ApiResult<TitledMessage>& result) {
     if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+        if (std::optional<std::string> text = unhandled_failure(window, ctx, result.error()))
             show_toast(window, "Échec de l'annulation : " + *text, "error");
         return;
     }

@@ -8,9 +8,15 @@
 
 namespace pm {
 
-std::optional<std::string> unhandled_failure_text(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
+std::optional<std::string> unhandled_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
     if (handle_session_expiry(window, ctx, error)) return std::nullopt;
-    return failure_text_for_user(error);
+    return failure_text(error);
+}
+
+std::optional<std::string> unhandled_failure_text(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
+    const std::optional<std::string> text = unhandled_failure(window, ctx, error);
+    if (!text) return std::nullopt;
+    return translate(*text);
 }
 
 std::string failure_text_for_user(const ApiError& error) { return translate(failure_text(error)); }
@@ -28,7 +34,7 @@ void show_failure_line(AppWindow& window, const HandlerContext& ctx, const ApiEr
 }
 
 void show_failure_toast(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
-    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show_toast(window, *text, "error");
+    if (std::optional<std::string> text = unhandled_failure(window, ctx, error)) show_toast(window, *text, "error");
 }
 
 }  // namespace pm

@@ -14,8 +14,12 @@
 namespace pm {
 
 // Nothing when the session-expiry handling took the failure over; else the
-// text to show, translated: the carried text of a Session or UserText
-// failure, the user message of any other.
+// text to show, in French: the carried text of a Session or UserText
+// failure, the user message of any other. A toast takes it so (alone or
+// after its own French words) and translates it, again at each change of
+// language.
+std::optional<std::string> unhandled_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
+// The same text translated, for a screen's line.
 std::optional<std::string> unhandled_failure_text(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
 // The same text for a failure the session-expiry handling has already let
 // through (its WARN line written).

@@ -12,11 +12,14 @@
 
 #include <functional>
 
+#include "api/errors.h"
 #include "demo/demo_scene_plan.h"
 #include "offline_window.h"
 #include "test_support.h"
 #include "text/translate.h"
 #include "ui/scenes/scene_handlers.h"
+#include "ui/sites/majauto_results.h"
+#include "ui/window/failure_results.h"
 #include "ui/window/app_window.h"
 #include "ui/window/language_texts.h"
 #include "ui/window/startup_ui.h"
@@ -110,6 +113,39 @@ TEST(Toast, TakesANewLanguageAtOnce) {
         EXPECT_EQ(ss(ui.toast_text()), translate_for_language(welcome, "de")) << c.how;
         EXPECT_NE(ss(ui.toast_text()), welcome) << c.how;
         apply_ui_language(ui, "fr");
+    }
+}
+
+// A toast shown in one language reads in the next one after a switch,
+// whether its caller gave a fixed text, a failure's text alone or a
+// failure's text after its own words.
+TEST(Toast, EveryCallerFollowsTheLanguage) {
+    const HandlerContext ctx = test::offline_context();
+    const ApiNetworkError unreachable{"connexion refusée", "", NetworkCause::unreachable};
+    const struct {
+        const char* caller;
+        std::function<void(AppWindow&)> show;
+        std::function<std::string()> french;
+    } cases[] = {
+        {"a fixed text", [](AppWindow& w) { show_toast(w, "Copié dans le presse-papiers.", "success"); },
+         [] { return std::string("Copié dans le presse-papiers."); }},
+        {"a failure's text", [&](AppWindow& w) { show_failure_toast(w, ctx, unreachable); },
+         [&] { return user_message_for_api_error(unreachable); }},
+        {"words and a failure's text",
+         [&](AppWindow& w) { finish_majauto_cancel(w, ctx, ApiResult<TitledMessage>(unreachable)); },
+         [&] { return "Échec de l'annulation : " + user_message_for_api_error(unreachable); }},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang("en");
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        apply_ui_language(ui, "en");
+        c.show(window);
+        EXPECT_EQ(ss(ui.toast_text()), translate_for_language(c.french(), "en")) << c.caller;
+        switch_ui_language(window, "de");
+        EXPECT_EQ(ss(ui.toast_text()), translate_for_language(c.french(), "de")) << c.caller;
+        EXPECT_NE(ss(ui.toast_text()), translate_for_language(c.french(), "en")) << c.caller;
+        switch_ui_language(window, "fr");
     }
 }
 
