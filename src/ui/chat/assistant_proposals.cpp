@@ -2,7 +2,6 @@
 
 #include "chat/chat_actions.h"
 #include "richtext/richtext_markup.h"
-#include "text/translate.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/chat/message_blocks.h"
 #include "ui/sites/site_form_results.h"
@@ -51,8 +50,8 @@ namespace {
 // The toast's text when some keywords stayed out: how many, and the pack's
 // limit.
 std::string keywords_left_out_text(int left_out, int max) {
-    return translate("Mots-clés non ajoutés (limite de votre pack : " + std::to_string(max) +
-                     ") : " + std::to_string(left_out) + ".");
+    return "Mots-clés non ajoutés (limite de votre pack : " + std::to_string(max) + ") : " + std::to_string(left_out) +
+           ".";
 }
 
 }  // namespace
@@ -62,8 +61,7 @@ void apply_assistant_proposal(AppWindow& window, const std::string& key, const s
     const ProposalOutcome outcome = apply_site_form_proposal(window, key, value, mode);
     if (outcome.keywords_left_out > 0)
         show_toast(window,
-                   translate("Appliqué au formulaire.") + " " +
-                       keywords_left_out_text(outcome.keywords_left_out, window.ui().keywords_max()),
+                   "Appliqué au formulaire. " + keywords_left_out_text(outcome.keywords_left_out, window.ui().keywords_max()),
                    "info");
     else if (outcome.applied)
         show_toast(window, "Appliqué au formulaire. Vérifiez puis validez quand vous êtes prêt.", "success");
@@ -90,8 +88,8 @@ void apply_all_assistant_proposals(AppWindow& window) {
     if (applied == proposals && left_out == 0 && applied > 0)
         show_toast(window, "Toutes les propositions ont été appliquées au formulaire.", "success");
     else if (applied > 0) {
-        std::string text = translate("Propositions appliquées au formulaire : " + std::to_string(applied) + " sur " +
-                                     std::to_string(proposals) + ".");
+        std::string text = "Propositions appliquées au formulaire : " + std::to_string(applied) + " sur " +
+                           std::to_string(proposals) + ".";
         if (left_out > 0) text += " " + keywords_left_out_text(left_out, window.ui().keywords_max());
         show_toast(window, text, "info");
     } else
