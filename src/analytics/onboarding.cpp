@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "text/translate.h"
 #include "text/unicode.h"
 #include "text/view.h"
 
@@ -30,7 +29,7 @@ bool host_matches(std::string_view host, std::string_view pattern) {
     return host == pattern || host.ends_with("." + std::string(pattern));
 }
 
-// The two "{}" of a translated pattern filled in order.
+// The two "{}" of a pattern filled in order.
 std::string fill_two(std::string pattern, const std::string& first, const std::string& second) {
     for (const std::string* value : {&first, &second})
         if (const std::size_t at = pattern.find("{}"); at != std::string::npos) pattern.replace(at, 2, *value);
@@ -91,7 +90,7 @@ CheckOutcome check_outcome(const std::vector<AnalyticsStatusSite>& waiting, cons
         return {"Aucune visite reçue pour l'instant. Ouvrez une page de votre site dans un navigateur, puis vérifiez "
                 "de nouveau.",
                 "info"};
-    return {fill_two(translate("✓ Les visites arrivent sur {}. Il reste {} à installer."), working,
+    return {fill_two("✓ Les visites arrivent sur {}. Il reste {} à installer.", working,
                      site_count_text(static_cast<std::int64_t>(waiting.size()))),
             "success"};
 }

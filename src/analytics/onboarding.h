@@ -23,11 +23,9 @@ std::vector<AnalyticsStatusSite> sites_waiting_for_visits(const std::vector<Anal
 std::vector<AnalyticsStatusSite> sites_not_hidden(const std::vector<AnalyticsStatusSite>& sites,
                                                   const std::vector<std::string>& hidden_keys);
 
-// What a check asked by the user says and its toast kind, from the sites
-// still waiting and the addresses the list showed before. A fixed message
-// is the French text, translated where it is shown (a toast again at each
-// change of language); one naming sites is written in the UI language, its
-// sentence translated before the sites go in.
+// What a check asked by the user says, in French, and its toast kind, from
+// the sites still waiting and the addresses the list showed before. It is
+// translated where it is shown (a toast again at each change of language).
 struct CheckOutcome {
     std::string message;
     std::string kind;

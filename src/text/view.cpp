@@ -204,7 +204,7 @@ void clear_job_log() {
 }
 
 std::string site_count_text(int64_t n) {
-    return format_thousands(n) + " " + translate(n >= 2 ? "sites" : "site");
+    return format_thousands(n) + " " + (n >= 2 ? "sites" : "site");
 }
 
 }  // namespace pm

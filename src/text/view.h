@@ -106,8 +106,9 @@ std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs,
 // Empties the job's log store, when a new job starts.
 void clear_job_log();
 
-// "0 site", "1 site", "1 500 sites": the count grouped, then the word in the UI
-// language, plural from 2 on.
+// "0 site", "1 site", "1 500 sites": the count grouped, then the French word,
+// plural from 2 on; a sentence that holds it translates it with its other
+// values.
 std::string site_count_text(int64_t n);
 
 }  // namespace pm

@@ -219,8 +219,8 @@ TEST_F(Onboarding, AManualCheckTellsWhichSitesNowReceiveVisits) {
     }
 }
 
-// A check's fixed message is written again in the next language, its toast
-// too; one naming sites keeps the language it was written in.
+// A check's message is written again in the next language, its toast too,
+// the sites and their count with it.
 TEST_F(Onboarding, ACheckMessageFollowsTheLanguage) {
     const struct {
         std::string second_reply;
@@ -236,7 +236,7 @@ TEST_F(Onboarding, ACheckMessageFollowsTheLanguage) {
          "erneut."},
         {status_reply({{"https://a.fr", "ok"}, {"https://b.fr", "stale"}}),
          "✓ Visits are coming in on a.fr. 1 site left to set up.",
-         "✓ Visits are coming in on a.fr. 1 site left to set up."},
+         "✓ Besuche kommen auf a.fr an. Noch 1 Website einzurichten."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
