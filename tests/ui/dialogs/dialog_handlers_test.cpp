@@ -614,6 +614,21 @@ TEST_F(DialogFixture, AssistantLostAnswerIsAskedAgain) {
 TEST_F(DialogFixture, AssistantShowsTheUsersWordsAsTyped) {
     ChatState& chat = chat_state();
     chat.loaded = true;
+    // A question equal to one of the program's texts stays as typed, in
+    // its bubble and in its copy; the same words as an answer are
+    // translated.
+    chat.messages = {{"user", "10:00", "Merci !", 1, 0}, {"bot", "10:00", "Merci !", 2, 0}};
+    set_current_lang("de");
+    render_conversation(ui, chat);
+    set_current_lang("fr");
+    const char* shown[] = {"Merci !", "Danke!"};
+    ASSERT_EQ(ui.assistant_messages_list().rows().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const AssistantMessageRow& row = ui.assistant_messages_list().rows()[i];
+        EXPECT_EQ(ss(row.text), shown[i]) << i;
+        ASSERT_EQ(row.blocks.size(), 1) << i;
+        EXPECT_EQ(ss(row.blocks[0].toMap().value("text").toString()), shown[i]) << i;
+    }
     chat.messages = {{"user", "10:00", "Tableau de bord", 1, 0}};
     set_current_lang("en");
     render_conversation(ui, chat);
