@@ -6,9 +6,10 @@ namespace pm {
 
 namespace {
 
-// Whether the sanitised page opens an html or head element of its own (the
-// sanitiser writes tag names in lower case).
-bool has_document_tag(std::string_view page) {
+// Whether the sanitised page opens an html or head element of its own, in
+// whatever case the e-mail wrote it.
+bool has_document_tag(std::string_view written) {
+    const std::string page = ascii_lowercase_copy(written);
     for (std::string_view tag : {"<html", "<head"})
         for (std::size_t at = page.find(tag); at != std::string_view::npos; at = page.find(tag, at + 1)) {
             const std::size_t next = at + tag.size();

@@ -58,7 +58,8 @@ struct TagAttribute {
 };
 
 struct Tag {
-    std::string name;  // ASCII lower case
+    std::string name;     // ASCII lower case
+    std::string written;  // the name in the case the e-mail wrote it
     bool closing = false;
     std::vector<TagAttribute> attributes;
 };
@@ -73,8 +74,8 @@ std::size_t read_tag(std::string_view text, std::size_t pos, Tag& tag) {
         tag.closing = true;
         ++i;
     }
-    while (i < n && !is_html_space(text[i]) && text[i] != '/' && text[i] != '>')
-        tag.name += ascii_lowercase_copy(text.substr(i++, 1));
+    while (i < n && !is_html_space(text[i]) && text[i] != '/' && text[i] != '>') tag.written += text[i++];
+    tag.name = ascii_lowercase_copy(tag.written);
     for (;;) {
         while (i < n && is_attribute_separator(text[i])) ++i;
         if (i >= n) return std::string_view::npos;
@@ -207,7 +208,7 @@ std::optional<std::size_t> picture_placeholder_index(std::string_view value) {
 // placeholders recorded as they would stand at `at` in the page; nothing
 // for an image that lost its source.
 std::string rebuilt_tag(const Tag& tag, SanitizedMail& mail, bool rewritten, std::size_t at) {
-    std::string out = "<" + tag.name;
+    std::string out = "<" + tag.written;
     std::vector<MailPlaceholder> found;
     for (const TagAttribute& attribute : tag.attributes) {
         const std::string_view name = attribute.name;
@@ -279,14 +280,17 @@ std::string sanitize_pass(std::string_view text, SanitizedMail& mail, bool rewri
             if (end == std::string_view::npos) break;
             i = end;
             if (tag.closing) {
-                if (is_kept_element(tag.name) || tag.name == "style") out += "</" + tag.name + ">";
+                if (is_kept_element(tag.name) || tag.name == "style") out += "</" + tag.written + ">";
             } else if (listed(DROPPED_WITH_CONTENT, tag.name)) {
                 i = after_closing_tag(lower, end, tag.name);
                 if (i == std::string_view::npos) i = n;
             } else if (tag.name == "style") {
                 const std::size_t close = lower.find("</style", end);
                 const std::size_t stop = close == std::string_view::npos ? n : close;
-                out += "<style>" + sanitize_mail_css(text.substr(end, stop - end)) + "</style>";
+                const std::string_view closing_name = close == std::string_view::npos ? "style" : text.substr(close + 2, 5);
+                out += "<" + tag.written + ">" + sanitize_mail_css(text.substr(end, stop - end)) + "</";
+                out += closing_name;
+                out += '>';
                 i = after_closing_tag(lower, end, "style");
                 if (i == std::string_view::npos) i = n;
             } else if (tag.name == "link") {

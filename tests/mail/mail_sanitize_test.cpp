@@ -92,8 +92,11 @@ TEST(MailSanitiser, KeepsTheLayoutAndTextOfAnOrdinaryMail) {
     };
     const Case cases[] = {
         {"<p>Bonjour <b>Anne</b>,</p>", "<p>Bonjour <b>Anne</b>,</p>"},
+        // Elements keep the case they were written in.
         {"<TABLE WIDTH=600 cellpadding='4'><tr><td ALIGN=center>x</td></tr></TABLE>",
-         "<table width=\"600\" cellpadding=\"4\"><tr><td align=\"center\">x</td></tr></table>"},
+         "<TABLE width=\"600\" cellpadding=\"4\"><tr><td align=\"center\">x</td></tr></TABLE>"},
+        {"<Div><P>x</p><BR/></dIV>", "<Div><P>x</p><BR></dIV>"},
+        {"<STYLE>p { color: red }</Style>", "<STYLE>p { color: red }</Style>"},
         {"<td nowrap>x</td>", "<td nowrap>x</td>"},
         {"<p style=\"color: #333; font-size: 14px\">x</p>", "<p style=\"color: #333; font-size: 14px\">x</p>"},
         {"<p title=\"a &amp; b &quot;c&quot;\">x</p>", "<p title=\"a &amp; b &quot;c&quot;\">x</p>"},
