@@ -33,6 +33,10 @@ constexpr std::string_view DROPPED_WITH_CONTENT[] = {
     "frameset", "iframe", "math", "noembed", "noframes", "noscript", "plaintext", "script", "select", "svg",
     "template", "textarea", "title", "xmp"};
 
+// Foreign markup that a browser leaves at the first ordinary element when it
+// is never closed: what follows is then the rest of the e-mail.
+constexpr std::string_view FOREIGN_ELEMENTS[] = {"math", "svg"};
+
 constexpr std::string_view KEPT_ATTRIBUTES[] = {
     "align", "alt",   "bgcolor", "border", "cellpadding", "cellspacing", "class",   "color", "colspan",
     "dir",   "face",  "height",  "hspace", "lang",        "nowrap",      "rowspan", "size",  "span",
@@ -283,7 +287,7 @@ std::string sanitize_pass(std::string_view text, SanitizedMail& mail, bool rewri
                 if (is_kept_element(tag.name) || tag.name == "style") out += "</" + tag.written + ">";
             } else if (listed(DROPPED_WITH_CONTENT, tag.name)) {
                 i = after_closing_tag(lower, end, tag.name);
-                if (i == std::string_view::npos) i = n;
+                if (i == std::string_view::npos) i = listed(FOREIGN_ELEMENTS, tag.name) ? end : n;
             } else if (tag.name == "style") {
                 const std::size_t close = lower.find("</style", end);
                 const std::size_t stop = close == std::string_view::npos ? n : close;

@@ -119,6 +119,11 @@ TEST(MailSanitiser, KeepsTheLayoutAndTextOfAnOrdinaryMail) {
          "<b>plan</b></p></object><p>suite</p>",
          "<p>Voir le <b>plan</b></p><p>suite</p>"},
         {"<applet code=\"Plan.class\"><p>repli</p></applet>", "<p>repli</p>"},
+        // A drawing or formula goes with what it holds; one never closed
+        // loses its tag only, and the rest of the e-mail stays.
+        {"<p>a</p><svg width=\"4\"><circle r=\"2\"/></svg><p>b</p>", "<p>a</p><p>b</p>"},
+        {"<p>a</p><svg width=\"4\"><circle r=\"2\"/><p>suite</p>", "<p>a</p><p>suite</p>"},
+        {"<math><mi>x</mi><p>suite</p>", "x<p>suite</p>"},
         {"<style>p { color: red }</style>", "<style>p { color: red }</style>"},
         {"<!DOCTYPE html><html><head><title>Lettre</title></head><body>x</body></html>",
          "<html><head></head><body>x</body></html>"},
