@@ -448,6 +448,17 @@ Item {
             compare(card.Layout.minimumWidth, 14 + 36 + 12 + 12 + badge.Layout.minimumWidth + 12 + 16 + 12)
             compare(card.implicitWidth, 14 + 36 + 12 + findChild(card, "mail_row_subject").implicitWidth + 12
                                         + badge.implicitWidth + 12 + 16 + 12)
+            // A long page position makes the pager the widest block: its
+            // two buttons and the position side by side, 10 px apart.
+            UiState.mail_page = 99999
+            UiState.mail_page_count = 100000
+            tryVerify(function() { return findChild(page, "mails_pager_next") !== null })
+            var previous = findChild(page, "mails_pager_previous")
+            var position = findChild(page, "mails_pager_position")
+            var next = findChild(page, "mails_pager_next")
+            var pager_row = 2 * Theme.page_margin + previous.width + 10 + position.width + 10 + next.width
+            verify(pager_row > search_row)
+            tryCompare(page, "contentWidth", pager_row)
             root.width = 1032
         }
 
