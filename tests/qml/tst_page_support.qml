@@ -586,6 +586,24 @@ Item {
             compare(page.Layout.preferredHeight, bar.height)
         }
 
+        // The scrolled content is at least as wide as the widest least
+        // width of what its column shows, inside the margins: the header
+        // card's, and the skeleton's (its widest block) while it loads.
+        function test_the_content_holds_its_widest_part_data() {
+            return [{ tag: "loading", loading: true, part: "support_skeleton" }]
+        }
+        function test_the_content_holds_its_widest_part(row) {
+            UiState.support_loading = row.loading
+            var page = make(row.loading ? [] : messages(2))
+            var header = findChild(page, "support_header_card")
+            var part = findChild(page, row.part)
+            var least = function() {
+                return row.part === "support_skeleton" ? part.item.implicitWidth : part.Layout.minimumWidth
+            }
+            tryVerify(function() { return least() > header.Layout.minimumWidth }, 5000, "the part is wider than the header card")
+            compare(page.conversation.content_min_width, 2 * Theme.page_margin + least())
+        }
+
         function test_alignment_data() {
             return [{ tag: "left to right", rtl: false, align: Text.AlignLeft },
                     { tag: "right to left", rtl: true, align: Text.AlignRight }]

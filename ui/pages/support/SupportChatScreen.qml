@@ -22,8 +22,8 @@ Item {
     readonly property real side: Theme.page_margin
     // The visible width less the margins (the skeleton, the bubbles), and
     // the scrolled content's width less the margins (the cards): the
-    // content is never narrower than its widest card's least width, and the
-    // page then scrolls sideways.
+    // content is never narrower than the least width of its widest card or
+    // of the skeleton (its widest block), and the page then scrolls sideways.
     readonly property real content_width: view.width - 2 * side
     readonly property real card_width: view.contentWidth - 2 * side
     // The conversation's rows: the UI state's list model, or a plain list.
@@ -46,6 +46,7 @@ Item {
         width: Math.max(screen.width, 50)
         height: Math.max(screen.height - composer_bar.height, 50)
         content_min_width: 2 * screen.side + Math.max(header_card.Layout.minimumWidth,
+                                                      skeleton_loader.item ? skeleton_loader.item.implicitWidth : 0,
                                                       empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0)
         // The conversation card's cell stays while the card is hidden: 0 px
         // high, with its 12 px gap after the skeleton or the welcome.
