@@ -588,9 +588,12 @@ Item {
 
         // The scrolled content is at least as wide as the widest least
         // width of what its column shows, inside the margins: the header
-        // card's, and the skeleton's (its widest block) while it loads.
+        // card's, the skeleton's (its widest block) while it loads, and the
+        // conversation's (its widest message and the list's 16 px either
+        // side) once it shows.
         function test_the_content_holds_its_widest_part_data() {
-            return [{ tag: "loading", loading: true, part: "support_skeleton" }]
+            return [{ tag: "loading", loading: true, part: "support_skeleton" },
+                    { tag: "a conversation", loading: false, part: "support_conversation" }]
         }
         function test_the_content_holds_its_widest_part(row) {
             UiState.support_loading = row.loading
@@ -602,6 +605,8 @@ Item {
             }
             tryVerify(function() { return least() > header.Layout.minimumWidth }, 5000, "the part is wider than the header card")
             compare(page.conversation.content_min_width, 2 * Theme.page_margin + least())
+            if (row.part === "support_conversation")
+                compare(least(), finder.all(part, "support_message")[0].Layout.minimumWidth + 32)
         }
 
         function test_alignment_data() {

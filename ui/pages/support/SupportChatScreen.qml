@@ -22,8 +22,9 @@ Item {
     readonly property real side: Theme.page_margin
     // The visible width less the margins (the skeleton, the bubbles), and
     // the scrolled content's width less the margins (the cards): the
-    // content is never narrower than the least width of its widest card or
-    // of the skeleton (its widest block), and the page then scrolls sideways.
+    // content is never narrower than the least width of its widest card
+    // (the conversation's included) or of the skeleton (its widest block),
+    // and the page then scrolls sideways.
     readonly property real content_width: view.width - 2 * side
     readonly property real card_width: view.contentWidth - 2 * side
     // The conversation's rows: the UI state's list model, or a plain list.
@@ -47,7 +48,8 @@ Item {
         height: Math.max(screen.height - composer_bar.height, 50)
         content_min_width: 2 * screen.side + Math.max(header_card.Layout.minimumWidth,
                                                       skeleton_loader.item ? skeleton_loader.item.implicitWidth : 0,
-                                                      empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0)
+                                                      empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0,
+                                                      conversation_card.Layout.minimumWidth)
         // The conversation card's cell stays while the card is hidden: 0 px
         // high, with its 12 px gap after the skeleton or the welcome.
         content_height: (conversation_card.visible ? conversation_card.y + conversation_card.height
@@ -241,6 +243,9 @@ Item {
             // 14 px above the first message, 16 px between messages,
             // none under the last.
             height: visible ? 14 + list.implicitHeight : 0
+            // Across it asks for the widest least width of its messages (each
+            // asks for its bubble's width) and the list's 16 px either side.
+            Layout.minimumWidth: list.widest_least_width + 32
             radius: 12
             color: Theme.surface_raised
             border.width: 1
