@@ -520,7 +520,10 @@ Item {
 
         // A long note wraps inside its cell; the box grows, the emoji stays on top.
         // A note wraps between words; a word longer than the text's room
-        // goes on to the next line rather than past the box's border.
+        // goes on to the next line rather than past the box's border. Both
+        // texts stand as high as the box less 20 px, and the block asks for
+        // the emoji and the paddings at the least (the text wraps), the text
+        // on its one line by preference.
         function test_note_wraps_data() {
             return [
                 { tag: "sentence", width: 0,
@@ -538,6 +541,9 @@ Item {
             compare(note.x + note.width, block.width - 10)
             compare(icon.y, 10)
             tryCompare(block, "height", note.implicitHeight + 20)
+            compare([icon.height, note.height], [block.height - 20, block.height - 20])
+            compare(block.Layout.minimumWidth, icon.implicitWidth + 30)
+            compare(block.Layout.preferredWidth, icon.implicitWidth + note.implicitWidth + 30)
         }
 
         // A proposal card: its colours and label by mode, the copy of its
