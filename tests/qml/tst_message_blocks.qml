@@ -1373,6 +1373,18 @@ Item {
             tryCompare(text, "selectedText", "")
         }
 
+        // To a screen reader the selectable text is a read-only text input
+        // whose value is its text; its set-value action still shows the
+        // value it is given.
+        function test_selectable_text_for_screen_readers() {
+            var text = createTemporaryObject(selectable_component, root)
+            var told = screenReader.read(text)
+            compare([told.role, told.value, told.read_only, told.disabled],
+                    [Accessible.EditableText, "Bonjour le support", true, false])
+            verify(screenReader.set_value(text, "Autre texte"))
+            compare(text.text, "Autre texte")
+        }
+
         // A right-click opens the message menu: copy the message, or switch
         // the view; opening it again leaves one menu open.
         function test_message_menu() {
