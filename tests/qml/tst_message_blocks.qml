@@ -520,7 +520,10 @@ Item {
 
         // A long note wraps inside its cell; the box grows, the emoji stays on top.
         // A note wraps between words; a word longer than the text's room
-        // goes on to the next line rather than past the box's border.
+        // goes on to the next line rather than past the box's border. Both
+        // texts stand as high as the box less 20 px, and the block asks for
+        // the emoji and the paddings at the least (the text wraps), the text
+        // on its one line by preference.
         function test_note_wraps_data() {
             return [
                 { tag: "sentence", width: 0,
@@ -538,6 +541,9 @@ Item {
             compare(note.x + note.width, block.width - 10)
             compare(icon.y, 10)
             tryCompare(block, "height", note.implicitHeight + 20)
+            compare([icon.height, note.height], [block.height - 20, block.height - 20])
+            compare(block.Layout.minimumWidth, icon.implicitWidth + 30)
+            compare(block.Layout.preferredWidth, icon.implicitWidth + note.implicitWidth + 30)
         }
 
         // A proposal card: its colours and label by mode, the copy of its
@@ -1365,6 +1371,18 @@ Item {
             compare(text.selectedText, "Bonjour le support")
             other_input.forceActiveFocus()
             tryCompare(text, "selectedText", "")
+        }
+
+        // To a screen reader the selectable text is a read-only text input
+        // whose value is its text; its set-value action still shows the
+        // value it is given.
+        function test_selectable_text_for_screen_readers() {
+            var text = createTemporaryObject(selectable_component, root)
+            var told = screenReader.read(text)
+            compare([told.role, told.value, told.read_only, told.disabled],
+                    [Accessible.EditableText, "Bonjour le support", true, false])
+            verify(screenReader.set_value(text, "Autre texte"))
+            compare(text.text, "Autre texte")
         }
 
         // A right-click opens the message menu: copy the message, or switch

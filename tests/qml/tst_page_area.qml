@@ -301,6 +301,8 @@ Item {
 
         // Every page asks for at least 50 px either way, prefers nothing and
         // takes the whole area; the administrator's slot prefers its 50 px.
+        // The support page asks for its composer under its conversation's
+        // 50 px, and across for the composer's width: its slot hands that on.
         function test_slots_report_their_pages_size_data() {
             // The dashboard's slot follows its content, on its own.
             return area.page_table.filter(entry => entry.id !== "dashboard").map(function(entry) {
@@ -311,7 +313,15 @@ Item {
             UiState.is_admin = true
             show_page(row.page)
             var p = row.preferred
-            compare(reported(findChild(area, "page_slot_" + row.page)), [50, p, largest, true, 50, p, largest, true])
+            var slot = findChild(area, "page_slot_" + row.page)
+            if (row.page === "support") {
+                var own = page_of(row.page).Layout
+                verify(own.minimumWidth > 50 && own.minimumHeight > 50, "the composer counts")
+                compare(reported(slot), [own.minimumWidth, own.preferredWidth, largest, true,
+                                         own.minimumHeight, own.preferredHeight, largest, true])
+                return
+            }
+            compare(reported(slot), [50, p, largest, true, 50, p, largest, true])
         }
 
         // A slot hands on its page's sizes with the least and preferred ones

@@ -556,6 +556,59 @@ Item {
             compare(findChild(page, "support_notice").width, page.width - 2 * Theme.page_margin)
         }
 
+        // The page tells its parent what its column asks for: across, the
+        // composer bar's margins around its card, the card 10 px around the
+        // wider of the text area and the footer row (lock, note on one line
+        // and button, 8 px apart), a notice, which wraps, asking only to be
+        // preferred on its one line; down, the conversation's 50 px over the
+        // composer bar, which the page prefers at its own height.
+        function test_the_page_reports_its_column_sizes_data() {
+            return [{ tag: "no notice", notice: "" },
+                    { tag: "a long notice", notice: "Le message n'a pas pu être envoyé au support, réessayez. ".repeat(4) }]
+        }
+        function test_the_page_reports_its_column_sizes(row) {
+            UiState.support_notice = row.notice
+            var page = make(messages(2))
+            var bar = findChild(page, "support_composer_bar"), draft = findChild(page, "support_draft")
+            var note = findChild(page, "support_security_line"), send = findChild(page, "support_send_button")
+            var notice = findChild(page, "support_notice")
+            tryVerify(function() { return send.implicitWidth > 0 && (row.notice === "" || notice.item !== null) })
+            var footer = 13 + 8 + note.implicitWidth + 8 + send.implicitWidth
+            var margins = 2 * Theme.page_margin
+            compare(page.Layout.minimumWidth, margins + 20 + Math.max(draft.Layout.minimumWidth, footer))
+            var preferred = margins + 20 + Math.max(draft.implicitWidth, footer)
+            if (row.notice !== "") {
+                verify(notice.item.implicitWidth + margins > preferred, "the notice would rather have its one line")
+                preferred = margins + notice.item.implicitWidth
+            }
+            compare(page.Layout.preferredWidth, preferred)
+            compare(page.Layout.minimumHeight, 50 + bar.height)
+            compare(page.Layout.preferredHeight, bar.height)
+        }
+
+        // The scrolled content is at least as wide as the widest least
+        // width of what its column shows, inside the margins: the header
+        // card's, the skeleton's (its widest block) while it loads, and the
+        // conversation's (its widest message and the list's 16 px either
+        // side) once it shows.
+        function test_the_content_holds_its_widest_part_data() {
+            return [{ tag: "loading", loading: true, part: "support_skeleton" },
+                    { tag: "a conversation", loading: false, part: "support_conversation" }]
+        }
+        function test_the_content_holds_its_widest_part(row) {
+            UiState.support_loading = row.loading
+            var page = make(row.loading ? [] : messages(2))
+            var header = findChild(page, "support_header_card")
+            var part = findChild(page, row.part)
+            var least = function() {
+                return row.part === "support_skeleton" ? part.item.implicitWidth : part.Layout.minimumWidth
+            }
+            tryVerify(function() { return least() > header.Layout.minimumWidth }, 5000, "the part is wider than the header card")
+            compare(page.conversation.content_min_width, 2 * Theme.page_margin + least())
+            if (row.part === "support_conversation")
+                compare(least(), finder.all(part, "support_message")[0].Layout.minimumWidth + 32)
+        }
+
         function test_alignment_data() {
             return [{ tag: "left to right", rtl: false, align: Text.AlignLeft },
                     { tag: "right to left", rtl: true, align: Text.AlignRight }]

@@ -16,5 +16,6 @@ TextEdit {
     selectionColor: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.4)
     selectedTextColor: palette.highlightedText
     Accessible.role: Accessible.EditableText
+    Accessible.readOnly: true
     Accessible.name: text
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A notice of a formatted message: a tinted, bordered box with the emoji of
@@ -11,7 +12,11 @@ Item {
     id: note_block
     property var block: ({})
     readonly property var tone: note_tone(block && block.color ? block.color : "")
+    // Across it asks for the emoji at its own width and the 30 px of
+    // paddings and spacing, the text wrapping into whatever is left; it
+    // would rather have the text on its one line.
     implicitWidth: icon.implicitWidth + note.implicitWidth + 30
+    Layout.minimumWidth: icon.implicitWidth + 30
     implicitHeight: box.height
 
     // The emoji, background, border and text colour of a tone word, compared
@@ -40,6 +45,8 @@ Item {
             x: 12
             y: 10
             width: implicitWidth
+            // Both texts stand as high as the box less its 10 px above and below.
+            height: box.height - 20
             text: note_block.tone.icon
             px: 14
             color: Theme.text_primary
@@ -51,6 +58,7 @@ Item {
             x: 12 + icon.width + 8
             y: 10
             width: Math.max(0, box.width - x - 10)
+            height: box.height - 20
             text: note_block.block.label || ""
             px: 14
             font.weight: Font.DemiBold

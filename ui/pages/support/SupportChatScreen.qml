@@ -7,21 +7,24 @@ import Pivomark
 // its own vertical offset. The composer and its notice take the page's width
 // less its margins; on this page the assistant launcher stands above the
 // composer bar, clear of it. Towards its parent the screen asks for what
-// its conversation view asks for: at least 50 px either way, no preferred
-// size, all the room it is given.
+// its column of two asks for: across, the wider of the conversation view
+// (50 px at the least, no preferred width) and the composer bar; down, the
+// view's 50 px at the least (it prefers nothing) over the bar's own height;
+// all the room it is given.
 Item {
     id: screen
-    Layout.minimumWidth: view.Layout.minimumWidth
-    Layout.minimumHeight: view.Layout.minimumHeight
-    Layout.preferredWidth: view.Layout.preferredWidth
-    Layout.preferredHeight: view.Layout.preferredHeight
+    Layout.minimumWidth: Math.max(view.Layout.minimumWidth, composer_bar.least_width)
+    Layout.minimumHeight: view.Layout.minimumHeight + composer_bar.height
+    Layout.preferredWidth: Math.max(view.Layout.preferredWidth, composer_bar.preferred_width)
+    Layout.preferredHeight: view.Layout.preferredHeight + composer_bar.height
     Layout.fillWidth: view.Layout.fillWidth
     Layout.fillHeight: view.Layout.fillHeight
     readonly property real side: Theme.page_margin
     // The visible width less the margins (the skeleton, the bubbles), and
     // the scrolled content's width less the margins (the cards): the
-    // content is never narrower than its widest card's least width, and the
-    // page then scrolls sideways.
+    // content is never narrower than the least width of its widest card
+    // (the conversation's included) or of the skeleton (its widest block),
+    // and the page then scrolls sideways.
     readonly property real content_width: view.width - 2 * side
     readonly property real card_width: view.contentWidth - 2 * side
     // The conversation's rows: the UI state's list model, or a plain list.
@@ -44,7 +47,9 @@ Item {
         width: Math.max(screen.width, 50)
         height: Math.max(screen.height - composer_bar.height, 50)
         content_min_width: 2 * screen.side + Math.max(header_card.Layout.minimumWidth,
-                                                      empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0)
+                                                      skeleton_loader.item ? skeleton_loader.item.implicitWidth : 0,
+                                                      empty_loader.item ? empty_loader.item.Layout.minimumWidth : 0,
+                                                      conversation_card.Layout.minimumWidth)
         // The conversation card's cell stays while the card is hidden: 0 px
         // high, with its 12 px gap after the skeleton or the welcome.
         content_height: (conversation_card.visible ? conversation_card.y + conversation_card.height
@@ -238,6 +243,9 @@ Item {
             // 14 px above the first message, 16 px between messages,
             // none under the last.
             height: visible ? 14 + list.implicitHeight : 0
+            // Across it asks for the widest least width of its messages (each
+            // asks for its bubble's width) and the list's 16 px either side.
+            Layout.minimumWidth: list.widest_least_width + 32
             radius: 12
             color: Theme.surface_raised
             border.width: 1
@@ -302,6 +310,12 @@ Item {
         // takes its text's own height: a height bound on it, pushed onto the
         // text, has the text lay its lines out again and report a new one.
         readonly property real notice_space: notice_loader.item ? notice_loader.height + 8 : 0
+        // Across, the side margins around the wider of the notice and the
+        // composer card. The notice wraps, so it asks no least width of its
+        // own; it would rather have its one line.
+        readonly property real least_width: 2 * screen.side + composer.least_width
+        readonly property real preferred_width: 2 * screen.side + Math.max(notice_loader.item ? notice_loader.item.implicitWidth : 0,
+                                                                          composer.preferred_width)
 
         Loader {
             id: notice_loader
@@ -329,6 +343,12 @@ Item {
             y: 6 + composer_bar.notice_space
             width: screen.width - 2 * screen.side
             height: 10 + draft.implicitHeight + 8 + footer.height + 10
+            // The card holds the wider of its text area and its footer row
+            // 10 px in from either side; the row keeps the lock, the note on
+            // its one line and the button at their own widths, 8 px apart.
+            readonly property real footer_width: 13 + 8 + security_line.implicitWidth + 8 + send_button.implicitWidth
+            readonly property real least_width: 20 + Math.max(draft.Layout.minimumWidth, footer_width)
+            readonly property real preferred_width: 20 + Math.max(draft.implicitWidth, footer_width)
             Shadow {
                 target: composer_card
                 radius: Theme.radius_lg
@@ -377,6 +397,7 @@ Item {
                     color: Theme.text_tertiary
                 }
                 TextLabel {
+                    id: security_line
                     objectName: "support_security_line"
                     x: 13 + 8
                     width: send_button.x - 8 - x
