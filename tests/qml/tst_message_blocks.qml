@@ -308,21 +308,26 @@ Item {
                 { tag: "support, success", percent: 25, color: "success", fill: 100, start: "#4f46e5", support: true },
                 { tag: "support, red", percent: 25, color: "red", fill: 100, start: "#ef4444", support: true },
                 // The assistant's bars know only their level words, each one colour.
-                { tag: "assistant success", percent: 25, color: "success", fill: 100, start: "#10b981", assistant: true },
-                { tag: "assistant warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b", assistant: true },
-                { tag: "assistant danger", percent: 150, color: "danger", fill: 400, start: "#ef4444", assistant: true },
-                { tag: "assistant support word", percent: 25, color: "green", fill: 100, start: "#4f46e5", assistant: true },
-                { tag: "assistant capital", percent: 25, color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
+                { tag: "assistant success", percent: 25, value: "25%", color: "success", fill: 100, start: "#10b981", assistant: true },
+                { tag: "assistant warning", percent: 25, value: "25%", color: "warning", fill: 100, start: "#f59e0b", assistant: true },
+                { tag: "assistant danger", percent: 150, value: "150%", color: "danger", fill: 400, start: "#ef4444", assistant: true },
+                { tag: "assistant support word", percent: 25, value: "25%", color: "green", fill: 100, start: "#4f46e5", assistant: true },
+                { tag: "assistant capital", percent: 25, value: "25%", color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
                 // An answer's bar is filled by its exact fraction, not by its whole percent.
-                { tag: "assistant third", percent: 33, ratio: 1 / 3, color: "", fill: Math.fround(400 / 3), start: "#4f46e5", assistant: true },
-                { tag: "assistant below zero", percent: 0, ratio: -0.2, color: "", fill: 0, start: "#4f46e5", assistant: true },
-                { tag: "assistant not a number", percent: 0, ratio: NaN, color: "", fill: 400, start: "#4f46e5", assistant: true },
+                { tag: "assistant third", percent: 33, value: "33%", ratio: 1 / 3, color: "", fill: Math.fround(400 / 3), start: "#4f46e5", assistant: true },
+                { tag: "assistant below zero", percent: 0, value: "0%", ratio: -0.2, color: "", fill: 0, start: "#4f46e5", assistant: true },
+                { tag: "assistant not a number", percent: 0, value: "0%", ratio: NaN, color: "", fill: 400, start: "#4f46e5", assistant: true },
+                // An answer's bar shows its value as written, whatever its
+                // percent; with none the caption has the whole line.
+                { tag: "assistant value as written", percent: 70, value: "7 sur 10", color: "", fill: 280, start: "#4f46e5", assistant: true },
+                { tag: "assistant no value", percent: 70, value: "", color: "", fill: 280, start: "#4f46e5", assistant: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, ratio: data.ratio, color: data.color }),
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, ratio: data.ratio, color: data.color,
+                               value: data.value || "" }),
                   support_style: data.support === true, assistant: data.assistant === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
@@ -333,7 +338,7 @@ Item {
                 compare(block.height, findChild(block, "bar_caption").height + 4 + 7, "no margin round the bar")
             }
             compare(findChild(block, "bar_caption").text, "Google")
-            compare(findChild(block, "bar_value").text, data.percent + "%")
+            compare(findChild(block, "bar_value").text, data.assistant ? data.value : data.percent + "%")
             // The same bar in every language: the fill grows from the left,
             // the caption at the left and the value at the right end.
             compare(fill.x, 0)
