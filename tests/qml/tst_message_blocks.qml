@@ -20,7 +20,7 @@ Item {
     Component { id: page_component; SupportChatScreen { anchors.fill: parent } }
     Component {
         id: assistant_component
-        AssistantMessage { width: 500; time: "10:02"; text: "x"; feedback: 0; index: 0 }
+        AssistantMessage { width: 500; time: "10:02"; text: "x"; feedback: 0 }
     }
 
     SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
@@ -90,23 +90,26 @@ Item {
         // question stays the user's own plain text.
         function test_assistant_answers_draw_their_blocks_data() {
             return [
-                { tag: "answer", from_user: false, blocks: 2 },
-                { tag: "question", from_user: true, blocks: 0 },
+                { tag: "answer", role: "bot", blocks: 2 },
+                { tag: "question", role: "user", blocks: 0 },
+                // Only "user", exactly, is the user's: any other role is an answer.
+                { tag: "a role in capitals", role: "User", blocks: 2 },
+                { tag: "no role", role: "", blocks: 2 },
             ]
         }
         function test_assistant_answers_draw_their_blocks(data) {
             var message = createTemporaryObject(assistant_component, root, {
-                from_user: data.from_user, id: 7,
+                role: data.role, id: 7,
                 blocks: [row({ kind: "text", markdown: "Bonjour" }), row({ kind: "bar", label: "Google", percent: 80 })]
             })
             var column = findChild(message, "assistant_message_blocks")
-            compare(column.visible, !data.from_user)
+            compare(column.visible, data.role !== "user")
             var shown = []
             for (var i = 0; i < column.children.length; ++i)
                 if (column.children[i].preferred_width !== undefined) shown.push(column.children[i])
             compare(shown.length, data.blocks)
-            compare(findChild(message, "assistant_message_text").visible, data.from_user)
-            if (!data.from_user) {
+            compare(findChild(message, "assistant_message_text").visible, data.role === "user")
+            if (data.role !== "user") {
                 verify(findChild(shown[0], "text_block").active)
                 verify(findChild(shown[1], "bar_block").active)
             }
@@ -798,7 +801,7 @@ Item {
         // The buttons and links of an answer are the assistant's (they can
         // fill the form), not the support chat's.
         function test_assistant_answers_follow_their_own_links() {
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 3, blocks: [
                 row({ kind: "action", label: "✅ Tout appliquer", target: "#applyall" }),
                 row({ kind: "text", markdown: "x", text: "x" }) ] })
             mouseClick(findChild(message, "action_button"))
@@ -862,7 +865,7 @@ Item {
         }
         function test_answer_buttons_follow_the_theme_at_once(data) {
             UiState.current_page = "add"
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 3, blocks: [
                 row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }),
                 row({ kind: "action", label: "Voir", target: "#a" }) ] })
             var button = findChild(message, data.button)
@@ -899,7 +902,7 @@ Item {
         }
         function test_answer_block_gaps(data) {
             var blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 0, blocks: blocks })
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 0, blocks: blocks })
             var line = findChild(message, "text_block_paragraph").height
             var shown = data.kinds.filter((kind) => kind === "text").length
             var expected = shown * line + 7 * (data.kinds.length - 1)
@@ -918,7 +921,7 @@ Item {
             var first = [row({ kind: "bar", label: "Score", percent: 40, color: "success" }),
                          row({ kind: "action", label: "Voir", target: "#a" }),
                          row({ kind: "text", markdown: "Fin", text: "Fin" })]
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: first })
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 3, blocks: first })
             var column = findChild(message, "assistant_message_blocks")
             // The part each block view shows, in order.
             function parts() {
@@ -964,27 +967,27 @@ Item {
         function test_bubble_fits_its_content_data() {
             var long_text = "Votre fiche Google est complète, mais trois avis restent sans réponse depuis plus d'un mois."
             return [
-                { tag: "empty answer", from_user: false, text: "", time: "", id: 0, blocks: [], fits: "empty" },
-                { tag: "short answer", from_user: false, text: "Oui", time: "", id: 0,
+                { tag: "empty answer", role: "bot", text: "", time: "", id: 0, blocks: [], fits: "empty" },
+                { tag: "short answer", role: "bot", text: "Oui", time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: "Oui", text: "Oui" })], fits: "content" },
-                { tag: "short answer under wider buttons", from_user: false, text: "x", time: "10:03", id: 9,
+                { tag: "short answer under wider buttons", role: "bot", text: "x", time: "10:03", id: 9,
                   blocks: [row({ kind: "text", markdown: "x", text: "x" })], fits: "actions" },
-                { tag: "widest block wins", from_user: false, text: "Oui", time: "", id: 0,
+                { tag: "widest block wins", role: "bot", text: "Oui", time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: "Oui", text: "Oui" }),
                            row({ kind: "li", markdown: "Ajoutez vos horaires", text: "Ajoutez vos horaires" })],
                   fits: "widest" },
-                { tag: "long answer", from_user: false, text: long_text, time: "", id: 0,
+                { tag: "long answer", role: "bot", text: long_text, time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 300 },
-                { tag: "long answer in a narrow list", from_user: false, text: long_text, time: "", id: 0, width: 200,
+                { tag: "long answer in a narrow list", role: "bot", text: long_text, time: "", id: 0, width: 200,
                   blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 164 },
-                { tag: "short question", from_user: true, text: "Merci beaucoup", time: "", id: 0, blocks: [],
+                { tag: "short question", role: "user", text: "Merci beaucoup", time: "", id: 0, blocks: [],
                   fits: "content" },
-                { tag: "long question", from_user: true, text: long_text, time: "", id: 0, blocks: [], fits: 300 },
+                { tag: "long question", role: "user", text: long_text, time: "", id: 0, blocks: [], fits: 300 },
             ]
         }
         function test_bubble_fits_its_content(data) {
             var message = createTemporaryObject(assistant_component, root, {
-                from_user: data.from_user, text: data.text, time: data.time, id: data.id, blocks: data.blocks,
+                role: data.role, text: data.text, time: data.time, id: data.id, blocks: data.blocks,
                 width: data.width || 500 })
             var bubble = findChild(message, "assistant_bubble")
             var actions = findChild(message, "assistant_actions")
@@ -995,7 +998,7 @@ Item {
                 compare(bubble.height, 18)
                 expected = 24
             } else if (data.fits === "content") {
-                var shown = data.from_user ? findChild(message, "assistant_message_text")
+                var shown = data.role === "user" ? findChild(message, "assistant_message_text")
                                            : findChild(message, "text_block_paragraph")
                 expected = Math.ceil(shown.implicitWidth) + 24
                 verify(expected > actions.width && expected < 300, expected)
@@ -1006,7 +1009,7 @@ Item {
                 expected = Math.ceil(findChild(message, "list_item_text").implicitWidth) + 13 + 24
             }
             tryCompare(bubble, "width", expected)
-            if (!data.from_user) {
+            if (data.role !== "user") {
                 compare(blocks.width, expected - 24)
                 compare(bubble.x, 36)
             } else {
@@ -1018,34 +1021,34 @@ Item {
         // answer is awaited), time, copy, rating of a known answer.
         function test_message_actions_data() {
             return [
-                { tag: "known question", from_user: true, id: 4, busy: false, text: "x", time: "10:02",
+                { tag: "known question", role: "user", id: 4, busy: false, text: "x", time: "10:02",
                   parts: ["assistant_edit", "assistant_time", "assistant_copy"] },
-                { tag: "known question while awaiting", from_user: true, id: 4, busy: true, text: "x", time: "10:02",
+                { tag: "known question while awaiting", role: "user", id: 4, busy: true, text: "x", time: "10:02",
                   parts: ["assistant_time", "assistant_copy"] },
-                { tag: "question not yet known", from_user: true, id: 0, busy: false, text: "x", time: "10:02",
+                { tag: "question not yet known", role: "user", id: 0, busy: false, text: "x", time: "10:02",
                   parts: ["assistant_time", "assistant_copy"] },
-                { tag: "known answer", from_user: false, id: 9, busy: false, text: "x", time: "10:03",
+                { tag: "known answer", role: "bot", id: 9, busy: false, text: "x", time: "10:03",
                   parts: ["assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"] },
-                { tag: "welcome", from_user: false, id: 0, busy: false, text: "x", time: "", parts: ["assistant_copy"] },
-                { tag: "empty answer", from_user: false, id: 0, busy: false, text: "", time: "", parts: [] },
+                { tag: "welcome", role: "bot", id: 0, busy: false, text: "x", time: "", parts: ["assistant_copy"] },
+                { tag: "empty answer", role: "bot", id: 0, busy: false, text: "", time: "", parts: [] },
             ]
         }
         function test_message_actions(data) {
             UiState.assistant_busy = data.busy
             var message = createTemporaryObject(assistant_component, root,
-                { from_user: data.from_user, id: data.id, text: data.text, time: data.time, blocks: [] })
+                { role: data.role, id: data.id, text: data.text, time: data.time, blocks: [] })
             var all = ["assistant_edit", "assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"]
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(message, all[i]) !== null, data.parts.indexOf(all[i]) >= 0, all[i])
             var avatar = findChild(message, "assistant_avatar")
-            compare(avatar !== null, !data.from_user, "the assistant's picture")
+            compare(avatar !== null, data.role !== "user", "the assistant's picture")
             // The picture is decoration: a screen reader does not meet it.
             if (avatar) compare(avatar.Accessible.role, Accessible.NoRole)
             if (data.parts.indexOf("assistant_time") >= 0) compare(findChild(message, "assistant_time").text, data.time)
         }
 
         function test_message_action_clicks() {
-            var question = createTemporaryObject(assistant_component, root, { from_user: true, id: 4, index: 2, blocks: [] })
+            var question = createTemporaryObject(assistant_component, root, { role: "user", id: 4, blocks: [] })
             var pen = findChild(findChild(question, "assistant_edit"), "action_button_icon")
             compare(pen.color, Theme.text_tertiary)
             UiState.assistant_edit_message_id = 4
@@ -1061,7 +1064,7 @@ Item {
             // The copy handler says itself whether the clipboard took the
             // text; a second, fixed confirmation would hide its failure.
             compare(copied_toast_spy.count, 0)
-            var answer = createTemporaryObject(assistant_component, root, { from_user: false, id: 9, feedback: -1, blocks: [] })
+            var answer = createTemporaryObject(assistant_component, root, { role: "bot", id: 9, feedback: -1, blocks: [] })
             compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.danger)
             compare(findChild(findChild(answer, "assistant_vote_up"), "action_button_icon").color, Theme.text_tertiary)
             answer.feedback = 1
@@ -1076,14 +1079,14 @@ Item {
         }
 
         function test_bubble_corners_point_at_the_speaker_data() {
-            return [ { tag: "question", from_user: true, left: 14, right: 4 }, { tag: "answer", from_user: false, left: 4, right: 14 } ]
+            return [ { tag: "question", role: "user", left: 14, right: 4 }, { tag: "answer", role: "bot", left: 4, right: 14 } ]
         }
         function test_bubble_corners_point_at_the_speaker(data) {
-            var message = createTemporaryObject(assistant_component, root, { from_user: data.from_user, id: 1, blocks: [] })
+            var message = createTemporaryObject(assistant_component, root, { role: data.role, id: 1, blocks: [] })
             var bubble = findChild(message, "assistant_bubble")
             compare(bubble.top_left_radius, data.left)
             compare(bubble.top_right_radius, data.right)
-            compare(bubble.x + bubble.width, data.from_user ? message.width : 36 + bubble.width)
+            compare(bubble.x + bubble.width, data.role === "user" ? message.width : 36 + bubble.width)
             verify(bubble.width <= 300)
         }
 
@@ -1092,17 +1095,17 @@ Item {
         // no more, even where the list is narrower.
         function test_message_asks_for_its_width_data() {
             return [
-                { tag: "question", from_user: true, text: "ok", width: 500 },
-                { tag: "answer", from_user: false, text: "ok", width: 500 },
-                { tag: "long answer, narrow list", from_user: false, width: 120,
+                { tag: "question", role: "user", text: "ok", width: 500 },
+                { tag: "answer", role: "bot", text: "ok", width: 500 },
+                { tag: "long answer, narrow list", role: "bot", width: 120,
                   text: "Votre site gagnerait à publier une page par service proposé, avec son propre titre" },
             ]
         }
         function test_message_asks_for_its_width(data) {
-            var message = createTemporaryObject(assistant_component, root, { from_user: data.from_user, id: 1,
+            var message = createTemporaryObject(assistant_component, root, { role: data.role, id: 1,
                 width: data.width, text: data.text, blocks: [row({ kind: "text", markdown: data.text, text: data.text })] })
             var bubble = findChild(message, "assistant_bubble")
-            var side = data.from_user ? 0 : 36
+            var side = data.role === "user" ? 0 : 36
             if (data.width > 300 + side) compare(message.implicitWidth, bubble.width + side)
             else compare(message.implicitWidth, 300 + side)
             verify(message.implicitWidth > 0)
@@ -1123,7 +1126,7 @@ Item {
         }
         function test_a_wide_button_widens_its_answer(data) {
             UiState.right_to_left = data.rtl === true
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: data.width,
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 1, width: data.width,
                 blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }),
                          row({ kind: "action", label: data.label, target: "#menu" })] })
             var bubble = findChild(message, "assistant_bubble")
@@ -1153,7 +1156,7 @@ Item {
         }
         function test_an_answer_asks_for_its_widest_blocks_least_width(data) {
             UiState.current_page = "add"
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: 120,
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 1, width: 120,
                 blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }), row(data.block)] })
             var bubble = findChild(message, "assistant_bubble")
             var least = 0
@@ -1184,7 +1187,7 @@ Item {
         }
         function test_a_question_asks_for_its_buttons_width(data) {
             var message = createTemporaryObject(assistant_component, root,
-                { from_user: true, id: data.id, text: data.text, time: data.time, blocks: [] })
+                { role: "user", id: data.id, text: data.text, time: data.time, blocks: [] })
             var actions = findChild(message, "assistant_actions")
             compare(message.least_width, Math.max(24, actions.width))
             if (data.id > 0) verify(actions.width > 24, "the buttons and the time: " + actions.width)
@@ -1198,7 +1201,7 @@ Item {
         function test_question_keeps_to_the_reading_side(data) {
             UiState.right_to_left = data.rtl
             var message = createTemporaryObject(assistant_component, root,
-                { from_user: true, id: 4, text: "ok", time: "10:02", blocks: [] })
+                { role: "user", id: 4, text: "ok", time: "10:02", blocks: [] })
             var bubble = findChild(message, "assistant_bubble")
             var body = findChild(message, "assistant_message_text")
             tryCompare(bubble, "width", findChild(message, "assistant_actions").width)

@@ -10,13 +10,14 @@ import Pivomark
 // answer. A right-click on the bubble offers the copy too.
 Item {
     id: message
-    required property bool from_user
+    required property string role
     required property string time
     required property string text
     required property int id
     required property int feedback
-    required property int index
     required property var blocks
+    // Only "user", exactly, is the user's own message.
+    readonly property bool is_user: role === "user"
     // The bubble fits its content (the text, or the widest block) plus its
     // padding, at least as wide as the buttons under it, at most 300 and
     // never past the room beside the picture.
@@ -24,39 +25,39 @@ Item {
     // its widest block (a button's or a bar's whole label, a proposal's
     // buttons; a question wraps), nor than the buttons under it: the list
     // widens (scrolls sideways) to it.
-    readonly property real content_width: from_user ? Math.ceil(body.implicitWidth) : answer.widest_block
-    readonly property real least_column_width: Math.max((from_user ? 0 : answer.least_block) + 24, actions.width)
+    readonly property real content_width: is_user ? Math.ceil(body.implicitWidth) : answer.widest_block
+    readonly property real least_column_width: Math.max((is_user ? 0 : answer.least_block) + 24, actions.width)
     readonly property real preferred_column_width: Math.max(least_column_width,
                                                             Math.min(300, Math.max(content_width + 24, actions.width)))
     readonly property real column_width: Math.max(least_column_width,
-                                                  Math.min(preferred_column_width, width - (from_user ? 0 : 36)))
+                                                  Math.min(preferred_column_width, width - (is_user ? 0 : 36)))
 
     // The column, and the picture with its gap beside an answer.
-    implicitWidth: preferred_column_width + (from_user ? 0 : 36)
-    readonly property real least_width: least_column_width + (from_user ? 0 : 36)
-    implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
+    implicitWidth: preferred_column_width + (is_user ? 0 : 36)
+    readonly property real least_width: least_column_width + (is_user ? 0 : 36)
+    implicitHeight: Math.max(is_user ? 0 : 28, bubble.height + 4 + actions.height)
 
     // The copy handler confirms, or says the clipboard refused the text.
     function copy_message() { UiState.copy_text(message.text) }
 
     Loader {
         objectName: "assistant_avatar_slot"
-        active: !message.from_user
+        active: !message.is_user
         visible: active
         sourceComponent: Component { AssistantAvatarBadge {} }
     }
     RoundedBox {
         id: bubble
         objectName: "assistant_bubble"
-        x: message.from_user ? message.width - width : 36
+        x: message.is_user ? message.width - width : 36
         width: message.column_width
-        height: (message.from_user ? body.height : answer.implicitHeight) + 18
-        top_left_radius: message.from_user ? 14 : 4
-        top_right_radius: message.from_user ? 4 : 14
+        height: (message.is_user ? body.height : answer.implicitHeight) + 18
+        top_left_radius: message.is_user ? 14 : 4
+        top_right_radius: message.is_user ? 4 : 14
         bottom_left_radius: 14
         bottom_right_radius: 14
-        color: message.from_user ? Theme.primary : Theme.surface_subtle
-        border_width: message.from_user ? 0 : 1
+        color: message.is_user ? Theme.primary : Theme.surface_subtle
+        border_width: message.is_user ? 0 : 1
         border_color: Theme.border
         TextLabel {
             id: body
@@ -66,7 +67,7 @@ Item {
             // The bubble's full inner width, so that in right to left a
             // question narrower than the buttons under it sits at the right.
             width: Math.max(0, message.column_width - 24)
-            visible: message.from_user
+            visible: message.is_user
             text: message.text
             px: 13.5
             color: Theme.white
@@ -81,7 +82,7 @@ Item {
             x: 12
             y: 9
             width: bubble.width - 24
-            visible: !message.from_user
+            visible: !message.is_user
             property int block_revision: 0
             // Read again when a block view comes or goes.
             function widest(least) {
@@ -102,7 +103,7 @@ Item {
             // ones come at the end.
             ListModel { id: block_rows }
             function sync_blocks() {
-                var list = message.from_user || !message.blocks ? [] : message.blocks
+                var list = message.is_user || !message.blocks ? [] : message.blocks
                 while (block_rows.count > list.length) block_rows.remove(block_rows.count - 1)
                 for (var i = 0; i < list.length; ++i) {
                     if (i >= block_rows.count) {
@@ -119,7 +120,7 @@ Item {
             Connections {
                 target: message
                 function onBlocksChanged() { answer.sync_blocks() }
-                function onFrom_userChanged() { answer.sync_blocks() }
+                function onIs_userChanged() { answer.sync_blocks() }
             }
             Repeater {
                 id: answer_blocks
@@ -183,11 +184,11 @@ Item {
         id: actions
         objectName: "assistant_actions"
         y: bubble.height + 4
-        x: message.from_user ? message.width - width : 36
+        x: message.is_user ? message.width - width : 36
         spacing: 6
         Loader {
             objectName: "assistant_edit_button_slot"
-            active: message.from_user && message.id > 0 && !UiState.assistant_busy
+            active: message.is_user && message.id > 0 && !UiState.assistant_busy
             visible: active
             sourceComponent: Component {
                 MessageActionButton {
@@ -206,7 +207,7 @@ Item {
                 TextLabel {
                     objectName: "assistant_time"
                     // Centred on the buttons beside it; alone, as high as its line.
-                    height: message.text !== "" || message.id > 0 && !(message.from_user && UiState.assistant_busy)
+                    height: message.text !== "" || message.id > 0 && !(message.is_user && UiState.assistant_busy)
                             ? 22 : implicitHeight
                     text: message.time
                     px: 10.5
@@ -228,7 +229,7 @@ Item {
             }
         }
         Repeater {
-            model: !message.from_user && message.id > 0 ? [1, -1] : []
+            model: !message.is_user && message.id > 0 ? [1, -1] : []
             MessageActionButton {
                 required property int modelData
                 objectName: modelData > 0 ? "assistant_vote_up" : "assistant_vote_down"

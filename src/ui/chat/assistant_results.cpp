@@ -163,7 +163,6 @@ MarkupMessage own_words_block(const std::string& content) {
 
 void render_conversation(UiState& ui, const ChatState& chat) {
     std::vector<AssistantMessageRow> rows;
-    int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
         // The user's own words are shown and copied as typed.
@@ -173,7 +172,7 @@ void render_conversation(UiState& ui, const ChatState& chat) {
                                     : with_site_link_buttons(parse_assistant_markup(content, MarkupProse::html_sections));
         // An answer translated whole is not looked up again block by block.
         if (!user && !whole) blocks = translated_markup(std::move(blocks));
-        rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
+        rows.push_back({qs(m.role), qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback,
                         message_block_rows(std::move(blocks))});
     }
     ui.assistant_messages_list().replace(std::move(rows));

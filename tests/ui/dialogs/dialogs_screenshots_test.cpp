@@ -74,13 +74,13 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
     ui.set_company_number_later_text("Plus tard");
     ui.set_delete_site_label("boulangerie-exemple.fr");
     ui.assistant_messages_list().replace({
-        {false, "", "👋 Bonjour ! Je suis Tavrin, votre assistant IA.\n\nComment puis-je vous aider ?", 0, 0, 0},
-        {true, "10:02", "Mon site est-il bien référencé sur Google ?", 12, 0, 1},
-        {false, "10:02",
+        {"bot", "", "👋 Bonjour ! Je suis Tavrin, votre assistant IA.\n\nComment puis-je vous aider ?", 0, 0},
+        {"user", "10:02", "Mon site est-il bien référencé sur Google ?", 12, 0},
+        {"bot", "10:02",
          "Votre site boulangerie-exemple.fr est soumis à Google, Bing et Yahoo depuis le 3 mars. Pour aller plus "
          "loin, ajoutez un sitemap et pensez à mettre à jour vos mots-clés.",
-         13, 1, 2},
-        {true, "10:04", "Comment générer le sitemap ?", 14, 0, 3},
+         13, 1},
+        {"user", "10:04", "Comment générer le sitemap ?", 14, 0},
     });
     HandlerContext ctx{};
     run_palette_search(window, ctx, QStringLiteral("site"));
