@@ -1177,6 +1177,18 @@ Item {
             UiState.current_page = "dashboard"
         }
 
+        // A list item asks across for its bullet and the gap after it, its
+        // text wrapping in what is left, however long the text.
+        function test_list_item_asks_for_its_bullet_data() {
+            return [ { tag: "a word", text: "Titre" }, { tag: "a long line", text: "Raccourcir le titre à 60 caractères au plus" } ]
+        }
+        function test_list_item_asks_for_its_bullet(data) {
+            var block = createTemporaryObject(assistant_block_component, root,
+                { block: row({ kind: "li", markdown: data.text, text: data.text }) })
+            compare(block.Layout.minimumWidth, 13)
+            verify(block.Layout.preferredWidth > 13)
+        }
+
         // A question asks the list for the width of the buttons under it, or
         // for its bubble's padding when it has none; its text wraps.
         function test_a_question_asks_for_its_buttons_width_data() {

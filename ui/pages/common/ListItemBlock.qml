@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One item of a list in a formatted message: a round bullet in a 5 px
@@ -14,6 +15,8 @@ Item {
     // and stands 7 px down, beside the first line.
     property bool assistant: false
     implicitWidth: 13 + item_text.implicitWidth
+    // The wrapped text asks for nothing across: the bullet and its gap do.
+    Layout.minimumWidth: 13
     implicitHeight: Math.max(5, item_text.implicitHeight)
 
     FontMetrics { id: metrics; font: item_text.font }
