@@ -87,32 +87,36 @@ Item {
         }
 
         // An assistant answer draws the same blocks as a support reply; a
-        // question stays the user's own plain text.
+        // question draws its blocks too, its paragraph the words as typed
+        // (a tag and doubled blanks included) in white.
         function test_assistant_answers_draw_their_blocks_data() {
             return [
-                { tag: "answer", role: "bot", blocks: 2 },
-                { tag: "question", role: "user", blocks: 0 },
+                { tag: "answer", role: "bot", user: false },
+                { tag: "question", role: "user", user: true },
                 // Only "user", exactly, is the user's: any other role is an answer.
-                { tag: "a role in capitals", role: "User", blocks: 2 },
-                { tag: "no role", role: "", blocks: 2 },
+                { tag: "a role in capitals", role: "User", user: false },
+                { tag: "no role", role: "", user: false },
             ]
         }
         function test_assistant_answers_draw_their_blocks(data) {
+            var words = "<b>Bonjour</b>  à  vous"
             var message = createTemporaryObject(assistant_component, root, {
                 role: data.role, id: 7,
-                blocks: [row({ kind: "text", markdown: "Bonjour" }), row({ kind: "bar", label: "Google", percent: 80 })]
+                blocks: [row({ kind: "text", markdown: "Bonjour à vous", text: words }),
+                         row({ kind: "bar", label: "Google", percent: 80 })]
             })
             var column = findChild(message, "assistant_message_blocks")
-            compare(column.visible, data.role !== "user")
             var shown = []
             for (var i = 0; i < column.children.length; ++i)
                 if (column.children[i].preferred_width !== undefined) shown.push(column.children[i])
-            compare(shown.length, data.blocks)
-            compare(findChild(message, "assistant_message_text").visible, data.role === "user")
-            if (data.role !== "user") {
-                verify(findChild(shown[0], "text_block").active)
-                verify(findChild(shown[1], "bar_block").active)
-            }
+            compare(shown.length, 2)
+            verify(findChild(shown[0], "text_block").active)
+            verify(findChild(shown[1], "bar_block").active)
+            compare(findChild(message, "assistant_avatar_slot").active, !data.user)
+            var paragraph = findChild(shown[0], "text_block_paragraph")
+            compare(paragraph.text, data.user ? words : "Bonjour à vous")
+            compare(paragraph.textFormat, data.user ? Text.PlainText : Text.RichText)
+            verify(Qt.colorEqual(paragraph.color, data.user ? "#FFFFFF" : Theme.text_primary), String(paragraph.color))
         }
 
         function test_text_block_shows_styled_text_and_follows_links() {
@@ -980,9 +984,10 @@ Item {
                   blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 300 },
                 { tag: "long answer in a narrow list", role: "bot", text: long_text, time: "", id: 0, width: 200,
                   blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 164 },
-                { tag: "short question", role: "user", text: "Merci beaucoup", time: "", id: 0, blocks: [],
-                  fits: "content" },
-                { tag: "long question", role: "user", text: long_text, time: "", id: 0, blocks: [], fits: 300 },
+                { tag: "short question", role: "user", text: "Merci beaucoup", time: "", id: 0,
+                  blocks: [row({ kind: "text", markdown: "Merci beaucoup", text: "Merci beaucoup" })], fits: "content" },
+                { tag: "long question", role: "user", text: long_text, time: "", id: 0,
+                  blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 300 },
             ]
         }
         function test_bubble_fits_its_content(data) {
@@ -998,8 +1003,7 @@ Item {
                 compare(bubble.height, 18)
                 expected = 24
             } else if (data.fits === "content") {
-                var shown = data.role === "user" ? findChild(message, "assistant_message_text")
-                                           : findChild(message, "text_block_paragraph")
+                var shown = findChild(message, "text_block_paragraph")
                 expected = Math.ceil(shown.implicitWidth) + 24
                 verify(expected > actions.width && expected < 300, expected)
             } else if (data.fits === "actions") {
@@ -1009,12 +1013,9 @@ Item {
                 expected = Math.ceil(findChild(message, "list_item_text").implicitWidth) + 13 + 24
             }
             tryCompare(bubble, "width", expected)
-            if (data.role !== "user") {
-                compare(blocks.width, expected - 24)
-                compare(bubble.x, 36)
-            } else {
-                compare(bubble.x + bubble.width, message.width)
-            }
+            compare(blocks.width, expected - 24)
+            if (data.role !== "user") compare(bubble.x, 36)
+            else compare(bubble.x + bubble.width, message.width)
         }
 
         // Under each message: correction of a known question (not while an
@@ -1213,9 +1214,9 @@ Item {
         function test_question_keeps_to_the_reading_side(data) {
             UiState.right_to_left = data.rtl
             var message = createTemporaryObject(assistant_component, root,
-                { role: "user", id: 4, text: "ok", time: "10:02", blocks: [] })
+                { role: "user", id: 4, text: "ok", time: "10:02", blocks: [row({ kind: "text", markdown: "ok", text: "ok" })] })
             var bubble = findChild(message, "assistant_bubble")
-            var body = findChild(message, "assistant_message_text")
+            var body = findChild(message, "text_block_paragraph")
             tryCompare(bubble, "width", findChild(message, "assistant_actions").width)
             compare(body.width, bubble.width - 24)
             verify(body.width > body.contentWidth + 10, "buttons wider than the question")

@@ -17,16 +17,21 @@ TextLabel {
     property bool support_style: false
     // The assistant's answers read a step smaller than the support's.
     property bool assistant: false
+    // The user's own words in the assistant's conversation: as typed, in
+    // white on the brand colour.
+    property bool user_message: false
     objectName: "text_block_paragraph"
     // In the support chat the paragraph asks for no width of its own and
     // takes what it is given.
-    Layout.preferredWidth: support_style ? 0 : -1
+    // The user's words ask for their width on one line, measured apart so
+    // that their wrapping never feeds back into it.
+    Layout.preferredWidth: user_message ? Math.ceil(natural_measure.implicitWidth) : support_style ? 0 : -1
     Layout.fillWidth: support_style
     height: support_style ? Math.max(implicitHeight, plain_measure.implicitHeight + 2) : implicitHeight
-    text: block.markdown || ""
-    textFormat: Text.RichText
+    text: (user_message ? block.text : block.markdown) || ""
+    textFormat: user_message ? Text.PlainText : Text.RichText
     px: assistant ? 13.5 : 14.5
-    color: text_color
+    color: user_message ? Theme.white : text_color
     linkColor: accent_color
     wrapMode: Text.Wrap
     // The support chat leaves the paragraph to the text's own direction.
@@ -34,6 +39,13 @@ TextLabel {
     Accessible.name: block.text || ""
     onLinkActivated: (link) => follow_link(link)
 
+    TextLabel {
+        id: natural_measure
+        visible: false
+        text: text_block.user_message ? text_block.text : ""
+        textFormat: Text.PlainText
+        px: text_block.px
+    }
     TextLabel {
         id: plain_measure
         objectName: "text_block_measure"
