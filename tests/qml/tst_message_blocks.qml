@@ -87,8 +87,9 @@ Item {
         }
 
         // An assistant answer draws the same blocks as a support reply; a
-        // question draws its blocks too, its paragraph the words as typed
-        // (a tag and doubled blanks included) in white.
+        // question draws its blocks too. A paragraph of either shows the
+        // block's text as it is (a tag and doubled blanks included), a
+        // question's in white.
         function test_assistant_answers_draw_their_blocks_data() {
             return [
                 { tag: "answer", role: "bot", user: false },
@@ -114,8 +115,8 @@ Item {
             verify(findChild(shown[1], "bar_block").active)
             compare(findChild(message, "assistant_avatar_slot").active, !data.user)
             var paragraph = findChild(shown[0], "text_block_paragraph")
-            compare(paragraph.text, data.user ? words : "Bonjour à vous")
-            compare(paragraph.textFormat, data.user ? Text.PlainText : Text.RichText)
+            compare(paragraph.text, words)
+            compare(paragraph.textFormat, Text.PlainText)
             verify(Qt.colorEqual(paragraph.color, data.user ? "#FFFFFF" : Theme.text_primary), String(paragraph.color))
         }
 
@@ -281,6 +282,26 @@ Item {
             compare(row_box.width, 400)
             compare(row_box.height, row_text.implicitHeight + 12)
             compare(table_row.height, row_box.height)
+        }
+
+        // An answer's paragraph, heading and list item show the block's text
+        // as it is, never a styled text beside it: no bold, no link, a
+        // doubled blank kept.
+        function test_answer_texts_show_their_block_text_data() {
+            return [
+                { tag: "paragraph", kind: "text", part: "text_block_paragraph" },
+                { tag: "heading", kind: "h", part: "heading_block_text" },
+                { tag: "list item", kind: "li", part: "list_item_text" },
+            ]
+        }
+        function test_answer_texts_show_their_block_text(data) {
+            var words = "<b>Vues</b> &  clics"
+            var block = createTemporaryObject(assistant_block_component, root,
+                { block: row({ kind: data.kind, markdown: "<b>Vues</b> <a href=\"https://exemple.fr\">clics</a>", text: words }) })
+            var text = findChild(block, data.part)
+            compare(text.text, words)
+            compare(text.textFormat, Text.PlainText)
+            verify(block.preferred_width >= Math.ceil(text.contentWidth), "its width on one line")
         }
 
         // A message's paragraphs, an answer's headings and list items leave
