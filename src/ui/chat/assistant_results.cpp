@@ -1,7 +1,6 @@
 #include "ui/chat/assistant_results.h"
 
 #include "chat/chat_actions.h"
-#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/message_blocks.h"
@@ -148,11 +147,10 @@ std::optional<std::string> whole_answer_in_ui_language(const std::string& conten
 }
 
 // The user's own message as one text block: nothing in it is read as
-// markup, a bracketed marker included.
+// markup, a bracketed marker included. Its text is drawn as it is.
 MarkupMessage own_words_block(const std::string& content) {
     MarkupBlock block;
     block.plain_text = content;
-    block.styled_text = plain_to_styled_text(content);
     MarkupMessage message;
     message.blocks.push_back(std::move(block));
     message.plain_text = content;
