@@ -166,10 +166,12 @@ public:
         if (took_part(g[BAR_LABEL])) {
             // An answer's colour word is kept as written, a message's in
             // lower case.
+            // An answer's bar shows its number as a percent ("92%").
             const std::int32_t value =
                 assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE]));
             bar(field_text(view(g[BAR_LABEL])), value, static_cast<float>(value) / 100,
-                assistant_reader() ? std::string(view(g[BAR_COLOUR])) : ascii_lowercase_copy(view(g[BAR_COLOUR])));
+                assistant_reader() ? std::string(view(g[BAR_COLOUR])) : ascii_lowercase_copy(view(g[BAR_COLOUR])),
+                assistant_reader() ? std::to_string(value) + "%" : std::string());
         } else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
         else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
         else if (took_part(g[NOTE_KIND])) note(strip_html_tags(view(g[NOTE_TEXT])), view(g[NOTE_KIND]));

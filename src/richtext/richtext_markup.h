@@ -24,7 +24,7 @@ struct MarkupBlock {
     std::string label;        // bar, action, prefill: the caption
     std::int32_t percent = 0; // bar: its fill in percent (0..100; an assistant's BAR may go past 100)
     float ratio = 0;          // bar: its filled fraction, not clamped: a BAR's number / 100, a chart's value / scale
-    std::string value;        // bar of an assistant's chart: the value as written ("2.5"); else empty
+    std::string value;        // bar of an assistant's answer: the value it shows ("92%", a chart's "2.5"); else empty
     std::string color;        // bar: the colour word in lower case, may be empty
     std::string url;          // action: an http, https or mailto address, or "#applyall"; in an
                               // assistant's answer also a path or a "tel:" address

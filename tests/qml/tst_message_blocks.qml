@@ -20,7 +20,7 @@ Item {
     Component { id: page_component; SupportChatScreen { anchors.fill: parent } }
     Component {
         id: assistant_component
-        AssistantMessage { width: 500; time: "10:02"; text: "x"; feedback: 0; index: 0 }
+        AssistantMessage { width: 500; time: "10:02"; text: "x"; feedback: 0 }
     }
 
     SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
@@ -87,29 +87,37 @@ Item {
         }
 
         // An assistant answer draws the same blocks as a support reply; a
-        // question stays the user's own plain text.
+        // question draws its blocks too. A paragraph of either shows the
+        // block's text as it is (a tag and doubled blanks included), a
+        // question's in white.
         function test_assistant_answers_draw_their_blocks_data() {
             return [
-                { tag: "answer", from_user: false, blocks: 2 },
-                { tag: "question", from_user: true, blocks: 0 },
+                { tag: "answer", role: "bot", user: false },
+                { tag: "question", role: "user", user: true },
+                // Only "user", exactly, is the user's: any other role is an answer.
+                { tag: "a role in capitals", role: "User", user: false },
+                { tag: "no role", role: "", user: false },
             ]
         }
         function test_assistant_answers_draw_their_blocks(data) {
+            var words = "<b>Bonjour</b>  à  vous"
             var message = createTemporaryObject(assistant_component, root, {
-                from_user: data.from_user, id: 7,
-                blocks: [row({ kind: "text", markdown: "Bonjour" }), row({ kind: "bar", label: "Google", percent: 80 })]
+                role: data.role, id: 7,
+                blocks: [row({ kind: "text", markdown: "Bonjour à vous", text: words }),
+                         row({ kind: "bar", label: "Google", percent: 80 })]
             })
             var column = findChild(message, "assistant_message_blocks")
-            compare(column.visible, !data.from_user)
             var shown = []
             for (var i = 0; i < column.children.length; ++i)
                 if (column.children[i].preferred_width !== undefined) shown.push(column.children[i])
-            compare(shown.length, data.blocks)
-            compare(findChild(message, "assistant_message_text").visible, data.from_user)
-            if (!data.from_user) {
-                verify(findChild(shown[0], "text_block").active)
-                verify(findChild(shown[1], "bar_block").active)
-            }
+            compare(shown.length, 2)
+            verify(findChild(shown[0], "text_block").active)
+            verify(findChild(shown[1], "bar_block").active)
+            compare(findChild(message, "assistant_avatar_slot").active, !data.user)
+            var paragraph = findChild(shown[0], "text_block_paragraph")
+            compare(paragraph.text, words)
+            compare(paragraph.textFormat, Text.PlainText)
+            verify(Qt.colorEqual(paragraph.color, data.user ? "#FFFFFF" : Theme.text_primary), String(paragraph.color))
         }
 
         function test_text_block_shows_styled_text_and_follows_links() {
@@ -276,6 +284,26 @@ Item {
             compare(table_row.height, row_box.height)
         }
 
+        // An answer's paragraph, heading and list item show the block's text
+        // as it is, never a styled text beside it: no bold, no link, a
+        // doubled blank kept.
+        function test_answer_texts_show_their_block_text_data() {
+            return [
+                { tag: "paragraph", kind: "text", part: "text_block_paragraph" },
+                { tag: "heading", kind: "h", part: "heading_block_text" },
+                { tag: "list item", kind: "li", part: "list_item_text" },
+            ]
+        }
+        function test_answer_texts_show_their_block_text(data) {
+            var words = "<b>Vues</b> &  clics"
+            var block = createTemporaryObject(assistant_block_component, root,
+                { block: row({ kind: data.kind, markdown: "<b>Vues</b> <a href=\"https://exemple.fr\">clics</a>", text: words }) })
+            var text = findChild(block, data.part)
+            compare(text.text, words)
+            compare(text.textFormat, Text.PlainText)
+            verify(block.preferred_width >= Math.ceil(text.contentWidth), "its width on one line")
+        }
+
         // A message's paragraphs, an answer's headings and list items leave
         // the pointer alone away from a link: none of them can be selected.
         function test_text_cursor_data() {
@@ -308,21 +336,26 @@ Item {
                 { tag: "support, success", percent: 25, color: "success", fill: 100, start: "#4f46e5", support: true },
                 { tag: "support, red", percent: 25, color: "red", fill: 100, start: "#ef4444", support: true },
                 // The assistant's bars know only their level words, each one colour.
-                { tag: "assistant success", percent: 25, color: "success", fill: 100, start: "#10b981", assistant: true },
-                { tag: "assistant warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b", assistant: true },
-                { tag: "assistant danger", percent: 150, color: "danger", fill: 400, start: "#ef4444", assistant: true },
-                { tag: "assistant support word", percent: 25, color: "green", fill: 100, start: "#4f46e5", assistant: true },
-                { tag: "assistant capital", percent: 25, color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
+                { tag: "assistant success", percent: 25, value: "25%", color: "success", fill: 100, start: "#10b981", assistant: true },
+                { tag: "assistant warning", percent: 25, value: "25%", color: "warning", fill: 100, start: "#f59e0b", assistant: true },
+                { tag: "assistant danger", percent: 150, value: "150%", color: "danger", fill: 400, start: "#ef4444", assistant: true },
+                { tag: "assistant support word", percent: 25, value: "25%", color: "green", fill: 100, start: "#4f46e5", assistant: true },
+                { tag: "assistant capital", percent: 25, value: "25%", color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
                 // An answer's bar is filled by its exact fraction, not by its whole percent.
-                { tag: "assistant third", percent: 33, ratio: 1 / 3, color: "", fill: Math.fround(400 / 3), start: "#4f46e5", assistant: true },
-                { tag: "assistant below zero", percent: 0, ratio: -0.2, color: "", fill: 0, start: "#4f46e5", assistant: true },
-                { tag: "assistant not a number", percent: 0, ratio: NaN, color: "", fill: 400, start: "#4f46e5", assistant: true },
+                { tag: "assistant third", percent: 33, value: "33%", ratio: 1 / 3, color: "", fill: Math.fround(400 / 3), start: "#4f46e5", assistant: true },
+                { tag: "assistant below zero", percent: 0, value: "0%", ratio: -0.2, color: "", fill: 0, start: "#4f46e5", assistant: true },
+                { tag: "assistant not a number", percent: 0, value: "0%", ratio: NaN, color: "", fill: 400, start: "#4f46e5", assistant: true },
+                // An answer's bar shows its value as written, whatever its
+                // percent; with none the caption has the whole line.
+                { tag: "assistant value as written", percent: 70, value: "7 sur 10", color: "", fill: 280, start: "#4f46e5", assistant: true },
+                { tag: "assistant no value", percent: 70, value: "", color: "", fill: 280, start: "#4f46e5", assistant: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, ratio: data.ratio, color: data.color }),
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, ratio: data.ratio, color: data.color,
+                               value: data.value || "" }),
                   support_style: data.support === true, assistant: data.assistant === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
@@ -333,7 +366,7 @@ Item {
                 compare(block.height, findChild(block, "bar_caption").height + 4 + 7, "no margin round the bar")
             }
             compare(findChild(block, "bar_caption").text, "Google")
-            compare(findChild(block, "bar_value").text, data.percent + "%")
+            compare(findChild(block, "bar_value").text, data.assistant ? data.value : data.percent + "%")
             // The same bar in every language: the fill grows from the left,
             // the caption at the left and the value at the right end.
             compare(fill.x, 0)
@@ -799,7 +832,7 @@ Item {
         // The buttons and links of an answer are the assistant's (they can
         // fill the form), not the support chat's.
         function test_assistant_answers_follow_their_own_links() {
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 3, blocks: [
                 row({ kind: "action", label: "✅ Tout appliquer", target: "#applyall" }),
                 row({ kind: "text", markdown: "x", text: "x" }) ] })
             mouseClick(findChild(message, "action_button"))
@@ -863,7 +896,7 @@ Item {
         }
         function test_answer_buttons_follow_the_theme_at_once(data) {
             UiState.current_page = "add"
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 3, blocks: [
                 row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", key: "sites_titre", mode: "replace" }),
                 row({ kind: "action", label: "Voir", target: "#a" }) ] })
             var button = findChild(message, data.button)
@@ -900,7 +933,7 @@ Item {
         }
         function test_answer_block_gaps(data) {
             var blocks = data.kinds.map((kind) => row({ kind: kind, markdown: "Oui", text: "Oui" }))
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 0, blocks: blocks })
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 0, blocks: blocks })
             var line = findChild(message, "text_block_paragraph").height
             var shown = data.kinds.filter((kind) => kind === "text").length
             var expected = shown * line + 7 * (data.kinds.length - 1)
@@ -919,7 +952,7 @@ Item {
             var first = [row({ kind: "bar", label: "Score", percent: 40, color: "success" }),
                          row({ kind: "action", label: "Voir", target: "#a" }),
                          row({ kind: "text", markdown: "Fin", text: "Fin" })]
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: first })
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 3, blocks: first })
             var column = findChild(message, "assistant_message_blocks")
             // The part each block view shows, in order.
             function parts() {
@@ -965,27 +998,28 @@ Item {
         function test_bubble_fits_its_content_data() {
             var long_text = "Votre fiche Google est complète, mais trois avis restent sans réponse depuis plus d'un mois."
             return [
-                { tag: "empty answer", from_user: false, text: "", time: "", id: 0, blocks: [], fits: "empty" },
-                { tag: "short answer", from_user: false, text: "Oui", time: "", id: 0,
+                { tag: "empty answer", role: "bot", text: "", time: "", id: 0, blocks: [], fits: "empty" },
+                { tag: "short answer", role: "bot", text: "Oui", time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: "Oui", text: "Oui" })], fits: "content" },
-                { tag: "short answer under wider buttons", from_user: false, text: "x", time: "10:03", id: 9,
+                { tag: "short answer under wider buttons", role: "bot", text: "x", time: "10:03", id: 9,
                   blocks: [row({ kind: "text", markdown: "x", text: "x" })], fits: "actions" },
-                { tag: "widest block wins", from_user: false, text: "Oui", time: "", id: 0,
+                { tag: "widest block wins", role: "bot", text: "Oui", time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: "Oui", text: "Oui" }),
                            row({ kind: "li", markdown: "Ajoutez vos horaires", text: "Ajoutez vos horaires" })],
                   fits: "widest" },
-                { tag: "long answer", from_user: false, text: long_text, time: "", id: 0,
+                { tag: "long answer", role: "bot", text: long_text, time: "", id: 0,
                   blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 300 },
-                { tag: "long answer in a narrow list", from_user: false, text: long_text, time: "", id: 0, width: 200,
+                { tag: "long answer in a narrow list", role: "bot", text: long_text, time: "", id: 0, width: 200,
                   blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 164 },
-                { tag: "short question", from_user: true, text: "Merci beaucoup", time: "", id: 0, blocks: [],
-                  fits: "content" },
-                { tag: "long question", from_user: true, text: long_text, time: "", id: 0, blocks: [], fits: 300 },
+                { tag: "short question", role: "user", text: "Merci beaucoup", time: "", id: 0,
+                  blocks: [row({ kind: "text", markdown: "Merci beaucoup", text: "Merci beaucoup" })], fits: "content" },
+                { tag: "long question", role: "user", text: long_text, time: "", id: 0,
+                  blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 300 },
             ]
         }
         function test_bubble_fits_its_content(data) {
             var message = createTemporaryObject(assistant_component, root, {
-                from_user: data.from_user, text: data.text, time: data.time, id: data.id, blocks: data.blocks,
+                role: data.role, text: data.text, time: data.time, id: data.id, blocks: data.blocks,
                 width: data.width || 500 })
             var bubble = findChild(message, "assistant_bubble")
             var actions = findChild(message, "assistant_actions")
@@ -996,8 +1030,7 @@ Item {
                 compare(bubble.height, 18)
                 expected = 24
             } else if (data.fits === "content") {
-                var shown = data.from_user ? findChild(message, "assistant_message_text")
-                                           : findChild(message, "text_block_paragraph")
+                var shown = findChild(message, "text_block_paragraph")
                 expected = Math.ceil(shown.implicitWidth) + 24
                 verify(expected > actions.width && expected < 300, expected)
             } else if (data.fits === "actions") {
@@ -1007,46 +1040,43 @@ Item {
                 expected = Math.ceil(findChild(message, "list_item_text").implicitWidth) + 13 + 24
             }
             tryCompare(bubble, "width", expected)
-            if (!data.from_user) {
-                compare(blocks.width, expected - 24)
-                compare(bubble.x, 36)
-            } else {
-                compare(bubble.x + bubble.width, message.width)
-            }
+            compare(blocks.width, expected - 24)
+            if (data.role !== "user") compare(bubble.x, 36)
+            else compare(bubble.x + bubble.width, message.width)
         }
 
         // Under each message: correction of a known question (not while an
         // answer is awaited), time, copy, rating of a known answer.
         function test_message_actions_data() {
             return [
-                { tag: "known question", from_user: true, id: 4, busy: false, text: "x", time: "10:02",
+                { tag: "known question", role: "user", id: 4, busy: false, text: "x", time: "10:02",
                   parts: ["assistant_edit", "assistant_time", "assistant_copy"] },
-                { tag: "known question while awaiting", from_user: true, id: 4, busy: true, text: "x", time: "10:02",
+                { tag: "known question while awaiting", role: "user", id: 4, busy: true, text: "x", time: "10:02",
                   parts: ["assistant_time", "assistant_copy"] },
-                { tag: "question not yet known", from_user: true, id: 0, busy: false, text: "x", time: "10:02",
+                { tag: "question not yet known", role: "user", id: 0, busy: false, text: "x", time: "10:02",
                   parts: ["assistant_time", "assistant_copy"] },
-                { tag: "known answer", from_user: false, id: 9, busy: false, text: "x", time: "10:03",
+                { tag: "known answer", role: "bot", id: 9, busy: false, text: "x", time: "10:03",
                   parts: ["assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"] },
-                { tag: "welcome", from_user: false, id: 0, busy: false, text: "x", time: "", parts: ["assistant_copy"] },
-                { tag: "empty answer", from_user: false, id: 0, busy: false, text: "", time: "", parts: [] },
+                { tag: "welcome", role: "bot", id: 0, busy: false, text: "x", time: "", parts: ["assistant_copy"] },
+                { tag: "empty answer", role: "bot", id: 0, busy: false, text: "", time: "", parts: [] },
             ]
         }
         function test_message_actions(data) {
             UiState.assistant_busy = data.busy
             var message = createTemporaryObject(assistant_component, root,
-                { from_user: data.from_user, id: data.id, text: data.text, time: data.time, blocks: [] })
+                { role: data.role, id: data.id, text: data.text, time: data.time, blocks: [] })
             var all = ["assistant_edit", "assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"]
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(message, all[i]) !== null, data.parts.indexOf(all[i]) >= 0, all[i])
             var avatar = findChild(message, "assistant_avatar")
-            compare(avatar !== null, !data.from_user, "the assistant's picture")
+            compare(avatar !== null, data.role !== "user", "the assistant's picture")
             // The picture is decoration: a screen reader does not meet it.
             if (avatar) compare(avatar.Accessible.role, Accessible.NoRole)
             if (data.parts.indexOf("assistant_time") >= 0) compare(findChild(message, "assistant_time").text, data.time)
         }
 
         function test_message_action_clicks() {
-            var question = createTemporaryObject(assistant_component, root, { from_user: true, id: 4, index: 2, blocks: [] })
+            var question = createTemporaryObject(assistant_component, root, { role: "user", id: 4, blocks: [] })
             var pen = findChild(findChild(question, "assistant_edit"), "action_button_icon")
             compare(pen.color, Theme.text_tertiary)
             UiState.assistant_edit_message_id = 4
@@ -1062,7 +1092,7 @@ Item {
             // The copy handler says itself whether the clipboard took the
             // text; a second, fixed confirmation would hide its failure.
             compare(copied_toast_spy.count, 0)
-            var answer = createTemporaryObject(assistant_component, root, { from_user: false, id: 9, feedback: -1, blocks: [] })
+            var answer = createTemporaryObject(assistant_component, root, { role: "bot", id: 9, feedback: -1, blocks: [] })
             compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.danger)
             compare(findChild(findChild(answer, "assistant_vote_up"), "action_button_icon").color, Theme.text_tertiary)
             answer.feedback = 1
@@ -1077,14 +1107,14 @@ Item {
         }
 
         function test_bubble_corners_point_at_the_speaker_data() {
-            return [ { tag: "question", from_user: true, left: 14, right: 4 }, { tag: "answer", from_user: false, left: 4, right: 14 } ]
+            return [ { tag: "question", role: "user", left: 14, right: 4 }, { tag: "answer", role: "bot", left: 4, right: 14 } ]
         }
         function test_bubble_corners_point_at_the_speaker(data) {
-            var message = createTemporaryObject(assistant_component, root, { from_user: data.from_user, id: 1, blocks: [] })
+            var message = createTemporaryObject(assistant_component, root, { role: data.role, id: 1, blocks: [] })
             var bubble = findChild(message, "assistant_bubble")
             compare(bubble.top_left_radius, data.left)
             compare(bubble.top_right_radius, data.right)
-            compare(bubble.x + bubble.width, data.from_user ? message.width : 36 + bubble.width)
+            compare(bubble.x + bubble.width, data.role === "user" ? message.width : 36 + bubble.width)
             verify(bubble.width <= 300)
         }
 
@@ -1093,17 +1123,17 @@ Item {
         // no more, even where the list is narrower.
         function test_message_asks_for_its_width_data() {
             return [
-                { tag: "question", from_user: true, text: "ok", width: 500 },
-                { tag: "answer", from_user: false, text: "ok", width: 500 },
-                { tag: "long answer, narrow list", from_user: false, width: 120,
+                { tag: "question", role: "user", text: "ok", width: 500 },
+                { tag: "answer", role: "bot", text: "ok", width: 500 },
+                { tag: "long answer, narrow list", role: "bot", width: 120,
                   text: "Votre site gagnerait à publier une page par service proposé, avec son propre titre" },
             ]
         }
         function test_message_asks_for_its_width(data) {
-            var message = createTemporaryObject(assistant_component, root, { from_user: data.from_user, id: 1,
+            var message = createTemporaryObject(assistant_component, root, { role: data.role, id: 1,
                 width: data.width, text: data.text, blocks: [row({ kind: "text", markdown: data.text, text: data.text })] })
             var bubble = findChild(message, "assistant_bubble")
-            var side = data.from_user ? 0 : 36
+            var side = data.role === "user" ? 0 : 36
             if (data.width > 300 + side) compare(message.implicitWidth, bubble.width + side)
             else compare(message.implicitWidth, 300 + side)
             verify(message.implicitWidth > 0)
@@ -1124,7 +1154,7 @@ Item {
         }
         function test_a_wide_button_widens_its_answer(data) {
             UiState.right_to_left = data.rtl === true
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: data.width,
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 1, width: data.width,
                 blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }),
                          row({ kind: "action", label: data.label, target: "#menu" })] })
             var bubble = findChild(message, "assistant_bubble")
@@ -1154,7 +1184,7 @@ Item {
         }
         function test_an_answer_asks_for_its_widest_blocks_least_width(data) {
             UiState.current_page = "add"
-            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 1, width: 120,
+            var message = createTemporaryObject(assistant_component, root, { role: "bot", id: 1, width: 120,
                 blocks: [row({ kind: "text", markdown: "Ok", text: "Ok" }), row(data.block)] })
             var bubble = findChild(message, "assistant_bubble")
             var least = 0
@@ -1175,6 +1205,18 @@ Item {
             UiState.current_page = "dashboard"
         }
 
+        // A list item asks across for its bullet and the gap after it, its
+        // text wrapping in what is left, however long the text.
+        function test_list_item_asks_for_its_bullet_data() {
+            return [ { tag: "a word", text: "Titre" }, { tag: "a long line", text: "Raccourcir le titre à 60 caractères au plus" } ]
+        }
+        function test_list_item_asks_for_its_bullet(data) {
+            var block = createTemporaryObject(assistant_block_component, root,
+                { block: row({ kind: "li", markdown: data.text, text: data.text }) })
+            compare(block.Layout.minimumWidth, 13)
+            verify(block.Layout.preferredWidth > 13)
+        }
+
         // A question asks the list for the width of the buttons under it, or
         // for its bubble's padding when it has none; its text wraps.
         function test_a_question_asks_for_its_buttons_width_data() {
@@ -1185,7 +1227,7 @@ Item {
         }
         function test_a_question_asks_for_its_buttons_width(data) {
             var message = createTemporaryObject(assistant_component, root,
-                { from_user: true, id: data.id, text: data.text, time: data.time, blocks: [] })
+                { role: "user", id: data.id, text: data.text, time: data.time, blocks: [] })
             var actions = findChild(message, "assistant_actions")
             compare(message.least_width, Math.max(24, actions.width))
             if (data.id > 0) verify(actions.width > 24, "the buttons and the time: " + actions.width)
@@ -1199,9 +1241,9 @@ Item {
         function test_question_keeps_to_the_reading_side(data) {
             UiState.right_to_left = data.rtl
             var message = createTemporaryObject(assistant_component, root,
-                { from_user: true, id: 4, text: "ok", time: "10:02", blocks: [] })
+                { role: "user", id: 4, text: "ok", time: "10:02", blocks: [row({ kind: "text", markdown: "ok", text: "ok" })] })
             var bubble = findChild(message, "assistant_bubble")
-            var body = findChild(message, "assistant_message_text")
+            var body = findChild(message, "text_block_paragraph")
             tryCompare(bubble, "width", findChild(message, "assistant_actions").width)
             compare(body.width, bubble.width - 24)
             verify(body.width > body.contentWidth + 10, "buttons wider than the question")

@@ -115,14 +115,14 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
     const Case cases[] = {
         // A caption or a value keeps its tags as written; references are
         // read and blanks at either end go.
-        {"[BAR:<b>Vitesse</b> &amp; co:70:orange]", {"bar|<b>Vitesse</b> & co|70|orange"}},
+        {"[BAR:<b>Vitesse</b> &amp; co:70:orange]", {"bar|<b>Vitesse</b> & co|70|orange|70%"}},
         {"[ACTION:link: <i>Voir</i> :https://a.fr/?a=1&amp;b=2 ]", {"action|<i>Voir</i>|https://a.fr/?a=1&amp;b=2"}},
         {"[PREFILL:titre: <b>T</b> &amp; co ]", {"prefill|titre|Titre SEO|<b>T</b> & co"}},
         {"[PREFILL:titre: ]", {"prefill|titre|Titre SEO|"}},
         {"[PREFILL:titre:Corvel &middot; Lyon &ndash; pain]", {"prefill|titre|Titre SEO|Corvel &middot; Lyon \u2013 pain"}},
-        {"[BAR:Google:150:GREEN]", {"bar|Google|150|GREEN"}},
-        {"[BAR:Images:70:warning]", {"bar|Images|70|warning"}},
-        {"[bar:Bing:12345678901]", {"bar|Bing|2147483647|"}},
+        {"[BAR:Google:150:GREEN]", {"bar|Google|150|GREEN|150%"}},
+        {"[BAR:Images:70:warning]", {"bar|Images|70|warning|70%"}},
+        {"[bar:Bing:12345678901]", {"bar|Bing|2147483647||2147483647%"}},
         {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]",
          {"h|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
         {"[CHART:bar:Parts:a,b:0.5,x]", {"h|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
@@ -132,7 +132,7 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         // in the first.
         {"[CHART:bar:&nbsp;Visites&nbsp;:Lun:4][BAR:&nbsp;Images:70][ACTION:link:Voir&nbsp;:/tarifs]"
          "[PREFILL:titre:&nbsp;T&nbsp;]",
-         {"h| Visites ", "bar|Lun|100||4", "bar| Images|70|", "action|Voir |/tarifs",
+         {"h| Visites ", "bar|Lun|100||4", "bar| Images|70||70%", "action|Voir |/tarifs",
           "prefill|titre|Titre SEO|T"}},
         // The title's references are read and its tags kept; the labels
         // stay as written.
@@ -185,7 +185,7 @@ TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
         {"<table><tr><td><a href=\"https://x.fr\">x</a></td><td>2</td></tr></table>", {"row|x  \u00B7  2"}},
         // Digits, word characters and white space are Unicode's: a number
         // in other digits makes the marker and reads as 0.
-        {"[BAR:Vitesse:\u0667\u0660]", {"bar|Vitesse|0|"}},
+        {"[BAR:Vitesse:\u0667\u0660]", {"bar|Vitesse|0||0%"}},
         {"[PREFILL:titre:T:\u0661\u0660]", {"prefill|titre|Titre SEO|T"}},
         {"[CHART:barres_\u00E9:Visites:Lun:4]", {"h|Visites", "bar|Lun|100||4"}},
         {"<a\u00A0href=\"https://x.fr\">x</a>", {"action|x|https://x.fr"}},
@@ -257,7 +257,7 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         // dropped.
         {"<pre>if (a)\n  b();</pre>fin", {"text|if (a)\nb();fin"}},
         {"<pre><code>x = 1</code></pre>", {"code|x = 1"}},
-        {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"h|Score", "bar|SEO|80|", "li|Titre"}},
+        {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"h|Score", "bar|SEO|80||80%", "li|Titre"}},
         {"[CHART:bar:Visites:Lun:4]", {"h|Visites", "bar|Lun|100||4"}},
         {"<p>Un **mot** et **deux**</p>", {"text|Un mot et deux"}},
         {"**début<br>fin**", {"text|**début\nfin**"}},

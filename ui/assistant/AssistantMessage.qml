@@ -3,85 +3,73 @@ import QtQuick.Layouts
 import QtQuick.Controls as Controls
 import Pivomark
 
-// One message of the assistant conversation: the user's questions at the
-// end in the brand colour, the assistant's answers at the start beside its
-// picture, drawn as formatted blocks. Under the bubble: the correction of
+// One message of the assistant conversation, drawn as formatted blocks:
+// the user's questions at the end in the brand colour, the assistant's
+// answers at the start beside its picture. Under the bubble: the correction of
 // a known question, the time, the copy button and the rating of a known
 // answer. A right-click on the bubble offers the copy too.
 Item {
     id: message
-    required property bool from_user
+    required property string role
     required property string time
     required property string text
     required property int id
     required property int feedback
-    required property int index
     required property var blocks
-    // The bubble fits its content (the text, or the widest block) plus its
-    // padding, at least as wide as the buttons under it, at most 300 and
-    // never past the room beside the picture.
+    // Only "user", exactly, is the user's own message.
+    readonly property bool is_user: role === "user"
+    // The bubble fits its content (the widest block) plus its padding, at
+    // least as wide as the buttons under it, at most 300 and never past the
+    // room beside the picture.
     // A bubble is never narrower than its padding and the least width of
     // its widest block (a button's or a bar's whole label, a proposal's
-    // buttons; a question wraps), nor than the buttons under it: the list
+    // buttons; a paragraph wraps), nor than the buttons under it: the list
     // widens (scrolls sideways) to it.
-    readonly property real content_width: from_user ? Math.ceil(body.implicitWidth) : answer.widest_block
-    readonly property real least_column_width: Math.max((from_user ? 0 : answer.least_block) + 24, actions.width)
+    readonly property real content_width: blocks_column.widest_block
+    readonly property real least_column_width: Math.max(blocks_column.least_block + 24, actions.width)
     readonly property real preferred_column_width: Math.max(least_column_width,
                                                             Math.min(300, Math.max(content_width + 24, actions.width)))
     readonly property real column_width: Math.max(least_column_width,
-                                                  Math.min(preferred_column_width, width - (from_user ? 0 : 36)))
+                                                  Math.min(preferred_column_width, width - (is_user ? 0 : 36)))
 
     // The column, and the picture with its gap beside an answer.
-    implicitWidth: preferred_column_width + (from_user ? 0 : 36)
-    readonly property real least_width: least_column_width + (from_user ? 0 : 36)
-    implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
+    implicitWidth: preferred_column_width + (is_user ? 0 : 36)
+    readonly property real least_width: least_column_width + (is_user ? 0 : 36)
+    implicitHeight: Math.max(is_user ? 0 : 28, bubble.height + 4 + actions.height)
 
     // The copy handler confirms, or says the clipboard refused the text.
     function copy_message() { UiState.copy_text(message.text) }
 
     Loader {
         objectName: "assistant_avatar_slot"
-        active: !message.from_user
+        active: !message.is_user
         visible: active
         sourceComponent: Component { AssistantAvatarBadge {} }
     }
     RoundedBox {
         id: bubble
         objectName: "assistant_bubble"
-        x: message.from_user ? message.width - width : 36
+        x: message.is_user ? message.width - width : 36
         width: message.column_width
-        height: (message.from_user ? body.height : answer.implicitHeight) + 18
-        top_left_radius: message.from_user ? 14 : 4
-        top_right_radius: message.from_user ? 4 : 14
+        height: blocks_column.implicitHeight + 18
+        top_left_radius: message.is_user ? 14 : 4
+        top_right_radius: message.is_user ? 4 : 14
         bottom_left_radius: 14
         bottom_right_radius: 14
-        color: message.from_user ? Theme.primary : Theme.surface_subtle
-        border_width: message.from_user ? 0 : 1
+        color: message.is_user ? Theme.primary : Theme.surface_subtle
+        border_width: message.is_user ? 0 : 1
         border_color: Theme.border
-        TextLabel {
-            id: body
-            objectName: "assistant_message_text"
-            x: 12
-            y: 9
-            // The bubble's full inner width, so that in right to left a
-            // question narrower than the buttons under it sits at the right.
-            width: Math.max(0, message.column_width - 24)
-            visible: message.from_user
-            text: message.text
-            px: 13.5
-            color: Theme.white
-            wrapMode: Text.Wrap
-            horizontalAlignment: Theme.align_start
-        }
-        // The answer as formatted blocks, the same as in the support chat;
-        // its links and buttons are the assistant's.
+        // The message as formatted blocks, the same as in the support chat;
+        // an answer's links and buttons are the assistant's, a question is
+        // its one paragraph of the words as typed. The blocks take the
+        // bubble's full inner width, so that in right to left a question
+        // narrower than the buttons under it sits at the right.
         Column {
-            id: answer
+            id: blocks_column
             objectName: "assistant_message_blocks"
             x: 12
             y: 9
             width: bubble.width - 24
-            visible: !message.from_user
             property int block_revision: 0
             // Read again when a block view comes or goes.
             function widest(least) {
@@ -102,7 +90,7 @@ Item {
             // ones come at the end.
             ListModel { id: block_rows }
             function sync_blocks() {
-                var list = message.from_user || !message.blocks ? [] : message.blocks
+                var list = message.blocks ? message.blocks : []
                 while (block_rows.count > list.length) block_rows.remove(block_rows.count - 1)
                 for (var i = 0; i < list.length; ++i) {
                     if (i >= block_rows.count) {
@@ -118,14 +106,13 @@ Item {
             Component.onCompleted: sync_blocks()
             Connections {
                 target: message
-                function onBlocksChanged() { answer.sync_blocks() }
-                function onFrom_userChanged() { answer.sync_blocks() }
+                function onBlocksChanged() { blocks_column.sync_blocks() }
             }
             Repeater {
                 id: answer_blocks
                 model: block_rows
-                onItemAdded: ++answer.block_revision
-                onItemRemoved: ++answer.block_revision
+                onItemAdded: ++blocks_column.block_revision
+                onItemRemoved: ++blocks_column.block_revision
                 // Every block after the first stands 7 px below the one
                 // before, a block with nothing to show (0 high) included.
                 Item {
@@ -136,7 +123,7 @@ Item {
                     readonly property real preferred_width: shown_block.preferred_width
                     readonly property real least_width: shown_block.Layout.minimumWidth
                     readonly property string kind: shown_block.kind
-                    width: answer.width
+                    width: blocks_column.width
                     height: gap + shown_block.height
                     MessageBlock {
                         id: shown_block
@@ -147,6 +134,7 @@ Item {
                         text_color: Theme.text_primary
                         accent_color: Theme.primary_text
                         assistant: true
+                        user_message: message.is_user
                         follow_link: (link) => UiState.follow_assistant_link(link)
                     }
                 }
@@ -183,11 +171,11 @@ Item {
         id: actions
         objectName: "assistant_actions"
         y: bubble.height + 4
-        x: message.from_user ? message.width - width : 36
+        x: message.is_user ? message.width - width : 36
         spacing: 6
         Loader {
             objectName: "assistant_edit_button_slot"
-            active: message.from_user && message.id > 0 && !UiState.assistant_busy
+            active: message.is_user && message.id > 0 && !UiState.assistant_busy
             visible: active
             sourceComponent: Component {
                 MessageActionButton {
@@ -206,7 +194,7 @@ Item {
                 TextLabel {
                     objectName: "assistant_time"
                     // Centred on the buttons beside it; alone, as high as its line.
-                    height: message.text !== "" || message.id > 0 && !(message.from_user && UiState.assistant_busy)
+                    height: message.text !== "" || message.id > 0 && !(message.is_user && UiState.assistant_busy)
                             ? 22 : implicitHeight
                     text: message.time
                     px: 10.5
@@ -228,7 +216,7 @@ Item {
             }
         }
         Repeater {
-            model: !message.from_user && message.id > 0 ? [1, -1] : []
+            model: !message.is_user && message.id > 0 ? [1, -1] : []
             MessageActionButton {
                 required property int modelData
                 objectName: modelData > 0 ? "assistant_vote_up" : "assistant_vote_down"

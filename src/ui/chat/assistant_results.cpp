@@ -1,7 +1,6 @@
 #include "ui/chat/assistant_results.h"
 
 #include "chat/chat_actions.h"
-#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/message_blocks.h"
@@ -148,11 +147,10 @@ std::optional<std::string> whole_answer_in_ui_language(const std::string& conten
 }
 
 // The user's own message as one text block: nothing in it is read as
-// markup, a bracketed marker included.
+// markup, a bracketed marker included. Its text is drawn as it is.
 MarkupMessage own_words_block(const std::string& content) {
     MarkupBlock block;
     block.plain_text = content;
-    block.styled_text = plain_to_styled_text(content);
     MarkupMessage message;
     message.blocks.push_back(std::move(block));
     message.plain_text = content;
@@ -163,7 +161,6 @@ MarkupMessage own_words_block(const std::string& content) {
 
 void render_conversation(UiState& ui, const ChatState& chat) {
     std::vector<AssistantMessageRow> rows;
-    int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
         // The user's own words are shown and copied as typed.
@@ -173,7 +170,7 @@ void render_conversation(UiState& ui, const ChatState& chat) {
                                     : with_site_link_buttons(parse_assistant_markup(content, MarkupProse::html_sections));
         // An answer translated whole is not looked up again block by block.
         if (!user && !whole) blocks = translated_markup(std::move(blocks));
-        rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
+        rows.push_back({qs(m.role), qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback,
                         message_block_rows(std::move(blocks))});
     }
     ui.assistant_messages_list().replace(std::move(rows));

@@ -10,9 +10,9 @@ namespace pm {
 
 // Maps {kind, label, markdown, target, text, color, percent, ratio,
 // value, key, mode, count} ("ratio": a bar's filled fraction as the
-// message gives it, unrounded and unclamped; "value": a chart bar's own
-// value, shown in place of the percent; "count": the number written after
-// a proposal's value):
+// message gives it, unrounded and unclamped; "value": the value an
+// answer's bar shows as written, in place of the percent; "count": the
+// number written after a proposal's value):
 // "markdown" holds the styled text of a text, "h", "li" or code block, "target" an action's
 // address, "key" and "mode" ("add" or "replace") a proposal's field and how
 // it fills it; the labels as the message holds them.

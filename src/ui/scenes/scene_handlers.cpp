@@ -118,7 +118,8 @@ bool edit_last_question(UiState& ui) {
     QAbstractItemModel* messages = state_list(ui, "assistant_messages");
     if (!messages) return false;
     for (int row = messages->rowCount() - 1; row >= 0; --row) {
-        if (row_value(*messages, row, "from_user").toBool() && row_value(*messages, row, "id").toInt() > 0)
+        if (row_value(*messages, row, "role").toString() == QStringLiteral("user") &&
+            row_value(*messages, row, "id").toInt() > 0)
             return raise_callback(ui, "begin_message_edit", {row_value(*messages, row, "id")});
     }
     return true;  // nothing to correct yet

@@ -340,26 +340,24 @@ public:
 // One message of the assistant conversation as the panel shows it.
 struct AssistantMessageRow {
     Q_GADGET
-    Q_PROPERTY(bool from_user MEMBER from_user)
+    Q_PROPERTY(QString role MEMBER role)
     Q_PROPERTY(QString time MEMBER time)
     Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(int id MEMBER id)
     Q_PROPERTY(int feedback MEMBER feedback)
-    Q_PROPERTY(int index MEMBER index)
     Q_PROPERTY(QVariantList blocks MEMBER blocks)
 public:
-    bool from_user = false;
+    QString role;  // "user" for the user's questions; any other word is the assistant's
     QString time;  // "HH:MM", the service's text, or empty for a welcome
     QString text;  // the user's words as typed, or the answer as plain text
     int id = 0;        // the service's id; 0 = none
     int feedback = 0;  // the user's rating of an answer; 0 = none
-    int index = 0;     // position in the conversation
     QVariantList blocks;  // the message's block rows (message_block_rows)
     // The blocks compare as one list or another, not by content: blocks
     // made again, even the same, are drawn again.
     bool operator==(const AssistantMessageRow& o) const {
-        return id == o.id && feedback == o.feedback && index == o.index && from_user == o.from_user &&
-               blocks.isSharedWith(o.blocks) && text == o.text && time == o.time;
+        return id == o.id && feedback == o.feedback && blocks.isSharedWith(o.blocks) && text == o.text &&
+               role == o.role && time == o.time;
     }
 };
 

@@ -770,10 +770,12 @@ TEST_F(DialogFixture, AssistantAnswersHeldWholeAreTranslatedOnce) {
     for (const char* lang : {"de", "ja", "he"}) {
         set_current_lang(lang);
         render_conversation(ui, chat);
-        for (const AssistantMessageRow& row : ui.assistant_messages_list().rows()) {
+        const auto& rows = ui.assistant_messages_list().rows();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const AssistantMessageRow& row = rows[i];
             EXPECT_FALSE(row.text.contains("Bonjour") || row.text.contains("Connexion") || row.text.contains("Désolé"))
                 << lang << " " << ss(row.text);
-            if (row.index >= 2) EXPECT_TRUE(row.text.contains("01 99 00 42 42")) << lang << " " << ss(row.text);
+            if (i >= 2) EXPECT_TRUE(row.text.contains("01 99 00 42 42")) << lang << " " << ss(row.text);
         }
     }
     set_current_lang("fr");
@@ -791,13 +793,12 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     render_conversation(ui, chat);
     const auto& rows = ui.assistant_messages_list().rows();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_FALSE(rows[0].from_user);
+    EXPECT_EQ(rows[0].role, "bot");
     EXPECT_FALSE(rows[0].text.contains("<strong>")) << rows[0].text.toStdString();
-    EXPECT_TRUE(rows[1].from_user);
+    EXPECT_EQ(rows[1].role, "user");
     EXPECT_EQ(rows[1].text, "<b>moi</b>") << "the user's words exactly as typed";
     EXPECT_EQ(rows[2].text, "Oui Non") << "an answer's copy is its words on one line";
     EXPECT_EQ(rows[2].feedback, 1);
-    EXPECT_EQ(rows[2].index, 2);
     // A user's message is one text block of its words as typed: no marker
     // in it becomes a bar or a proposal.
     for (int i : {1, 3}) {

@@ -73,14 +73,20 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
     ui.set_company_number_save_text("Enregistrer");
     ui.set_company_number_later_text("Plus tard");
     ui.set_delete_site_label("boulangerie-exemple.fr");
+    // Each message drawn as its one paragraph, as the program gives a
+    // question and a plain answer.
+    const auto said = [](QString role, QString time, QString text, int id, int feedback) {
+        const QVariantList blocks{QVariantMap{{"kind", "text"}, {"text", text}, {"markdown", text}}};
+        return AssistantMessageRow{std::move(role), std::move(time), text, id, feedback, blocks};
+    };
     ui.assistant_messages_list().replace({
-        {false, "", "👋 Bonjour ! Je suis Tavrin, votre assistant IA.\n\nComment puis-je vous aider ?", 0, 0, 0},
-        {true, "10:02", "Mon site est-il bien référencé sur Google ?", 12, 0, 1},
-        {false, "10:02",
-         "Votre site boulangerie-exemple.fr est soumis à Google, Bing et Yahoo depuis le 3 mars. Pour aller plus "
-         "loin, ajoutez un sitemap et pensez à mettre à jour vos mots-clés.",
-         13, 1, 2},
-        {true, "10:04", "Comment générer le sitemap ?", 14, 0, 3},
+        said("bot", "", "👋 Bonjour ! Je suis Tavrin, votre assistant IA.\n\nComment puis-je vous aider ?", 0, 0),
+        said("user", "10:02", "Mon site est-il bien référencé sur Google ?", 12, 0),
+        said("bot", "10:02",
+             "Votre site boulangerie-exemple.fr est soumis à Google, Bing et Yahoo depuis le 3 mars. Pour aller plus "
+             "loin, ajoutez un sitemap et pensez à mettre à jour vos mots-clés.",
+             13, 1),
+        said("user", "10:04", "Comment générer le sitemap ?", 14, 0),
     });
     HandlerContext ctx{};
     run_palette_search(window, ctx, QStringLiteral("site"));

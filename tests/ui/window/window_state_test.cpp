@@ -209,7 +209,7 @@ TEST(AssistantMessages, BlocksCountAsTheSameListOnly) {
     const auto blocks = [] {
         return QVariantList{QVariantMap{{"kind", "text"}, {"styled", "Bonjour"}}};
     };
-    AssistantMessageRow shown{false, "10:02", "Bonjour", 7, 0, 0, blocks()};
+    AssistantMessageRow shown{"bot", "10:02", "Bonjour", 7, 0, blocks()};
     AssistantMessageRow rated = shown;
     rated.feedback = 1;
     AssistantMessageRow rebuilt = shown;

@@ -74,8 +74,10 @@ Item {
         objectName: "bar_value"
         y: bar_block.margin_top
         x: bar_block.width - width
-        // A chart's bar shows its own value; any other bar its percent.
-        text: bar_block.block.value ? bar_block.block.value : bar_block.percent + "%"
+        // An answer's bar shows its value as the answer's reader wrote it
+        // (none leaves the line to the caption); a chart's bar its own
+        // value; any other bar its percent.
+        text: bar_block.assistant || bar_block.block.value ? bar_block.block.value || "" : bar_block.percent + "%"
         px: 12
         font.weight: bar_block.assistant ? Font.Bold : Font.DemiBold
         color: bar_block.assistant ? Theme.text_primary : bar_block.caption_color

@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One item of a list in a formatted message: a round bullet in a 5 px
-// column, then the item's styled text wrapped to the rest of the width.
+// column, then the item's text wrapped to the rest of the width.
 // The bullet stays on the left in right-to-left mode.
 Item {
     id: list_item
@@ -13,7 +14,9 @@ Item {
     // In the assistant's answers the bullet is brand indigo in both themes
     // and stands 7 px down, beside the first line.
     property bool assistant: false
-    implicitWidth: 13 + item_text.implicitWidth
+    implicitWidth: 13 + (assistant ? item_text.Layout.preferredWidth : item_text.implicitWidth)
+    // The wrapped text asks for nothing across: the bullet and its gap do.
+    Layout.minimumWidth: 13
     implicitHeight: Math.max(5, item_text.implicitHeight)
 
     FontMetrics { id: metrics; font: item_text.font }

@@ -19,6 +19,9 @@ Column {
     // smaller text, flat bars in their tone's colour, tinted link buttons,
     // and no margins round bars, buttons and proposals.
     property bool assistant: false
+    // True for the user's own message in the assistant's conversation: its
+    // paragraph shows the words as typed, in white.
+    property bool user_message: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
     // Where a copy the message offers goes.
@@ -40,7 +43,11 @@ Column {
         var widest = 0
         var cells = children
         for (var i = 0; i < cells.length; ++i)
-            if (cells[i].active) widest = Math.max(widest, cells[i].implicitWidth)
+            if (cells[i].active) {
+                // A part that names its width on one line is taken at its word.
+                var named = cells[i].item ? cells[i].item.Layout.preferredWidth : -1
+                widest = Math.max(widest, named > 0 ? named : cells[i].implicitWidth)
+            }
         return Math.ceil(widest)
     }
 
@@ -56,6 +63,7 @@ Column {
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
             assistant: message_block.assistant
+            user_message: message_block.user_message
         }
     }
     Loader {

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Pivomark
 
-// A paragraph of a formatted message: the styled text that the program
-// wrote itself from the message (never the service's own markup), wrapped
-// to the block's width. A link opens what it points to.
+// A paragraph of a formatted message, wrapped to the block's width: in the
+// support chat the styled text that the program wrote itself from the
+// message (never the service's own markup), whose links open what they
+// point to; in the assistant's conversation the block's text as it is.
 TextLabel {
     id: text_block
     property var block: ({})
@@ -15,18 +16,23 @@ TextLabel {
     // in medium weight + 2 px, so a bold run that wraps sooner than the
     // styled layout reports still has its room.
     property bool support_style: false
-    // The assistant's answers read a step smaller than the support's.
+    // The assistant's messages read a step smaller than the support's.
     property bool assistant: false
+    // The user's own words in the assistant's conversation: as typed, in
+    // white on the brand colour.
+    property bool user_message: false
     objectName: "text_block_paragraph"
     // In the support chat the paragraph asks for no width of its own and
-    // takes what it is given.
-    Layout.preferredWidth: support_style ? 0 : -1
+    // takes what it is given. In the assistant's conversation it asks for
+    // its text's width on one line, measured apart so that its wrapping
+    // never feeds back into it.
+    Layout.preferredWidth: assistant ? Math.ceil(natural_measure.implicitWidth) : support_style ? 0 : -1
     Layout.fillWidth: support_style
     height: support_style ? Math.max(implicitHeight, plain_measure.implicitHeight + 2) : implicitHeight
-    text: block.markdown || ""
-    textFormat: Text.RichText
+    text: (assistant ? block.text : block.markdown) || ""
+    textFormat: assistant ? Text.PlainText : Text.RichText
     px: assistant ? 13.5 : 14.5
-    color: text_color
+    color: user_message ? Theme.white : text_color
     linkColor: accent_color
     wrapMode: Text.Wrap
     // The support chat leaves the paragraph to the text's own direction.
@@ -34,6 +40,14 @@ TextLabel {
     Accessible.name: block.text || ""
     onLinkActivated: (link) => follow_link(link)
 
+    TextLabel {
+        id: natural_measure
+        visible: false
+        text: text_block.assistant ? text_block.text : ""
+        textFormat: Text.PlainText
+        px: text_block.px
+        font.weight: text_block.font.weight
+    }
     TextLabel {
         id: plain_measure
         objectName: "text_block_measure"
