@@ -786,6 +786,10 @@ Item {
             fuzzyCompare(picture.y, 4.48, 0.001)
             fuzzyCompare(picture.width, 19.04, 0.001)
             fuzzyCompare(picture.height, 19.04, 0.001)
+            if (picture.status === Image.Ready) {
+                fuzzyCompare(picture.paintedWidth, 19.04, 0.001)
+                fuzzyCompare(picture.paintedHeight, 19.04, 0.001)
+            }
         }
 
         // A proposal button is its icon and label with 12 px on each side

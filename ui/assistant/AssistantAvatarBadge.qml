@@ -25,7 +25,6 @@ Rectangle {
         height: badge.picture_size
         sourceSize: Qt.size(width * 2, height * 2)
         source: badge.source
-        fillMode: Image.PreserveAspectFit
         smooth: true
     }
 }
