@@ -5,7 +5,8 @@ import Pivomark
 
 // The small shared widgets: Avatar, Icon, FeatureRow, BackToSignInLink,
 // EmptyState, the tooltip bubble, the two-state icon, and the card flow
-// with its site card skeletons.
+// with its site card skeletons; the icon's and the spinner's size in a
+// layout.
 Rectangle {
     id: root
     width: 1000
@@ -14,6 +15,19 @@ Rectangle {
 
     Component { id: avatar_component; Avatar { x: 10; y: 10 } }
     Component { id: icon_component; Icon { x: 10; y: 10 } }
+    // Icons and spinners in a row with room to spare: as they come, and given
+    // 14 px and asked to fill the row.
+    Component { id: icon_row_component; RowLayout { width: 400; height: 60; spacing: 0; Item { implicitWidth: 100 } } }
+    Component { id: plain_icon_component; Icon { source: Icons.globe } }
+    Component {
+        id: filling_icon_component
+        Icon { source: Icons.globe; Layout.preferredWidth: 14; Layout.preferredHeight: 14; Layout.fillWidth: true; Layout.fillHeight: true }
+    }
+    Component { id: plain_spinner_component; LoadingSpinner { } }
+    Component {
+        id: filling_spinner_component
+        LoadingSpinner { Layout.preferredWidth: 14; Layout.preferredHeight: 14; Layout.fillWidth: true; Layout.fillHeight: true }
+    }
     Component { id: feature_component; Rectangle { x: 10; y: 10; width: 420; height: 200; color: "#4f46e5"
         property alias row: feature; FeatureRow { id: feature; width: 400 } } }
     Component { id: link_component; BackToSignInLink { x: 10; y: 10; width: 300; height: 30 } }
@@ -189,6 +203,27 @@ Rectangle {
             var image = grabImage(root)
             verify(Qt.colorEqual(image.pixel(10 + 30, 10 + 2), "black"), "centred")
             verify(Qt.colorEqual(image.pixel(10 + 3, 10 + 12), "white"), "letter-boxed, not stretched")
+        }
+
+        // In a layout an icon or a spinner keeps the size it is given, 18 px
+        // unless set, as its least and largest size: the row neither widens
+        // it to its artwork's 24 px nor stretches it across.
+        function test_icon_and_spinner_keep_their_size_in_a_layout_data() {
+            return [
+                { tag: "icon", widget: plain_icon_component, size: 18 },
+                { tag: "icon given 14 px, asked to fill", widget: filling_icon_component, size: 14 },
+                { tag: "spinner", widget: plain_spinner_component, size: 18 },
+                { tag: "spinner given 14 px, asked to fill", widget: filling_spinner_component, size: 14 },
+            ]
+        }
+        function test_icon_and_spinner_keep_their_size_in_a_layout(row) {
+            var layout = make(icon_row_component)
+            var widget = createTemporaryObject(row.widget, layout)
+            waitForItemPolished(layout)
+            compare([widget.width, widget.height], [row.size, row.size])
+            compare([widget.Layout.minimumWidth, widget.Layout.maximumWidth,
+                     widget.Layout.minimumHeight, widget.Layout.maximumHeight],
+                    [row.size, row.size, row.size, row.size])
         }
 
         function test_feature_row() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One embedded icon drawn in one colour: every pixel of the artwork in
@@ -6,7 +7,10 @@ import Pivomark
 // never stretched. `source` is an Icons property. A screen reader meets it
 // as a picture, unless `announced` is false (a decoration beside a label).
 // The box is 18 × 18 unless set; the icon asks for its artwork's own size
-// (nothing without a source).
+// (nothing without a source). In a layout, which writes its width and
+// height, its box is given as its preferred size, 18 × 18 unless set, and
+// the layout holds it there: the box is its least and largest size too, so
+// no layout stretches it to its artwork or across a row.
 Item {
     id: icon
     property string source: ""
@@ -14,6 +18,12 @@ Item {
     property bool announced: true
     width: 18
     height: 18
+    Layout.preferredWidth: 18
+    Layout.preferredHeight: 18
+    Layout.minimumWidth: Layout.preferredWidth
+    Layout.maximumWidth: Layout.preferredWidth
+    Layout.minimumHeight: Layout.preferredHeight
+    Layout.maximumHeight: Layout.preferredHeight
     // Read from the artwork's file, not drawn: one lookup per source.
     readonly property size artwork_size: Artwork.size(source)
     implicitWidth: artwork_size.width

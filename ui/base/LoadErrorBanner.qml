@@ -55,8 +55,6 @@ Rectangle {
             visible: !banner.wraps || banner.wrapped_icon
             objectName: "error_icon"
             Layout.preferredWidth: 18
-            Layout.minimumWidth: 18
-            Layout.maximumWidth: 18
             Layout.preferredHeight: 18
             Layout.alignment: banner.wraps ? Qt.AlignTop : Qt.AlignVCenter
             source: Icons.triangle_alert

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The busy indicator: the open circle turning clockwise once every 900 ms.
@@ -7,7 +8,8 @@ import Pivomark
 // in single precision, where an angle growing with the clock would lose its
 // fraction after a day or so and the spinner would turn in jumps. A screen
 // reader meets it as a picture, unless `announced` is false (a drawing's
-// decoration).
+// decoration). It is 18 × 18 unless set; in a layout its size is given as
+// its preferred one, and held there as its least and largest size.
 Item {
     id: spinner
     property color color: Theme.primary
@@ -15,6 +17,12 @@ Item {
     readonly property real angle: (AnimationClock.elapsed_ms % 900) / 900 * 360
     implicitWidth: 18
     implicitHeight: 18
+    Layout.preferredWidth: implicitWidth
+    Layout.preferredHeight: implicitHeight
+    Layout.minimumWidth: Layout.preferredWidth
+    Layout.maximumWidth: Layout.preferredWidth
+    Layout.minimumHeight: Layout.preferredHeight
+    Layout.maximumHeight: Layout.preferredHeight
 
     Icon {
         anchors.fill: parent

@@ -84,8 +84,6 @@ Rectangle {
         Icon {
             objectName: "tile_arrow"
             Layout.preferredWidth: 14
-            Layout.minimumWidth: 14
-            Layout.maximumWidth: 14
             Layout.preferredHeight: 14
             source: Icons.arrow_up_right
             color: tile.hovered ? Theme.primary : Theme.text_tertiary

@@ -82,8 +82,6 @@ Item {
         Icon {
             objectName: "quick_action_arrow"
             Layout.preferredWidth: 16
-            Layout.minimumWidth: 16
-            Layout.maximumWidth: 16
             Layout.preferredHeight: 16
             source: Icons.chevron_right
             color: Theme.text_tertiary

@@ -19,7 +19,6 @@ Rectangle {
         Icon {
             objectName: "discovery_badge_icon"
             Layout.preferredWidth: 15
-            Layout.maximumWidth: 15
             Layout.preferredHeight: 15
             Layout.alignment: Qt.AlignVCenter
             source: Icons.sparkles

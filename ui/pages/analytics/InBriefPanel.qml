@@ -67,8 +67,6 @@ Rectangle {
             spacing: 8
             Icon {
                 objectName: "in_brief_icon"
-                Layout.minimumWidth: 16
-                Layout.maximumWidth: 16
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 source: Icons.sparkles
