@@ -35,8 +35,10 @@ std::string url_error(std::string_view url) {
     return {};
 }
 
+// The title goes to the service as typed, so its length is counted with
+// the blanks around it; a title of blanks alone is no title.
 std::string title_error(std::string_view title) {
-    if (title.empty()) return "Indiquez le titre de votre site.";
+    if (trim_white_space(title).empty()) return "Indiquez le titre de votre site.";
     if (code_point_count(title) > title_max) return "Le titre est trop long (200 caractères maximum).";
     return {};
 }
@@ -104,7 +106,7 @@ bool is_site_address(std::string_view text) {
 SiteFormErrors check_site_form(const SiteFormInput& input, int keywords_min, int keywords_max, bool check_url) {
     SiteFormErrors errors;
     if (check_url) errors.url = url_error(trim_white_space(input.url));
-    errors.title = title_error(trim_white_space(input.title));
+    errors.title = title_error(input.title);
     errors.description = description_error(trim_white_space(input.description));
     errors.keywords = keyword_count_error(count_keywords(input.keywords), keywords_min, keywords_max);
     return errors;

@@ -21,7 +21,7 @@ Item {
     SignalSpy { id: sort_spy; target: UiState; signalName: "sort_visits_by" }
     SignalSpy { id: filter_spy; target: UiState; signalName: "set_visit_journal_filter" }
     SignalSpy { id: page_spy; target: UiState; signalName: "set_visit_journal_page" }
-    SignalSpy { id: size_spy; target: UiState; signalName: "choose_visits_page_size" }
+    SignalSpy { id: size_spy; target: UiState; signalName: "journal_rows_per_page_changed" }
 
     readonly property var sample_rows: [
         { row: 1, date: "03/11/2026 09:05", ip: "203.0.113.7", place: "Lyon (69003) · Auvergne-Rhône-Alpes",

@@ -446,7 +446,8 @@ Item {
         // over their fields' least widths equally.
         function test_a_tab_widens_a_narrow_page_to_its_least_width_data() {
             var rows = []
-            var tabs = [["compte", "account_billing", [["billing_first_name", "billing_last_name"], ["billing_company_name", "billing_siren"]]],
+            var tabs = [["compte", "account_billing", [["billing_first_name", "billing_last_name"], ["billing_company_name", "billing_siren"],
+                                                      ["billing_phone_group", "billing_country_group"]]],
                         ["securite", "account_security", [["password_new", "password_confirm"], ["email_new", "email_confirm"]]]]
             ;["fr", "de", "ja", "he"].forEach(function(l) {
                 tabs.forEach(function(t) { rows.push({ tag: t[0] + " " + l, lang: l, tab: t[0], part: t[1], pairs: t[2] }) })
@@ -812,14 +813,16 @@ Item {
             compare(field.Layout.minimumWidth, row.fixed + least)
         }
 
-        // The telephone and country groups each get what their contents ask
-        // for and an equal part of what is left, so the telephone line with
-        // its dialling code and hint is the wider one, not half the row.
+        // The telephone and country groups each get their least width and
+        // an equal part of what is left, as a row of two fields: the
+        // telephone line, with its 132 px dialling code, is the wider one.
         function test_contact_groups_share_what_is_left_data() {
             return [
                 { tag: "french code", lang: "fr", codes: ["FR|+33"] },
                 { tag: "other code", lang: "en", codes: ["BE|+32"] },
                 { tag: "typed country", lang: "de", codes: ["FR|+33"], typed: true },
+                { tag: "spanish", lang: "es", codes: ["FR|+33"] },
+                { tag: "japanese", lang: "ja", codes: ["FR|+33"] },
             ]
         }
         function test_contact_groups_share_what_is_left(row) {
@@ -839,8 +842,10 @@ Item {
             compare(phone.x, 0)
             compare(country.x, phone.width + 12)
             compare(country.x + country.width, contact.width)
-            compare(phone.width - contact.phone_needs, country.width - contact.country_needs)
-            verify(contact.phone_needs >= 132 + 8 + findChild(page, "billing_phone").implicitWidth)
+            fuzzyCompare(phone.width - phone.Layout.minimumWidth, country.width - country.Layout.minimumWidth, 1,
+                         "equal shares over the least widths")
+            verify(phone.width >= phone.Layout.minimumWidth && country.width >= country.Layout.minimumWidth)
+            verify(phone.Layout.minimumWidth >= 132 + 8 + findChild(page, "billing_phone").Layout.minimumWidth)
             verify(phone.width > country.width)
         }
 

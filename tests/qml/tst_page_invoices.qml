@@ -260,12 +260,11 @@ Item {
             tryVerify(function() { return String(face.color) === hover }, 1000, row.tag + " hovered")
             mouseMove(page, 1, 1)
             tryVerify(function() { return String(face.color) === row.fill }, 1000, row.tag + " at rest")
-            // A theme switch fades the outlined face to the other theme's
-            // colour, as the pointer's changes do.
+            // Only the pointer's changes fade: a theme switch gives the
+            // other theme's face at once, as every colour of the page.
             if (row.other === undefined) return
             UiState.dark = !row.dark
-            verify(String(face.color) !== row.other, row.tag + " fades on a theme switch")
-            tryVerify(function() { return String(face.color) === row.other }, 1000, row.tag + " other theme")
+            compare(String(face.color), row.other, row.tag + " other theme at once")
         }
 
         // The count circle: 14 px under the card's top, the brand gradient,

@@ -79,6 +79,11 @@ TEST(SiteForm, ChecksEveryField) {
           "Décrivez votre site en quelques phrases (20 caractères minimum).",
           "Votre pack autorise 3 mots-clés maximum (4 saisis)."}},
         {{"monsite.fr", title_200, "Une boulangerie de quartier.", "a;b"}, true, {}},
+        // The title is sent as typed: the blanks around it count.
+        {{"monsite.fr", " " + title_200, "Une boulangerie de quartier.", "a;b"},
+         true,
+         {"", "Le titre est trop long (200 caractères maximum).", "", ""}},
+        {{"monsite.fr", " \t ", "Une boulangerie de quartier.", "a;b"}, true, {"", "Indiquez le titre de votre site.", "", ""}},
     };
     for (const auto& c : cases) {
         const SiteFormErrors got = check_site_form(c.input, 2, 3, c.check_url);

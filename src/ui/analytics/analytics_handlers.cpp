@@ -77,7 +77,7 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
         w.ui().set_visits_sort_ascending(query.sort_ascending);
         start_analytics_fetch(w, c, false);
     });
-    install_handler(window, &UiState::choose_visits_page_size, ctx, [](AppWindow& w, const HandlerContext& c, int rows) {
+    install_handler(window, &UiState::journal_rows_per_page_changed, ctx, [](AppWindow& w, const HandlerContext& c, int rows) {
         w.ui().set_visits_page_size(set_visits_page_size(analytics_state().query, rows));
         start_analytics_fetch(w, c, false);
     });

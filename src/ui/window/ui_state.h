@@ -881,7 +881,7 @@ public:
     Q_SIGNAL void reload_analytics_page();
     Q_SIGNAL void set_visit_journal_page(int page);
     Q_SIGNAL void sort_visits_by(QString column);
-    Q_SIGNAL void choose_visits_page_size(int rows);
+    Q_SIGNAL void journal_rows_per_page_changed(int rows);
     Q_SIGNAL void set_visit_journal_filter(QString filter);
     Q_SIGNAL void export_analytics_csv();
     Q_SIGNAL void set_analytics_period(int days);

@@ -91,22 +91,16 @@ PageCard {
                 }
             }
         }
-        // The telephone and country groups each ask for what their contents
-        // need and share what is left over in equal parts.
-        Item {
-            id: contact_row
-            readonly property real phone_needs: Math.max(phone_label.implicitWidth, 132 + 8 + phone_field.implicitWidth)
-            readonly property real country_needs: Math.max(country_label.implicitWidth, country_picker.implicitWidth,
-                                                           country_text.implicitWidth, Math.ceil(country_hint_metrics.advanceWidth))
-            readonly property real share: (width - 12 - phone_needs - country_needs) / 2
+        // The telephone and country groups, like a two-field row: each its
+        // least width (its caption whole, its line or field at its least, the
+        // hint down to its longest word) and half of what the row has left.
+        FieldPair {
             objectName: "billing_contact_row"
-            Layout.fillWidth: true
-            implicitWidth: phone_needs + 12 + country_needs
-            implicitHeight: Math.max(phone_group.implicitHeight, country_group.implicitHeight)
             ColumnLayout {
                 id: phone_group
                 objectName: "billing_phone_group"
-                width: Math.max(0, contact_row.phone_needs + contact_row.share)
+                width: parent.first_width
+                Layout.minimumWidth: Math.max(phone_label.implicitWidth, 132 + 8 + phone_field.Layout.minimumWidth)
                 spacing: 6
                 TextLabel {
                     id: phone_label
@@ -160,8 +154,12 @@ PageCard {
             ColumnLayout {
                 id: country_group
                 objectName: "billing_country_group"
-                x: phone_group.width + 12
-                width: Math.max(0, contact_row.width - x)
+                x: parent.second_x
+                width: parent.second_width
+                Layout.minimumWidth: Math.max(country_label.implicitWidth,
+                                              country_picker.item ? country_picker.item.Layout.minimumWidth : 0,
+                                              country_text.item ? country_text.item.Layout.minimumWidth : 0,
+                                              Math.ceil(country_hint_word.advanceWidth))
                 spacing: 6
                 TextLabel {
                     id: country_label
@@ -213,8 +211,8 @@ PageCard {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
                 }
-                // The hint's one-line width, apart from the width it wraps at.
-                TextMetrics { id: country_hint_metrics; font: country_hint.font; text: country_hint.text }
+                // The hint's longest word, the least it wraps at.
+                TextMetrics { id: country_hint_word; font: country_hint.font; text: Graphemes.longest_unbreakable(country_hint.text) }
             }
         }
         TextField {

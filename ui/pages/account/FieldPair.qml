@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Two like fields side by side, 12 px apart, in the same order in every
-// language: each gets its least width and half of what the row has left
-// over the two, so the field with the longer caption is the wider one. The
-// row asks for the two least widths and the gap, and is as high as the
-// taller field. The fields place themselves from `first_width`,
-// `second_x` and `second_width`, at the row's top and at its height.
+// Two like fields (or groups of fields) side by side, 12 px apart, in the
+// same order in every language: each gets its least width and half of what
+// the row has left over the two, so the field with the longer caption is
+// the wider one. The row asks for the two least widths and the gap, and is
+// as high as the taller field. The fields place themselves from
+// `first_width`, `second_x` and `second_width`, at the row's top and at its
+// height.
 Item {
     id: pair
     readonly property Item first: children.length > 0 ? children[0] : null

@@ -281,7 +281,7 @@ Item {
                     objectName: "journal_page_size_" + modelData
                     text: String(modelData)
                     selected: Math.abs(UiState.visits_page_size - modelData) < 0.000001
-                    onClicked: UiState.choose_visits_page_size(modelData)
+                    onClicked: UiState.journal_rows_per_page_changed(modelData)
                 }
             }
             JournalFooterChip {
@@ -289,7 +289,7 @@ Item {
                 objectName: "journal_all_rows"
                 text: Tr.t("Tout")
                 selected: UiState.visits_page_size === -1
-                onClicked: UiState.choose_visits_page_size(-1)
+                onClicked: UiState.journal_rows_per_page_changed(-1)
             }
             Item {
                 objectName: "journal_pager_gap"

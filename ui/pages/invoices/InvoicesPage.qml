@@ -131,6 +131,7 @@ PageScrollView {
                         padding: billing_buttons.button_padding
                         width: Math.min(implicitWidth, 268 - 8 - folder_button.implicitWidth)
                         kind: "outline"
+                        theme_fades: false
                         icon_color: content_color
                         icon: Icons.user
                         text: page.account_label
@@ -145,6 +146,7 @@ PageScrollView {
                         padding: billing_buttons.button_padding
                         width: 268 - 8 - account_button.width
                         kind: "outline"
+                        theme_fades: false
                         icon_color: content_color
                         icon: Icons.folder_open
                         text: page.folder_label
@@ -189,6 +191,7 @@ PageScrollView {
                     objectName: "invoices_refresh_button"
                     x: parent.width - width
                     kind: "outline"
+                    theme_fades: false
                     icon_color: content_color
                     icon: Icons.refresh_cw
                     text: page.refresh_label
