@@ -326,6 +326,17 @@ Item {
             verify(title.mapToItem(language, 0, 0).x + title.implicitWidth <= box.mapToItem(language, 0, 0).x)
         }
 
+        // The note counts in the page's least width down to its longest
+        // word: a word wider than either card widens the page to it.
+        function test_the_note_counts_in_the_least_width() {
+            var page = make()
+            var note = findChild(page, "settings_note")
+            var before = page.content_min_width
+            note.text = "Synchronisation".repeat(12)
+            tryVerify(function() { return page.content_min_width > before })
+            verify(page.content_min_width >= Math.ceil(note.contentWidth) + 2 * page.side - 1)
+        }
+
         function test_rows_and_margins_data() {
             return [
                 { tag: "normal", compact: false, x: 32 },

@@ -13,8 +13,10 @@ PageScrollView {
     readonly property var lang_codes: ["fr", "en", "es", "de", "it", "pt", "ja", "he"]
 
     content_height: column.y + column.height + bottom_space
-    // The widest card's narrowest layout: the row or heading that needs most.
-    content_min_width: Math.max(least_width(appearance), least_width(computer)) + 2 * side
+    // The narrowest layout of the widest card, or of the note down to its
+    // longest word.
+    content_min_width: Math.max(least_width(appearance), least_width(computer),
+                                Math.ceil(note_word.advanceWidth)) + 2 * side
     function least_width(stack) {
         var least = 0
         var blocks = stack.blocks
@@ -143,6 +145,7 @@ PageScrollView {
         }
 
         TextLabel {
+            id: note
             objectName: "settings_note"
             width: parent.width
             text: Tr.t("Thème, langue, mode compact, menu, son et notifications suivent votre compte sur tous vos ordinateurs. Le lancement au démarrage reste propre à cet ordinateur.")
@@ -150,6 +153,7 @@ PageScrollView {
             color: Theme.text_tertiary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            TextMetrics { id: note_word; font: note.font; text: Graphemes.longest_unbreakable(note.text) }
         }
     }
 }
