@@ -77,7 +77,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::download_invoice, ctx, [](AppWindow& w, const HandlerContext& c, int id) { download_invoice(w, c, id); });
     install_handler(window, &UiState::open_invoices_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
     install_handler(window, &UiState::support_send, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
-    install_handler(window, &UiState::support_refresh, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
+    install_handler(window, &UiState::support_refresh, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_conversation(w, c); });
     install_handler(window, &UiState::search_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().show_mail_page(1); });
     install_handler(window, &UiState::show_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
     install_handler(window, &UiState::open_mail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
