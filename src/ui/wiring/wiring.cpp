@@ -52,7 +52,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::try_discovery_mode, ctx, start_discovery_mode);
     install_handler(window, &UiState::open_account_creation, ctx, open_account_creation);
     install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
-    install_handler(window, &UiState::admin_search, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
+    install_handler(window, &UiState::admin_search, ctx, [](AppWindow& w, const HandlerContext& c) { search_admin_clients(w, c); });
     install_handler(window, &UiState::admin_connect_client, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { start_client_impersonation(w, c, ss(email)); });
     install_handler(window, &UiState::admin_open_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
     install_handler(window, &UiState::open_link, ctx, [](AppWindow& w, const HandlerContext&, const QString& url) { handle_open_link_request(w, url); });
