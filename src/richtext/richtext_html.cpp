@@ -461,13 +461,51 @@ private:
 
 namespace {
 
+// The lower-case name of the tag that starts at `open` ("<" or "</"
+// then letters and digits).
+std::string tag_name_at(std::string_view html, size_t open) {
+    size_t start = open + 1;
+    if (start < html.size() && html[start] == '/') ++start;
+    size_t end = start;
+    while (end < html.size() && (is_ascii_letter(html[end]) || (html[end] >= '0' && html[end] <= '9'))) ++end;
+    return ascii_lowercase_copy(html.substr(start, end - start));
+}
+
+// A tag within the running line: a style (a heading aside, which ends its
+// line) or another line break.
+bool runs_in_line(std::string_view name) { return name == "br" || (is_style_element(name) && !is_heading(name)); }
+
 // A message's text to walk, with the action notices written out and the
-// line breaks between two elements dropped.
+// line breaks between two elements dropped, but between two tags within the
+// running line ("<b>a</b><br><b>c</b>"), whose words would otherwise run
+// together.
 std::string prepared_html(std::string_view text) {
-    std::string html = replace_action_markers(text);
-    static const RE2 break_between_tags(R"re((?i)>\s*<br\s*/?\s*>\s*<)re");
-    RE2::GlobalReplace(&html, break_between_tags, "><");
-    return html;
+    const std::string html = replace_action_markers(text);
+    static const RE2 break_between_tags(R"re((?i)(>\s*<br\s*/?\s*>\s*<))re");
+    std::string out;
+    std::string_view rest(html);
+    re2::StringPiece input(rest.data(), rest.size());
+    re2::StringPiece match;
+    while (RE2::FindAndConsume(&input, break_between_tags, &match)) {
+        const size_t at = static_cast<size_t>(match.data() - html.data());
+        const size_t before_open = html.rfind('<', at);
+        const bool drop = before_open == std::string::npos || !runs_in_line(tag_name_at(html, before_open)) ||
+                          !runs_in_line(tag_name_at(html, at + match.size() - 1));
+        const size_t kept_from = static_cast<size_t>(rest.data() - html.data());
+        out.append(html, kept_from, at - kept_from);
+        if (drop) {
+            out += "><";
+            rest = std::string_view(input.data(), input.size());
+            continue;
+        }
+        // Kept: the next match may start at the break's own ">".
+        const size_t break_close = html.find('>', at + 1);
+        out.append(html, at, break_close - at);
+        rest = std::string_view(html).substr(break_close);
+        input = re2::StringPiece(rest.data(), rest.size());
+    }
+    out.append(rest);
+    return out;
 }
 
 bool has_tags(const std::string& html) {

@@ -509,7 +509,8 @@ Item {
         // The dashboard keeps its place, the y of its content (negative once
         // scrolled down): scrolling writes it, a write scrolls the page, and
         // a dashboard opened afresh (the shared offset at the top) starts
-        // there; a history step's offset wins.
+        // there; a history step's offset wins and becomes its place, unless
+        // the step leaves the dashboard.
         function test_returning_to_the_dashboard_keeps_its_place() {
             root.height = 300
             var first = page()
@@ -532,12 +533,20 @@ Item {
             show_page("dashboard")
             var third = page()
             tryCompare(third, "contentY", 40)
-            compare(UiState.dashboard_scroll_y, -150, "a history step leaves the dashboard's own place")
+            tryCompare(UiState, "dashboard_scroll_y", -40, 5000, "a history step onto the dashboard is its place")
             // Scrolling a dashboard reached by a history step is the user's:
             // it moves the dashboard's place as well.
             third.scroll_by(0, -60)
             compare(third.contentY, 100)
             compare(UiState.dashboard_scroll_y, -100)
+            // A step away gives the dashboard the next page's offset while it
+            // is still shown: that is not its place.
+            var place_timer = findChild(third, "place_after_step")
+            UiState.page_scroll_y = -30
+            UiState.current_page = "sites"
+            tryCompare(area, "shown_page", "sites")
+            tryVerify(function() { return !place_timer || !place_timer.running })
+            compare(UiState.dashboard_scroll_y, -100, "a step away leaves the dashboard's place")
             UiState.restoring_page_scroll = false
             root.height = 700
         }

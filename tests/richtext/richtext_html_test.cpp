@@ -20,6 +20,32 @@ struct Conversion {
     std::string styled;
 };
 
+// A line break between two tags: kept between two tags within the running
+// line, whose words it keeps apart; dropped beside any other tag.
+TEST(HtmlToRichText, BreaksBetweenTagsStayOnlyWithinTheLine) {
+    const struct {
+        const char* html;
+        const char* plain;
+    } cases[] = {
+        {"<b>a</b><br><b>c</b>", "a\nc"},
+        {"<b>a</b> <BR /> <i>c</i>", "a\nc"},
+        {"<span>a</span><br><br><span>c</span>", "a\n\nc"},
+        {"<a href='https://x.fr'>a</a><br/><b>c</b>", "a\nc"},
+        {"<p>a</p><br><p>c</p>", "a\n\nc"},
+        {"<b>a</b><br><p>c</p>", "a\nc"},
+        {"<p>a</p><br><b>c</b>", "a\n\nc"},
+        {"<div>a</div><br><div>c</div>", "a\nc"},
+        {"<p>a</p><br><br><br><p>c</p>", "a\n\nc"},
+        {"<li>a</li><br><li>c</li>", "\u2022  a\n\u2022  c"},
+        {"<b>a</b><br><br><p>c</p>", "a\nc"},
+        {"a<br><b>c</b>", "a\nc"},
+        {"<h3>a</h3><br><b>c</b>", "a\nc"},
+        {"<table><tr><td>a</td><br><td>c</td></tr></table>", "a  c"},
+        {"<img src=x><br><b>c</b>", "c"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(html_to_rich_text(c.html, false).plain_text, c.plain) << c.html;
+}
+
 TEST(HtmlToRichText, ConvertsTextStylesAndStructure) {
     const Conversion cases[] = {
         {"Bonjour", "Bonjour", "Bonjour"},

@@ -284,7 +284,7 @@ TEST_F(PagesFixture, ALateSearchReplyNeverOverwritesANewerOne) {
     ui.set_is_admin(true);
     const std::uint64_t first = *take_admin_search_turn(ui);
     EXPECT_FALSE(take_admin_search_turn(ui));
-    start_admin_client_search(window, ctx);  // ignored: the first search runs
+    search_admin_clients(window, ctx);  // ignored: the first search runs
     EXPECT_TRUE(ui.admin_searching());
     reset_admin_screen(ui);
     const std::uint64_t second = *take_admin_search_turn(ui);

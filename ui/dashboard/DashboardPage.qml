@@ -65,8 +65,9 @@ PageScrollView {
                                 figures_minimum) + 2 * side_padding
 
     // The dashboard also keeps its own place: chosen again from the menu it
-    // opens where it was left.
+    // opens where it was left, Back or Forward onto it included.
     place_key: "dashboard_scroll_y"
+    place_page: "dashboard"
 
     Column {
         id: blocks

@@ -191,7 +191,7 @@ std::optional<std::uint64_t> take_admin_search_turn(UiState& ui) {
     return take_turn(search_request(), ui, &UiState::admin_searching, &UiState::set_admin_searching);
 }
 
-void start_admin_client_search(AppWindow& window, const HandlerContext& ctx) {
+void search_admin_clients(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     const std::optional<std::uint64_t> turn = take_admin_search_turn(ui);
     if (!turn) return;

@@ -35,7 +35,7 @@ std::string admin_clients_count_text(const AdminClients& found);
 // field, for instance) is ignored. Its reply is shown only while it is still
 // the outstanding search: one dropped by the screen's reset shows nothing
 // and frees nothing.
-void start_admin_client_search(AppWindow& window, const HandlerContext& ctx);
+void search_admin_clients(AppWindow& window, const HandlerContext& ctx);
 // The search's turn for a new request (admin_searching set), or none
 // while one is outstanding.
 std::optional<std::uint64_t> take_admin_search_turn(UiState& ui);

@@ -81,8 +81,8 @@ void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const s
         return;
     }
     UiState& ui = window.ui();
-    if (ui.analytics_journal_export_busy()) return;
-    ui.set_analytics_journal_export_busy(true);
+    if (ui.journal_export_busy()) return;
+    ui.set_journal_export_busy(true);
     run_session_worker(
         window, ctx, bind_task(fetch_analytics_export_task, screen.query),
         [format](AppWindow& w, const HandlerContext& c, const ApiResult<std::string>& result, bool current) {
@@ -92,7 +92,7 @@ void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const s
 
 void apply_journal_export_result(AppWindow& window, const HandlerContext& ctx, const std::string& format,
                                  const ApiResult<std::string>& result, bool current) {
-    window.ui().set_analytics_journal_export_busy(false);
+    window.ui().set_journal_export_busy(false);
     if (!current) return;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure(window, ctx, result.error()))

@@ -17,6 +17,7 @@
 #include "text/brand.h"
 #include "ui/window/failure_results.h"
 #include "text/i18n.h"
+#include "text/text.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/language_texts.h"
@@ -168,10 +169,16 @@ void render_conversation(UiState& ui, const ChatState& chat) {
         const std::string& content = whole ? *whole : m.content;
         MarkupMessage blocks = user ? own_words_block(content)
                                     : with_site_link_buttons(parse_assistant_markup(content, MarkupProse::html_sections));
+        std::string copy = user ? content : chat_plain_text(content);
         // An answer translated whole is not looked up again block by block.
-        if (!user && !whole) blocks = translated_markup(std::move(blocks));
-        rows.push_back({qs(m.role), qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback,
-                        message_block_rows(std::move(blocks))});
+        // One whose blocks read in the UI language is copied as they read,
+        // on one line; the service's own answers are copied as sent.
+        if (!user && !whole) {
+            MarkupMessage translated = translated_markup(blocks);
+            if (translated.blocks != blocks.blocks) copy = collapse_white_space(translated.plain_text);
+            blocks = std::move(translated);
+        }
+        rows.push_back({qs(m.role), qs(m.time), qs(copy), m.id, m.feedback, message_block_rows(std::move(blocks))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
     // The questions offered until the first one is asked, in the UI

@@ -15,7 +15,7 @@
 
 namespace pm {
 
-void load_support_messages(AppWindow& window, const HandlerContext& ctx) {
+void load_support_conversation(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     // A reload keeps the conversation on screen; the placeholder is only for
     // a conversation not shown yet.

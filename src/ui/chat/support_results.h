@@ -12,7 +12,7 @@
 
 namespace pm {
 
-void load_support_messages(AppWindow& window, const HandlerContext& ctx);
+void load_support_conversation(AppWindow& window, const HandlerContext& ctx);
 void apply_support_messages(AppWindow& window, const HandlerContext& ctx, const ApiResult<SupportResponse>& result,
                             bool current);
 

@@ -39,7 +39,7 @@ constexpr std::string_view PROGRAM_STATE[] = {
     // Set by the caller of an account switch
     "is_admin", "admin_acting_as_client", "client_session_name", "client_session_email", "client_resiliation",
     // Requests still out: their replies clear them, so that none starts twice
-    "analytics_pdf_busy", "wordpress_extension_busy", "analytics_csv_busy", "analytics_journal_export_busy",
+    "analytics_pdf_busy", "wordpress_extension_busy", "analytics_csv_busy", "journal_export_busy",
     "seo_pdf_busy", "account_busy", "billing_saving", "support_sending", "ping_busy", "form_submitting", "new_site_preparing",
     "delete_site_busy", "majauto_busy_url", "company_number_busy", "guardian_reactivating_site",
     "validate_cancellation_busy",

@@ -319,7 +319,7 @@ public:
     // aspect), its dots and places, and the sentence under it
     PM_PROPERTY(QString, analytics_summary_text, "")
     PM_PROPERTY(QVariantList, analytics_click_filters, {})  // maps {key, label, text}: the filters in force
-    PM_PROPERTY(bool, analytics_journal_export_busy, false)
+    PM_PROPERTY(bool, journal_export_busy, false)
     PM_PROPERTY(bool, map_shown, false)
     PM_PROPERTY(double, map_view_x, 0.0)
     PM_PROPERTY(double, map_view_y, 0.0)

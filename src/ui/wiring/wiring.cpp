@@ -52,7 +52,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::try_discovery_mode, ctx, start_discovery_mode);
     install_handler(window, &UiState::open_account_creation, ctx, open_account_creation);
     install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
-    install_handler(window, &UiState::admin_search, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
+    install_handler(window, &UiState::admin_search, ctx, [](AppWindow& w, const HandlerContext& c) { search_admin_clients(w, c); });
     install_handler(window, &UiState::admin_connect_client, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { start_client_impersonation(w, c, ss(email)); });
     install_handler(window, &UiState::admin_open_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
     install_handler(window, &UiState::open_link, ctx, [](AppWindow& w, const HandlerContext&, const QString& url) { handle_open_link_request(w, url); });
@@ -77,7 +77,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::download_invoice, ctx, [](AppWindow& w, const HandlerContext& c, int id) { download_invoice(w, c, id); });
     install_handler(window, &UiState::open_invoices_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
     install_handler(window, &UiState::support_send, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
-    install_handler(window, &UiState::support_refresh, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
+    install_handler(window, &UiState::support_refresh, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_conversation(w, c); });
     install_handler(window, &UiState::search_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().show_mail_page(1); });
     install_handler(window, &UiState::show_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
     install_handler(window, &UiState::open_mail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });

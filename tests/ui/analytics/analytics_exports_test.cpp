@@ -39,7 +39,7 @@ protected:
         screen.query.site = "boulangerie";
         screen.data = AnalyticsData{};
         ui().set_analytics_summary_text("");
-        ui().set_analytics_journal_export_busy(false);
+        ui().set_journal_export_busy(false);
         ui().set_map_shown(false);
         ui().set_map_markers({});
         ui().set_script_tag("");
@@ -217,17 +217,17 @@ TEST_F(AnalyticsExports, ABlocksSearchFiltersOnlyThatBlocksCopyAndFetchesNothing
 
 TEST_F(AnalyticsExports, TheJournalExportRunsOnceAndItsFlagClearsOnFailure) {
     export_analytics_data(*window, ctx, "journal", "pdf");
-    EXPECT_TRUE(ui().analytics_journal_export_busy());
+    EXPECT_TRUE(ui().journal_export_busy());
     apply_journal_export_result(*window, ctx, "pdf", ApiResult<std::string>{ApiNetworkError{"délai dépassé"}}, true);
-    EXPECT_FALSE(ui().analytics_journal_export_busy());
+    EXPECT_FALSE(ui().journal_export_busy());
     EXPECT_TRUE(ui().toast_text().startsWith("Export impossible : ")) << toast();
     EXPECT_EQ(ui().toast_kind(), "error");
 
     // A result for another session only clears the flag.
-    ui().set_analytics_journal_export_busy(true);
+    ui().set_journal_export_busy(true);
     ui().set_toast_text("");
     apply_journal_export_result(*window, ctx, "pdf", std::string("N°;Date\n1;x\n"), false);
-    EXPECT_FALSE(ui().analytics_journal_export_busy());
+    EXPECT_FALSE(ui().journal_export_busy());
     EXPECT_TRUE(ui().toast_text().isEmpty());
 }
 

@@ -257,7 +257,7 @@ TEST(SupportNotice, LoadAndSendFailuresShareTheLineAboveTheComposer) {
     EXPECT_EQ(ui.support_notice().toStdString(), "Merci d’indiquer votre message");
     EXPECT_FALSE(ui.support_sending()) << "a blank draft sends nothing";
 
-    load_support_messages(window, ctx);
+    load_support_conversation(window, ctx);
     EXPECT_TRUE(ui.support_notice().isEmpty()) << "a load clears the notice";
     EXPECT_FALSE(ui.support_loading()) << "a shown conversation stays on screen";
     apply_support_messages(window, ctx, ApiResult<SupportResponse>(failure), true);
@@ -293,7 +293,7 @@ TEST(SupportNotice, EveryFailureShowsOnTheLineAboveTheComposer) {
     const ApiResult<SupportResponse> failed(ApiError{ApiNetworkError{"délai dépassé"}});
 
     ui.set_support_notice(QStringLiteral("Merci d’indiquer votre message"));
-    load_support_messages(window, ctx);
+    load_support_conversation(window, ctx);
     EXPECT_TRUE(ui.support_notice().isEmpty()) << "a load empties the line";
     EXPECT_FALSE(ui.support_loading()) << "a reload keeps the conversation shown";
     apply_support_messages(window, ctx, failed, true);

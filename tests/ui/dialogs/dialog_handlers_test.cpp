@@ -844,6 +844,30 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     reset_chat(ui);
 }
 
+// The copy of an answer is the text it shows, on one line: the program's
+// own texts in the UI language, the service's own words as sent.
+TEST_F(DialogFixture, AssistantAnswerCopiedAsItReads) {
+    const struct {
+        const char* content;
+        const char* copy;
+    } cases[] = {
+        {"<p>Connexion</p><p>Journal en direct</p>", "Anmelden Live-Protokoll"},
+        {"<p>Connexion</p><p>Garder <b>Corvel</b></p>", "Anmelden Garder Corvel"},
+        {"<p>Garder <b>Corvel</b></p><p>Oui<br>Non</p>", "Garder Corvel Oui Non"},
+        {"Un<br>deux &amp; trois</p>", "Un deux & trois"},
+    };
+    ChatState& chat = chat_state();
+    set_current_lang("de");
+    for (const auto& c : cases) {
+        chat.messages = {{"bot", "10:01", c.content, 5, 0}};
+        render_conversation(ui, chat);
+        ASSERT_EQ(ui.assistant_messages_list().rows().size(), 1u);
+        EXPECT_EQ(ss(ui.assistant_messages_list().rows()[0].text), c.copy) << c.content;
+    }
+    set_current_lang("fr");
+    reset_chat(ui);
+}
+
 // A proposal shows its value as the answer gave it, in every UI language;
 // only the discovery samples read in the UI language. "Apply all" fills the
 // form with the text shown.

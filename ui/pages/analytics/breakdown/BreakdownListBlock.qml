@@ -15,9 +15,10 @@ import Pivomark
 // it. The search text lives here, so a field made again shows what was
 // typed; a block that goes takes its search with it (a block made again
 // starts with an empty field and the whole list). Blocks placed side by
-// side in a row (a SharedWidthRow) each start from their content's width
-// and share the rest of the row; they keep their own heights, aligned at
-// the top.
+// side in a row (a SharedWidthRow) share it as their card asks: each from
+// its content's width with an equal part of the rest (`share`), or equally
+// whatever their contents (the card's `widest_minimum` as each block's
+// preferred width); they keep their own heights, aligned at the top.
 DashboardCard {
     id: panel
     property string list_key: ""
