@@ -18,7 +18,7 @@ Item {
     SignalSpy { id: send_spy; target: UiState; signalName: "assistant_send" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "assistant_new_conversation" }
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_assistant" }
-    SignalSpy { id: retry_spy; target: UiState; signalName: "retry_assistant_question" }
+    SignalSpy { id: retry_spy; target: UiState; signalName: "assistant_retry" }
     SignalSpy { id: suggestion_spy; target: UiState; signalName: "apply_assistant_suggestion" }
     Component { id: signal_spy; SignalSpy {} }
     SignalSpy { id: cancel_edit_spy; target: UiState; signalName: "clear_assistant_input" }

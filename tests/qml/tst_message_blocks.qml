@@ -27,7 +27,7 @@ Item {
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
     SignalSpy { id: copy_block_spy; target: UiState; signalName: "copy_block" }
     SignalSpy { id: assistant_link_spy; target: UiState; signalName: "follow_assistant_link" }
-    SignalSpy { id: apply_spy; target: UiState; signalName: "apply_assistant_proposal" }
+    SignalSpy { id: apply_spy; target: UiState; signalName: "apply_proposal" }
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
     SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
     SignalSpy { id: copied_toast_spy; target: UiState; signalName: "show_copied_toast" }

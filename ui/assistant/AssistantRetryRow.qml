@@ -44,7 +44,7 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: UiState.retry_assistant_question()
+            onClicked: UiState.assistant_retry()
         }
     }
 }

@@ -466,8 +466,8 @@ void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::assistant_new_conversation, ctx, start_new_conversation);
     install_handler(window, &UiState::begin_message_edit, ctx,
                     [](AppWindow& w, const HandlerContext&, int id) { begin_message_edit(w, id); });
-    install_handler(window, &UiState::retry_assistant_question, ctx, retry_failed_question);
-    install_handler(window, &UiState::apply_assistant_proposal, ctx,
+    install_handler(window, &UiState::assistant_retry, ctx, retry_failed_question);
+    install_handler(window, &UiState::apply_proposal, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& key, const QString& value,
                        const QString& mode, int) { apply_assistant_proposal(w, ss(key), ss(value), ss(mode)); });
     install_handler(window, &UiState::clear_assistant_input, ctx, [](AppWindow& w, const HandlerContext&) {

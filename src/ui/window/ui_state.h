@@ -804,10 +804,10 @@ public:
     Q_SIGNAL void submit_message_edit();
     Q_SIGNAL void begin_message_edit(int message_id);
     Q_SIGNAL void clear_assistant_input();
-    Q_SIGNAL void retry_assistant_question();
+    Q_SIGNAL void assistant_retry();
     // `count` is the proposal's own number (0 when it has none), handed on
     // with it; putting the value into the form does not need it.
-    Q_SIGNAL void apply_assistant_proposal(QString key, QString value, QString mode, int count);
+    Q_SIGNAL void apply_proposal(QString key, QString value, QString mode, int count);
 
     // --- Callbacks: help centre
     Q_SIGNAL void help_search(QString query);

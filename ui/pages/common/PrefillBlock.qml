@@ -77,7 +77,7 @@ Item {
                             primary: true
                             label_text: prefill_block.adds ? Tr.t("Ajouter") : Tr.t("Appliquer")
                             icon: Icons.check
-                            onClicked: UiState.apply_assistant_proposal(prefill_block.block.key, prefill_block.block.text || "",
+                            onClicked: UiState.apply_proposal(prefill_block.block.key, prefill_block.block.text || "",
                                                                         prefill_block.block.mode || "",
                                                                         prefill_block.block.count || 0)
                         }
