@@ -116,17 +116,24 @@ QImage render_icon(const QString& id, const QSize& requested) {
     return image;
 }
 
-QImage render_brand_mark(const QString& name, const QSize& requested) {
+QImage read_brand_mark(const QString& name) {
     if (!valid_icon_name(name)) return {};
     // Read as a PNG and nothing else: Qt's own PNG reader, with no plugin
     // asked whether it knows the file better.
     QImageReader reader(brand_file(name), "png");
     reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    return reader.read();
+}
+
+QImage fit_brand_mark(const QImage& picture, const QSize& requested) {
     if (picture.isNull()) return {};
     const QSize size = target_size(requested, picture.size());
     if (size.width() >= picture.width() || size.height() >= picture.height()) return picture;
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage render_brand_mark(const QString& name, const QSize& requested) {
+    return fit_brand_mark(read_brand_mark(name), requested);
 }
 
 QImage IconImageProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {

@@ -27,6 +27,11 @@ QImage render_icon(const QString& id, const QSize& requested);
 // its aspect ratio, never enlarged: a larger or invalid size gives its own
 // pixels. A null image for an unknown or malformed name.
 QImage render_brand_mark(const QString& name, const QSize& requested);
+// The two halves of render_brand_mark, for a mark wanted at several sizes:
+// the picture at its own pixels (a null image for an unknown or malformed
+// name), and that picture fitted as render_brand_mark fits it.
+QImage read_brand_mark(const QString& name);
+QImage fit_brand_mark(const QImage& picture, const QSize& requested);
 
 // The size of a source's artwork as a picture item shows it with no size
 // asked: a line icon's drawing ("image://icon/NAME", its colour aside), a

@@ -8,9 +8,10 @@ namespace pm {
 
 std::future<std::vector<QImage>> draw_window_icon() {
     return std::async(std::launch::async, [] {
+        // Read once, shrunk to each size.
+        const QImage logo = read_brand_mark(QStringLiteral("app-logo"));
         std::vector<QImage> pictures;
-        for (int side : {16, 32, 64, 128, 256})
-            pictures.push_back(render_brand_mark(QStringLiteral("app-logo"), QSize(side, side)));
+        for (int side : {16, 32, 64, 128, 256}) pictures.push_back(fit_brand_mark(logo, QSize(side, side)));
         return pictures;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "ui/window/ui_resources.h"
@@ -42,6 +43,10 @@ std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& 
         delete obj;
         return QStringLiteral("AppWindow is not a window");
     }
+    // The content takes the window's size now rather than at the first
+    // expose: the first screen, made before the window shows, is then laid
+    // out once, at its size, instead of at 0 × 0 and then again.
+    window->contentItem()->setSize(window->size());
     // Asynchronous loaders make their items between this window's frames
     // (a plain engine has no such controller and makes them at once).
     if (!engine.incubationController()) engine.setIncubationController(window->incubationController());
