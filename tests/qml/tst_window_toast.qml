@@ -178,6 +178,19 @@ Item {
             UiState.right_to_left = false
         }
 
+        // Once made, the card stays: a toast hidden with its text cleared at
+        // once still fades out with its card, and the next one shows in it.
+        function test_the_card_stays_once_made() {
+            show("Copié.", "success")
+            var card = findChild(toast, "toast_card")
+            UiState.toast_visible = false
+            UiState.toast_text = ""
+            compare(findChild(toast, "toast_card"), card, "the card fading out")
+            at_rest(false)
+            show("Site enregistré.", "info")
+            compare(findChild(toast, "toast_card"), card, "the next toast in the same card")
+        }
+
         function test_hidden_below_the_window_edge() {
             compare(toast.y, root.height + 10)
             compare(toast.opacity, 0)

@@ -21,13 +21,13 @@ Item {
     // run needs more; the box is 8 px more than the content's preferred
     // width, 420 px at most, but never less than 8 px more than its least
     // width, so that a run wider than the text cell stays inside the box.
-    readonly property real text_minimum_width: Math.ceil(longest_run.advanceWidth)
-    readonly property real text_preferred_width: Math.ceil(measure.advanceWidth)
+    readonly property real text_minimum_width: content.item ? content.item.text_minimum_width : 0
+    readonly property real text_preferred_width: content.item ? content.item.text_preferred_width : 0
     readonly property real content_minimum_width: text_minimum_width + 72
     readonly property real content_preferred_width: Math.max(text_minimum_width, Math.min(text_preferred_width, 340)) + 72
     readonly property real content_maximum_width: Math.max(content_minimum_width, 412)
     implicitWidth: Math.max(Math.min(content_preferred_width + 8, 420), content_minimum_width + 8)
-    implicitHeight: Math.max(28, message.implicitHeight) + 28
+    implicitHeight: Math.max(28, content.item ? content.item.text_height : 0) + 28
     width: implicitWidth
     height: implicitHeight
     x: window_width - width - (in_app ? 98 : 24)
@@ -51,65 +51,85 @@ Item {
     readonly property string icon_source: kind === "error" ? Icons.triangle_alert
                                         : kind === "info" ? Icons.info : Icons.check
 
-    TextMetrics {
-        id: measure
-        font: message.font
-        text: message.text
-    }
-    TextMetrics {
-        id: longest_run
-        font: message.font
-        text: Graphemes.longest_unbreakable(message.text)
-    }
+    // The card is made at the first toast asked for (a text given or the
+    // toast shown) and kept from then on. Until then the panel holds
+    // nothing and has an empty toast's size, hidden below the window's edge.
+    property bool made: false
+    readonly property bool asked: shown || UiState.toast_text !== ""
+    onAskedChanged: made = true
+    Component.onCompleted: made = asked
 
-    Shadow {
-        target: card
-        radius: 14
-        offset_y: 8
-        blur: 24
-        color: "#550F172A"
-    }
-    Rectangle {
-        id: card
-        objectName: "toast_card"
+    RequiredLoader {
+        id: content
+        objectName: "toast_content"
         anchors.fill: parent
-        radius: 14
-        color: panel.card_color
+        active: panel.made
+        sourceComponent: Item {
+            readonly property real text_minimum_width: Math.ceil(longest_run.advanceWidth)
+            readonly property real text_preferred_width: Math.ceil(measure.advanceWidth)
+            readonly property real text_height: message.implicitHeight
 
-        Rectangle {
-            id: disc
-            objectName: "toast_disc"
-            x: 14
-            y: 14
-            width: 28
-            height: 28
-            radius: 14
-            color: panel.disc_color
-
-            Icon {
-                objectName: "toast_icon"
-                x: 6.5
-                y: 6.5
-                width: 15
-                height: 15
-                source: panel.icon_source
-                color: panel.icon_color
+            TextMetrics {
+                id: measure
+                font: message.font
+                text: message.text
             }
-        }
-        TextLabel {
-            id: message
-            objectName: "toast_text"
-            x: 54
-            y: 14
-            width: Math.max(Math.min(panel.width - 72, 340), panel.text_minimum_width)
-            height: panel.height - 28
-            text: UiState.toast_text
-            px: 13
-            font.weight: Font.Medium
-            color: Theme.white
-            wrapMode: Text.WordWrap
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Theme.align_start
+            TextMetrics {
+                id: longest_run
+                font: message.font
+                text: Graphemes.longest_unbreakable(message.text)
+            }
+
+            Shadow {
+                target: card
+                radius: 14
+                offset_y: 8
+                blur: 24
+                color: "#550F172A"
+            }
+            Rectangle {
+                id: card
+                objectName: "toast_card"
+                anchors.fill: parent
+                radius: 14
+                color: panel.card_color
+
+                Rectangle {
+                    id: disc
+                    objectName: "toast_disc"
+                    x: 14
+                    y: 14
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: panel.disc_color
+
+                    Icon {
+                        objectName: "toast_icon"
+                        x: 6.5
+                        y: 6.5
+                        width: 15
+                        height: 15
+                        source: panel.icon_source
+                        color: panel.icon_color
+                    }
+                }
+                TextLabel {
+                    id: message
+                    objectName: "toast_text"
+                    x: 54
+                    y: 14
+                    width: Math.max(Math.min(panel.width - 72, 340), panel.text_minimum_width)
+                    height: panel.height - 28
+                    text: UiState.toast_text
+                    px: 13
+                    font.weight: Font.Medium
+                    color: Theme.white
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                }
+            }
         }
     }
 }
