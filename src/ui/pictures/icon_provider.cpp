@@ -1,5 +1,6 @@
 #include "ui/pictures/icon_provider.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -26,20 +27,12 @@ bool valid_icon_name(const QString& name) {
     return word_started;
 }
 
-QSize target_size(const QSize& requested, const QSize& natural) {
-    const int w = requested.width(), h = requested.height();
-    if (w > 0 && h > 0) return natural.scaled(requested, Qt::KeepAspectRatio);
-    if (w > 0) return QSize(w, qMax(1, w * natural.height() / qMax(1, natural.width())));
-    if (h > 0) return QSize(qMax(1, h * natural.width() / qMax(1, natural.height())), h);
-    return natural;
-}
-
 // The SVG file drawn fitted into the requested size; a null image for a file
 // that is not a valid SVG.
 QImage draw_svg(const QString& file, const QSize& requested) {
     QSvgRenderer svg(file);
     if (!svg.isValid()) return {};
-    QImage image(target_size(requested, svg.defaultSize()), QImage::Format_ARGB32_Premultiplied);
+    QImage image(fitted_size(requested, svg.defaultSize()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -50,6 +43,14 @@ QImage draw_svg(const QString& file, const QSize& requested) {
 QString icon_file(const QString& name) { return QStringLiteral(":/Pivomark/assets/icons/%1.svg").arg(name); }
 
 QString brand_file(const QString& name) { return QStringLiteral(":/Pivomark/assets/logos/brand/%1.png").arg(name); }
+
+// A brand picture read as a PNG and nothing else: Qt's own PNG reader, with
+// no plugin asked whether it knows the file better.
+QImage read_png(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QSize svg_size(const QString& file) {
     const QSvgRenderer svg(file);
@@ -118,21 +119,17 @@ QImage render_icon(const QString& id, const QSize& requested) {
 
 QImage read_brand_mark(const QString& name) {
     if (!valid_icon_name(name)) return {};
-    // Read as a PNG and nothing else: Qt's own PNG reader, with no plugin
-    // asked whether it knows the file better.
-    QImageReader reader(brand_file(name), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-QImage fit_brand_mark(const QImage& picture, const QSize& requested) {
-    if (picture.isNull()) return {};
-    const QSize size = target_size(requested, picture.size());
-    if (size.width() >= picture.width() || size.height() >= picture.height()) return picture;
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return read_png(brand_file(name));
 }
 
 QImage render_brand_mark(const QString& name, const QSize& requested) {
+    if (!valid_icon_name(name)) return {};
+    // Already shrunk by the build for this size: read as it is, without
+    // decoding the full picture first.
+    if (requested.width() > 0 && requested.height() > 0) {
+        const QString shrunk = brand_file(shrunk_brand_name(name, requested));
+        if (QFile::exists(shrunk)) return read_png(shrunk);
+    }
     return fit_brand_mark(read_brand_mark(name), requested);
 }
 

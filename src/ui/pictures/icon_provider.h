@@ -16,6 +16,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/pictures/fit_picture.h"
+
 namespace pm {
 
 // The picture for an id "NAME" or "NAME?c=AARRGGBB"; a null image for an
@@ -26,12 +28,14 @@ QImage render_icon(const QString& id, const QSize& requested);
 // The picture for a name "NAME", shrunk to fit the requested size keeping
 // its aspect ratio, never enlarged: a larger or invalid size gives its own
 // pixels. A null image for an unknown or malformed name.
+// A size the build has shrunk the picture to beforehand (shrunk_brand_name,
+// exactly fit_brand_mark's picture) is read from that file instead.
 QImage render_brand_mark(const QString& name, const QSize& requested);
 // The two halves of render_brand_mark, for a mark wanted at several sizes:
 // the picture at its own pixels (a null image for an unknown or malformed
-// name), and that picture fitted as render_brand_mark fits it.
+// name), and that picture fitted as render_brand_mark fits it
+// (fit_brand_mark, ui/pictures/fit_picture.h).
 QImage read_brand_mark(const QString& name);
-QImage fit_brand_mark(const QImage& picture, const QSize& requested);
 
 // The size of a source's artwork as a picture item shows it with no size
 // asked: a line icon's drawing ("image://icon/NAME", its colour aside), a

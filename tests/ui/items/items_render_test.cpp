@@ -683,6 +683,20 @@ TEST(IconProvider, BrandMarksInTheirOwnColours) {
     EXPECT_TRUE(coloured);
 }
 
+// A size the build shrank the logo to beforehand gives the very picture the
+// program fits from the full one, as a size it did not shrink it to does;
+// the login screen's size is one the build shrank it to.
+TEST(IconProvider, ABrandMarkShrunkByTheBuildIsTheFittedPicture) {
+    const QImage full = read_brand_mark(QStringLiteral("app-logo"));
+    ASSERT_FALSE(full.isNull());
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo-68x68.png")));
+    for (const QSize size : {QSize(68, 68), QSize(52, 52), QSize(96, 96)}) {
+        const QImage shown = render_brand_mark(QStringLiteral("app-logo"), size);
+        EXPECT_EQ(shown.size(), size);
+        EXPECT_TRUE(shown == fit_brand_mark(full, size)) << size.width();
+    }
+}
+
 // A gradient line of text is one run of text coloured from its left edge to
 // its right edge, in Hebrew as in French: the first inked column takes the
 // start colour, the last one the end colour, and the ink spans the line.
