@@ -24,6 +24,11 @@ Item {
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
 
+    // The question's longest word, in the question's font. Declared before
+    // the question so that it is measured once, in its final font: the
+    // bindings of what is declared later are set first.
+    TextMetrics { id: heading_word; font: heading.font; text: Graphemes.longest_unbreakable(heading.text) }
+
     Shadow {
         target: card
         radius: 16
@@ -133,5 +138,4 @@ Item {
             }
         }
     }
-    TextMetrics { id: heading_word; font: heading.font; text: Graphemes.longest_unbreakable(heading.text) }
 }
