@@ -1,5 +1,6 @@
 #include "ui/window/app_window.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,6 +39,11 @@ std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& 
     QQmlComponent window_ahead(&engine), screen_ahead(&engine);
     window_ahead.loadUrl(window_url, QQmlComponent::Asynchronous);
     screen_ahead.loadUrl(screen_url, QQmlComponent::Asynchronous);
+    // The screen-reader bridge, which the window's first accessible item
+    // would make, is made while the window's QML is read: it connects to the
+    // session bus (where none runs, it tries to start one, a child process),
+    // a wait the read covers.
+    (void)QAccessible::isActive();
     QQmlComponent component(&engine, window_url);
     install_ui_resources(engine);
     QObject* obj = component.create();
