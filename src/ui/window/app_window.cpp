@@ -1,5 +1,6 @@
 #include "ui/window/app_window.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -27,15 +28,24 @@ QUrl first_screen_url(const QString& app_state) {
 std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine,
                                                                    const QString& opening_state) {
     engine.addImportPath(QStringLiteral("qrc:/"));
-    // The window's QML and that of the screen it opens on are read on the
-    // engine's loading thread while the fonts and pictures are set up here.
+    // The window's QML, then that of the screen it opens on, are read on the
+    // engine's loading thread. This thread waits for the window's before it
+    // sets the fonts and pictures up: the loading thread hands some steps
+    // (the imported modules' set-up) to this one, and reading alongside the
+    // fonts' registration made both slower than one after the other. The
+    // screen's is read meanwhile.
     const QUrl window_url(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml"));
     const QUrl screen_url = first_screen_url(opening_state);
     QQmlComponent window_ahead(&engine), screen_ahead(&engine);
     window_ahead.loadUrl(window_url, QQmlComponent::Asynchronous);
     screen_ahead.loadUrl(screen_url, QQmlComponent::Asynchronous);
-    install_ui_resources(engine);
+    // The screen-reader bridge, which the window's first accessible item
+    // would make, is made while the window's QML is read: it connects to the
+    // session bus (where none runs, it tries to start one, a child process),
+    // a wait the read covers.
+    (void)QAccessible::isActive();
     QQmlComponent component(&engine, window_url);
+    install_ui_resources(engine);
     QObject* obj = component.create();
     if (!obj) return component.errorString().trimmed();
     auto* window = qobject_cast<QQuickWindow*>(obj);
