@@ -30,12 +30,12 @@ QtObject {
         return "\u200F" + String(text).split(separator).map(cell => "\u2068" + cell + "\u2069").join(separator)
     }
     function t(key) {
-        return fill(UiState.ui_text(key, UiState.ui_lang), Array.prototype.slice.call(arguments, 1))
+        return fill(UiTexts.text(key, UiState.ui_lang), Array.prototype.slice.call(arguments, 1))
     }
     // The singular form only for exactly 1 (0 takes the plural); n fills the
     // first "{}", the arguments after the two forms fill the next ones.
     function plural(n, one, other) {
         var values = [n].concat(Array.prototype.slice.call(arguments, 3))
-        return fill(UiState.ui_text(Number(n) === 1 ? one : other, UiState.ui_lang), values)
+        return fill(UiTexts.text(Number(n) === 1 ? one : other, UiState.ui_lang), values)
     }
 }
