@@ -1,6 +1,6 @@
 // The catalogue of the program's texts, translations/ui_messages.tsv: one
 // row per French text with its texts in the eight languages, read by the
-// QML side (UiState::ui_text) and by translate.
+// QML side (UiState::ui_text, through UiTexts) and by translate.
 #pragma once
 
 #include <array>

@@ -29,13 +29,16 @@ QtObject {
     function right_to_left_cells(text, separator) {
         return "\u200F" + String(text).split(separator).map(cell => "\u2068" + cell + "\u2069").join(separator)
     }
+    // A text without values is the message itself: filling nothing leaves
+    // every "{}" in place.
     function t(key) {
-        return fill(UiState.ui_text(key, UiState.ui_lang), Array.prototype.slice.call(arguments, 1))
+        const text = UiTexts.text(key, UiState.ui_lang)
+        return arguments.length < 2 ? text : fill(text, Array.prototype.slice.call(arguments, 1))
     }
     // The singular form only for exactly 1 (0 takes the plural); n fills the
     // first "{}", the arguments after the two forms fill the next ones.
     function plural(n, one, other) {
         var values = [n].concat(Array.prototype.slice.call(arguments, 3))
-        return fill(UiState.ui_text(Number(n) === 1 ? one : other, UiState.ui_lang), values)
+        return fill(UiTexts.text(Number(n) === 1 ? one : other, UiState.ui_lang), values)
     }
 }

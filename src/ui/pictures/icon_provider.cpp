@@ -3,9 +3,13 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrlQuery>
+
+#include <map>
+#include <memory>
 
 namespace pm {
 
@@ -27,10 +31,27 @@ bool valid_icon_name(const QString& name) {
     return word_started;
 }
 
+QMutex& svg_lock() {
+    static QMutex lock;
+    return lock;
+}
+
+// The file's drawing, parsed once: one icon is drawn in several colours and
+// sizes, and parsing is about half of drawing a small icon. An invalid one
+// for a file that is not a valid SVG. Only under svg_lock, as a picture may
+// be asked for from a loading thread.
+QSvgRenderer& parsed_svg(const QString& file) {
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> parsed;
+    std::unique_ptr<QSvgRenderer>& svg = parsed[file];
+    if (!svg) svg = std::make_unique<QSvgRenderer>(file);
+    return *svg;
+}
+
 // The SVG file drawn fitted into the requested size; a null image for a file
 // that is not a valid SVG.
 QImage draw_svg(const QString& file, const QSize& requested) {
-    QSvgRenderer svg(file);
+    const QMutexLocker locker(&svg_lock());
+    QSvgRenderer& svg = parsed_svg(file);
     if (!svg.isValid()) return {};
     QImage image(fitted_size(requested, svg.defaultSize()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -53,7 +74,8 @@ QImage read_png(const QString& file) {
 }
 
 QSize svg_size(const QString& file) {
-    const QSvgRenderer svg(file);
+    const QMutexLocker locker(&svg_lock());
+    const QSvgRenderer& svg = parsed_svg(file);
     return svg.isValid() ? svg.defaultSize() : QSize();
 }
 

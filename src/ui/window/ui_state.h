@@ -47,8 +47,8 @@ public:
     static const UiState& pristine();
 
     // The UI message of a French key in a catalogue language ("fr", "de",
-    // ...), French when that cell is empty; read by the QML singleton Tr.
-    Q_INVOKABLE QString ui_text(const QString& key, const QString& lang) const;
+    // ...), French when that cell is empty; QML reads it through UiTexts.
+    QString ui_text(const QString& key, const QString& lang) const;
 
     // --- Window and application state
     PM_PROPERTY(QString, app_state, "login")

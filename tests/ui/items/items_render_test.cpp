@@ -196,6 +196,36 @@ TEST(IconProvider, NamesAndSizes) {
     EXPECT_EQ(untinted.pixelColor(24, 2).rgb(), QColor(Qt::black).rgb()) << "a malformed colour leaves the artwork";
 }
 
+// An icon's picture depends on its name, colour and size alone: drawn again
+// in another order, or by several threads at once (a picture may be asked
+// for from a loading thread), each is the same picture.
+TEST(IconProvider, EachPictureIsTheSameWhateverWasDrawnBeforeOrBeside) {
+    struct Case {
+        const char* id;
+        QSize requested;
+    } cases[] = {
+        {"globe", QSize(48, 48)},  {"globe?c=FF10B981", QSize(17, 17)}, {"globe?c=80FFFFFF", QSize(60, 24)},
+        {"eye", QSize()},          {"eye-off?c=FF4F46E5", QSize(15, 15)}, {"globe", QSize(12, -1)},
+    };
+    std::vector<QImage> first;
+    for (const Case& c : cases) first.push_back(render_icon(QString::fromUtf8(c.id), c.requested));
+    for (std::size_t i = std::size(cases); i-- > 0;)
+        EXPECT_EQ(render_icon(QString::fromUtf8(cases[i].id), cases[i].requested), first[i])
+            << cases[i].id << ", drawn again after the others";
+
+    std::vector<std::vector<QImage>> drawn(4);
+    std::vector<std::thread> threads;
+    for (std::vector<QImage>& pictures : drawn)
+        threads.emplace_back([&pictures, &cases] {
+            for (int round = 0; round < 5; ++round)
+                for (const Case& c : cases) pictures.push_back(render_icon(QString::fromUtf8(c.id), c.requested));
+        });
+    for (std::thread& t : threads) t.join();
+    for (const std::vector<QImage>& pictures : drawn)
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            EXPECT_EQ(pictures[i], first[i % std::size(cases)]) << cases[i % std::size(cases)].id << ", drawn beside others";
+}
+
 // What an icon asks for across and down: its artwork's own size, whatever
 // the tint, read without drawing it; nothing for a source that draws
 // nothing.
