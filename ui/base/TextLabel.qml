@@ -14,4 +14,12 @@ Text {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.ignored: !visible
+    // Qt works out a text's natural size in its first layout only if
+    // something has asked for it by then; a parent layout asking for it
+    // later makes Qt lay the whole text out once more. So the label asks
+    // while it is being made, unless `early_natural_size` is false: a text
+    // whose own line height follows its line count keeps Qt's lazier way,
+    // where an elided text given no width yet is not laid out at all.
+    property bool early_natural_size: true
+    readonly property real natural_text_width: early_natural_size ? implicitWidth : 0
 }

@@ -20,6 +20,7 @@ TextLabel {
     maximumLineCount: lines
     lineHeightMode: wrapped_step > 0 && lineCount > 1 ? Text.FixedHeight : Text.ProportionalHeight
     lineHeight: wrapped_step > 0 && lineCount > 1 ? wrapped_step : 1
+    early_natural_size: false
     Loader {
         objectName: "header_title_tooltip"
         anchors.fill: parent

@@ -142,5 +142,6 @@ Rectangle {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         lineHeight: lineCount > 1 ? 0.9 : 1
+        early_natural_size: false
     }
 }
