@@ -42,6 +42,7 @@
 #include "ui/window/startup_ui.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/ui_resources.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/dialogs/update_handlers.h"
@@ -124,6 +125,8 @@ int run_startup(int argc, char** argv) {
 
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
+    // Fontconfig reads its configuration while the UI platform starts.
+    start_font_config_load();
     QGuiApplication app(argc, argv);
     // Qt takes the system's locale for the C library too; numbers the program
     // prints itself (drawing paths, values like "0.10") keep the point

@@ -6,7 +6,12 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QResource>
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+
+#include <future>
 #include <stdexcept>
+#include <system_error>
 
 #include "ui/pictures/flag_provider.h"
 #include "ui/pictures/icon_provider.h"
@@ -18,8 +23,20 @@ namespace pm {
 
 namespace {
 
+// No value until the reading is started; a future of std::async waits for
+// its thread when it goes, so the thread never outlives it.
+std::future<void>& font_config_read() {
+    static std::future<void> read;
+    return read;
+}
+
+void wait_for_font_config() {
+    if (font_config_read().valid()) font_config_read().wait();
+}
+
 void register_fonts() {
     static const bool done = [] {
+        wait_for_font_config();
         register_embedded_faces(QStringLiteral(":/fonts"));
         // By family, in order: Inter for Latin, then the Hebrew and Japanese
         // faces, then the colour emoji font (Inter has no emoji), never
@@ -59,6 +76,21 @@ QList<int> register_embedded_faces(const QString& folder) {
         ids << id;
     }
     return ids;
+}
+
+void start_font_config_load() {
+    if (font_config_read().valid()) return;
+    // Fontconfig as Qt's font database has it loaded, looked up rather than
+    // linked: a Qt that draws its fonts without it leaves nothing to read.
+    const auto init = reinterpret_cast<decltype(&FcInit)>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init) return;
+    try {
+        // A configuration that cannot be read is not reported here: Qt
+        // reads it again at its first font and says what fails then.
+        font_config_read() = std::async(std::launch::async, [init] { init(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: Qt reads the configuration itself.
+    }
 }
 
 void install_ui_resources(QQmlEngine& engine) {
